@@ -1,0 +1,111 @@
+// The user's desktop: it opens windows, reports events, and has the cursor, clipboard and message boxes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/events.h"
+#include "platform/window.h"
+
+namespace platform {
+
+struct Area {
+    int x = 0;
+    int y = 0;
+    int width = 0;
+    int height = 0;
+};
+
+/// How much a window's frame adds on each side.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+};
+
+/// What an application may choose for all its windows.
+struct WindowClass {
+    /// Without this every press is a single click.
+    bool doubleClicks = true;
+};
+
+struct WindowRequest {
+    std::string title;
+    int width = 0;
+    int height = 0;
+    bool fullScreen = false;
+    /// The top left corner of the frame; not used in full screen.
+    Position position;
+    WindowClass windowClass;
+};
+
+enum class Cursor {
+    None,
+    Arrow,
+    Hand,
+    Dragging,
+    Text,
+    Forbidden,
+    SizeAll,
+    SizeRising,  ///< From the south-west to the north-east.
+    SizeVertical,
+    SizeFalling,  ///< From the north-west to the south-east.
+    SizeHorizontal,
+    Wait,
+};
+
+enum class MessageStyle { Notice, Error, YesNoQuestion };
+enum class MessageAnswer { Ok, Yes, No };
+
+struct ScreenSaverInfo {
+    bool enabled = false;
+    bool running = false;
+    int timeoutSeconds = 0;
+};
+
+/// All texts are UTF-8. Only the main thread may call a desktop, and it outlives its windows.
+class Desktop {
+public:
+    virtual ~Desktop() = default;
+
+    /// False when there is no display to open a window on.
+    [[nodiscard]] virtual bool IsAvailable() = 0;
+    /// The part of the screen that panels leave to windows.
+    [[nodiscard]] virtual Area WorkArea() = 0;
+    [[nodiscard]] virtual FrameMargins WindowMargins() = 0;
+    /// Whether the screen is worked by touch or pen.
+    [[nodiscard]] virtual bool IsTablet() = 0;
+
+    /// The window starts hidden. There is one at a time; null when it cannot be made.
+    virtual std::unique_ptr<Window> OpenWindow(const WindowRequest& request) = 0;
+    /// The oldest event not yet taken.
+    virtual std::optional<Event> PollEvent() = 0;
+
+    virtual void SetCursor(Cursor cursor) = 0;
+    virtual void SetClipboardText(const std::string& text) = 0;
+    [[nodiscard]] virtual std::string GetClipboardText() = 0;
+    /// Returns when the box is closed. Without a display the text goes to standard error.
+    virtual MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                                      MessageStyle style) = 0;
+    /// Hands a web address or a file to the program that the user has for it.
+    virtual bool OpenUrl(const std::string& url) = 0;
+    /// The desktop's short sound of confirmation.
+    virtual void Chime() = 0;
+
+    [[nodiscard]] virtual ScreenSaverInfo ScreenSaver() = 0;
+    /// Whether the screen saver may start and the monitor switch off.
+    virtual void AllowScreenSaver(bool allowed) = 0;
+
+    /// Claims the name for as long as this desktop object lives. False when another process holds it.
+    virtual bool ClaimInstance(const std::string& name) = 0;
+    /// Gives the process that holds the name an `InstanceNotify` event.
+    virtual void NotifyInstance(const std::string& name) = 0;
+};
+
+/// The real desktop. It connects to the display when first needed.
+std::unique_ptr<Desktop> MakeSystemDesktop();
+
+}  // namespace platform
