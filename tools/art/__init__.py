@@ -1,0 +1,1 @@
+"""Draws and synthesises the data of the sample game and the gallery. Every run gives the same bytes."""

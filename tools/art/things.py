@@ -1,0 +1,60 @@
+"""Things to find and to clutter rooms with, drawn from the colour emoji font and aged to suit the house."""
+
+import functools
+import re
+import unicodedata
+
+from PIL import Image, ImageDraw, ImageFont
+
+from .paint import embossed, greyed, noise, padded, resized, shaded, shadowed
+
+EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
+EMOJI_SIZE = 109  # The font holds bitmaps of this one size.
+CANDLELIGHT = (1.0, 0.91, 0.76)
+
+
+@functools.cache
+def emoji(name):
+    """The glyph with a Unicode name, such as "old_key", in its own bright colours."""
+    character = unicodedata.lookup(name.replace("__", "-").replace("_", " "))
+    picture = Image.new("RGBA", (160, 160))
+    ImageDraw.Draw(picture).text((8, 8), character, font=ImageFont.truetype(EMOJI_FONT, EMOJI_SIZE),
+                                 embedded_color=True)
+    if not picture.getbbox():
+        raise KeyError(f"the emoji font has no {name}")
+    # Drawing on a clear ground multiplied the colours by their opacity.
+    picture = Image.frombytes("RGBa", picture.size, picture.tobytes()).convert("RGBA")
+    return picture.crop(picture.getbbox())
+
+
+@functools.cache
+def _aged(name):
+    picture = embossed(shaded(greyed(emoji(name), 0.28), CANDLELIGHT), depth=4, strength=0.7)
+
+    return shaded(picture, 0.93 + 0.09 * noise(*picture.size, 24))
+
+
+def thing(name, size, degrees=0, flipped=False, light=1.0):
+    """A thing whose longer side measures `size`, turned anticlockwise, with a soft shadow around it."""
+    picture = _aged(name)
+    scale = size / max(picture.size)
+    if flipped:
+        picture = picture.transpose(Image.FLIP_LEFT_RIGHT)
+    if degrees:
+        picture = picture.rotate(degrees, Image.BICUBIC, expand=True)
+        picture = picture.crop(picture.getbbox())
+    picture = shaded(resized(picture, picture.width * scale), light)
+    return shadowed(padded(picture, 4), blur=1.5, offset=(1, 1), colour="#140800d0")
+
+
+def from_path(path):
+    """The thing that a data file names.
+
+    "things/old_key-48" is the glyph OLD KEY at 48 pixels; "-r30" turns it by 30 degrees, "-f" flips it and
+    "-l70" dims it to 70 %. Two underscores stand for a hyphen in the glyph's name.
+    """
+    match = re.fullmatch(r"things/(\w+)-(\d+)(?:-r(\d+))?(-f)?(?:-l(\d+))?", path)
+    if not match:
+        raise ValueError(f"{path} is not of the form things/name-size[-rDEGREES][-f][-lPERCENT]")
+    name, size, degrees, flipped, light = match.groups()
+    return thing(name, int(size), int(degrees or 0), bool(flipped), int(light or 100) / 100)
