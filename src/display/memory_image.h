@@ -1,0 +1,170 @@
+// An image whose picture lives in main memory and which draws into itself in software.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "display/image.h"
+#include "display/image_host.h"
+
+namespace Lark {
+
+class NativeDisplay;
+struct TexelView;
+
+/// The textures that the accelerated device has built from one image.
+class ImageTextures {
+public:
+    /// Writes the picture back as ARGB. False when the textures are stale or cannot be read.
+    virtual bool ReadIntoBits(const MemoryImage& image, std::span<uint32_t> bits) = 0;
+
+protected:
+    virtual ~ImageTextures() = default;
+};
+
+/// The picture is held as ARGB pixels, as a palette with an index for each pixel or, after a purge,
+/// only in the display's format or in textures; `GetBits` brings any form back to pixels. An image
+/// has no lock: one thread uses it at a time.
+class MemoryImage : public Image {
+public:
+    /// Bits of `textureFlags`.
+    static constexpr uint32_t kMinimizeSubdivisions = 1;
+    static constexpr uint32_t kUseA4R4G4B4 = 4;
+    static constexpr uint32_t kUseA8R8G8B8 = 8;
+    /// Follows the last pixel of every pixel array.
+    static constexpr uint32_t kGuardWord = 0x4BEEFADE;
+
+    MemoryImage() : MemoryImage(ImageHost::Current()) {}
+    /// `host` may be null.
+    explicit MemoryImage(ImageHost* host);
+    MemoryImage(const MemoryImage& other);
+    ~MemoryImage() override;
+
+    /// Takes a new size; the picture is transparent black.
+    virtual void Create(int newWidth, int newHeight);
+    /// Copies the pixels in; `commit` also brings the alpha flags up to date.
+    virtual void SetBits(const uint32_t* bits, int newWidth, int newHeight, bool commit = true);
+    /// 0xAARRGGBB, row after row. Whoever writes to them calls `MarkBitsChanged` afterwards.
+    virtual uint32_t* GetBits();
+    virtual void Clear();
+    virtual void MarkBitsChanged();
+    virtual void UpdateAlphaFlags();
+    /// Fixes the two alpha flags for good.
+    virtual void SetAlphaMode(bool transparency, bool alpha);
+    virtual void SetDrawHint(bool hint) { drawHint = hint; }
+    /// False, with the pixels kept, when the picture has more than 256 colours.
+    virtual bool ConvertToPalette();
+
+    /// Colours premultiplied and packed in the display's layout, alpha in the top byte: one word for
+    /// each pixel or, with a palette, for each entry.
+    virtual const uint32_t* GetDisplayFormatBits(const NativeDisplay& display);
+    /// For each pixel, how many pixels from it on (at most 255, within its row) share its class:
+    /// transparent, opaque or partly either.
+    virtual const uint8_t* GetAlphaRunLengths();
+    /// The same for the classes black and not black in the display's format.
+    virtual const uint8_t* GetAdditiveRunLengths(const NativeDisplay& display);
+    /// The ARGB pixels for reading; unlike `GetBits` this leaves a palette in place.
+    TexelView GetTexels();
+    /// The same in the display's format.
+    TexelView GetDisplayTexels(const NativeDisplay& display);
+
+    /// Drops the pixels of a picture that is only ever drawn, once another form holds it.
+    virtual void PurgeMemoryBits();
+    /// Drops everything that depends on the display's pixel layout.
+    virtual void DeleteDisplayCaches();
+    virtual void DeleteSoftwareCaches();
+    virtual void DeleteTextureData();
+    virtual void DeleteAllCaches();
+    /// Restores the palette and purged forms after the display was rebuilt.
+    virtual void Reinitialize();
+
+    [[nodiscard]] size_t PixelCount() const { return static_cast<size_t>(width) * height; }
+    [[nodiscard]] ImageHost* GetHost() const { return host; }
+    /// The forms that the picture has just now; each is empty when absent.
+    [[nodiscard]] bool HasPixels() const { return !pixels.empty(); }
+    [[nodiscard]] bool HasPalette() const { return !palette.empty(); }
+    [[nodiscard]] bool HasDisplayPixels() const { return !displayPixels.empty(); }
+    [[nodiscard]] bool HasAlphaRuns() const { return !alphaRuns.empty(); }
+    [[nodiscard]] bool HasAdditiveRuns() const { return !additiveRuns.empty(); }
+
+    /// Ignores the draw mode.
+    void FillRect(const Rect& rect, const Color& color, DrawMode mode) override;
+    void ClearRect(const Rect& rect) override;
+    void DrawLine(double x1, double y1, double x2, double y2, const Color& color, DrawMode mode) override;
+    /// Draws slanted lines in the normal mode only.
+    void DrawLineSmooth(double x1, double y1, double x2, double y2, const Color& color,
+                        DrawMode mode) override;
+    /// Ignores the draw mode.
+    void FillSpansWithCoverage(std::span<const Span> spans, const Color& color, DrawMode mode,
+                               const uint8_t* coverage, const Rect& coverageRect) override;
+    void Blt(Image* source, int x, int y, const Rect& sourceRect, const Color& color, DrawMode mode) override;
+    void BltSubpixel(Image* source, float x, float y, const Rect& sourceRect, const Rect& clipRect,
+                     const Color& color, DrawMode mode) override;
+    void BltWithRotation(Image* source, float x, float y, const Rect& sourceRect, const Rect& clipRect,
+                         const Color& color, DrawMode mode, double radians, float centerX,
+                         float centerY) override;
+    /// Without `fastStretch`, colour and draw mode are ignored.
+    void StretchBlt(Image* source, const Rect& destRect, const Rect& sourceRect, const Rect& clipRect,
+                    const Color& color, DrawMode mode, bool fastStretch) override;
+    /// Ignores the draw mode.
+    void BltTransformed(Image* source, float x, float y, const Matrix3& matrix, const Rect& clipRect,
+                        const Color& color, DrawMode mode, const Rect& sourceRect, bool linearBlend) override;
+    /// Ignores the draw mode.
+    void BltTexturedTriangles(Image* texture, std::span<const TexturedTriangle> triangles,
+                              const Rect& clipRect, const Color& color, DrawMode mode, float offsetX,
+                              float offsetY, bool linearBlend) override;
+
+    /// Takes the nearest texel. `destRect` is already clipped, and `sourceArea` cut to match.
+    void StretchBltFast(MemoryImage& source, const Rect& destRect, const RectD& sourceArea,
+                        const Color& color, DrawMode mode);
+    /// Averages areas when shrinking and interpolates when growing.
+    void StretchBltSmooth(MemoryImage& source, const Rect& destRect, const RectD& sourceArea);
+
+    /// Textures that were built at another count are stale.
+    uint32_t changeCount = 0;
+    /// Owned by the accelerated device, which also clears the pointer.
+    ImageTextures* textureData = nullptr;
+    uint32_t textureFlags = 0;
+    bool alphaModeForced = false;
+    bool hasTransparency = false;  ///< Some pixel has alpha 0.
+    bool hasAlpha = false;         ///< Some pixel has an alpha strictly between 0 and 255.
+    bool alphaFlagsDirty = false;
+    /// The picture changes often, so a surface blends it from the pixels and builds no caches.
+    bool drawHint = false;
+    bool purgeWanted = false;
+    bool paletteWanted = false;
+
+protected:
+    /// Marks `source` as drawn and returns it, or null when it is no image that software can read.
+    static MemoryImage* UseAsSource(Image* source);
+
+    /// Makes a transparent black pixel array of the image's size.
+    std::span<uint32_t> AllocatePixels();
+    void FreePixels();
+    void FreePalette();
+    /// The display-format copy and both run-length tables.
+    void FreeCaches();
+
+private:
+    [[nodiscard]] const NativeDisplay& HostDisplay() const;
+    void RebuildPixels(std::span<uint32_t> into) const;
+    uint32_t* PixelAt(int x, int y) { return GetBits() + static_cast<ptrdiff_t>(y) * width + x; }
+
+    void BltNormal(MemoryImage& source, int x, int y, const Rect& sourceRect, const Color& color);
+    void BltAdditive(MemoryImage& source, int x, int y, const Rect& sourceRect, const Color& color);
+    void DrawLineNormal(double x1, double y1, double x2, double y2, const Color& color);
+    void DrawLineAdditive(double x1, double y1, double x2, double y2, const Color& color);
+    void DrawLineAA(double x1, double y1, double x2, double y2, const Color& color);
+
+    ImageHost* host;
+    std::vector<uint32_t> pixels;  ///< Never present together with the palette.
+    std::vector<uint32_t> palette;
+    std::vector<uint8_t> paletteIndices;
+    std::vector<uint32_t> displayPixels;
+    std::vector<uint8_t> alphaRuns;
+    std::vector<uint8_t> additiveRuns;
+};
+
+}  // namespace Lark
