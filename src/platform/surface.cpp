@@ -18,7 +18,7 @@ struct InjectedFailure {
 };
 
 InjectedFailure& FailureOf(SurfaceCall call) {
-    static std::array<InjectedFailure, static_cast<size_t>(SurfaceCall::Flip) + 1> failures;
+    static std::array<InjectedFailure, static_cast<size_t>(SurfaceCall::Blit) + 1> failures;
     return failures[static_cast<size_t>(call)];
 }
 
@@ -116,16 +116,6 @@ void Surface::Copy(const PixelRect& to, const Surface& source, const PixelRect& 
             std::memcpy(out, in, to.width * sizeof(Pixel));
         }
     }
-}
-
-VideoResult Surface::Flip(Surface& back) {
-    if (const VideoResult result = Attempt(SurfaceCall::Flip); Failed(result)) return result;
-    if (back.Width() != Width() || back.Height() != Height() || back.Format() != Format()) {
-        return VideoResult::InvalidParams;
-    }
-    // The memory itself stays put, because either surface may be locked.
-    std::swap_ranges(bytes.begin(), bytes.end(), back.bytes.begin());
-    return VideoResult::Ok;
 }
 
 }  // namespace platform

@@ -44,7 +44,6 @@ enum class VideoResult : uint32_t {
     // The results below are known by name only, so their numbers are ours.
     InvalidRect = 0xA0000001,
     OutOfVideoMemory,
-    CantLockSurface,
     NoExclusiveMode,
     UnsupportedMode,
 };
@@ -110,9 +109,6 @@ public:
     VideoResult Blit(const PixelRect& to, const Surface& source, const PixelRect& from,
                      Keying keying = Keying::CopyAll);
 
-    /// Exchanges the pictures of two surfaces that have the same size and format.
-    VideoResult Flip(Surface& back);
-
 private:
     explicit Surface(const Description& description);
 
@@ -126,7 +122,7 @@ private:
     bool isLocked = false;
 };
 
-enum class SurfaceCall { Create, Lock, Blit, Flip };
+enum class SurfaceCall { Create, Lock, Blit };
 
 /// For tests: after `successes` more calls of this kind, on any surface, one fails with `result`.
 void InjectSurfaceFailure(SurfaceCall call, VideoResult result, int successes = 0);

@@ -1,0 +1,140 @@
+// The display: the surfaces that a frame is drawn into and shown from, and the software cursor.
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+
+#include "base/critical_section.h"
+#include "base/numbers.h"
+#include "base/refs.h"
+#include "display/ddraw/display_host.h"
+#include "display/geometry.h"
+#include "display/native_display.h"
+#include "platform/surface.h"
+
+namespace platform {
+class Window;
+}
+
+namespace Lark {
+
+class DDImage;
+class Image;
+class SoftwareCursor;
+
+/// Whether `a` is the wider of two aspect ratios.
+bool AspectIsWider(const Fraction& a, const Fraction& b);
+
+/// Widgets draw on the screen image, which wraps the draw surface. `Redraw` copies that to the primary
+/// surface, adds the cursor and hands the result to the window. The display outlives its images.
+///
+/// Operations belong to the main thread unless they say otherwise.
+class DDInterface : public NativeDisplay {
+public:
+    enum class Result {
+        Ok = 0,
+        Fail = 1,
+        CreateFail = 2,
+        SurfaceFail = 3,
+        ExclusiveFail = 4,
+        DisplayChangeFail = 5,
+        InvalidColorDepth = 6,
+        Fail3D = 7,
+    };
+    static std::string ResultToString(Result result);
+
+    explicit DDInterface(DisplayHost& host);
+    ~DDInterface() override;
+
+    /// Makes everything anew for the window, which must live for as long as frames are presented.
+    Result Init(platform::Window& newWindow, bool windowed);
+    void Cleanup();
+
+    /// Presents the frame, or only `rect` of it. False when it could not be shown.
+    bool Redraw(const Rect* rect = nullptr);
+    /// Shows the last frame again if `SetCursorPos` has moved the cursor on it. Cheap when it has not.
+    void PresentCursorMove();
+
+    /// Null until `Init` has succeeded. `Init` and `SetSurfaceOnlyDrawing` make a new one.
+    [[nodiscard]] DDImage* GetScreenImage() const { return screenImage.get(); }
+    /// Moves drawing to the back surface, which takes blits between surfaces but no software drawing.
+    void SetSurfaceOnlyDrawing(bool surfaceOnly);
+
+    /// Makes a surface in the display's format. Any thread.
+    platform::VideoResult CreateSurface(int surfaceWidth, int surfaceHeight, platform::SurfaceMemory memory,
+                                        std::shared_ptr<platform::Surface>& surface);
+    /// True for a failure, which is then described in `errorString`.
+    bool CheckDDError(std::string_view callName, platform::VideoResult result);
+
+    /// Any thread.
+    void AddDDImage(DDImage* image);
+    void RemoveDDImage(DDImage* image);
+
+    /// The image is borrowed and its centre is the hot spot; null for none. True when that is a change,
+    /// which shows with the next frame or move.
+    bool SetCursorImage(Image* image);
+    /// Any thread: draws the cursor at this place in the window, unless a frame is being presented.
+    void SetCursorPos(int x, int y);
+    /// Any thread: only notes the place for the next frame.
+    void RequestCursorPos(int x, int y) { requestedCursorPos = Point{x, y}; }
+    /// Any thread.
+    [[nodiscard]] Point GetDrawnCursorPos() const { return drawnCursorPos; }
+
+    DisplayHost& host;
+    /// The display lock. The application guards its image tables with it too.
+    CriticalSection critSect;
+
+    std::atomic<bool> is3D = false;
+    bool isInitialized = false;
+    bool isWindowed = false;
+    bool isLetterboxed = false;
+    bool surfaceOnlyDrawing = false;
+
+    int width = 0;  ///< The draw surface.
+    int height = 0;
+    Fraction aspect{1, 1};
+    int desktopWidth = 0;
+    int desktopHeight = 0;
+    Fraction desktopAspect{1, 1};
+    int displayWidth = 0;  ///< The window's area, and the primary surface.
+    int displayHeight = 0;
+    Fraction displayAspect{1, 1};
+    Rect presentationRect;  ///< Where the draw surface lands in the window.
+
+    int refreshRate = 60;  ///< In hertz, held to 60..100.
+    std::atomic<int> millisecondsPerFrame = 16;
+    std::string errorString;  ///< The last failure: the call's name and the result's.
+
+    std::shared_ptr<platform::Surface> primarySurface;  ///< What the window shows, cursor included.
+    std::shared_ptr<platform::Surface> backSurface;
+    std::shared_ptr<platform::Surface> drawSurface;
+    std::set<DDImage*> ddImages;  ///< Guarded by the display lock.
+
+private:
+    void MeasureArea(const DisplaySettings& settings);
+    void WidenWindow(const DisplaySettings& settings);
+    Result EnterFullScreen();
+    Result CreateFrameSurfaces(const DisplaySettings& settings);
+    Result CreateCursor(const DisplaySettings& settings);
+    void ReadRefreshRate();
+
+    platform::VideoResult ComposeFrame(const Rect* rect);
+    void DrawCursor();
+    platform::VideoResult PresentPrimary(bool waitForRefresh);
+
+    platform::Window* window = nullptr;
+    platform::PixelFormat format = platform::PixelFormat::Xrgb8888;
+    refs::counted_handle<DDImage> screenImage;
+
+    std::unique_ptr<SoftwareCursor> cursor;
+    Image* cursorImage = nullptr;
+    std::atomic<Point> requestedCursorPos;
+    std::atomic<Point> drawnCursorPos;
+    std::atomic<bool> isPresenting = false;
+    std::atomic<bool> cursorMoveUnseen = false;
+};
+
+}  // namespace Lark
