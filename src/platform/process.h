@@ -1,0 +1,26 @@
+// The running program as the operating system sees it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+/// The full path of the program's own file.
+std::string ProgramPath();
+/// The folder of the program's own file, with its final slash.
+std::string ProgramFolder();
+int ProcessId();
+
+/// Nothing when the variable is unset or empty.
+std::optional<std::string> EnvironmentVariable(const char* name);
+
+/// Text for the developer: it goes to standard error.
+void WriteDebugOutput(std::string_view text);
+
+/// Flushes every open file and ends the process. No destructor runs, since other threads may still
+/// be using what it would destroy.
+[[noreturn]] void ExitProcess(int code);
+
+}  // namespace platform
