@@ -15,6 +15,9 @@ enum class CodePage {
     Utf8 = 65001,
 };
 
+/// The three bytes with which some editors begin a UTF-8 file.
+constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
+
 /// Malformed input becomes U+FFFD in these conversions; none of them fails.
 std::u16string Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::u16string_view text);

@@ -22,8 +22,8 @@ struct PakRecord {
 /// Archives are added at start-up; after that any number of threads may read.
 class PakInterface {
 public:
-    /// Its entries override those of earlier archives. False when it is missing or is no archive.
-    /// The entries of a damaged archive that lie whole inside it are still served.
+    /// Its entries override those of earlier archives. False when it is missing, foreign or cut short;
+    /// the entries that lie whole inside a short one are still served.
     bool AddPakFile(std::string_view path);
 
     /// The handle must not outlive this object.

@@ -1,0 +1,70 @@
+#include "base/random.h"
+
+#include <mutex>
+#include <random>
+
+namespace Lark {
+namespace {
+
+constexpr uint32_t kDefaultSeed = 4357;
+constexpr uint32_t kRandomMax = 0x7FFFFFFF;
+
+/// A standard engine behind a lock. Their sequences are the same everywhere, which recorded demos need.
+template <class Engine>
+class SharedGenerator {
+public:
+    static SharedGenerator& Instance() {
+        static SharedGenerator generator;
+        return generator;
+    }
+
+    void Seed(uint32_t seed) {
+        const std::scoped_lock lock(mutex);
+        engine.seed(seed);
+    }
+
+    uint32_t Next() {
+        const std::scoped_lock lock(mutex);
+        return static_cast<uint32_t>(engine());
+    }
+
+private:
+    std::mutex mutex;
+    Engine engine{kDefaultSeed};
+};
+
+using FrameworkGenerator = SharedGenerator<std::mt19937>;
+/// Only its high bits are good, and `GameRand` takes the top 15.
+using GameGenerator = SharedGenerator<std::linear_congruential_engine<uint32_t, 1664525, 1013904223, 0>>;
+
+}  // namespace
+
+void SeedRandom(uint32_t seed) {
+    FrameworkGenerator::Instance().Seed(seed != 0 ? seed : kDefaultSeed);
+}
+
+uint32_t NextRandom() {
+    return FrameworkGenerator::Instance().Next() & kRandomMax;
+}
+
+int RandomInt(int count) {
+    return count > 0 ? static_cast<int>(NextRandom() % count) : 0;
+}
+
+float RandomFloat(float range) {
+    return static_cast<float>(static_cast<double>(range) * NextRandom() / kRandomMax);
+}
+
+void SeedGameRand(uint32_t seed) {
+    GameGenerator::Instance().Seed(seed);
+}
+
+int GameRand() {
+    return static_cast<int>(GameGenerator::Instance().Next() >> 17);
+}
+
+int GameRandBelow(int count) {
+    return count > 0 ? GameRand() % count : 0;
+}
+
+}  // namespace Lark

@@ -1,0 +1,114 @@
+#include <tinyxml.h>
+
+#include "base/numbers.h"
+#include "base/text.h"
+#include "base/xml/simple_xml.h"
+
+SimpleXmlNode::SimpleXmlNode(TiXmlNode* parent, std::string_view name) : parent(parent), name(name) {
+    found = GetElement();
+}
+
+SimpleXmlNode& SimpleXmlNode::Next() {
+    ++index;
+    found = found ? found->NextSiblingElement(name.c_str()) : GetElement();
+    return *this;
+}
+
+SimpleXmlNode SimpleXmlNode::GetChild(std::string_view childName) const {
+    return {GetElement(), childName};
+}
+
+bool SimpleXmlNode::HasChild(std::string_view childName) const {
+    return GetChild(childName).IsValid();
+}
+
+std::vector<SimpleXmlNode> SimpleXmlNode::Children(std::string_view childName) const {
+    std::vector<SimpleXmlNode> children;
+    for (SimpleXmlNode child = GetChild(childName); child; child.Next()) children.push_back(child);
+    return children;
+}
+
+bool SimpleXmlNode::HasAttribute(std::string_view attribute) const {
+    return FindAttribute(attribute) != nullptr;
+}
+
+std::string SimpleXmlNode::GetString(std::string_view attribute) const {
+    return GetString(attribute, "");
+}
+
+int SimpleXmlNode::GetInt(std::string_view attribute) const {
+    return GetInt(attribute, 0);
+}
+
+double SimpleXmlNode::GetDouble(std::string_view attribute) const {
+    return Lark::LeadingDouble(GetString(attribute));
+}
+
+float SimpleXmlNode::GetFloat(std::string_view attribute) const {
+    return GetFloat(attribute, 0);
+}
+
+bool SimpleXmlNode::GetBool(std::string_view attribute) const {
+    return GetBool(attribute, false);
+}
+
+std::string SimpleXmlNode::GetString(std::string_view attribute, std::string_view fallback) const {
+    const char* value = FindAttribute(attribute);
+    return std::string(value ? value : fallback);
+}
+
+int SimpleXmlNode::GetInt(std::string_view attribute, int fallback) const {
+    const char* value = FindAttribute(attribute);
+    return value ? Lark::LeadingInt(value) : fallback;
+}
+
+float SimpleXmlNode::GetFloat(std::string_view attribute, float fallback) const {
+    const char* value = FindAttribute(attribute);
+    return value ? static_cast<float>(Lark::LeadingDouble(value)) : fallback;
+}
+
+bool SimpleXmlNode::GetBool(std::string_view attribute, bool fallback) const {
+    return GetInt(attribute, fallback ? 1 : 0) != 0;
+}
+
+void SimpleXmlNode::SetString(std::string_view attribute, std::string_view value) {
+    if (TiXmlElement* element = GetElement()) {
+        element->SetAttribute(std::string(attribute).c_str(), std::string(value).c_str());
+    }
+}
+
+void SimpleXmlNode::SetInt(std::string_view attribute, int value) {
+    SetString(attribute, std::to_string(value));
+}
+
+void SimpleXmlNode::SetFloat(std::string_view attribute, float value) {
+    SetString(attribute, Lark::FormatString("%f", value));
+}
+
+void SimpleXmlNode::SetBool(std::string_view attribute, bool value) {
+    SetInt(attribute, value ? 1 : 0);
+}
+
+SimpleXmlNode SimpleXmlNode::AddChild(std::string_view childName) {
+    return Append(GetElement(), childName);
+}
+
+SimpleXmlNode SimpleXmlNode::Append(TiXmlNode* parent, std::string_view name) {
+    if (!parent) return {};
+    const TiXmlNode* added = parent->LinkEndChild(new TiXmlElement(std::string(name).c_str()));
+    SimpleXmlNode node(parent, name);
+    while (node.found && node.found != added) node.Next();
+    return node;
+}
+
+TiXmlElement* SimpleXmlNode::GetElement() const {
+    return found ? found : TiXmlHandle(parent).ChildElement(name.c_str(), index).ToElement();
+}
+
+const char* SimpleXmlNode::FindAttribute(std::string_view attribute) const {
+    const TiXmlElement* element = GetElement();
+    for (auto* each = element ? element->FirstAttribute() : nullptr; each; each = each->Next()) {
+        if (each->Name() == attribute) return each->Value();
+    }
+    return nullptr;
+}

@@ -1,0 +1,179 @@
+#include "platform/files.h"
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <strings.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/process.h"
+
+namespace fs = std::filesystem;
+
+namespace platform {
+namespace {
+
+std::optional<FileInfo> Describe(const fs::path& located) {
+    struct stat status {};
+    if (stat(located.c_str(), &status) != 0) return std::nullopt;
+    return FileInfo{located.filename(), S_ISDIR(status.st_mode), static_cast<uint64_t>(status.st_size),
+                    status.st_mtime};
+}
+
+bool WriteAll(std::FILE* file, std::string_view bytes) {
+    if (!bytes.empty() && std::fwrite(bytes.data(), 1, bytes.size(), file) != bytes.size()) return false;
+    return std::fflush(file) == 0;
+}
+
+bool MakeFoldersWithMode(std::string_view path, mode_t mode) {
+    fs::path folder;
+    for (const fs::path& name : fs::path(LocatePath(path))) {
+        folder /= name;
+        mkdir(folder.c_str(), mode);
+    }
+    return FolderExists(path);
+}
+
+std::string UserDataFolder() {
+    if (const auto folder = EnvironmentVariable("XDG_DATA_HOME"); folder && folder->starts_with('/')) {
+        return *folder;
+    }
+    if (const auto home = EnvironmentVariable("HOME")) return *home + "/.local/share";
+    const passwd* user = getpwuid(getuid());
+    return user ? std::string(user->pw_dir) + "/.local/share" : "";
+}
+
+}  // namespace
+
+std::optional<FileInfo> GetFileInfo(std::string_view path) {
+    return Describe(LocatePath(path));
+}
+
+bool FileExists(std::string_view path) {
+    const auto info = GetFileInfo(path);
+    return info && !info->isFolder;
+}
+
+bool FolderExists(std::string_view path) {
+    const auto info = GetFileInfo(path);
+    return info && info->isFolder;
+}
+
+std::optional<std::vector<FileInfo>> ListFolder(std::string_view folder) {
+    std::error_code error;
+    std::vector<FileInfo> entries;
+    for (fs::directory_iterator entry(folder.empty() ? "." : LocatePath(folder), error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        if (auto info = Describe(entry->path())) entries.push_back(std::move(*info));
+    }
+    if (error) return std::nullopt;
+    std::ranges::sort(entries, [](const FileInfo& a, const FileInfo& b) {
+        const int order = strcasecmp(a.name.c_str(), b.name.c_str());
+        return order != 0 ? order < 0 : a.name < b.name;
+    });
+    return entries;
+}
+
+File OpenFile(std::string_view path, const char* mode) {
+    // "e" keeps the file from programs that the game starts.
+    File file(std::fopen(LocatePath(path).c_str(), (std::string(mode) + 'e').c_str()));
+    struct stat status {};
+    if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) return nullptr;
+    return file;
+}
+
+std::optional<std::string> ReadWholeFile(std::string_view path) {
+    const File file = OpenFile(path, "rb");
+    struct stat status {};
+    // A device may never end.
+    if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+
+    std::string bytes;
+    bytes.reserve(status.st_size);
+    char block[1 << 16];
+    while (const size_t count = std::fread(block, 1, sizeof block, file.get())) bytes.append(block, count);
+    if (std::ferror(file.get())) return std::nullopt;
+    return bytes;
+}
+
+bool ReplaceFile(std::string_view path, std::string_view bytes) {
+    static std::atomic<unsigned> serial = 0;
+    const std::string target = LocatePath(path);
+    const std::string temporary =
+        target + '.' + std::to_string(ProcessId()) + '-' + std::to_string(serial++) + ".tmp";
+
+    File file(std::fopen(temporary.c_str(), "wbe"));
+    if (!file) return false;
+    const bool written =
+        WriteAll(file.get(), bytes) && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0;
+    if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    unlink(temporary.c_str());
+    return false;
+}
+
+bool AppendToFile(std::string_view path, std::string_view bytes) {
+    const File file = OpenFile(path, "ab");
+    return file && WriteAll(file.get(), bytes);
+}
+
+bool RenameFile(std::string_view from, std::string_view to) {
+    return std::rename(LocatePath(from).c_str(), LocatePath(to).c_str()) == 0;
+}
+
+bool RemoveFile(std::string_view path) {
+    return unlink(LocatePath(path).c_str()) == 0;
+}
+
+bool MakeFolders(std::string_view path) {
+    return MakeFoldersWithMode(path, ACCESSPERMS);
+}
+
+bool RemoveFolderTree(std::string_view path) {
+    if (!FolderExists(path)) return false;
+    // With a final slash a link would stand for the folder that it points to.
+    std::string folder = LocatePath(path);
+    while (folder.ends_with('/')) folder.pop_back();
+    std::error_code error;
+    return fs::remove_all(folder, error) > 0 && !error;
+}
+
+std::string WorkingFolder() {
+    std::error_code ignored;
+    return fs::current_path(ignored);
+}
+
+bool SetWorkingFolder(std::string_view path) {
+    return chdir(LocatePath(path).c_str()) == 0;
+}
+
+std::string MakePlayerFolder(std::string_view company, std::string_view product) {
+    std::string folder = UserDataFolder();
+    if (folder.empty()) return "";
+    for (const std::string_view name : {company, product, std::string_view()}) {
+        if (!folder.ends_with('/')) folder += '/';
+        folder += name;
+    }
+    return MakeFoldersWithMode(folder, S_IRWXU) ? LocatePath(folder) : "";
+}
+
+std::unique_ptr<MappedFile> MappedFile::Open(std::string_view path) {
+    const File file = OpenFile(path, "rb");
+    struct stat status {};
+    if (!file || fstat(fileno(file.get()), &status) != 0) return nullptr;
+    const auto size = static_cast<size_t>(status.st_size);
+    const void* view = mmap(nullptr, size, PROT_READ, MAP_PRIVATE, fileno(file.get()), 0);
+    if (view == MAP_FAILED) return nullptr;
+    return std::unique_ptr<MappedFile>(new MappedFile({static_cast<const uint8_t*>(view), size}));
+}
+
+MappedFile::~MappedFile() {
+    munmap(const_cast<uint8_t*>(bytes.data()), bytes.size());
+}
+
+}  // namespace platform
