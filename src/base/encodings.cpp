@@ -35,7 +35,8 @@ std::u16string Utf8ToWide(std::string_view text) {
     wide.reserve(text.size());
     while (!text.empty()) {
         int32_t code = 0;
-        const auto length = utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &code);
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &code);
         if (length <= 0) {
             wide += kReplacement;
         } else if (code < kFirstPaired) {

@@ -12,12 +12,14 @@ namespace {
 /// The first item whose name is `name`, or null.
 template <class Items, class Member>
 auto* Named(Items& items, Member member, std::string_view name) {
-    const auto found = std::ranges::find_if(items, [&](auto& item) { return EqualsNoCase(item.*member, name); });
+    const auto found =
+        std::ranges::find_if(items, [&](auto& item) { return EqualsNoCase(item.*member, name); });
     return found != items.end() ? &*found : nullptr;
 }
 
 bool IsQuoted(std::string_view value) {
-    return value.size() >= 2 && value.front() == value.back() && (value.front() == '"' || value.front() == '\'');
+    return value.size() >= 2 && value.front() == value.back() &&
+           (value.front() == '"' || value.front() == '\'');
 }
 
 /// Whether a name would read back as itself.
@@ -70,7 +72,8 @@ std::optional<std::string> IniFile::Find(std::string_view section, std::string_v
     return IsQuoted(line->value) ? line->value.substr(1, line->value.size() - 2) : line->value;
 }
 
-std::string IniFile::GetString(std::string_view section, std::string_view key, std::string_view fallback) const {
+std::string IniFile::GetString(std::string_view section, std::string_view key,
+                               std::string_view fallback) const {
     return Find(section, key).value_or(std::string(fallback));
 }
 

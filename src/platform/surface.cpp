@@ -85,7 +85,7 @@ VideoResult Surface::Blit(const PixelRect& to, const Surface& source, const Pixe
     if (source.Format() != Format()) return VideoResult::InvalidPixelFormat;
     if (!Holds(*this, to) || !Holds(source, from)) return VideoResult::InvalidRect;
 
-    const std::optional<uint32_t> key = keying == Keying::SkipColorKey ? source.colorKey : std::nullopt;
+    const uint32_t* key = keying == Keying::SkipColorKey && source.colorKey ? &*source.colorKey : nullptr;
     if (Format() == PixelFormat::Xrgb8888) {
         Copy<uint32_t>(to, source, from, key);
     } else {
@@ -95,8 +95,7 @@ VideoResult Surface::Blit(const PixelRect& to, const Surface& source, const Pixe
 }
 
 template <class Pixel>
-void Surface::Copy(const PixelRect& to, const Surface& source, const PixelRect& from,
-                   std::optional<uint32_t> key) {
+void Surface::Copy(const PixelRect& to, const Surface& source, const PixelRect& from, const uint32_t* key) {
     const int stepX = (from.width << 16) / to.width;
     const int stepY = (from.height << 16) / to.height;
     std::vector<Pixel> stretched(from.width == to.width ? 0 : to.width);

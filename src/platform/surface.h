@@ -113,7 +113,7 @@ private:
     explicit Surface(const Description& description);
 
     template <class Pixel>
-    void Copy(const PixelRect& to, const Surface& source, const PixelRect& from, std::optional<uint32_t> key);
+    void Copy(const PixelRect& to, const Surface& source, const PixelRect& from, const uint32_t* key);
 
     Description description;
     int pitch;

@@ -55,7 +55,8 @@ std::vector<std::string> WarningCapture::Lines() const {
 }
 
 bool WarningCapture::Mentions(std::string_view text) const {
-    return std::ranges::any_of(Lines(), [&](const std::string& line) { return line.find(text) != line.npos; });
+    return std::ranges::any_of(Lines(),
+                               [&](const std::string& line) { return line.find(text) != line.npos; });
 }
 
 void DebugOutput(const char* format, ...) {

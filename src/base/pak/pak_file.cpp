@@ -25,7 +25,8 @@ int PakSeekFile(PakFileHandle& file, int offset, int origin) {
 }
 
 int PakTellFile(PakFileHandle& file) {
-    return file.diskFile ? static_cast<int>(std::ftell(file.diskFile.get())) : static_cast<int>(file.position);
+    return file.diskFile ? static_cast<int>(std::ftell(file.diskFile.get()))
+                         : static_cast<int>(file.position);
 }
 
 size_t PakReadFile(void* buffer, size_t elementSize, size_t count, PakFileHandle& file) {

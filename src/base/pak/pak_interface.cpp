@@ -29,8 +29,8 @@ std::vector<PakRecord> ReadRecords(Lark::ByteReader& reader) {
         record.name.resize(name.size());
         CopyScrambling(name, record.name.data());
         sizes.push_back(ReadScrambled<uint32_t>(reader));
-        record.writeTime =
-            static_cast<int64_t>(ReadScrambled<uint64_t>(reader) / kFileTimesPerSecond) - kSecondsFrom1601To1970;
+        record.writeTime = static_cast<int64_t>(ReadScrambled<uint64_t>(reader) / kFileTimesPerSecond) -
+                           kSecondsFrom1601To1970;
     }
     for (size_t i = 0; i < records.size(); ++i) {
         records[i].data = reader.Take(sizes[i]);

@@ -45,7 +45,8 @@ bool PakWriter::AddFolder(std::string_view folder, std::string_view namePrefix) 
 
         const auto bytes = platform::ReadWholeFile(path);
         if (bytes && Add(name, *bytes, entry.writeTime)) return true;
-        Lark::WarnAboutFile(path, bytes ? "its name or its size is too large for an archive" : "cannot be read");
+        Lark::WarnAboutFile(path,
+                            bytes ? "its name or its size is too large for an archive" : "cannot be read");
         return false;
     });
 }
