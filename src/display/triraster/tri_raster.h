@@ -4,12 +4,12 @@
 #include <cstdint>
 #include <span>
 
+#include "display/geometry.h"
+
 namespace Lark {
 
 class MemoryImage;
 struct Color;
-struct Rect;
-struct TexturedVertex;
 
 /// The layout of a destination pixel. Any other value is drawn as `Argb8888`.
 enum class PixelFormatCode : int32_t {
