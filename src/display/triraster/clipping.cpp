@@ -31,7 +31,8 @@ TexturedVertex LerpVertexAt(const TexturedVertex& outside, const TexturedVertex&
     const auto t = static_cast<float>((limit - start) / (inside.*axis - start));
 
     TexturedVertex cut;
-    for (const Axis field : {&TexturedVertex::x, &TexturedVertex::y, &TexturedVertex::u, &TexturedVertex::v}) {
+    for (const Axis field :
+         {&TexturedVertex::x, &TexturedVertex::y, &TexturedVertex::u, &TexturedVertex::v}) {
         cut.*field = static_cast<float>(Lerp(outside.*field, inside.*field, t));
     }
     cut.color = LerpColor(outside.color, inside.color, t);
@@ -60,8 +61,7 @@ void ClipSide(Polygon& polygon, Axis axis, Beyond beyond, float limit) {
 
 }  // namespace
 
-Polygon TriRaster_ClipPolygon(const TexturedTriangle& triangle,
-                              const triraster::ClipLimits& limits) {
+Polygon TriRaster_ClipPolygon(const TexturedTriangle& triangle, const triraster::ClipLimits& limits) {
     Polygon polygon;
     for (const TexturedVertex& vertex : triangle) {
         if (!std::isfinite(vertex.x) || !std::isfinite(vertex.y)) return {};

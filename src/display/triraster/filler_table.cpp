@@ -47,7 +47,8 @@ void Fill(const TriRaster_Triangle& triangle, void* destination, uint32_t pitch,
     }
 }
 
-void FillNothing(const TriRaster_Triangle&, void*, uint32_t, const TriRaster_Texture&, const TriRaster_Color&) {}
+void FillNothing(const TriRaster_Triangle&, void*, uint32_t, const TriRaster_Texture&,
+                 const TriRaster_Color&) {}
 
 TriRaster_Triangle FoldedWith(TriRaster_Triangle triangle, const TriRaster_Color& color) {
     for (TriRaster_Vertex& vertex : triangle) {

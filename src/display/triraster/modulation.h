@@ -5,10 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "display/software/pixel.h"
 #include "display/triraster/fixed_point.h"
 #include "display/triraster/fragment.h"
 #include "display/triraster/triangle_walk.h"
-#include "display/software/pixel.h"
 
 namespace Lark::triraster {
 
@@ -48,7 +48,9 @@ private:
 // A tint gives the factors, in 256ths, by which a texel's channels are multiplied.
 
 struct NoTint {
-    static TriRaster_Color Factors(const TriRaster_Color&, const ColorCursor&) { return {256, 256, 256, 256}; }
+    static TriRaster_Color Factors(const TriRaster_Color&, const ColorCursor&) {
+        return {256, 256, 256, 256};
+    }
 };
 
 struct GlobalTint {
@@ -56,7 +58,9 @@ struct GlobalTint {
 };
 
 struct VertexTint {
-    static TriRaster_Color Factors(const TriRaster_Color&, const ColorCursor& cursor) { return cursor.Whole(); }
+    static TriRaster_Color Factors(const TriRaster_Color&, const ColorCursor& cursor) {
+        return cursor.Whole();
+    }
 };
 
 /// Turns texels into fragments. With `kPremultiplied` their colour is already multiplied by their alpha.
@@ -71,8 +75,8 @@ struct TexelModulation {
 
     static uint32_t Modulate(uint32_t texel, const TriRaster_Color& tint) {
         const uint32_t weight = AlphaOf(texel) * tint.alpha >> 8;
-        const uint32_t tinted =
-            Rgb(RedOf(texel) * tint.red >> 8, GreenOf(texel) * tint.green >> 8, BlueOf(texel) * tint.blue >> 8);
+        const uint32_t tinted = Rgb(RedOf(texel) * tint.red >> 8, GreenOf(texel) * tint.green >> 8,
+                                    BlueOf(texel) * tint.blue >> 8);
         const uint32_t color = kPremultiplied ? Scaled(tinted, tint.alpha) : tinted;
         const uint32_t weighted = kPremultiplied ? color : Scaled(color, weight);
         const uint32_t drawn = weight >= kSolidAlpha ? Fragment(kOpaque, color) : Fragment(weight, weighted);
@@ -98,7 +102,8 @@ struct VertexShading {
         const uint32_t weighted =
             kKeepsFractions ? Rgb(red * weight >> 24, (green >> 8) * weight >> 16, (blue >> 16) * weight >> 8)
                             : Scaled(color, weight);
-        const uint32_t drawn = alpha > kSolidAlpha << 16 ? Fragment(kOpaque, color) : Fragment(weight, weighted);
+        const uint32_t drawn =
+            alpha > kSolidAlpha << 16 ? Fragment(kOpaque, color) : Fragment(weight, weighted);
         return alpha <= kFaintAlpha << 16 ? Fragment(kUntouched, 0) : drawn;
     }
 };

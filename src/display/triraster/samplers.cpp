@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "display/bilinear.h"
-#include "display/triraster/fixed_point.h"
 #include "display/software/pixel.h"
+#include "display/triraster/fixed_point.h"
 
 namespace Lark::triraster {
 namespace {

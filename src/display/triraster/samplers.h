@@ -10,7 +10,8 @@
 namespace Lark::triraster {
 
 struct NoSampler {
-    static void Sample(std::span<uint32_t>, const TriRaster_Texture&, const Interpolants&, const Interpolants&) {}
+    static void Sample(std::span<uint32_t>, const TriRaster_Texture&, const Interpolants&,
+                       const Interpolants&) {}
 };
 
 /// The texel under each sample point.

@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "display/triraster/fragment.h"
 #include "display/software/pixel.h"
+#include "display/triraster/fragment.h"
 
 namespace Lark::triraster {
 

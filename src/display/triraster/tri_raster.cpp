@@ -8,10 +8,10 @@
 #include "display/color.h"
 #include "display/geometry.h"
 #include "display/memory_image.h"
+#include "display/software/pixel.h"
 #include "display/triraster/clipping.h"
 #include "display/triraster/filler_table.h"
 #include "display/triraster/fixed_point.h"
-#include "display/software/pixel.h"
 
 namespace Lark {
 namespace {
@@ -65,7 +65,8 @@ int32_t ToFixedWithin(double position, float first, float last) {
     return ToFixed(std::clamp(position, first - 0.5, last + 0.5));
 }
 
-TriRaster_Vertex RecordOf(const TexturedVertex& vertex, const ClipLimits& limits, const MemoryImage* texture) {
+TriRaster_Vertex RecordOf(const TexturedVertex& vertex, const ClipLimits& limits,
+                          const MemoryImage* texture) {
     return {
         .x = ToFixedWithin(vertex.x, limits.left, limits.right),
         .y = ToFixedWithin(vertex.y, limits.top, limits.bottom),
@@ -102,7 +103,8 @@ void TriRaster_DrawTriangles(const Rect& clip, const Color& color, std::span<con
         const auto texels = texture ? RecordOf(*texture) : TriRaster_Texture{};
         if (!texels) return;
 
-        TriRaster_Triangle fan{RecordOf(corners[0], limits, texture), {}, RecordOf(corners[1], limits, texture)};
+        TriRaster_Triangle fan{
+            RecordOf(corners[0], limits, texture), {}, RecordOf(corners[1], limits, texture)};
         for (const TexturedVertex& corner : corners.subspan(2)) {
             fan[1] = fan[2];
             fan[2] = RecordOf(corner, limits, texture);

@@ -28,8 +28,8 @@ int32_t DistanceToFirstRow(const TriRaster_Vertex& vertex) {
 }  // namespace
 
 Interpolants Interpolants::Moved(const Interpolants& step, int32_t distance) const {
-    return ForEach([=](int32_t value, int32_t change) { return Sum(value, Product(change, distance)); }, *this,
-                   step);
+    return ForEach([=](int32_t value, int32_t change) { return Sum(value, Product(change, distance)); },
+                   *this, step);
 }
 
 TriangleWalk::Edge TriangleWalk::Edge::Between(const TriRaster_Vertex& upper, const TriRaster_Vertex& lower) {
@@ -69,7 +69,8 @@ TriangleWalk::TriangleWalk(TriRaster_Triangle triangle) {
     };
     rowStep = ForEach(perRow, top, bottom);
     gradient = ForEach(perColumn, top, middle, rowStep);
-    onLongEdge = Interpolants{top.a, top.r, top.g, top.b, top.u, top.v}.Moved(rowStep, DistanceToFirstRow(top));
+    onLongEdge =
+        Interpolants{top.a, top.r, top.g, top.b, top.u, top.v}.Moved(rowStep, DistanceToFirstRow(top));
 }
 
 std::optional<CoveredSpan> TriangleWalk::NextSpan() {
@@ -86,7 +87,8 @@ std::optional<CoveredSpan> TriangleWalk::SpanOfRow() const {
     const int first = std::max(Ceiling(longEdgeIsLeft ? longEdge.x : shortEdge.x), firstColumn);
     const int end = std::min(Ceiling(longEdgeIsLeft ? shortEdge.x : longEdge.x), endColumn);
     if (first >= end) return std::nullopt;
-    return CoveredSpan{row, first, end - first, onLongEdge.Moved(gradient, Difference(first << 16, longEdge.x))};
+    return CoveredSpan{row, first, end - first,
+                       onLongEdge.Moved(gradient, Difference(first << 16, longEdge.x))};
 }
 
 void TriangleWalk::StepDown() {

@@ -66,9 +66,13 @@ public:
         }
         if (Between(0, 3) == 0) t[0].a = t[1].a = t[2].a;
 
-        const int64_t area = int64_t{t[1].x - t[0].x} * (t[2].y - t[0].y) - int64_t{t[2].x - t[0].x} * (t[1].y - t[0].y);
-        const auto nearlyLevel = [&](int a, int b) { return t[a].y != t[b].y && std::abs(t[a].y - t[b].y) < kOne / 16; };
-        const bool sliver = std::abs(area) >> 32 < 4 || nearlyLevel(0, 1) || nearlyLevel(1, 2) || nearlyLevel(0, 2);
+        const int64_t area =
+            int64_t{t[1].x - t[0].x} * (t[2].y - t[0].y) - int64_t{t[2].x - t[0].x} * (t[1].y - t[0].y);
+        const auto nearlyLevel = [&](int a, int b) {
+            return t[a].y != t[b].y && std::abs(t[a].y - t[b].y) < kOne / 16;
+        };
+        const bool sliver =
+            std::abs(area) >> 32 < 4 || nearlyLevel(0, 1) || nearlyLevel(1, 2) || nearlyLevel(0, 2);
         return sliver ? Triangle() : t;
     }
 
@@ -88,7 +92,8 @@ TEST(TriRasterFillers, EverySlotFollowsThePlainRulesOnRandomTriangles) {
         for (int round = 0; round < 40; ++round) {
             const uint32_t textureWidth = scene.Between(0, 8);
             const Pixels texels = scene.Words(textureWidth * scene.Between(1, 8));
-            const TriRaster_Texture texture{texels.data(), textureWidth, static_cast<uint32_t>(texels.size())};
+            const TriRaster_Texture texture{texels.data(), textureWidth,
+                                            static_cast<uint32_t>(texels.size())};
             const TriRaster_Color color{scene.Channel(), scene.Channel(), scene.Channel(), scene.Channel()};
             const TriRaster_Triangle triangle = scene.Triangle();
 
@@ -98,8 +103,9 @@ TEST(TriRasterFillers, EverySlotFollowsThePlainRulesOnRandomTriangles) {
             DrawPlainly(slot, triangle, expected, kWidth, texture, color);
 
             const auto [got, wanted] = std::ranges::mismatch(actual, expected);
-            ASSERT_TRUE(got == actual.end()) << "round " << round << ", pixel " << got - actual.begin() << std::hex
-                                             << ", slot " << slot << ": " << *got << " for " << *wanted;
+            ASSERT_TRUE(got == actual.end())
+                << "round " << round << ", pixel " << got - actual.begin() << std::hex << ", slot " << slot
+                << ": " << *got << " for " << *wanted;
         }
     }
 }
@@ -155,7 +161,9 @@ TEST(TriRasterFillers, GivePixelsWorkedOutByHand) {
     for (const auto& c : cases) {
         const auto corner = [&](int32_t x, int32_t y) {
             const auto [a, r, g, b] = c.vertex;
-            return TriRaster_Vertex{x, y, int32_t(a << 16), int32_t(r << 16), int32_t(g << 16), int32_t(b << 16), kOne / 2, kOne / 2};
+            return TriRaster_Vertex{
+                x,        y,       int32_t(a << 16), int32_t(r << 16), int32_t(g << 16), int32_t(b << 16),
+                kOne / 2, kOne / 2};
         };
         Pixels pixel{c.before};
         Draw(c.slot, {corner(0, 0), corner(kOne, 0), corner(0, kOne)}, pixel, 1, {&c.texel, 1, 1}, c.global);
@@ -172,11 +180,12 @@ TEST(TriRasterFillers, LeaveNoDotsOnATransparentEdge) {
     };
     for (const unsigned slot : {0x24, 0x34, 0x3C}) {
         for (int rise = 2; rise <= 5; ++rise) {
-            // Alpha is 0 all along the upper left edge, where rounding can take it just below.
+            // Alpha is 0 all along the lower left edge, where rounding can take it just below.
             Pixels pixels(kSize * kSize, kBlack);
-            const TriRaster_Triangle triangle{corner(4, 0, 0), corner(0, 4 * rise, 0), corner(4, kSize - 1, 255)};
+            const TriRaster_Triangle triangle{corner(4, 0, 255), corner(0, 3, 0), corner(4, 3 + 4 * rise, 0)};
             Draw(slot, triangle, pixels, kSize, {&white, 1, 1}, {});
-            for (int i = 1; i <= 4; ++i) EXPECT_EQ(pixels[i * rise * kSize + 4 - i], kBlack) << "rise " << rise;
+            for (int x = 0; x < 4; ++x)
+                EXPECT_EQ(pixels[(3 + x * rise) * kSize + x], kBlack) << "rise " << rise;
         }
     }
 }

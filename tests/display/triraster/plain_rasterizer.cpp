@@ -141,14 +141,17 @@ int64_t OnEdge(const TriRaster_Vertex& upper, const TriRaster_Vertex& lower, Fie
 void DrawPlainly(unsigned slot, TriRaster_Triangle triangle, std::vector<uint32_t>& pixels, int width,
                  const TriRaster_Texture& texture, const TriRaster_Color& color) {
     using V = TriRaster_Vertex;
-    const Filler filler{bool(slot & 1),  bool(slot & 2),    bool(slot & 4), bool(slot & 8),
-                        bool(slot & 16), Format(slot / 32), texture,        {color.alpha, color.red, color.green, color.blue}};
+    const Filler filler{bool(slot & 1),  bool(slot & 2),
+                        bool(slot & 4),  bool(slot & 8),
+                        bool(slot & 16), Format(slot / 32),
+                        texture,         {color.alpha, color.red, color.green, color.blue}};
     if (!filler.textured && !filler.vertexColors) return;
 
     constexpr Field kColorFields[] = {&V::a, &V::r, &V::g, &V::b};
     if (filler.vertexColors && filler.globalColor) {
         for (V& vertex : triangle) {
-            for (const int c : {A, R, G, B}) vertex.*kColorFields[c] = vertex.*kColorFields[c] * filler.global[c] / 256;
+            for (const int c : {A, R, G, B})
+                vertex.*kColorFields[c] = vertex.*kColorFields[c] * filler.global[c] / 256;
         }
     }
 
@@ -162,7 +165,8 @@ void DrawPlainly(unsigned slot, TriRaster_Triangle triangle, std::vector<uint32_
 
         const int64_t bulge = middle.x - OnEdge(top, bottom, &V::x, middle.y);
         const int64_t longX = OnEdge(top, bottom, &V::x, y);
-        const int64_t shortX = y < middle.y ? OnEdge(top, middle, &V::x, y) : OnEdge(middle, bottom, &V::x, y);
+        const int64_t shortX =
+            y < middle.y ? OnEdge(top, middle, &V::x, y) : OnEdge(middle, bottom, &V::x, y);
         if (!(bulge > 0 && longX <= x && x < shortX) && !(bulge < 0 && shortX <= x && x < longX)) continue;
 
         const auto here = [&](Field field) {

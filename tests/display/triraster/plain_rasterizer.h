@@ -1,4 +1,5 @@
-// The rules of the fillers stated plainly, one pixel and one channel at a time, to hold the fast ones against.
+// The rules of the fillers stated plainly, one pixel and one channel at a time, to hold the fast ones
+// against.
 #pragma once
 
 #include <cstdint>
