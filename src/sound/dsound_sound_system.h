@@ -2,10 +2,10 @@
 #pragma once
 
 #include <map>
-#include <mutex>
 #include <optional>
 #include <string>
 
+#include "base/critical_section.h"
 #include "sound/abstract_sound_system.h"
 #include "sound/dsound_manager.h"
 
@@ -75,7 +75,7 @@ private:
     Lark::DSoundManager* const manager;
     MusicController* const musicController;
     /// Re-entrant, because the manager calls `OnInstanceDeleted` from within `Play`.
-    mutable std::recursive_mutex mutex;
+    mutable Lark::CriticalSection mutex;
     std::map<std::string, Sound> sounds;
     unsigned lastSoundId = 0;
 };
