@@ -17,8 +17,11 @@ struct TexelView;
 /// The textures that the accelerated device has built from one image.
 class ImageTextures {
 public:
-    /// Writes the picture back as ARGB. False when the textures are stale or cannot be read.
-    virtual bool ReadIntoBits(const MemoryImage& image, std::span<uint32_t> bits) = 0;
+    /// Writes the picture back as ARGB. False when the textures cannot be read.
+    virtual bool ReadIntoBits(std::span<uint32_t> bits) = 0;
+
+    /// The image's count when they were built.
+    uint32_t changeCount = 0;
 
 protected:
     virtual ~ImageTextures() = default;
@@ -65,7 +68,8 @@ public:
     virtual const uint8_t* GetAlphaRunLengths();
     /// The same for the classes black and not black in the display's format.
     virtual const uint8_t* GetAdditiveRunLengths(const NativeDisplay& display);
-    /// The ARGB pixels for reading; unlike `GetBits` this leaves a palette in place.
+    /// The ARGB pixels for reading; unlike `GetBits` this leaves a palette in place. The view has no
+    /// size when the picture cannot be read.
     TexelView GetTexels();
     /// The same in the display's format.
     TexelView GetDisplayTexels(const NativeDisplay& display);
@@ -82,7 +86,7 @@ public:
 
     [[nodiscard]] size_t PixelCount() const { return static_cast<size_t>(width) * height; }
     [[nodiscard]] ImageHost* GetHost() const { return host; }
-    /// The forms that the picture has just now; each is empty when absent.
+    /// The forms that the picture has just now.
     [[nodiscard]] bool HasPixels() const { return !pixels.empty(); }
     [[nodiscard]] bool HasPalette() const { return !palette.empty(); }
     [[nodiscard]] bool HasDisplayPixels() const { return !displayPixels.empty(); }
@@ -149,14 +153,8 @@ protected:
 
 private:
     [[nodiscard]] const NativeDisplay& HostDisplay() const;
-    void RebuildPixels(std::span<uint32_t> into) const;
-    uint32_t* PixelAt(int x, int y) { return GetBits() + static_cast<ptrdiff_t>(y) * width + x; }
-
-    void BltNormal(MemoryImage& source, int x, int y, const Rect& sourceRect, const Color& color);
-    void BltAdditive(MemoryImage& source, int x, int y, const Rect& sourceRect, const Color& color);
-    void DrawLineNormal(double x1, double y1, double x2, double y2, const Color& color);
-    void DrawLineAdditive(double x1, double y1, double x2, double y2, const Color& color);
-    void DrawLineAA(double x1, double y1, double x2, double y2, const Color& color);
+    [[nodiscard]] bool HasCurrentTextures() const;
+    [[nodiscard]] TexelView ViewOf(const uint32_t* words) const;
 
     ImageHost* host;
     std::vector<uint32_t> pixels;  ///< Never present together with the palette.

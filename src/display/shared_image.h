@@ -79,6 +79,8 @@ private:
     using Key = std::pair<std::string, std::string>;
     using Entries = std::map<Key, std::shared_ptr<SharedImageEntry>>;
 
+    static void DeleteImages(const Entries& removed);
+
     Loader load;
     BlankMaker makeBlank;
     /// The entries share it, since a handle may outlive the table.

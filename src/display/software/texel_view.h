@@ -6,6 +6,8 @@
 #include <span>
 #include <vector>
 
+#include "display/geometry.h"
+
 namespace Lark {
 
 /// Valid until the image changes or changes its form. Coordinates must lie inside it.
@@ -15,6 +17,7 @@ struct TexelView {
     int width = 0;
     int height = 0;
 
+    [[nodiscard]] Rect Bounds() const { return {0, 0, width, height}; }
     [[nodiscard]] uint32_t At(int x, int y) const {
         return indices ? words[indices[Offset(x, y)]] : words[Offset(x, y)];
     }

@@ -1,0 +1,343 @@
+// The forms that a memory image's picture takes, and the caches derived from it.
+#include "display/memory_image.h"
+
+#include <algorithm>
+#include <limits>
+#include <new>
+
+#include "display/native_display.h"
+#include "display/palettize.h"
+#include "display/software/pixel.h"
+#include "display/software/texel_view.h"
+
+namespace Lark {
+namespace {
+
+/// Unlike `clear`, this gives the memory back.
+template <class T>
+void Free(std::vector<T>& array) {
+    std::vector<T>().swap(array);
+}
+
+struct ChannelLayout {
+    uint32_t mask;
+    int bitCount;
+    int shift;
+
+    uint32_t Premultiply(uint32_t value, uint32_t alpha) const {
+        return (value * (alpha + 1) >> (16 - bitCount) << shift) & mask;
+    }
+    uint32_t Restore(uint32_t word) const {
+        const uint32_t undivided = (((word & mask) << 8) / (AlphaOf(word) + 1)) & mask;
+        return undivided >> shift << (8 - bitCount);
+    }
+};
+
+struct DisplayFormat {
+    explicit DisplayFormat(const NativeDisplay& display)
+        : red{display.redMask, display.redBitCount, display.redShift},
+          green{display.greenMask, display.greenBitCount, display.greenShift},
+          blue{display.blueMask, display.blueBitCount, display.blueShift} {}
+
+    uint32_t FromArgb(uint32_t pixel) const {
+        const uint32_t alpha = AlphaOf(pixel);
+        return (pixel & kAlphaMask) | red.Premultiply(RedOf(pixel), alpha) |
+               green.Premultiply(GreenOf(pixel), alpha) | blue.Premultiply(BlueOf(pixel), alpha);
+    }
+    uint32_t ToArgb(uint32_t word) const {
+        return PackArgb(AlphaOf(word), red.Restore(word), green.Restore(word), blue.Restore(word));
+    }
+
+    ChannelLayout red;
+    ChannelLayout green;
+    ChannelLayout blue;
+};
+
+LARK_PIXEL_LOOP void ConvertToDisplayFormat(std::span<uint32_t> words, const DisplayFormat format) {
+    for (uint32_t& word : words) word = format.FromArgb(word);
+}
+
+bool IsPartlyTransparent(uint32_t pixel) {
+    return AlphaOf(pixel) - 1 < 254;
+}
+
+struct AlphaFlags {
+    bool hasTransparency;
+    bool hasAlpha;
+};
+
+LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
+    uint32_t transparent = 0;
+    uint32_t partial = 0;
+    for (const uint32_t word : words) {
+        transparent |= AlphaOf(word) == 0;
+        partial |= IsPartlyTransparent(word);
+    }
+    return {transparent != 0, partial != 0};
+}
+
+template <class Classify>
+std::vector<uint8_t> BuildRunLengths(const TexelView& texels, Classify classify) {
+    constexpr int kLongestRun = 255;
+    std::vector<uint8_t> runs(texels.Offset(0, texels.height));
+    std::vector<uint32_t> scratch;
+    for (int y = 0; y < texels.height; ++y) {
+        const auto row = texels.Row(0, y, texels.width, scratch);
+        uint8_t* rowRuns = runs.data() + texels.Offset(0, y);
+        int length = 0;
+        int classToTheRight = -1;
+        for (int x = texels.width - 1; x >= 0; --x) {
+            const int pixelClass = classify(row[x]);
+            length = pixelClass == classToTheRight ? length + 1 : 1;
+            rowRuns[x] = static_cast<uint8_t>(std::min(length, kLongestRun));
+            classToTheRight = pixelClass;
+        }
+    }
+    return runs;
+}
+
+}  // namespace
+
+MemoryImage::MemoryImage(ImageHost* host) : host(host) {
+    if (host) host->AddMemoryImage(this);
+}
+
+MemoryImage::MemoryImage(const MemoryImage& other)
+    : Image(other),
+      changeCount(other.changeCount),
+      textureFlags(other.textureFlags),
+      alphaModeForced(other.alphaModeForced),
+      hasTransparency(other.hasTransparency),
+      hasAlpha(other.hasAlpha),
+      alphaFlagsDirty(other.alphaFlagsDirty),
+      drawHint(other.drawHint),
+      purgeWanted(other.purgeWanted),
+      paletteWanted(other.paletteWanted),
+      host(other.host),
+      pixels(other.pixels),
+      palette(other.palette),
+      paletteIndices(other.paletteIndices),
+      displayPixels(other.displayPixels),
+      alphaRuns(other.alphaRuns),
+      additiveRuns(other.additiveRuns) {
+    if (!HasPixels() && !HasPalette()) {
+        // Taking the rebuilt pixels away leaves the other image in the form that it had.
+        auto& purged = const_cast<MemoryImage&>(other);
+        purged.GetBits();
+        pixels.swap(purged.pixels);
+    }
+    if (host) host->AddMemoryImage(this);
+}
+
+MemoryImage::~MemoryImage() {
+    if (host) host->RemoveMemoryImage(this);
+}
+
+void MemoryImage::Create(int newWidth, int newHeight) {
+    FreePixels();
+    FreePalette();
+    width = std::max(newWidth, 0);
+    height = std::max(newHeight, 0);
+    hasTransparency = true;
+    hasAlpha = true;
+    MarkBitsChanged();
+}
+
+void MemoryImage::SetBits(const uint32_t* bits, int newWidth, int newHeight, bool commit) {
+    if (HasPixels() && bits == pixels.data()) return;
+    FreePalette();
+    width = std::max(newWidth, 0);
+    height = std::max(newHeight, 0);
+    std::copy_n(bits, PixelCount(), AllocatePixels().begin());
+    MarkBitsChanged();
+    if (commit) UpdateAlphaFlags();
+}
+
+uint32_t* MemoryImage::GetBits() {
+    if (HasPixels()) return pixels.data();
+    const std::span<uint32_t> bits = AllocatePixels();
+    if (HasPalette()) {
+        std::ranges::transform(paletteIndices, bits.begin(), [&](uint8_t index) { return palette[index]; });
+        FreePalette();
+    } else if (HasDisplayPixels()) {
+        const DisplayFormat format(HostDisplay());
+        std::ranges::transform(displayPixels, bits.begin(), [&](uint32_t word) { return format.ToArgb(word); });
+    } else if (HasCurrentTextures() && !textureData->ReadIntoBits(bits)) {
+        std::ranges::fill(bits, 0);
+    }
+    return pixels.data();
+}
+
+void MemoryImage::Clear() {
+    uint32_t* bits = GetBits();
+    if (!bits) return;
+    std::fill_n(bits, PixelCount(), 0);
+    MarkBitsChanged();
+}
+
+void MemoryImage::MarkBitsChanged() {
+    ++changeCount;
+    alphaFlagsDirty = true;
+    FreeCaches();
+}
+
+void MemoryImage::UpdateAlphaFlags() {
+    if (!alphaFlagsDirty) return;
+    alphaFlagsDirty = false;
+    if (alphaModeForced) return;
+    AlphaFlags flags{.hasTransparency = true, .hasAlpha = false};
+    if (HasPixels()) {
+        flags = ScanAlpha({pixels.data(), PixelCount()});
+    } else if (HasPalette()) {
+        flags = ScanAlpha(palette);
+    }
+    hasTransparency = flags.hasTransparency;
+    hasAlpha = flags.hasAlpha;
+}
+
+void MemoryImage::SetAlphaMode(bool transparency, bool alpha) {
+    alphaModeForced = true;
+    hasTransparency = transparency;
+    hasAlpha = alpha;
+}
+
+bool MemoryImage::ConvertToPalette() {
+    UpdateAlphaFlags();
+    if (HasPalette()) return true;
+    const uint32_t* bits = GetBits();
+    if (!bits) return false;
+
+    // Unused entries repeat the first pixel, so that they add nothing to the alpha flags.
+    std::vector<uint32_t> colors(kPaletteSize, PixelCount() > 0 ? bits[0] : 0);
+    std::vector<uint8_t> indices(PixelCount());
+    paletteWanted = Palettize({bits, PixelCount()}, indices, std::span<uint32_t, kPaletteSize>(colors));
+    if (!paletteWanted) return false;
+
+    palette = std::move(colors);
+    paletteIndices = std::move(indices);
+    FreePixels();
+    Free(displayPixels);
+    return true;
+}
+
+const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) {
+    if (HasDisplayPixels()) return displayPixels.data();
+    UpdateAlphaFlags();
+    if (HasPalette()) {
+        displayPixels = palette;
+    } else if (const uint32_t* bits = GetBits()) {
+        displayPixels.assign(bits, bits + PixelCount());
+    }
+    ConvertToDisplayFormat(displayPixels, DisplayFormat(display));
+    return displayPixels.data();
+}
+
+const uint8_t* MemoryImage::GetAlphaRunLengths() {
+    UpdateAlphaFlags();
+    if (!HasAlphaRuns()) {
+        // The display-format copy has the same alpha, and using it spares a purged image its pixels.
+        const TexelView texels = HasDisplayPixels() ? GetDisplayTexels(HostDisplay()) : GetTexels();
+        alphaRuns = BuildRunLengths(
+            texels, [](uint32_t pixel) { return IsPartlyTransparent(pixel) ? 1 : static_cast<int>(AlphaOf(pixel)); });
+    }
+    return alphaRuns.data();
+}
+
+const uint8_t* MemoryImage::GetAdditiveRunLengths(const NativeDisplay& display) {
+    if (!HasAdditiveRuns()) {
+        additiveRuns = BuildRunLengths(GetDisplayTexels(display), [](uint32_t word) { return (word & kRgbMask) != 0; });
+    }
+    return additiveRuns.data();
+}
+
+TexelView MemoryImage::GetTexels() {
+    return ViewOf(HasPalette() ? palette.data() : GetBits());
+}
+
+TexelView MemoryImage::GetDisplayTexels(const NativeDisplay& display) {
+    return ViewOf(GetDisplayFormatBits(display));
+}
+
+TexelView MemoryImage::ViewOf(const uint32_t* words) const {
+    if (!words) return {};
+    return {words, HasPalette() ? paletteIndices.data() : nullptr, width, height};
+}
+
+void MemoryImage::PurgeMemoryBits() {
+    purgeWanted = true;
+    if (host && host->IsHardwareDrawing()) {
+        if (!HasCurrentTextures()) return;
+        FreePalette();
+    } else {
+        if (!HasPixels() && !HasPalette()) return;
+        GetDisplayFormatBits(HostDisplay());
+    }
+    FreePixels();
+}
+
+void MemoryImage::DeleteDisplayCaches() {
+    if (!HasPixels() && !HasPalette()) GetBits();
+    Free(displayPixels);
+    Free(additiveRuns);
+}
+
+void MemoryImage::DeleteSoftwareCaches() {
+    MemoryImage::DeleteDisplayCaches();
+    Free(alphaRuns);
+}
+
+void MemoryImage::DeleteTextureData() {
+    if (host) host->DetachImageFromDisplay(this);
+}
+
+void MemoryImage::DeleteAllCaches() {
+    DeleteSoftwareCaches();
+    DeleteTextureData();
+}
+
+void MemoryImage::Reinitialize() {
+    if (paletteWanted) ConvertToPalette();
+    if (purgeWanted) PurgeMemoryBits();
+}
+
+MemoryImage* MemoryImage::UseAsSource(Image* source) {
+    if (source) source->drawn = true;
+    return dynamic_cast<MemoryImage*>(source);
+}
+
+std::span<uint32_t> MemoryImage::AllocatePixels() {
+    const size_t count = PixelCount();
+    if (count >= std::numeric_limits<uint32_t>::max() / sizeof(uint32_t)) throw std::bad_array_new_length();
+    if (pixels.size() != count + 1) FreePixels();
+    pixels.assign(count + 1, 0);
+    pixels.back() = kGuardWord;
+    return {pixels.data(), count};
+}
+
+void MemoryImage::FreePixels() {
+    Free(pixels);
+}
+
+void MemoryImage::FreePalette() {
+    if (!HasPalette()) return;
+    Free(palette);
+    Free(paletteIndices);
+    Free(displayPixels);  // It held the palette's entries, not the picture.
+}
+
+void MemoryImage::FreeCaches() {
+    Free(displayPixels);
+    Free(alphaRuns);
+    Free(additiveRuns);
+}
+
+const NativeDisplay& MemoryImage::HostDisplay() const {
+    const NativeDisplay* display = host ? host->GetNativeDisplay() : nullptr;
+    return display && display->bitsPerPixel != 0 ? *display : NativeDisplay::Rgb888();
+}
+
+bool MemoryImage::HasCurrentTextures() const {
+    return textureData && textureData->changeCount == changeCount;
+}
+
+}  // namespace Lark

@@ -1,0 +1,162 @@
+#include "display/software/rotation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/software/pixel.h"
+
+namespace Lark {
+namespace {
+
+constexpr int64_t kOne = 0x10000;
+
+/// One coordinate of the source position along a destination row, in 16.16 fixed point.
+struct Track {
+    int64_t start;
+    int64_t step;
+
+    [[nodiscard]] int64_t At(int64_t column) const { return start + column * step; }
+};
+
+struct ColumnRange {
+    int64_t first;
+    int64_t last;
+
+    /// Keeps the columns at which the track's texel and the one after it lie among `size` texels.
+    /// A falling track ends at `fallingEnd`.
+    void KeepInside(const Track& track, int size, int64_t fallingEnd) {
+        const int64_t limit = size * kOne;
+        const bool leftBelow = track.start < 0 && track.step <= 0;
+        const bool leftAbove = track.start >= limit - kOne && track.step >= 0;
+        if (leftBelow || leftAbove) {
+            last = -1;
+        } else if (track.step < 0) {
+            first = std::max(first, (limit - track.start - 0x27FFF) / track.step);
+            last = std::min(last, (fallingEnd - track.start) / track.step);
+        } else if (track.step > 0) {
+            first = std::max(first, (kOne - track.start) / track.step);
+            last = std::min(last, (limit - track.start - 0x17FFF) / track.step);
+        }
+    }
+};
+
+/// The four texels of each sample of a run: top left, top right, bottom left, bottom right.
+using Corners = std::array<std::array<uint32_t, SampleRun::kCapacity>, 4>;
+
+template <class Lookup>
+void FetchCorners(const TexelView& source, const Rect& sourceRect, Track x, Track y, int count, Lookup texel,
+                  Corners& corners) {
+    const ptrdiff_t origin = source.Offset(sourceRect.x, sourceRect.y);
+    const ptrdiff_t stride = source.width;
+    for (int i = 0; i < count; ++i) {
+        const ptrdiff_t at = origin + (y.At(i) >> 16) * stride + (x.At(i) >> 16);
+        corners[0][i] = texel(at);
+        corners[1][i] = texel(at + 1);
+        corners[2][i] = texel(at + stride);
+        corners[3][i] = texel(at + stride + 1);
+    }
+}
+
+LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Track y, uint32_t shareScale,
+                                  SampleRun& __restrict run) {
+    auto positionX = static_cast<uint32_t>(x.start);
+    auto positionY = static_cast<uint32_t>(y.start);
+    const int count = run.count;
+    for (int i = 0; i < count; ++i) {
+        // Odd fractions are never 0 or 1, so that every product of two fits in 32 bits.
+        const uint32_t right = (positionX & 0xFFFF) | 1;
+        const uint32_t bottom = (positionY & 0xFFFF) | 1;
+        const uint32_t left = 0x10000 - right;
+        const uint32_t top = 0x10000 - bottom;
+        positionX += static_cast<uint32_t>(x.step);
+        positionY += static_cast<uint32_t>(y.step);
+
+        uint32_t alpha = 0;
+        uint32_t redBlue = 0;
+        uint32_t green = 0;
+        const auto add = [&](uint32_t texel, uint32_t area) {
+            const uint32_t share = ((area >> 16) * AlphaOf(texel) >> 16) * shareScale >> 8;
+            alpha += share;
+            redBlue += (texel & 0xFF00FF) * share;
+            green += GreenOf(texel) * share;
+        };
+        add(corners[0][i], left * top);
+        add(corners[1][i], right * top);
+        add(corners[2][i], left * bottom);
+        add(corners[3][i], right * bottom);
+
+        run.alpha[i] = alpha;
+        run.red[i] = redBlue >> 16;
+        run.green[i] = green;
+        run.blue[i] = redBlue & 0xFFFF;
+    }
+}
+
+void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, uint32_t shareScale, SampleRun& run) {
+    Corners corners;
+    const uint32_t* words = source.words;
+    if (const uint8_t* indices = source.indices) {
+        FetchCorners(source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[indices[at]]; }, corners);
+    } else {
+        FetchCorners(source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[at]; }, corners);
+    }
+    WeighCorners(corners, x, y, shareScale, run);
+}
+
+int64_t ToFixed(double value) {
+    constexpr double kFarAway = 1e9;
+    return static_cast<int64_t>(std::clamp(value, -kFarAway, kFarAway) * kOne);
+}
+
+}  // namespace
+
+std::optional<RectD> GetRotatedBltBounds(const Rotation& rotation, const Rect& clipRect) {
+    const auto cosine = static_cast<float>(std::cos(rotation.radians));
+    const auto sine = static_cast<float>(std::sin(rotation.radians));
+    const PointF pivot = rotation.position + rotation.center;
+    const PointF size = ToPointF({rotation.sourceRect.width, rotation.sourceRect.height});
+
+    constexpr float kFarAway = 10000000;
+    PointF low{kFarAway, kFarAway};
+    PointF high{-kFarAway, -kFarAway};
+    for (const PointF corner : {PointF{0, 0}, PointF{size.x, 0}, size, PointF{0, size.y}}) {
+        const PointF arm = corner - rotation.center;
+        const PointF turned{pivot.x + arm.x * cosine + arm.y * sine, pivot.y + arm.y * cosine - arm.x * sine};
+        if (!std::isfinite(turned.x) || !std::isfinite(turned.y)) return std::nullopt;
+        low = {std::min(low.x, turned.x), std::min(low.y, turned.y)};
+        high = {std::max(high.x, turned.x), std::max(high.y, turned.y)};
+    }
+    const RectD bounds = RectD(low.x, low.y, high.x - low.x, high.y - low.y).Intersection(RectD(clipRect));
+    if (bounds.IsEmpty()) return std::nullopt;
+    return bounds;
+}
+
+void SampleRotated(const TexelView& source, const Rotation& rotation, const RectD& bounds, uint32_t shareScale,
+                   const std::function<void(const SampleRun&)>& blend) {
+    const auto& [sourceRect, position, center, radians] = rotation;
+    if (!source.Bounds().Encloses(sourceRect) || sourceRect.IsEmpty()) return;
+    const double cosine = std::cos(radians);
+    const double sine = std::sin(radians);
+    const int left = Trunc(bounds.x);
+    const float dx = static_cast<float>(left) - center.x - position.x;
+
+    SampleRun run;
+    for (int row = 0; row < bounds.height; ++row) {
+        run.y = Trunc(bounds.y) + row;
+        const float dy = static_cast<float>(run.y) - center.y - position.y;
+        const Track x{ToFixed(cosine * dx - sine * dy + center.x), ToFixed(cosine)};
+        const Track y{ToFixed(center.y + sine * dx + cosine * dy), ToFixed(sine)};
+
+        ColumnRange columns{0, Trunc(bounds.width - 1)};
+        columns.KeepInside(x, sourceRect.width, 0x7FFF);
+        columns.KeepInside(y, sourceRect.height, 0);
+        for (int64_t column = columns.first; column <= columns.last; column += run.count) {
+            run.x = left + static_cast<int>(column);
+            run.count = static_cast<int>(std::min<int64_t>(columns.last - column + 1, SampleRun::kCapacity));
+            Sample(source, sourceRect, {x.At(column), x.step}, {y.At(column), y.step}, shareScale, run);
+            blend(run);
+        }
+    }
+}
+
+}  // namespace Lark
