@@ -4,13 +4,6 @@
 
 namespace Lark {
 
-Font::Font(const Font& other)
-    : refs::basic_counted(),
-      ascent(other.ascent),
-      ascentPadding(other.ascentPadding),
-      height(other.height),
-      lineSpacingOffset(other.lineSpacingOffset) {}
-
 int Font::StringWidthA(std::string_view text) {
     return StringWidth(Utf8ToWide(text));
 }
@@ -29,7 +22,8 @@ int Font::CharAdvanceKerned(char16_t character, char16_t) {
 
 void Font::DrawString(Graphics*, int, int, std::u16string_view, const Color&, const Rect&) {}
 
-void Font::DrawStringA(Graphics* g, int x, int y, std::string_view text, const Color& color, const Rect& clipRect) {
+void Font::DrawStringA(Graphics* g, int x, int y, std::string_view text, const Color& color,
+                       const Rect& clipRect) {
     DrawString(g, x, y, Utf8ToWide(text), color, clipRect);
 }
 

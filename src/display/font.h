@@ -16,7 +16,7 @@ class Graphics;
 class Font : public refs::basic_counted {
 public:
     Font() = default;
-    Font(const Font& other);
+    Font(const Font&) = default;
     Font& operator=(const Font&) = delete;
 
     [[nodiscard]] virtual int GetAscent() const { return ascent; }

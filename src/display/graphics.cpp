@@ -88,7 +88,8 @@ void Graphics::IntersectClipRect(const Rect& rect) {
 }
 
 Rect Graphics::ToDestination(const Rect& rect) const {
-    return {static_cast<float>(rect.x) + translationX, static_cast<float>(rect.y) + translationY, rect.width, rect.height};
+    return {static_cast<float>(rect.x) + translationX, static_cast<float>(rect.y) + translationY, rect.width,
+            rect.height};
 }
 
 void Graphics::FillRect(const Rect& rect) {

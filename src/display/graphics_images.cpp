@@ -95,7 +95,8 @@ void Graphics::DrawImageFlipped(Image* image, int x, int y, const Rect& sourceRe
 void Graphics::DrawImageFlipped(Image* image, const Rect& destRect, const Rect& sourceRect, bool mirror) {
     if (!CanDraw(image, sourceRect)) return;
     const auto stretch = mirror ? &Image::StretchBltFlipped : &Image::StretchBlt;
-    (destination->*stretch)(image, ToDestination(destRect), sourceRect, clipRect, Tint(), drawMode, fastStretch);
+    (destination->*stretch)(image, ToDestination(destRect), sourceRect, clipRect, Tint(), drawMode,
+                            fastStretch);
 }
 
 void Graphics::DrawImageSubpixel(Image* image, float x, float y) {
@@ -104,7 +105,8 @@ void Graphics::DrawImageSubpixel(Image* image, float x, float y) {
 
 void Graphics::DrawImageSubpixel(Image* image, float x, float y, const Rect& sourceRect) {
     if (!CanDraw(image, sourceRect)) return;
-    destination->BltSubpixel(image, x + translationX, y + translationY, sourceRect, clipRect, Tint(), drawMode);
+    destination->BltSubpixel(image, x + translationX, y + translationY, sourceRect, clipRect, Tint(),
+                             drawMode);
 }
 
 void Graphics::DrawImageRotated(Image* image, int x, int y, double radians) {
@@ -125,15 +127,16 @@ void Graphics::DrawImageRotated(Image* image, int x, int y, double radians, int 
     DrawImageRotatedSubpixel(image, at.x, at.y, radians, center.x, center.y, sourceRect);
 }
 
-void Graphics::DrawImageRotatedSubpixel(Image* image, float x, float y, double radians, float centerX, float centerY,
-                                        const Rect* sourceRect) {
+void Graphics::DrawImageRotatedSubpixel(Image* image, float x, float y, double radians, float centerX,
+                                        float centerY, const Rect* sourceRect) {
     const Rect part = sourceRect ? *sourceRect : WholeOf(image);
     if (!CanDraw(image, part)) return;
     destination->BltWithRotation(image, x + translationX, y + translationY, part, clipRect, Tint(), drawMode,
                                  radians, centerX, centerY);
 }
 
-void Graphics::DrawImageWithMatrix(Image* image, const Matrix3& matrix, const Rect& sourceRect, float x, float y) {
+void Graphics::DrawImageWithMatrix(Image* image, const Matrix3& matrix, const Rect& sourceRect, float x,
+                                   float y) {
     if (!CanDraw(image, sourceRect)) return;
     destination->BltTransformed(image, x + translationX, y + translationY, matrix, clipRect, Tint(), drawMode,
                                 sourceRect, linearBlend);
@@ -143,7 +146,8 @@ void Graphics::DrawImageTransformed(Image* image, const Transform2D& transform, 
     DrawImageTransformedCore(image, transform, WholeOf(image), x, y, false);
 }
 
-void Graphics::DrawImageTransformed(Image* image, const Transform2D& transform, const Rect& sourceRect, float x, float y) {
+void Graphics::DrawImageTransformed(Image* image, const Transform2D& transform, const Rect& sourceRect,
+                                    float x, float y) {
     DrawImageTransformedCore(image, transform, sourceRect, x, y, false);
 }
 
@@ -151,13 +155,13 @@ void Graphics::DrawImageTransformedSubpixel(Image* image, const Transform2D& tra
     DrawImageTransformedCore(image, transform, WholeOf(image), x, y, true);
 }
 
-void Graphics::DrawImageTransformedSubpixel(Image* image, const Transform2D& transform, const Rect& sourceRect,
-                                            float x, float y) {
+void Graphics::DrawImageTransformedSubpixel(Image* image, const Transform2D& transform,
+                                            const Rect& sourceRect, float x, float y) {
     DrawImageTransformedCore(image, transform, sourceRect, x, y, true);
 }
 
-void Graphics::DrawImageTransformedCore(Image* image, const Transform2D& transform, const Rect& sourceRect, float x,
-                                        float y, bool subpixel) {
+void Graphics::DrawImageTransformedCore(Image* image, const Transform2D& transform, const Rect& sourceRect,
+                                        float x, float y, bool subpixel) {
     const Transform2D::SimpleForm* simple = transform.GetSimpleForm();
     if (!simple || (destinationIs3D && subpixel)) {
         DrawImageWithMatrix(image, transform.GetMatrix(), sourceRect, x, y);
@@ -167,7 +171,8 @@ void Graphics::DrawImageTransformedCore(Image* image, const Transform2D& transfo
     constexpr PointF kRounding{0.5f, 0.5f};
     const PointF half = ToPointF({sourceRect.width, sourceRect.height}) / 2;
     const PointF origin = PointF{x, y} + simple->secondTranslation;
-    const PointF corner = simple->firstTranslation + PointF{x, y} + simple->secondTranslation - half + kRounding;
+    const PointF corner =
+        simple->firstTranslation + PointF{x, y} + simple->secondTranslation - half + kRounding;
 
     if (simple->hasRotation) {
         PointF center = half - simple->firstTranslation;
@@ -198,8 +203,8 @@ void Graphics::DrawTexturedTriangle(Image* texture, const TexturedVertex& first,
 
 void Graphics::DrawTexturedTriangles(Image* texture, std::span<const TexturedTriangle> triangles) {
     if (!texture) return;
-    destination->BltTexturedTriangles(texture, triangles, clipRect, Tint(), drawMode, translationX, translationY,
-                                      linearBlend);
+    destination->BltTexturedTriangles(texture, triangles, clipRect, Tint(), drawMode, translationX,
+                                      translationY, linearBlend);
 }
 
 void Graphics::DrawBoxFromImage(const Rect& destRect, Image* image) {

@@ -80,7 +80,9 @@ private:
     };
 
     /// True at a colour code and at a doubled mark.
-    [[nodiscard]] bool IsMarked(int at) const { return g.colorCodes && text[at] == kCodeMark && at + 1 < length; }
+    [[nodiscard]] bool IsMarked(int at) const {
+        return g.colorCodes && text[at] == kCodeMark && at + 1 < length;
+    }
 
     void Measure(int at) {
         lastMeasured = text[at];
@@ -130,8 +132,9 @@ private:
     }
 
     int DrawUpTo(int end) {
-        return g.DrawTextSliceClipped(line.start, end - line.start, characterLimit, text, rect.x + line.indent,
-                                      rect.y + baseline, rect.width, justification, oldColor);
+        return g.DrawTextSliceClipped(line.start, end - line.start, characterLimit, text,
+                                      rect.x + line.indent, rect.y + baseline, rect.width, justification,
+                                      oldColor);
     }
 
     void EndLine(int width) {
@@ -171,8 +174,8 @@ int Graphics::StringWidth(std::string_view text) const {
     return font ? font->StringWidthA(text) : 0;
 }
 
-int Graphics::DrawJustifiedText(std::u16string_view text, int x, int y, int width, int justification, bool draw,
-                                int offset, int length, std::optional<Color> oldColor) {
+int Graphics::DrawJustifiedText(std::u16string_view text, int x, int y, int width, int justification,
+                                bool draw, int offset, int length, std::optional<Color> oldColor) {
     if (!font) return 0;
     if (!oldColor) oldColor = GetColor();
     if (draw && (justification == kJustifyCenter || justification == kJustifyRight)) {
@@ -199,7 +202,8 @@ int Graphics::DrawJustifiedText(std::u16string_view text, int x, int y, int widt
             rest.remove_prefix(2);
         } else if (rest.size() >= kCodeLength) {
             flush();
-            if (draw) SetColor(Color(ReadColorCode(rest.substr(1, kCodeLength - 2), *oldColor), GetColor().alpha));
+            if (draw)
+                SetColor(Color(ReadColorCode(rest.substr(1, kCodeLength - 2), *oldColor), GetColor().alpha));
             rest.remove_prefix(kCodeLength);
         } else {
             break;
@@ -214,8 +218,8 @@ int Graphics::DrawJustifiedText(std::string_view text, int x, int y, int width, 
     return DrawJustifiedText(Utf8ToWide(text), x, y, width, justification, draw, offset, length);
 }
 
-int Graphics::DrawTextSliceClipped(int start, int count, int characterLimit, std::u16string_view text, int x, int y,
-                                   int width, int justification, const Color& oldColor) {
+int Graphics::DrawTextSliceClipped(int start, int count, int characterLimit, std::u16string_view text, int x,
+                                   int y, int width, int justification, const Color& oldColor) {
     if (start + count > characterLimit) {
         count = characterLimit - start;
         if (count <= 0) return -1;
@@ -223,13 +227,15 @@ int Graphics::DrawTextSliceClipped(int start, int count, int characterLimit, std
     return DrawJustifiedText(text, x, y, width, justification, true, start, count, oldColor);
 }
 
-int Graphics::DrawWordWrappedText(std::u16string_view text, const Rect& rect, int lineSpacing, int justification,
-                                  int* widestLine, int characterLimit, int* lastLineWidth) {
+int Graphics::DrawWordWrappedText(std::u16string_view text, const Rect& rect, int lineSpacing,
+                                  int justification, int* widestLine, int characterLimit,
+                                  int* lastLineWidth) {
     if (!font) {
         if (widestLine) *widestLine = 0;
         return 0;
     }
-    WordWrapper wrapper(*this, text, rect, lineSpacing, justification, characterLimit, lastLineWidth ? *lastLineWidth : 0);
+    WordWrapper wrapper(*this, text, rect, lineSpacing, justification, characterLimit,
+                        lastLineWidth ? *lastLineWidth : 0);
     wrapper.Draw();
     if (widestLine) *widestLine = wrapper.WidestLine();
     if (lastLineWidth) *lastLineWidth = wrapper.LastLineWidth();
@@ -238,16 +244,19 @@ int Graphics::DrawWordWrappedText(std::u16string_view text, const Rect& rect, in
 
 int Graphics::DrawWordWrappedText(std::string_view text, const Rect& rect, int lineSpacing, int justification,
                                   int* widestLine, int characterLimit, int* lastLineWidth) {
-    return DrawWordWrappedText(Utf8ToWide(text), rect, lineSpacing, justification, widestLine, characterLimit, lastLineWidth);
+    return DrawWordWrappedText(Utf8ToWide(text), rect, lineSpacing, justification, widestLine, characterLimit,
+                               lastLineWidth);
 }
 
-int Graphics::MeasureWordWrappedHeight(std::u16string_view text, int width, int lineSpacing, int* widestLine) const {
+int Graphics::MeasureWordWrappedHeight(std::u16string_view text, int width, int lineSpacing,
+                                       int* widestLine) const {
     Graphics measuring;
     measuring.SetFont(font);
     return measuring.DrawWordWrappedText(text, {0, 0, width, 0}, lineSpacing, kJustifyLeft, widestLine);
 }
 
-int Graphics::MeasureWordWrappedHeight(std::string_view text, int width, int lineSpacing, int* widestLine) const {
+int Graphics::MeasureWordWrappedHeight(std::string_view text, int width, int lineSpacing,
+                                       int* widestLine) const {
     return MeasureWordWrappedHeight(Utf8ToWide(text), width, lineSpacing, widestLine);
 }
 

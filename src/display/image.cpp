@@ -4,7 +4,7 @@
 
 namespace Lark {
 
-Image::Image(const Image& other) : refs::basic_counted(), width(other.width), height(other.height) {
+Image::Image(const Image& other) : basic_counted(other), width(other.width), height(other.height) {
     CopyAttributes(other);
 }
 
@@ -41,13 +41,17 @@ void Image::FillRect(const Rect&, const Color&, DrawMode) {}
 void Image::ClearRect(const Rect&) {}
 void Image::DrawLine(double, double, double, double, const Color&, DrawMode) {}
 void Image::DrawLineSmooth(double, double, double, double, const Color&, DrawMode) {}
-void Image::FillSpansWithCoverage(std::span<const Span>, const Color&, DrawMode, const uint8_t*, const Rect&) {}
+void Image::FillSpansWithCoverage(std::span<const Span>, const Color&, DrawMode, const uint8_t*,
+                                  const Rect&) {}
 void Image::Blt(Image*, int, int, const Rect&, const Color&, DrawMode) {}
 void Image::BltSubpixel(Image*, float, float, const Rect&, const Rect&, const Color&, DrawMode) {}
-void Image::BltWithRotation(Image*, float, float, const Rect&, const Rect&, const Color&, DrawMode, double, float, float) {}
+void Image::BltWithRotation(Image*, float, float, const Rect&, const Rect&, const Color&, DrawMode, double,
+                            float, float) {}
 void Image::StretchBlt(Image*, const Rect&, const Rect&, const Rect&, const Color&, DrawMode, bool) {}
-void Image::BltTransformed(Image*, float, float, const Matrix3&, const Rect&, const Color&, DrawMode, const Rect&, bool) {}
-void Image::BltTexturedTriangles(Image*, std::span<const TexturedTriangle>, const Rect&, const Color&, DrawMode, float, float, bool) {}
+void Image::BltTransformed(Image*, float, float, const Matrix3&, const Rect&, const Color&, DrawMode,
+                           const Rect&, bool) {}
+void Image::BltTexturedTriangles(Image*, std::span<const TexturedTriangle>, const Rect&, const Color&,
+                                 DrawMode, float, float, bool) {}
 void Image::BltFlipped(Image*, int, int, const Rect&, const Color&, DrawMode) {}
 void Image::StretchBltFlipped(Image*, const Rect&, const Rect&, const Rect&, const Color&, DrawMode, bool) {}
 

@@ -30,7 +30,8 @@ void ImageAnimInfo::Compute(int celCount, int beginDelay, int endDelay) {
     int64_t total = int64_t{frameCount} * frameDelay;
     if (!perFrameDelays.empty()) {
         perFrameDelays.resize(frameCount);
-        std::ranges::replace_if(perFrameDelays, [](int delay) { return delay < 1; }, frameDelay);
+        std::ranges::replace_if(
+            perFrameDelays, [](int delay) { return delay < 1; }, frameDelay);
         total = std::accumulate(perFrameDelays.begin(), perFrameDelays.end(), int64_t{0});
     }
     totalTime = static_cast<int>(std::min<int64_t>(total, std::numeric_limits<int>::max()));

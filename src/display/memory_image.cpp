@@ -161,7 +161,8 @@ uint32_t* MemoryImage::GetBits() {
         FreePalette();
     } else if (HasDisplayPixels()) {
         const DisplayFormat format(HostDisplay());
-        std::ranges::transform(displayPixels, bits.begin(), [&](uint32_t word) { return format.ToArgb(word); });
+        std::ranges::transform(displayPixels, bits.begin(),
+                               [&](uint32_t word) { return format.ToArgb(word); });
     } else if (HasCurrentTextures() && !textureData->ReadIntoBits(bits)) {
         std::ranges::fill(bits, 0);
     }
@@ -237,15 +238,17 @@ const uint8_t* MemoryImage::GetAlphaRunLengths() {
     if (!HasAlphaRuns()) {
         // The display-format copy has the same alpha, and using it spares a purged image its pixels.
         const TexelView texels = HasDisplayPixels() ? GetDisplayTexels(HostDisplay()) : GetTexels();
-        alphaRuns = BuildRunLengths(
-            texels, [](uint32_t pixel) { return IsPartlyTransparent(pixel) ? 1 : static_cast<int>(AlphaOf(pixel)); });
+        alphaRuns = BuildRunLengths(texels, [](uint32_t pixel) {
+            return IsPartlyTransparent(pixel) ? 1 : static_cast<int>(AlphaOf(pixel));
+        });
     }
     return alphaRuns.data();
 }
 
 const uint8_t* MemoryImage::GetAdditiveRunLengths(const NativeDisplay& display) {
     if (!HasAdditiveRuns()) {
-        additiveRuns = BuildRunLengths(GetDisplayTexels(display), [](uint32_t word) { return (word & kRgbMask) != 0; });
+        additiveRuns =
+            BuildRunLengths(GetDisplayTexels(display), [](uint32_t word) { return (word & kRgbMask) != 0; });
     }
     return additiveRuns.data();
 }

@@ -29,13 +29,16 @@ struct Blit {
         std::vector<uint32_t> scratch;
         for (int row = 0; row < sourceRect.height; ++row) {
             const int sourceY = sourceRect.y + row;
-            draw(canvas.At(at.x, at.y + row), source.Row(sourceRect.x, sourceY, sourceRect.width, scratch), sourceY);
+            draw(canvas.At(at.x, at.y + row), source.Row(sourceRect.x, sourceY, sourceRect.width, scratch),
+                 sourceY);
         }
     }
 
     template <class Rule>
     void Combine(Rule rule) const {
-        ForEachRow([&](uint32_t* dest, std::span<const uint32_t> texels, int) { blend::Combine(dest, texels, rule); });
+        ForEachRow([&](uint32_t* dest, std::span<const uint32_t> texels, int) {
+            blend::Combine(dest, texels, rule);
+        });
     }
 };
 
@@ -86,7 +89,8 @@ void BltNormal(const Blit& blit, const Color& color) {
     if (color == Color::White) {
         blit.Combine([](uint32_t dest, uint32_t texel) { return blend::OverPacked(dest, texel); });
     } else if (ink.red == ink.green && ink.green == ink.blue) {
-        blit.Combine([ink](uint32_t dest, uint32_t texel) { return OverGrey(dest, texel, ink.red, ink.alpha); });
+        blit.Combine(
+            [ink](uint32_t dest, uint32_t texel) { return OverGrey(dest, texel, ink.red, ink.alpha); });
     } else {
         blit.Combine([ink](uint32_t dest, uint32_t texel) { return OverColored(dest, texel, ink); });
     }
@@ -94,7 +98,8 @@ void BltNormal(const Blit& blit, const Color& color) {
 
 template <class Light>
 void AddLight(const Blit& blit, Light lightOf) {
-    blit.Combine([lightOf](uint32_t dest, uint32_t texel) { return blend::AddSaturated(dest, lightOf(texel)); });
+    blit.Combine(
+        [lightOf](uint32_t dest, uint32_t texel) { return blend::AddSaturated(dest, lightOf(texel)); });
 }
 
 /// Without `sourceHasAlpha` even transparent texels add their colour.
@@ -117,7 +122,8 @@ void BltAdditive(const Blit& blit, const Color& color, bool sourceHasAlpha) {
 
 }  // namespace
 
-void MemoryImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const Color& color, DrawMode mode) {
+void MemoryImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const Color& color,
+                      DrawMode mode) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture || (mode != DrawMode::Normal && mode != DrawMode::Additive)) return;
     const Canvas canvas(*this);

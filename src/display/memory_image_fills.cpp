@@ -73,10 +73,12 @@ void MemoryImage::FillSpansWithCoverage(std::span<const Span> spans, const Color
     for (const Span& span : spans) {
         const Rect run = Rect(span.x, span.y, span.width, 1).Intersection(canvas.Bounds());
         if (run.IsEmpty()) continue;
-        const uint8_t* first = coverage + (run.y - coverageRect.y) * coverageRect.width + (run.x - coverageRect.x);
-        blend::Combine(canvas.At(run.x, run.y), std::span(first, run.width), [ink](uint32_t dest, uint32_t covered) {
-            return blend::Over(dest, ink.Argb(), ink.alpha * (covered + 1) >> 8);
-        });
+        const uint8_t* first =
+            coverage + (run.y - coverageRect.y) * coverageRect.width + (run.x - coverageRect.x);
+        blend::Combine(canvas.At(run.x, run.y), std::span(first, run.width),
+                       [ink](uint32_t dest, uint32_t covered) {
+                           return blend::Over(dest, ink.Argb(), ink.alpha * (covered + 1) >> 8);
+                       });
     }
 }
 
@@ -87,7 +89,8 @@ void MemoryImage::DrawLine(double x1, double y1, double x2, double y2, const Col
     if (mode == DrawMode::Additive) DrawLineAdditive(canvas, x1, y1, x2, y2, Ink(color));
 }
 
-void MemoryImage::DrawLineSmooth(double x1, double y1, double x2, double y2, const Color& color, DrawMode mode) {
+void MemoryImage::DrawLineSmooth(double x1, double y1, double x2, double y2, const Color& color,
+                                 DrawMode mode) {
     if (const auto rect = StraightLineRect(x1, y1, x2, y2)) return FillRect(*rect, color, mode);
     const Canvas canvas(*this);
     if (mode == DrawMode::Normal) DrawLineAA(canvas, x1, y1, x2, y2, Ink(color));

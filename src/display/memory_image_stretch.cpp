@@ -39,8 +39,8 @@ void StretchNearest(const Canvas& canvas, const Rect& destRect, const TexelView&
 
 uint32_t OverTinted(uint32_t dest, uint32_t texel, const Ink& ink) {
     const blend::OverWeights weights(dest, AlphaOf(texel) * ink.alpha >> 8);
-    return weights.alpha << 24 |
-           (blend::ScaleRgb(blend::TintRgb(texel, ink), weights.source) + blend::ScaleRgb(dest, weights.rest));
+    return weights.alpha << 24 | (blend::ScaleRgb(blend::TintRgb(texel, ink), weights.source) +
+                                  blend::ScaleRgb(dest, weights.rest));
 }
 
 /// One axis of the source area, and the whole texels that it touches.
@@ -76,7 +76,8 @@ std::vector<Tap> ShrinkingTaps(const Window& window, int pixelCount, int fullWei
     // Positions count from 1, which keeps them positive where the window begins before the area.
     const auto add = [&](int texel, int position, double share) {
         const uint32_t weight = Trunc(share * fullWeight);
-        if (position >= 1 && position <= pixelCount && weight > 0) taps.push_back({texel, position - 1, weight});
+        if (position >= 1 && position <= pixelCount && weight > 0)
+            taps.push_back({texel, position - 1, weight});
     };
     for (int texel = 0; texel < window.count; ++texel) {
         const double from = 1 + ratio * (window.first - window.start) + ratio * texel;
@@ -126,7 +127,8 @@ struct Sums {
     uint32_t alpha = 0;
 };
 
-std::vector<Cell> FilterAcross(const TexelView& source, const Window& columns, const Window& rows, int width) {
+std::vector<Cell> FilterAcross(const TexelView& source, const Window& columns, const Window& rows,
+                               int width) {
     const std::vector<Tap> taps = Taps(columns, width, kWeightAcross);
     std::vector<Cell> cells(static_cast<size_t>(rows.count) * width);
     std::vector<uint32_t> scratch;
@@ -154,13 +156,14 @@ LARK_PIXEL_LOOP void Accumulate(std::span<Sums> sums, const Cell* cells, uint32_
 uint32_t OverFiltered(uint32_t dest, const Sums& sums) {
     const uint32_t alpha = sums.alpha >> 16;
     const uint32_t rgb = PackArgb(0, sums.red >> 16, sums.green >> 16, sums.blue >> 16);
-    return blend::CombinedAlpha(dest, alpha) << 24 | (blend::ScaleRgb(rgb, alpha) + blend::ScaleRgb(dest, 256 - alpha));
+    return blend::CombinedAlpha(dest, alpha) << 24 |
+           (blend::ScaleRgb(rgb, alpha) + blend::ScaleRgb(dest, 256 - alpha));
 }
 
 }  // namespace
 
-void MemoryImage::StretchBlt(Image* source, const Rect& destRect, const Rect& sourceRect, const Rect& clipRect,
-                             const Color& color, DrawMode mode, bool fastStretch) {
+void MemoryImage::StretchBlt(Image* source, const Rect& destRect, const Rect& sourceRect,
+                             const Rect& clipRect, const Color& color, DrawMode mode, bool fastStretch) {
     MemoryImage* picture = UseAsSource(source);
     const auto stretch = GetStretchSourceRect(destRect, clipRect.Intersection(GetRect()), sourceRect);
     if (!picture || !stretch) return;
@@ -200,7 +203,8 @@ void MemoryImage::StretchBltSmooth(MemoryImage& source, const Rect& destRect, co
     const TexelView texels = source.GetTexels();
     const Window columns(sourceArea.x, sourceArea.width, texels.width);
     const Window rows(sourceArea.y, sourceArea.height, texels.height);
-    if (!canvas.Bounds().Encloses(destRect) || destRect.IsEmpty() || columns.count <= 0 || rows.count <= 0) return;
+    if (!canvas.Bounds().Encloses(destRect) || destRect.IsEmpty() || columns.count <= 0 || rows.count <= 0)
+        return;
 
     const std::vector<Cell> cells = FilterAcross(texels, columns, rows, destRect.width);
     const Window cellRows(rows.start - rows.first, rows.length, rows.count);

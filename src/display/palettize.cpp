@@ -15,8 +15,8 @@ bool Palettize(std::span<const uint32_t> pixels, std::span<uint8_t> indices,
             continue;
         }
         const auto end = byValue.begin() + used;
-        const auto place =
-            std::ranges::lower_bound(byValue.begin(), end, pixels[i], {}, [&](uint8_t index) { return palette[index]; });
+        const auto place = std::ranges::lower_bound(byValue.begin(), end, pixels[i], {},
+                                                    [&](uint8_t index) { return palette[index]; });
         if (place == end || palette[*place] != pixels[i]) {
             if (used == kPaletteSize) return false;
             std::copy_backward(place, end, end + 1);

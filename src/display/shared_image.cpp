@@ -12,7 +12,8 @@ struct SharedImageEntry {
     std::shared_ptr<std::atomic<bool>> cleanWanted;
 };
 
-SharedImageHandle::SharedImageHandle(std::shared_ptr<SharedImageEntry> sharedEntry) : entry(std::move(sharedEntry)) {
+SharedImageHandle::SharedImageHandle(std::shared_ptr<SharedImageEntry> sharedEntry)
+    : entry(std::move(sharedEntry)) {
     if (entry) ++entry->userCount;
 }
 
@@ -63,13 +64,14 @@ SharedImageHandle SharedImageTable::Acquire(std::string_view path, std::string_v
     Key key{ToUpper(path), ToUpper(variant)};
     {
         const std::lock_guard lock(mutex);
-        if (const auto found = entries.find(key); found != entries.end()) return SharedImageHandle(found->second);
+        if (const auto found = entries.find(key); found != entries.end())
+            return SharedImageHandle(found->second);
     }
 
     // An entry is published only once it is complete. Of two threads that race for one path both
     // load it, and the slower one's copy is thrown away.
     const auto fresh = std::make_shared<SharedImageEntry>();
-    fresh->image = refs::counted_handle<MemoryImage>((path.starts_with('!') ? makeBlank() : load(path)).release());
+    fresh->image = path.starts_with('!') ? makeBlank() : load(path);
     fresh->cleanWanted = cleanWanted;
 
     const std::lock_guard lock(mutex);

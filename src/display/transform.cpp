@@ -87,7 +87,8 @@ const Matrix3& Transform2D::GetMatrix() const {
 void Transform2D::BuildMatrix() const {
     if (!matrixIsStale) return;
     matrixIsStale = false;
-    matrix = {{simple.scale.x, 0, simple.firstTranslation.x, 0, simple.scale.y, simple.firstTranslation.y, 0, 0, 1}};
+    matrix = {{simple.scale.x, 0, simple.firstTranslation.x, 0, simple.scale.y, simple.firstTranslation.y, 0,
+               0, 1}};
     if (simple.hasRotation) matrix.Rotate(simple.rotation);
     if (simple.secondTranslation != PointF{}) {
         matrix.Translate(simple.secondTranslation.x, simple.secondTranslation.y);

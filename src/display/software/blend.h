@@ -16,7 +16,10 @@ namespace Lark::blend {
 /// A drawing colour whose channels are held to 0..255.
 struct Ink {
     explicit Ink(const Color& color)
-        : red(ToByte(color.red)), green(ToByte(color.green)), blue(ToByte(color.blue)), alpha(ToByte(color.alpha)) {}
+        : red(ToByte(color.red)),
+          green(ToByte(color.green)),
+          blue(ToByte(color.blue)),
+          alpha(ToByte(color.alpha)) {}
 
     [[nodiscard]] uint32_t Argb() const { return PackArgb(alpha, red, green, blue); }
     /// The channels multiplied by alpha / 255.
@@ -52,7 +55,8 @@ inline uint32_t ScaleRgb(uint32_t pixel, uint32_t factor) {
 
 /// Each channel times the ink's / 256. The alpha is 0.
 inline uint32_t TintRgb(uint32_t pixel, const Ink& ink) {
-    return PackArgb(0, RedOf(pixel) * ink.red >> 8, GreenOf(pixel) * ink.green >> 8, BlueOf(pixel) * ink.blue >> 8);
+    return PackArgb(0, RedOf(pixel) * ink.red >> 8, GreenOf(pixel) * ink.green >> 8,
+                    BlueOf(pixel) * ink.blue >> 8);
 }
 
 /// The alpha of a source laid over a destination.
@@ -63,7 +67,9 @@ inline uint32_t CombinedAlpha(uint32_t dest, uint32_t alpha) {
 /// The resulting alpha, and the 256ths of the resulting colour that come from the source.
 struct OverWeights {
     OverWeights(uint32_t dest, uint32_t sourceAlpha)
-        : alpha(CombinedAlpha(dest, sourceAlpha)), source(Divide(255 * sourceAlpha, alpha)), rest(256 - source) {}
+        : alpha(CombinedAlpha(dest, sourceAlpha)),
+          source(Divide(255 * sourceAlpha, alpha)),
+          rest(256 - source) {}
 
     uint32_t alpha;
     uint32_t source;
@@ -72,7 +78,9 @@ struct OverWeights {
 
 /// `weight` / 256 of the source's colour and the rest of the destination's, each channel rounded once.
 inline uint32_t Mix(uint32_t dest, uint32_t source, uint32_t weight) {
-    const auto mix = [&](uint32_t mask) { return ((dest & mask) * (256 - weight) + (source & mask) * weight) >> 8 & mask; };
+    const auto mix = [&](uint32_t mask) {
+        return ((dest & mask) * (256 - weight) + (source & mask) * weight) >> 8 & mask;
+    };
     return mix(0xFF00FF) | mix(0xFF00);
 }
 
@@ -112,7 +120,8 @@ LARK_PIXEL_LOOP static void Apply(uint32_t* dest, size_t count, const Rule rule)
 /// dest[i] = rule(dest[i], source[i]) for a whole row.
 template <class T, class Rule>
 void Combine(uint32_t* dest, std::span<const T> source, Rule rule) {
-    Apply(dest, source.size(), [from = source.data(), rule](uint32_t pixel, size_t i) { return rule(pixel, from[i]); });
+    Apply(dest, source.size(),
+          [from = source.data(), rule](uint32_t pixel, size_t i) { return rule(pixel, from[i]); });
 }
 
 }  // namespace Lark::blend

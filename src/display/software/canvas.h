@@ -21,7 +21,9 @@ public:
 
     /// What may be written: empty when the pixels cannot be had.
     [[nodiscard]] Rect Bounds() const { return bits ? image.GetRect() : Rect(); }
-    [[nodiscard]] uint32_t* At(int x, int y) const { return bits + static_cast<ptrdiff_t>(y) * image.width + x; }
+    [[nodiscard]] uint32_t* At(int x, int y) const {
+        return bits + static_cast<ptrdiff_t>(y) * image.width + x;
+    }
 
 private:
     MemoryImage& image;

@@ -92,13 +92,16 @@ LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Tr
     }
 }
 
-void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, uint32_t shareScale, SampleRun& run) {
+void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, uint32_t shareScale,
+            SampleRun& run) {
     Corners corners;
     const uint32_t* words = source.words;
     if (const uint8_t* indices = source.indices) {
-        FetchCorners(source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[indices[at]]; }, corners);
+        FetchCorners(
+            source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[indices[at]]; }, corners);
     } else {
-        FetchCorners(source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[at]; }, corners);
+        FetchCorners(
+            source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[at]; }, corners);
     }
     WeighCorners(corners, x, y, shareScale, run);
 }
@@ -131,8 +134,8 @@ std::optional<RectD> GetRotatedBltBounds(const Rotation& rotation, const Rect& c
     return bounds;
 }
 
-void SampleRotated(const TexelView& source, const Rotation& rotation, const RectD& bounds, uint32_t shareScale,
-                   const std::function<void(const SampleRun&)>& blend) {
+void SampleRotated(const TexelView& source, const Rotation& rotation, const RectD& bounds,
+                   uint32_t shareScale, const std::function<void(const SampleRun&)>& blend) {
     const auto& [sourceRect, position, center, radians] = rotation;
     if (!source.Bounds().Encloses(sourceRect) || sourceRect.IsEmpty()) return;
     const double cosine = std::cos(radians);

@@ -8,7 +8,8 @@ std::span<const uint32_t> TexelView::Row(int x, int y, int count, std::vector<ui
     if (!indices) return {words + Offset(x, y), static_cast<size_t>(count)};
     scratch.resize(count);
     const uint8_t* row = indices + Offset(x, y);
-    std::transform(row, row + count, scratch.begin(), [palette = words](uint8_t index) { return palette[index]; });
+    std::transform(row, row + count, scratch.begin(),
+                   [palette = words](uint8_t index) { return palette[index]; });
     return scratch;
 }
 

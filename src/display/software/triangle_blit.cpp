@@ -15,14 +15,17 @@ void SoftwareBltMatrix(const RasterTarget& target, MemoryImage& source, const Re
     const PointF halfSize = ToPointF({sourceRect.width, sourceRect.height}) / 2;
     const auto corner = [&](bool right, bool bottom) {
         // The rasterizer samples at whole coordinates, which is half a pixel from the pixels' middles.
-        const PointF at = matrix.TransformPoint({right ? halfSize.x : -halfSize.x, bottom ? halfSize.y : -halfSize.y}) +
-                          offset - PointF{0.5f, 0.5f};
-        const PointF texel = ToPointF({right ? sourceRect.Right() : sourceRect.x, bottom ? sourceRect.Bottom() : sourceRect.y});
+        const PointF at =
+            matrix.TransformPoint({right ? halfSize.x : -halfSize.x, bottom ? halfSize.y : -halfSize.y}) +
+            offset - PointF{0.5f, 0.5f};
+        const PointF texel = ToPointF(
+            {right ? sourceRect.Right() : sourceRect.x, bottom ? sourceRect.Bottom() : sourceRect.y});
         return TexturedVertex{at.x, at.y, texel.x / imageSize.x, texel.y / imageSize.y, Color::White.ToInt()};
     };
-    const std::array strip{corner(false, false), corner(true, false), corner(false, true), corner(true, true)};
-    TriRaster_DrawTriangles(target.clipRect, color, strip, &source, target.pixels, target.pitch, target.format,
-                            linearBlend, false);
+    const std::array strip{corner(false, false), corner(true, false), corner(false, true),
+                           corner(true, true)};
+    TriRaster_DrawTriangles(target.clipRect, color, strip, &source, target.pixels, target.pitch,
+                            target.format, linearBlend, false);
 }
 
 void SoftwareBltTriangles(const RasterTarget& target, MemoryImage& texture,
@@ -33,7 +36,8 @@ void SoftwareBltTriangles(const RasterTarget& target, MemoryImage& texture,
             vertex.x += offset.x;
             vertex.y += offset.y;
         }
-        const bool vertexColors = std::ranges::any_of(triangle, [](const auto& vertex) { return vertex.color != 0; });
+        const bool vertexColors =
+            std::ranges::any_of(triangle, [](const auto& vertex) { return vertex.color != 0; });
         TriRaster_DrawTriangles(target.clipRect, color, triangle, &texture, target.pixels, target.pitch,
                                 target.format, linearBlend, vertexColors);
     }
