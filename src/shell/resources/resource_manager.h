@@ -26,13 +26,13 @@ public:
 /// Ids and group names ignore case. A failure is told by a false result and `GetErrorText`.
 class ResourceManager {
 public:
-    explicit ResourceManager(ResourceHost& resourceHost);
+    explicit ResourceManager(ResourceHost& resourceHost) : host(resourceHost) {}
     /// Leaves the sounds to the sound manager, which may be gone by then.
-    virtual ~ResourceManager();
+    virtual ~ResourceManager() = default;
 
     /// Reads the declarations of a resource file, whose root holds `<Group id="...">` elements of
     /// "Image", "Sound", "Font" and "SetDefaults" entries. Nothing is loaded yet.
-    bool ReadGroups(std::unique_ptr<XmlReader> fileReader);
+    bool ReadGroups(XmlReader& fileReader);
 
     virtual bool LoadGroup(const std::string& group);
     /// With `LoadNextEntry`, loads a group a little at a time.
@@ -100,7 +100,7 @@ private:
     RecordMap<std::vector<BaseRes*>> groups;
     std::set<std::string, StringLessNoCase> loadedGroups;
 
-    std::unique_ptr<XmlReader> reader;
+    XmlReader* reader = nullptr;  ///< Only while a file is being read.
     std::string currentGroup;
     std::string defaultPath;
     std::string idPrefix;

@@ -11,6 +11,7 @@
 
 #include "display/font.h"
 #include "display/image_anim_info.h"
+#include "display/imagelib/image_lib.h"
 #include "display/shared_image.h"
 #include "sound/sound_manager.h"
 
@@ -38,7 +39,7 @@ struct BaseRes {
 };
 
 struct ImageRes final : BaseRes {
-    static constexpr uint32_t kWhite = 0xFFFFFF;
+    static constexpr int kMostCelsAcross = 1 << 15;
 
     [[nodiscard]] bool IsLoaded() const override { return image.GetImage() != nullptr; }
     void Unload(ResourceHost& host) override;
@@ -47,7 +48,8 @@ struct ImageRes final : BaseRes {
     std::string variant;
     std::string alphaImagePath;
     std::string alphaGridPath;
-    uint32_t alphaColor = kWhite;  ///< Of a picture that is only an alpha image.
+    bool alphaPending = false;  ///< The image was loaded, but merging its alpha failed.
+    uint32_t alphaColor = ImageLib::kDefaultAlphaOnlyColor;  ///< Of a picture that is only an alpha image.
     bool palettize = true;
     bool hasAlpha = true;
     bool displaySurface = false;
