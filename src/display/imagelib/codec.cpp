@@ -8,7 +8,8 @@
 
 namespace ImageLib {
 
-static_assert(std::endian::native == std::endian::little, "The codecs take a pixel's bytes to be B, G, R, A.");
+static_assert(std::endian::native == std::endian::little,
+              "The codecs take a pixel's bytes to be B, G, R, A.");
 
 std::unique_ptr<Image> ReadWith(Decoder& decode, std::string_view path) {
     const auto bytes = PakReadWholeFile(path);
@@ -17,7 +18,8 @@ std::unique_ptr<Image> ReadWith(Decoder& decode, std::string_view path) {
     auto image = std::make_unique<Image>();
     std::string problem;
     if (!decode(Lark::AsBytes(*bytes), *image, problem)) image.reset();
-    if (!image || !problem.empty()) Lark::WarnAboutFile(path, problem.empty() ? "cannot be decoded" : problem);
+    if (!image || !problem.empty())
+        Lark::WarnAboutFile(path, problem.empty() ? "cannot be decoded" : problem);
     return image;
 }
 
@@ -33,7 +35,8 @@ bool Allocate(Image& image, uint64_t width, uint64_t height, std::string& proble
 }
 
 bool IsWhole(const Image& image) {
-    return image.width > 0 && image.height > 0 && std::ssize(image.pixels) == int64_t{image.width} * image.height;
+    return image.width > 0 && image.height > 0 &&
+           std::ssize(image.pixels) == int64_t{image.width} * image.height;
 }
 
 }  // namespace ImageLib

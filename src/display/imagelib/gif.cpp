@@ -31,7 +31,8 @@ void ReadPalette(ByteReader& reader, uint8_t flags, Palette& palette) {
     if ((flags & kHasPalette) == 0) return;
     palette = {};
     const auto rgb = reader.Take(3 * (2 << (flags & kPaletteSizeBits)));
-    for (size_t i = 0; i < rgb.size() / 3; ++i) palette[i] = OpaquePixel(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
+    for (size_t i = 0; i < rgb.size() / 3; ++i)
+        palette[i] = OpaquePixel(rgb[3 * i], rgb[3 * i + 1], rgb[3 * i + 2]);
 }
 
 /// Joins a run of blocks, each led by its length.
@@ -145,7 +146,8 @@ void Paint(Image& image, std::span<const uint8_t> indices, const Palette& palett
 bool Decode(std::span<const uint8_t> bytes, Image& image, std::string& problem) {
     ByteReader reader(bytes);
     const std::string_view signature = Lark::AsText(reader.Take(6));
-    if (!signature.starts_with("GIF87") && !signature.starts_with("GIF89")) return Refuse(problem, "not a GIF file");
+    if (!signature.starts_with("GIF87") && !signature.starts_with("GIF89"))
+        return Refuse(problem, "not a GIF file");
 
     reader.Take(4);  // The screen's size.
     const auto screenFlags = reader.Read<uint8_t>();

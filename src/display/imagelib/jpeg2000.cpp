@@ -67,7 +67,8 @@ int Sample(const opj_image_comp_t& plane, uint32_t x, uint32_t y) {
     const int64_t largest = (int64_t{1} << plane.prec) - 1;
     const int64_t value =
         plane.data[row * plane.w + std::min(x / plane.dx, plane.w - 1)] + (plane.sgnd ? largest / 2 + 1 : 0);
-    return static_cast<int>(plane.prec == 8 ? value & largest : std::clamp<int64_t>(value, 0, largest) * 255 / largest);
+    return static_cast<int>(plane.prec == 8 ? value & largest
+                                            : std::clamp<int64_t>(value, 0, largest) * 255 / largest);
 }
 
 uint32_t FromLumaAndChroma(int luma, int blueChroma, int redChroma) {
@@ -90,8 +91,9 @@ bool Paint(Image& image, const opj_image_t& picture) {
             const int first = Sample(planes[0], x, y);
             const int second = grey ? first : Sample(planes[1], x, y);
             const int third = grey ? first : Sample(planes[2], x, y);
-            *pixel++ = !grey && picture.color_space == OPJ_CLRSPC_SYCC ? FromLumaAndChroma(first, second, third)
-                                                                       : OpaquePixel(first, second, third);
+            *pixel++ = !grey && picture.color_space == OPJ_CLRSPC_SYCC
+                           ? FromLumaAndChroma(first, second, third)
+                           : OpaquePixel(first, second, third);
         }
     }
     return true;
@@ -101,14 +103,16 @@ bool Decode(std::span<const uint8_t> bytes, Image& image, std::string& problem) 
     Source source{bytes};
     const Owned<opj_stream_t> stream = OpenStream(source);
     const bool bare = Lark::AsText(bytes).starts_with(kBareSignature);
-    const Owned<opj_codec_t> codec(opj_create_decompress(bare ? OPJ_CODEC_J2K : OPJ_CODEC_JP2), opj_destroy_codec);
+    const Owned<opj_codec_t> codec(opj_create_decompress(bare ? OPJ_CODEC_J2K : OPJ_CODEC_JP2),
+                                   opj_destroy_codec);
     if (!stream || !codec) return false;
 
     opj_set_error_handler(codec.get(), KeepFirstError, &problem);
     opj_dparameters_t parameters;
     opj_set_default_decoder_parameters(&parameters);
     opj_image_t* header = nullptr;
-    const bool opened = opj_setup_decoder(codec.get(), &parameters) && opj_read_header(stream.get(), codec.get(), &header);
+    const bool opened =
+        opj_setup_decoder(codec.get(), &parameters) && opj_read_header(stream.get(), codec.get(), &header);
     const Owned<opj_image_t> picture(header, opj_image_destroy);
 
     return opened && Allocate(image, picture->x1 - picture->x0, picture->y1 - picture->y0, problem) &&

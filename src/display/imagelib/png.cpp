@@ -49,11 +49,13 @@ void ReadRows(png_structp png, png_infop info, Image& image) {
     }
 }
 
-bool ReadPicture(png_structp png, png_infop info, Lark::ByteReader& reader, Image& image, std::string& problem) {
+bool ReadPicture(png_structp png, png_infop info, Lark::ByteReader& reader, Image& image,
+                 std::string& problem) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_set_read_fn(png, &reader, ReadBytes);
     png_read_info(png, info);
-    if (!Allocate(image, png_get_image_width(png, info), png_get_image_height(png, info), problem)) return false;
+    if (!Allocate(image, png_get_image_width(png, info), png_get_image_height(png, info), problem))
+        return false;
     ReadRows(png, info, image);
     png_read_end(png, nullptr);
     return true;

@@ -23,7 +23,8 @@ bool Decode(std::span<const uint8_t> bytes, Image& image, std::string& problem) 
     const size_t height = reader.Read<uint16_t>();
     const auto bitsPerPixel = reader.Read<uint8_t>();
     const auto descriptor = reader.Read<uint8_t>();
-    if (imageType != kUncompressedTrueColor || bitsPerPixel != 32 || descriptor != kEightAlphaBitsTopRowFirst) {
+    if (imageType != kUncompressedTrueColor || bitsPerPixel != 32 ||
+        descriptor != kEightAlphaBitsTopRowFirst) {
         return Refuse(problem, "a TGA file must be uncompressed, with 32 bits a pixel and the top row first");
     }
 
