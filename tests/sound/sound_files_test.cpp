@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "base/pak/pak_interface.h"
+#include "base/pak/pak_writer.h"
 #include "sound/audio_fixture.h"
 #include "sound/sound_cache.h"
 
@@ -136,6 +138,18 @@ TEST_F(SoundFilesTest, CacheServesUntilItsSourceChanges) {
 
     ReplaceUnnoticed("fx/a.ogg", "gone");
     EXPECT_TRUE(LoadPcm("fx\\A") == second);
+}
+
+TEST_F(SoundFilesTest, ASoundFromTheArchiveIsCachedForGood) {
+    PakWriter archive;
+    archive.Add("pk/a.au", test::SunFile("\xE1\xE2\xE3", 2, 8000), /*writeTime=*/1'000'000);
+    ASSERT_TRUE(archive.Save("main.pak"));
+    ASSERT_TRUE(GetPakInterface().AddPakFile("main.pak"));
+    EXPECT_EQ(LoadPcm("pk/a"), "abc");
+    EXPECT_EQ(folder.Read("user/cached/pk/a.wav").substr(46 + 7, 8), LittleEndian(0, 8));
+
+    folder.Write("pk/a.wav", test::WaveFile({}));
+    EXPECT_EQ(LoadPcm("pk/a"), "abc") << "the cache comes before a plain file";
 }
 
 TEST_F(SoundFilesTest, ADamagedCacheIsReplaced) {
