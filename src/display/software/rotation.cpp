@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "display/software/bilinear.h"
 #include "display/software/pixel.h"
 
 namespace Lark {
@@ -63,31 +64,15 @@ LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Tr
     auto positionY = static_cast<uint32_t>(y.start);
     const int count = run.count;
     for (int i = 0; i < count; ++i) {
-        // Odd fractions are never 0 or 1, so that every product of two fits in 32 bits.
-        const uint32_t right = (positionX & 0xFFFF) | 1;
-        const uint32_t bottom = (positionY & 0xFFFF) | 1;
-        const uint32_t left = 0x10000 - right;
-        const uint32_t top = 0x10000 - bottom;
+        BilinearSample sample({corners[0][i], corners[1][i], corners[2][i], corners[3][i]}, positionX, positionY);
+        sample.ScaleShares(shareScale);
         positionX += static_cast<uint32_t>(x.step);
         positionY += static_cast<uint32_t>(y.step);
 
-        uint32_t alpha = 0;
-        uint32_t redBlue = 0;
-        uint32_t green = 0;
-        const auto add = [&](uint32_t texel, uint32_t area) {
-            const uint32_t share = ((area >> 16) * AlphaOf(texel) >> 16) * shareScale >> 8;
-            alpha += share;
-            redBlue += (texel & 0xFF00FF) * share;
-            green += GreenOf(texel) * share;
-        };
-        add(corners[0][i], left * top);
-        add(corners[1][i], right * top);
-        add(corners[2][i], left * bottom);
-        add(corners[3][i], right * bottom);
-
-        run.alpha[i] = alpha;
+        const uint32_t redBlue = sample.Sum(0xFF00FF);
+        run.alpha[i] = sample.Alpha();
         run.red[i] = redBlue >> 16;
-        run.green[i] = green;
+        run.green[i] = sample.Sum(0xFF00) >> 8;
         run.blue[i] = redBlue & 0xFFFF;
     }
 }

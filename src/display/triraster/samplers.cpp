@@ -3,7 +3,7 @@
 #include <array>
 #include <cstring>
 
-#include "display/bilinear.h"
+#include "display/software/bilinear.h"
 #include "display/software/pixel.h"
 #include "display/triraster/fixed_point.h"
 

@@ -26,6 +26,11 @@ struct BilinearSample {
         shares[3] = (right * lower >> 16) * (texels[3] >> 24) >> 16;
     }
 
+    /// Multiplies each share by `factor` / 256.
+    constexpr void ScaleShares(uint32_t factor) {
+        shares = {shares[0] * factor >> 8, shares[1] * factor >> 8, shares[2] * factor >> 8, shares[3] * factor >> 8};
+    }
+
     [[nodiscard]] constexpr uint32_t Alpha() const { return shares[0] + shares[1] + shares[2] + shares[3]; }
 
     /// The sum of the texels' bits under `mask`, each times its share. Red and blue may be summed together.
