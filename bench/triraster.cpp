@@ -29,7 +29,8 @@ double RasterizerSeconds(MemoryImage& texture, std::vector<uint32_t>& screen, Pi
             const double x = (u - 0.5) * kTextureSize;
             const double y = (v - 0.5) * kTextureSize;
             quad.push_back({static_cast<float>(kWidth / 2 + x * std::cos(kAngle) + y * std::sin(kAngle)),
-                            static_cast<float>(kHeight / 2 - x * std::sin(kAngle) + y * std::cos(kAngle)), u, v, 0});
+                            static_cast<float>(kHeight / 2 - x * std::sin(kAngle) + y * std::cos(kAngle)), u,
+                            v, 0});
         }
     }
     return bench::Seconds([&] {
@@ -39,13 +40,17 @@ double RasterizerSeconds(MemoryImage& texture, std::vector<uint32_t>& screen, Pi
 }
 
 double PixmanSeconds(MemoryImage& texture, std::vector<uint32_t>& screen, pixman_format_code_t format) {
-    auto* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, kTextureSize, kTextureSize, texture.GetBits(), kTextureSize * 4);
+    auto* source = pixman_image_create_bits(PIXMAN_a8r8g8b8, kTextureSize, kTextureSize, texture.GetBits(),
+                                            kTextureSize * 4);
     auto* target = pixman_image_create_bits(format, kWidth, kHeight, screen.data(), kWidth * 4);
 
     pixman_transform_t toTexture;
-    pixman_transform_init_translate(&toTexture, pixman_double_to_fixed(-kWidth / 2), pixman_double_to_fixed(-kHeight / 2));
-    pixman_transform_rotate(&toTexture, nullptr, pixman_double_to_fixed(std::cos(kAngle)), pixman_double_to_fixed(std::sin(kAngle)));
-    pixman_transform_translate(&toTexture, nullptr, pixman_int_to_fixed(kTextureSize / 2), pixman_int_to_fixed(kTextureSize / 2));
+    pixman_transform_init_translate(&toTexture, pixman_double_to_fixed(-kWidth / 2),
+                                    pixman_double_to_fixed(-kHeight / 2));
+    pixman_transform_rotate(&toTexture, nullptr, pixman_double_to_fixed(std::cos(kAngle)),
+                            pixman_double_to_fixed(std::sin(kAngle)));
+    pixman_transform_translate(&toTexture, nullptr, pixman_int_to_fixed(kTextureSize / 2),
+                               pixman_int_to_fixed(kTextureSize / 2));
     pixman_image_set_transform(source, &toTexture);
     pixman_image_set_filter(source, PIXMAN_FILTER_BILINEAR, nullptr, 0);
 
@@ -61,7 +66,8 @@ double RotatedBlendRatio(PixelFormatCode format, pixman_format_code_t pixmanForm
     MemoryImage texture;
     texture.Create(kTextureSize, kTextureSize);
     uint32_t* texels = texture.GetBits();
-    for (uint32_t i = 0; i < kTextureSize * kTextureSize; ++i) texels[i] = 0x80000000 | (i * 2654435761u & 0x3F7F7F7F);
+    for (uint32_t i = 0; i < kTextureSize * kTextureSize; ++i)
+        texels[i] = 0x80000000 | (i * 2654435761u & 0x3F7F7F7F);
     texture.MarkBitsChanged();
 
     std::vector<uint32_t> screen(kWidth * kHeight, 0xFF808080);

@@ -28,7 +28,8 @@ struct BilinearSample {
 
     /// Multiplies each share by `factor` / 256.
     constexpr void ScaleShares(uint32_t factor) {
-        shares = {shares[0] * factor >> 8, shares[1] * factor >> 8, shares[2] * factor >> 8, shares[3] * factor >> 8};
+        shares = {shares[0] * factor >> 8, shares[1] * factor >> 8, shares[2] * factor >> 8,
+                  shares[3] * factor >> 8};
     }
 
     [[nodiscard]] constexpr uint32_t Alpha() const { return shares[0] + shares[1] + shares[2] + shares[3]; }

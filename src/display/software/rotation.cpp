@@ -64,7 +64,8 @@ LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Tr
     auto positionY = static_cast<uint32_t>(y.start);
     const int count = run.count;
     for (int i = 0; i < count; ++i) {
-        BilinearSample sample({corners[0][i], corners[1][i], corners[2][i], corners[3][i]}, positionX, positionY);
+        BilinearSample sample({corners[0][i], corners[1][i], corners[2][i], corners[3][i]}, positionX,
+                              positionY);
         sample.ScaleShares(shareScale);
         positionX += static_cast<uint32_t>(x.step);
         positionY += static_cast<uint32_t>(y.step);

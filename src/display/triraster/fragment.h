@@ -17,17 +17,6 @@ constexpr uint32_t Rgb(uint32_t red, uint32_t green, uint32_t blue) {
     return PackArgb(0, red, green, blue);
 }
 
-/// Each colour channel times `factor` / 256, rounded down; the top byte is dropped.
-constexpr uint32_t Scaled(uint32_t word, uint32_t factor) {
-    return (((word & 0xFF00FF) * factor & 0xFF00FF00) | ((word & 0xFF00) * factor & 0xFF0000)) >> 8;
-}
-
-/// A choice without a branch, which would keep a loop that divides from being vectorised.
-constexpr uint32_t Select(bool condition, uint32_t ifTrue, uint32_t ifFalse) {
-    const uint32_t mask = 0u - condition;
-    return (ifTrue & mask) | (ifFalse & ~mask);
-}
-
 /// A fragment's top byte is one of the two marks below, or else the weight (0..240) with which to blend it.
 /// The colour of a fragment that is blended is already multiplied by that weight.
 constexpr uint32_t Fragment(uint32_t weight, uint32_t rgb) {

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "display/software/pixel.h"
+#include "display/software/blend.h"
 #include "display/triraster/fixed_point.h"
 #include "display/triraster/fragment.h"
 #include "display/triraster/triangle_walk.h"
@@ -77,8 +77,8 @@ struct TexelModulation {
         const uint32_t weight = AlphaOf(texel) * tint.alpha >> 8;
         const uint32_t tinted = Rgb(RedOf(texel) * tint.red >> 8, GreenOf(texel) * tint.green >> 8,
                                     BlueOf(texel) * tint.blue >> 8);
-        const uint32_t color = kPremultiplied ? Scaled(tinted, tint.alpha) : tinted;
-        const uint32_t weighted = kPremultiplied ? color : Scaled(color, weight);
+        const uint32_t color = kPremultiplied ? blend::ScaleRgb(tinted, tint.alpha) : tinted;
+        const uint32_t weighted = kPremultiplied ? color : blend::ScaleRgb(color, weight);
         const uint32_t drawn = weight >= kSolidAlpha ? Fragment(kOpaque, color) : Fragment(weight, weighted);
         return AlphaOf(texel) <= kFaintAlpha ? Fragment(kUntouched, 0) : drawn;
     }
@@ -101,7 +101,7 @@ struct VertexShading {
         const uint32_t color = Rgb(red >> 16, green >> 16, blue >> 16);
         const uint32_t weighted =
             kKeepsFractions ? Rgb(red * weight >> 24, (green >> 8) * weight >> 16, (blue >> 16) * weight >> 8)
-                            : Scaled(color, weight);
+                            : blend::ScaleRgb(color, weight);
         const uint32_t drawn =
             alpha > kSolidAlpha << 16 ? Fragment(kOpaque, color) : Fragment(weight, weighted);
         return alpha <= kFaintAlpha << 16 ? Fragment(kUntouched, 0) : drawn;

@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <span>
 
-#include "display/software/pixel.h"
+#include "display/software/blend.h"
 #include "display/triraster/fragment.h"
 
 namespace Lark::triraster {
@@ -19,17 +19,14 @@ struct Argb8888Store {
     static uint32_t Blend(uint32_t pixel, uint32_t fragment) {
         const uint32_t rest = 256 - AlphaOf(fragment);
         const uint32_t coverage = 256 - ((256 - AlphaOf(pixel)) * rest >> 8);
-        const uint32_t under = Scaled(pixel, AlphaOf(pixel));
+        const uint32_t under = blend::ScaleRgb(pixel, AlphaOf(pixel));
 
-        // Division vectorises only in floating point, where numbers this small give the exact quotient.
-        const auto divisor = static_cast<float>(static_cast<int32_t>(Select(coverage == 0, 1, coverage)));
-        const auto mix = [=](uint32_t source, uint32_t destination) -> uint32_t {
-            const auto sum = static_cast<int32_t>(256 * source + rest * destination);
-            return std::min(static_cast<int32_t>(static_cast<float>(sum) / divisor), 255);
+        const auto mix = [=](uint32_t source, uint32_t destination) {
+            return std::min(blend::Divide(256 * source + rest * destination, coverage), 255u);
         };
         const uint32_t color = Rgb(mix(RedOf(fragment), RedOf(under)), mix(GreenOf(fragment), GreenOf(under)),
                                    mix(BlueOf(fragment), BlueOf(under)));
-        return Select(coverage == 0, 0, (coverage - 1) << 24 | color);
+        return blend::Select(coverage == 0, 0, (coverage - 1) << 24 | color);
     }
 };
 
@@ -40,7 +37,7 @@ struct Rgb888Store {
 
     /// No channel's sum exceeds 254, so the three are added as one word.
     static uint32_t Blend(uint32_t pixel, uint32_t fragment) {
-        return kAlphaMask | (fragment + Scaled(pixel, 255 - AlphaOf(fragment)));
+        return kAlphaMask | (fragment + blend::ScaleRgb(pixel, 255 - AlphaOf(fragment)));
     }
 };
 
@@ -89,8 +86,8 @@ LARK_PIXEL_LOOP void StoreFragments(std::span<const uint32_t> fragments, typenam
         const uint32_t fragment = fragments[i];
         const uint32_t pixel = pixels[i];
         const uint32_t drawn =
-            Select(AlphaOf(fragment) == kOpaque, Store::Pack(fragment), Store::Blend(pixel, fragment));
-        pixels[i] = Select(AlphaOf(fragment) == kUntouched, pixel, drawn);
+            blend::Select(AlphaOf(fragment) == kOpaque, Store::Pack(fragment), Store::Blend(pixel, fragment));
+        pixels[i] = blend::Select(AlphaOf(fragment) == kUntouched, pixel, drawn);
     }
 }
 

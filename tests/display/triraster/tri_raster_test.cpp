@@ -26,7 +26,8 @@ struct Canvas {
     PixelFormatCode format = PixelFormatCode::Argb8888;
 
     void Draw(const Strip& strip, MemoryImage* texture = nullptr, bool bilinear = false) {
-        TriRaster_DrawTriangles(clip, color, strip, texture, pixels.data(), kSize * 4, format, bilinear, !texture);
+        TriRaster_DrawTriangles(clip, color, strip, texture, pixels.data(), kSize * 4, format, bilinear,
+                                !texture);
     }
 
     uint32_t At(int x, int y) const { return pixels[y * kSize + x]; }
@@ -39,7 +40,8 @@ struct Canvas {
 };
 
 Strip Square(float from, float to, uint32_t color = 0xFFFFFFFF) {
-    return {{from, from, 0, 0, color}, {to, from, 1, 0, color}, {from, to, 0, 1, color}, {to, to, 1, 1, color}};
+    return {
+        {from, from, 0, 0, color}, {to, from, 1, 0, color}, {from, to, 0, 1, color}, {to, to, 1, 1, color}};
 }
 
 void Paint(MemoryImage& image, int size, auto texel) {
@@ -61,7 +63,8 @@ TEST(TriRaster, CopiesTexelsAndLeavesTheRightAndBottomEdges) {
     Canvas clipped;
     clipped.clip = Rect(2, 3, 5, 4);
     clipped.Draw(Square(-0.5f, 7.5f), &texture);
-    clipped.ExpectEverywhere([&](int x, int y) { return x >= 2 && x < 6 && y >= 3 && y < 6 ? texel(x, y) : 0; });
+    clipped.ExpectEverywhere(
+        [&](int x, int y) { return x >= 2 && x < 6 && y >= 3 && y < 6 ? texel(x, y) : 0; });
 }
 
 TEST(TriRaster, BlendsEachPixelOfAClippedStripOnceWithTheGlobalColourOnce) {
@@ -121,7 +124,8 @@ TEST(TriRaster, KeepsSliversAndWildCoordinatesInsideTheClip) {
     using Limits = std::numeric_limits<float>;
     std::mt19937 random(1);
     const auto coordinate = [&]() -> float {
-        constexpr float kWild[] = {1e5f, -3e7f, 1e12f, -Limits::max(), Limits::infinity(), Limits::quiet_NaN()};
+        constexpr float kWild[] = {
+            1e5f, -3e7f, 1e12f, -Limits::max(), Limits::infinity(), Limits::quiet_NaN()};
         if (random() % 6 == 0) return kWild[random() % 6];
         return static_cast<float>(random() % 16) + (static_cast<float>(random() % 5) - 2) / 65536;
     };
@@ -132,10 +136,12 @@ TEST(TriRaster, KeepsSliversAndWildCoordinatesInsideTheClip) {
     canvas.clip = Rect(3, 4, 9, 7);
     for (int round = 0; round < 50000; ++round) {
         Strip strip(3);
-        for (TexturedVertex& vertex : strip) vertex = {coordinate(), coordinate(), coordinate(), coordinate(), ~0u};
+        for (TexturedVertex& vertex : strip)
+            vertex = {coordinate(), coordinate(), coordinate(), coordinate(), ~0u};
         canvas.Draw(strip, round % 3 ? &texture : nullptr, round % 2);
     }
-    canvas.ExpectEverywhere([&](int x, int y) { return x >= 3 && x < 12 && y >= 4 && y < 11 ? canvas.At(x, y) : 0; });
+    canvas.ExpectEverywhere(
+        [&](int x, int y) { return x >= 3 && x < 12 && y >= 4 && y < 11 ? canvas.At(x, y) : 0; });
 }
 
 TEST(TriRasterClipping, CutsACornerAndInterpolatesAlongTheEdges) {
