@@ -15,8 +15,9 @@
 namespace Lark {
 namespace {
 
-constexpr std::array<int, 3> kDefaultColors[] = {{255, 255, 255}, {255, 255, 0}, {255, 255, 255}, {255, 255, 255},
-                                                 {255, 255, 255}, {80, 80, 80},  {255, 255, 255}};
+constexpr std::array<int, 3> kDefaultColors[] = {{255, 255, 255}, {255, 255, 0},   {255, 255, 255},
+                                                 {255, 255, 255}, {255, 255, 255}, {80, 80, 80},
+                                                 {255, 255, 255}};
 constexpr int kHeaderFontPoints = 14;
 constexpr int kLinesFontPoints = 12;
 constexpr int kPlainButtonHeight = 24;
@@ -191,7 +192,8 @@ void Dialog::Draw(Graphics* g) {
 }
 
 void Dialog::DrawBackground(Graphics* g) const {
-    if (componentImage) return g->DrawBoxFromImage(contentInsets.Shrink({0, 0, width, height}), componentImage);
+    if (componentImage)
+        return g->DrawBoxFromImage(contentInsets.Shrink({0, 0, width, height}), componentImage);
 
     constexpr int kMargin = 12;  // Also the width of the shadow.
     constexpr Color kShadowColor(0, 0, 0, 128);

@@ -32,7 +32,9 @@ void DialogButton::Draw(Graphics* g) {
 }
 
 void DialogButton::DrawStateCel(Graphics* g) const {
-    const auto drawCel = [&](const Rect& cel) { g->DrawBoxFromImage({0, 0, width, height}, cel, componentImage); };
+    const auto drawCel = [&](const Rect& cel) {
+        g->DrawBoxFromImage({0, 0, width, height}, cel, componentImage);
+    };
     if (disabled && !disabledRect.IsEmpty()) {
         drawCel(disabledRect);
     } else if (IsButtonDown()) {

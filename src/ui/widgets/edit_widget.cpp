@@ -18,7 +18,8 @@
 namespace Lark {
 namespace {
 
-constexpr std::array<int, 3> kDefaultColors[] = {{255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}};
+constexpr std::array<int, 3> kDefaultColors[] = {
+    {255, 255, 255}, {0, 0, 0}, {0, 0, 0}, {0, 0, 0}, {255, 255, 255}};
 constexpr int kDefaultFontPoints = 10;
 constexpr int kMargin = 4;
 constexpr int kCursorWidth = 2;
@@ -199,7 +200,7 @@ void EditWidget::RestartBlink() {
 
 void EditWidget::PlaceSystemCaret() const {
     if (!widgetManager) return;
-    constexpr int kBorder = 10;
+    static constexpr int kBorder = 10;
     const auto keepInside = [](int at, int size) { return std::max(kBorder, std::min(at, size - kBorder)); };
     const Point at = GetAbsPos();
     widgetManager->app->SetSystemCaret(
@@ -222,7 +223,8 @@ Rect EditWidget::CursorStrip() const {
     const auto keepInside = [&](int at) { return std::max(0, std::min(at, width - 2 * kMargin)); };
     const int from = keepInside(cursorShown ? cursorX : cursorX + kCursorWidth);
     const int to = keepInside(HasSelection() ? PixelOffset(hilitePos) : cursorX + kCursorWidth);
-    return {kMargin + std::min(from, to), (height - font->GetHeight()) / 2, std::abs(to - from), font->GetHeight()};
+    return {kMargin + std::min(from, to), (height - font->GetHeight()) / 2, std::abs(to - from),
+            font->GetHeight()};
 }
 
 void EditWidget::Draw(Graphics* g) {

@@ -104,12 +104,10 @@ bool EditWidget::RemoveSelection() {
 }
 
 EditWidget::KeyEffect EditWidget::Type(char character) {
-    const char16_t typed = AnsiToWide(character);
+    const char16_t typed = MultiByteToWide({&character, 1}, CodePage::Ansi).front();
     if (typed < u' ' || !Accepts(typed)) return {.keepsSelection = true};
 
-    bool startsUndoStep = RemoveSelection();
-    if (!startsUndoStep) startsUndoStep = cursorPos != lastModifyPos + 1;
-    lastModifyPos = cursorPos;
+    const bool startsUndoStep = RemoveSelection() || std::exchange(lastModifyPos, cursorPos) + 1 != cursorPos;
     text.insert(cursorPos++, 1, typed);
     hilitePos = kNoSelection;
     ScrollToCursor(false);
@@ -121,8 +119,9 @@ EditWidget::KeyEffect EditWidget::Paste() {
     if (clipboard.empty()) return {.keepsSelection = true};
 
     std::u16string pasted;
-    for (const char byte : clipboard.substr(0, clipboard.find_first_of("\r\n"))) {
-        if (const char16_t character = AnsiToWide(byte); Accepts(character)) pasted += character;
+    const std::string firstLine = clipboard.substr(0, clipboard.find_first_of("\r\n"));
+    for (const char16_t character : MultiByteToWide(firstLine, CodePage::Ansi)) {
+        if (Accepts(character)) pasted += character;
     }
     RemoveSelection();
     text.insert(cursorPos, pasted);

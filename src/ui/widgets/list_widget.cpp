@@ -71,8 +71,9 @@ int ListWidget::FindItem(std::string_view text) const {
 }
 
 int ListWidget::AddItem(const std::string& text, bool sorted) {
-    const auto place =
-        sorted ? std::ranges::find_if(items, [&](const std::string& item) { return item > text; }) : items.end();
+    const auto place = sorted
+                           ? std::ranges::find_if(items, [&](const std::string& item) { return item > text; })
+                           : items.end();
     const int index = static_cast<int>(place - items.begin());
     ChangeChain([&](ListWidget& list) {
         const int at = std::min(index, list.GetItemCount());
@@ -129,7 +130,8 @@ void ListWidget::SortItems(bool ascending) {
     std::iota(order.begin(), order.end(), 0);
     std::vector<std::string> keys;
     for (const int index : order) keys.push_back(GetItemSortKey(index));
-    std::ranges::stable_sort(order, [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[a] > keys[b]; });
+    std::ranges::stable_sort(order,
+                             [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[a] > keys[b]; });
     ChangeChain([&](ListWidget& list) {
         Permute(list.items, order);
         Permute(list.itemColors, order);
@@ -251,7 +253,8 @@ void ListWidget::OnMouseDownButton(int /*x*/, int /*y*/, MouseButton /*button*/,
 }
 
 void ListWidget::OnMouseWheel(int delta) {
-    if (scrollbar && delta != 0) scrollbar->SetValue(scrollbar->value + (delta > 0 ? -kItemsPerNotch : kItemsPerNotch));
+    if (scrollbar && delta != 0)
+        scrollbar->SetValue(scrollbar->value + (delta > 0 ? -kItemsPerNotch : kItemsPerNotch));
 }
 
 }  // namespace Lark

@@ -124,7 +124,8 @@ int ScrollbarWidget::GetThumbLength() const {
 
 int ScrollbarWidget::GetThumbOffset() const {
     if (maxValue <= pageSize) return upButton->width;
-    return upButton->width + Trunc((GetTrackLength() - GetThumbLength()) * value / (maxValue - pageSize) + 0.5);
+    return upButton->width +
+           Trunc((GetTrackLength() - GetThumbLength()) * value / (maxValue - pageSize) + 0.5);
 }
 
 int ScrollbarWidget::CompareToThumb(int atX, int atY) const {

@@ -206,7 +206,8 @@ WidgetHit WidgetContainer::FindWidgetAt(int atX, int atY, int flags) {
 
         if ((childFlags & WidgetFlags::kMouse) && child->visible) {
             const Point local{atX - child->x, atY - child->y};
-            if (const WidgetHit hit = child->FindWidgetAt(local.x, local.y, childFlags); hit.widget) return hit;
+            if (const WidgetHit hit = child->FindWidgetAt(local.x, local.y, childFlags); hit.widget)
+                return hit;
             if (child->hitTestable && child->GetContentRect().Contains(atX, atY) &&
                 child->HitTest(local.x, local.y)) {
                 return {child, local};
