@@ -74,7 +74,7 @@ VideoResult Surface::Create(const Description& description, std::shared_ptr<Surf
 
 std::optional<SurfacePixels> Surface::Lock() {
     if (Failed(Attempt(SurfaceCall::Lock))) return std::nullopt;
-    isLocked = true;
+    ++lockCount;
     return SurfacePixels{bytes.data(), pitch, Width(), Height(), Format()};
 }
 

@@ -92,10 +92,10 @@ public:
     [[nodiscard]] SurfaceMemory Memory() const { return description.memory; }
     [[nodiscard]] PixelRect Bounds() const { return {0, 0, Width(), Height()}; }
 
-    /// Gives access to the pixels until `Unlock`. Blits work on a locked surface too.
+    /// Gives access to the pixels until the matching `Unlock`. Blits work on a locked surface too.
     [[nodiscard]] std::optional<SurfacePixels> Lock();
-    void Unlock() { isLocked = false; }
-    [[nodiscard]] bool IsLocked() const { return isLocked; }
+    void Unlock() { --lockCount; }
+    [[nodiscard]] bool IsLocked() const { return lockCount > 0; }
 
     /// The pixels for reading only, as whoever shows the surface needs them.
     [[nodiscard]] const std::byte* Bytes() const { return bytes.data(); }
@@ -119,7 +119,7 @@ private:
     int pitch;
     std::vector<std::byte> bytes;
     std::optional<uint32_t> colorKey;
-    bool isLocked = false;
+    int lockCount = 0;
 };
 
 enum class SurfaceCall { Create, Lock, Blit };

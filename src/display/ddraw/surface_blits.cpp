@@ -1,0 +1,177 @@
+#include "display/ddraw/surface_blits.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "display/ddraw/row_blender.h"
+#include "display/memory_image.h"
+#include "display/native_display.h"
+#include "display/software/pixel.h"
+#include "display/software/texel_view.h"
+
+namespace Lark {
+namespace {
+
+using platform::SurfacePixels;
+
+/// Blending this many texels, visible or not, costs less than finding out which of them are.
+constexpr int kBatch = 32;
+
+NativeDisplay DisplayOf(const SurfacePixels& target) {
+    const platform::PixelLayout layout = platform::LayoutOf(target.format);
+    return {layout.bitsPerPixel, layout.redMask, layout.greenMask, layout.blueMask};
+}
+
+/// Calls `drawRow(y, texels)` for each row of `sourceRect`, counted from 0.
+void ForEachRow(const TexelView& source, const Rect& sourceRect, auto drawRow) {
+    if (sourceRect.IsEmpty()) return;
+    std::vector<uint32_t> scratch;
+    for (int y = 0; y < sourceRect.height; ++y) {
+        drawRow(y, source.Row(sourceRect.x, sourceRect.y + y, sourceRect.width, scratch));
+    }
+}
+
+void DrawRows(const RowBlender& blender, const TexelView& source, Point at, const Rect& sourceRect) {
+    ForEachRow(source, sourceRect, [&](int y, auto texels) { blender.Draw(at.x, at.y + y, texels); });
+}
+
+/// Skips the long runs of texels that have none of `visibleBits`, and draws what lies between them.
+void DrawVisibleRuns(const RowBlender& blender, const TexelView& source, const uint8_t* runLengths,
+                     uint32_t visibleBits, Point at, const Rect& sourceRect) {
+    ForEachRow(source, sourceRect, [&](int y, std::span<const uint32_t> texels) {
+        const uint8_t* runs = runLengths + source.Offset(sourceRect.x, sourceRect.y + y);
+        const auto draw = [&](int from, int to) {
+            if (from < to) blender.Draw(at.x + from, at.y + y, texels.subspan(from, to - from));
+        };
+        int start = 0;
+        for (int x = 0; x < sourceRect.width;) {
+            const int run = runs[x];
+            if (run >= kBatch && (texels[x] & visibleBits) == 0) {
+                draw(start, x);
+                start = x + run;
+            }
+            x += std::max(run, kBatch);
+        }
+        draw(start, sourceRect.width);
+    });
+}
+
+/// Steps through `extent` source texels from `origin` on in `count` steps of 16.16 fixed point.
+std::vector<int> NearestTexels(double origin, double extent, int count, int sourceSize) {
+    constexpr double kOne = 0x10000;
+    const auto step = static_cast<int64_t>(extent * kOne / count);
+    auto position = static_cast<int64_t>(origin * kOne);
+    std::vector<int> texels(count);
+    for (int& texel : texels) {
+        texel = static_cast<int>(std::clamp<int64_t>(position >> 16, 0, sourceSize - 1));
+        position += step;
+    }
+    return texels;
+}
+
+/// One bilinear sample: its alpha, and 256 times each premultiplied channel.
+struct Sample {
+    uint32_t alpha;
+    Levels sums;
+};
+
+template <class Format>
+struct SampleRules {
+    static uint32_t Over(uint32_t under, const Sample& sample, const Levels&) {
+        return Format::Scale(under, 256 - sample.alpha) +
+               Format::Sum([&](auto c) { return sample.sums[c.index] >> (16 - c.bits) << c.shift; });
+    }
+
+    static uint32_t OverTinted(uint32_t under, const Sample& sample, const Levels& tint) {
+        return Format::Sum([&](auto c) {
+            // Blue loses its fraction before it is tinted, red and green afterwards.
+            const uint32_t sum = c.argbShift == 0 ? sample.sums[c.index] & ~0xFFu : sample.sums[c.index];
+            return (sum * (tint[c.index] + 1) >> (24 - c.bits) << c.shift) + c.Scale(under, 256 - sample.alpha);
+        });
+    }
+
+    static uint32_t Add(uint32_t under, const Sample& sample, const Levels& tint) {
+        return Format::Sum([&](auto c) {
+            // Red loses its fraction before it is tinted, green and blue afterwards.
+            const int early = c.index == 0 ? 16 - c.bits : 0;
+            return c.Add(under, (sample.sums[c.index] >> early) * tint[c.index] >> (24 - c.bits - early));
+        });
+    }
+};
+
+template <class Pixel, auto rule>
+LARK_PIXEL_LOOP void BlendSamples(const SurfacePixels& target, const SampleRun& run, Levels tint) {
+    Pixel* __restrict pixels = target.Row<Pixel>(run.y) + run.x;
+    const int count = run.count;
+    for (int i = 0; i < count; ++i) {
+        pixels[i] = rule(pixels[i], Sample{run.alpha[i], {run.red[i], run.green[i], run.blue[i]}}, tint);
+    }
+}
+
+}  // namespace
+
+void SurfaceBlt(const SurfacePixels& target, MemoryImage& source, Point at, const Rect& sourceRect,
+                const Color& color, DrawMode mode) {
+    const NativeDisplay display = DisplayOf(target);
+    const TexelView texels = source.GetDisplayTexels(display);
+    if (mode == DrawMode::Additive) {
+        return DrawVisibleRuns({target, Blend::Add, color}, texels, source.GetAdditiveRunLengths(display),
+                               kRgbMask, at, sourceRect);
+    }
+    const bool blends = source.hasAlpha || color != Color::White;
+    if (!blends && !source.hasTransparency) return DrawRows({target, Blend::Copy, color}, texels, at, sourceRect);
+    DrawVisibleRuns({target, blends ? Blend::Over : Blend::CopyVisible, color}, texels,
+                    source.GetAlphaRunLengths(), kAlphaMask, at, sourceRect);
+}
+
+void SurfaceBltRaw(const SurfacePixels& target, MemoryImage& source, Point at, const Rect& sourceRect) {
+    DrawRows({target, Blend::Straight, Color::White}, source.GetTexels(), at, sourceRect);
+}
+
+void SurfaceBltMirror(const SurfacePixels& target, MemoryImage& source, Point at, const Rect& sourceRect,
+                      const Color& color, DrawMode mode) {
+    const RowBlender blender(target, mode == DrawMode::Additive ? Blend::Add : Blend::Over, color);
+    std::vector<uint32_t> mirrored;
+    ForEachRow(source.GetDisplayTexels(DisplayOf(target)), sourceRect, [&](int y, auto texels) {
+        mirrored.assign(texels.rbegin(), texels.rend());
+        blender.Draw(at.x, at.y + y, mirrored);
+    });
+}
+
+void SurfaceStretch(const SurfacePixels& target, MemoryImage& source, const ClippedStretch& stretch,
+                    const Color& color, DrawMode mode, Mirroring mirroring) {
+    const auto& [destRect, area] = stretch;
+    if (destRect.IsEmpty() || source.GetRect().IsEmpty()) return;
+    const TexelView texels = source.GetDisplayTexels(DisplayOf(target));
+    const std::vector<int> rows = NearestTexels(area.y, area.height, destRect.height, source.height);
+    std::vector<int> columns = NearestTexels(area.x, area.width, destRect.width, source.width);
+    if (mirroring == Mirroring::LeftToRight) std::ranges::reverse(columns);
+
+    const RowBlender blender(target, mode == DrawMode::Additive ? Blend::Add : Blend::OverExact, color);
+    std::vector<uint32_t> row(columns.size());
+    for (int y = 0; y < destRect.height; ++y) {
+        if (y == 0 || rows[y] != rows[y - 1]) texels.Gather(rows[y], columns, row.data());
+        blender.Draw(destRect.x, destRect.y + y, row);
+    }
+}
+
+void SurfaceBltRotated(const SurfacePixels& target, MemoryImage& source, const Rotation& rotation,
+                       const RectD& bounds, const Color& color, DrawMode mode) {
+    WithFormat(target.format, [&]<class Format>(Format) {
+        using Pixel = typename Format::Pixel;
+        using Rule = SampleRules<Format>;
+        const auto drawWith = [&](auto* blend, uint32_t shareScale, const Levels& tint) {
+            SampleRotated(source.GetTexels(), rotation, bounds, shareScale,
+                          [&](const SampleRun& run) { blend(target, run, tint); });
+        };
+        if (mode == DrawMode::Additive) {
+            drawWith(BlendSamples<Pixel, Rule::Add>, kFullShares, PremultipliedLevelsOf(color));
+        } else if (color == Color::White) {
+            drawWith(BlendSamples<Pixel, Rule::Over>, kFullShares, {});
+        } else {
+            drawWith(BlendSamples<Pixel, Rule::OverTinted>, color.alpha, LevelsOf(color));
+        }
+    });
+}
+
+}  // namespace Lark
