@@ -2,6 +2,7 @@
 #include "display/ddraw/dd_image.h"
 
 #include <mutex>
+#include <tuple>
 #include <utility>
 
 #include "display/ddraw/dd_interface.h"

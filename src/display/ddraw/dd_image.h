@@ -84,8 +84,6 @@ public:
     bool surfaceOnly = false;
 
 private:
-    friend class DDInterface;
-
     /// Where a drawing call is carried out.
     enum class Route { Surface, Memory };
     /// Where a kind of call goes, on an image that could take either, while the display draws in 3D.
@@ -94,8 +92,7 @@ private:
     Route ChooseRoute(RouteIn3D routeIn3D);
     template <class Draw>
     void DrawOnSurface(Draw draw);
-    void SurfaceBlt(MemoryImage& source, Point at, const Rect& sourceRect, const Color& color, DrawMode mode);
-    void CopyFromSurface(DDImage& source, const Rect& destRect, const Rect& sourceRect);
+    bool CopyFromSurface(DDImage& source, const Rect& destRect, const Rect& sourceRect);
     bool StorePixelsInSurface();
     void ReleaseSurface();
 

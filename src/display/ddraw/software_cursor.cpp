@@ -30,8 +30,8 @@ void SoftwareCursor::Draw(Image& picture, Point hotSpot, const Rect& bounds) {
     isDrawn = !Failed(screen->Blit(onScreen, composed, inArea));
 }
 
-void SoftwareCursor::Erase() {
-    if (std::exchange(isDrawn, false)) screen->Blit(onScreen, *background, inArea);
+bool SoftwareCursor::Erase() {
+    return std::exchange(isDrawn, false) && !Failed(screen->Blit(onScreen, *background, inArea));
 }
 
 }  // namespace Lark

@@ -21,8 +21,8 @@ public:
     /// Draws the picture centred on `hotSpot`, as far as it lies within the area and `bounds`. The
     /// cursor must not be on the screen.
     void Draw(Image& picture, Point hotSpot, const Rect& bounds);
-    /// Puts the background back, if the cursor is on the screen.
-    void Erase();
+    /// Puts the background back. False when the cursor was not on the screen.
+    bool Erase();
 
 private:
     std::shared_ptr<platform::Surface> screen;

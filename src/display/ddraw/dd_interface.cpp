@@ -1,0 +1,274 @@
+#include "display/ddraw/dd_interface.h"
+
+#include <algorithm>
+#include <mutex>
+#include <optional>
+#include <utility>
+
+#include "display/ddraw/dd_image.h"
+#include "display/ddraw/error_names.h"
+#include "display/ddraw/software_cursor.h"
+#include "display/ddraw/surface_format.h"
+#include "platform/window.h"
+
+namespace Lark {
+namespace {
+
+using platform::PixelFormat;
+using platform::SurfaceMemory;
+using platform::VideoResult;
+
+constexpr int kLowestRefreshRate = 60;
+constexpr int kHighestRefreshRate = 100;
+constexpr int kDefaultCursorArea = 96;
+
+std::optional<PixelFormat> FormatOfDepth(int colorDepth) {
+    switch (colorDepth) {
+        case 32: return PixelFormat::Xrgb8888;
+        case 16: return PixelFormat::Rgb565;
+        case 15: return PixelFormat::Rgb555;
+        default: return std::nullopt;
+    }
+}
+
+int DepthOfFormat(PixelFormat format) {
+    return format == PixelFormat::Rgb555 ? 15 : platform::LayoutOf(format).bitsPerPixel;
+}
+
+}  // namespace
+
+bool AspectIsWider(const Fraction& a, const Fraction& b) {
+    return b.num * a.den / b.den < a.num || b.num < a.num * b.den / a.den;
+}
+
+std::string DDInterface::ResultToString(Result result) {
+    switch (result) {
+        case Result::Ok: return "RESULT_OK";
+        case Result::Fail: return "RESULT_FAIL";
+        case Result::CreateFail: return "RESULT_DD_CREATE_FAIL";
+        case Result::SurfaceFail: return "RESULT_SURFACE_FAIL";
+        case Result::ExclusiveFail: return "RESULT_EXCLUSIVE_FAIL";
+        case Result::DisplayChangeFail: return "RESULT_DISPCHANGE_FAIL";
+        case Result::InvalidColorDepth: return "RESULT_INVALID_COLORDEPTH";
+        default: return "RESULT_UNKNOWN";
+    }
+}
+
+// Images may be converted before the first `Init`, so there is a layout from the start.
+DDInterface::DDInterface(DisplayHost& host) : NativeDisplay(Rgb888()), host(host) {}
+
+DDInterface::~DDInterface() {
+    Cleanup();
+}
+
+DDInterface::Result DDInterface::Init(platform::Window& newWindow, bool windowed) {
+    const std::lock_guard lock(critSect);
+    Cleanup();
+    window = &newWindow;
+    isWindowed = windowed;
+
+    const DisplaySettings settings = host.GetDisplaySettings();
+    MeasureArea(settings);
+    if (windowed) {
+        WidenWindow(settings);
+    } else if (const Result result = EnterFullScreen(); result != Result::Ok) {
+        return result;
+    }
+    if (const Result result = CreateFrameSurfaces(settings); result != Result::Ok) return result;
+    ReadRefreshRate();
+    if (const Result result = CreateCursor(settings); result != Result::Ok) return result;
+    SetSurfaceOnlyDrawing(surfaceOnlyDrawing);
+    if (is3D) {
+        CheckDDError("3D init error", VideoResult::Unsupported);
+        return Result::Fail3D;
+    }
+    isInitialized = true;
+    return Result::Ok;
+}
+
+void DDInterface::MeasureArea(const DisplaySettings& settings) {
+    const platform::ScreenInfo screen = window->Screen();
+    desktopWidth = screen.width;
+    desktopHeight = screen.height;
+    desktopAspect = Fraction(desktopWidth, desktopHeight);
+    displayWidth = width = settings.width;
+    displayHeight = height = settings.height;
+    displayAspect = aspect = Fraction(width, height);
+    presentationRect = Rect(0, 0, width, height);
+    isLetterboxed = false;
+}
+
+void DDInterface::WidenWindow(const DisplaySettings& settings) {
+    if (!settings.aspectCorrection || !AspectIsWider(settings.windowAspect, aspect)) return;
+    isLetterboxed = true;
+    displayAspect = settings.windowAspect;
+    displayWidth = height * displayAspect.num / displayAspect.den;
+    window->ResizeAroundCentre(displayWidth, displayHeight);
+    if (settings.drawAreaFollowsDisplay) {
+        width = displayWidth;
+        aspect = displayAspect;
+    }
+    presentationRect = Rect((displayWidth - width) / 2, 0, width, height);
+}
+
+DDInterface::Result DDInterface::EnterFullScreen() {
+    switch (window->EnterFullScreen()) {
+        case platform::FullScreenResult::ExclusiveRefused:
+            CheckDDError("SetCooperativeLevel FullScreen", VideoResult::NoExclusiveMode);
+            return Result::ExclusiveFail;
+        case platform::FullScreenResult::ModeRefused:
+            CheckDDError("SetDisplayMode FullScreen", VideoResult::UnsupportedMode);
+            return Result::DisplayChangeFail;
+        case platform::FullScreenResult::Ok: break;
+    }
+    return Result::Ok;
+}
+
+DDInterface::Result DDInterface::CreateFrameSurfaces(const DisplaySettings& settings) {
+    std::optional<PixelFormat> usable = FormatOfDepth(window->Screen().colorDepth);
+    if (!usable && !isWindowed) usable = FormatOfDepth(settings.fullscreenBitDepth);
+    if (!usable) return Result::InvalidColorDepth;
+    format = *usable;
+    const platform::PixelLayout layout = platform::LayoutOf(format);
+    SetPixelLayout(layout.bitsPerPixel, layout.redMask, layout.greenMask, layout.blueMask);
+
+    const std::string call = isWindowed ? "CreateSurface Windowed " : "CreateSurface FullScreen ";
+    const platform::Surface::Description primary{displayWidth, displayHeight, format, SurfaceMemory::Video};
+    if (CheckDDError(call + "Primary", platform::Surface::Create(primary, primarySurface)) ||
+        CheckDDError(call + "DrawSurface", CreateSurface(width, height, SurfaceMemory::System, drawSurface))) {
+        return Result::SurfaceFail;
+    }
+    return Result::Ok;
+}
+
+void DDInterface::ReadRefreshRate() {
+    const int reported = window->Screen().refreshRate;
+    refreshRate = std::clamp(reported, kLowestRefreshRate, kHighestRefreshRate);
+    millisecondsPerFrame = 1000 / refreshRate;
+    if (refreshRate != reported) host.OnVSyncBroken();
+}
+
+DDInterface::Result DDInterface::CreateCursor(const DisplaySettings& settings) {
+    const auto side = [](int wanted) { return wanted > 0 ? wanted : kDefaultCursorArea; };
+    const auto createArea = [&](std::shared_ptr<platform::Surface>& area) {
+        return CreateSurface(side(settings.cursorAreaWidth), side(settings.cursorAreaHeight),
+                             SurfaceMemory::System, area);
+    };
+    std::shared_ptr<platform::Surface> background;
+    std::shared_ptr<platform::Surface> scratch;
+    if (CheckDDError("CreateSurface OldCursorArea", createArea(background)) ||
+        CheckDDError("CreateSurface NewCursorArea", createArea(scratch))) {
+        return Result::SurfaceFail;
+    }
+    cursor = std::make_unique<SoftwareCursor>(*this, primarySurface, background, scratch);
+    return Result::Ok;
+}
+
+void DDInterface::SetSurfaceOnlyDrawing(bool surfaceOnly) {
+    const std::lock_guard lock(critSect);
+    surfaceOnlyDrawing = surfaceOnly;
+    if (!drawSurface) return;
+    if (surfaceOnly && !backSurface) {
+        surfaceOnlyDrawing = !Failed(CreateSurface(width, height, SurfaceMemory::Video, backSurface));
+    }
+    screenImage = refs::counted_handle<DDImage>(new DDImage(this));
+    screenImage->SetSurface(surfaceOnlyDrawing ? backSurface : drawSurface);
+    screenImage->SetVideoMemory(surfaceOnlyDrawing);
+    screenImage->surfaceOnly = surfaceOnlyDrawing;
+    screenImage->SetAlphaMode(false, false);
+}
+
+void DDInterface::Cleanup() {
+    const std::lock_guard lock(critSect);
+    isInitialized = false;
+    cursor = nullptr;
+    screenImage = {};
+    drawSurface = backSurface = primarySurface = nullptr;
+    window = nullptr;
+}
+
+VideoResult DDInterface::CreateSurface(int surfaceWidth, int surfaceHeight, SurfaceMemory memory,
+                                       std::shared_ptr<platform::Surface>& surface) {
+    const std::lock_guard lock(critSect);
+    if (!primarySurface) return VideoResult::NotInitialized;
+    return platform::Surface::Create({surfaceWidth, surfaceHeight, format, memory}, surface);
+}
+
+bool DDInterface::CheckDDError(std::string_view callName, VideoResult result) {
+    if (!Failed(result)) return false;
+    errorString = std::string(callName) + ": " + GetDirectXErrorName(result);
+    return true;
+}
+
+void DDInterface::AddDDImage(DDImage* image) {
+    const std::lock_guard lock(critSect);
+    ddImages.insert(image);
+}
+
+void DDInterface::RemoveDDImage(DDImage* image) {
+    const std::lock_guard lock(critSect);
+    ddImages.erase(image);
+}
+
+bool DDInterface::Redraw(const Rect* rect) {
+    const DisplaySettings settings = host.GetDisplaySettings();
+    const std::lock_guard lock(critSect);
+    if (!isInitialized) return false;
+
+    isPresenting = true;
+    VideoResult result = ComposeFrame(rect);
+    if (!Failed(result)) result = PresentPrimary(isWindowed ? settings.waitForVerticalBlank : settings.pageFlipping);
+    isPresenting = false;
+
+    const char* call = isWindowed              ? "Redraw Windowed"
+                       : settings.pageFlipping ? "Redraw FullScreen Flip"
+                                               : "Redraw FullScreen Blt";
+    return !CheckDDError(call, result);
+}
+
+VideoResult DDInterface::ComposeFrame(const Rect* rect) {
+    const Rect whole(0, 0, width, height);
+    const Rect from = rect && !isLetterboxed ? rect->Intersection(whole) : whole;
+    const Rect to = from.Translated(presentationRect.x, presentationRect.y);
+    const platform::Surface& frame = surfaceOnlyDrawing ? *backSurface : *drawSurface;
+
+    cursor->Erase();
+    const VideoResult result =
+        from.IsEmpty() ? VideoResult::Ok : primarySurface->Blit(ToPixelRect(to), frame, ToPixelRect(from));
+    DrawCursor();
+    return result;
+}
+
+VideoResult DDInterface::PresentPrimary(bool waitForRefresh) {
+    cursorMoveUnseen = false;
+    const platform::Frame frame{primarySurface->Bytes(), displayWidth, displayHeight, primarySurface->Pitch(),
+                                DepthOfFormat(format)};
+    return window->Present(frame, waitForRefresh) ? VideoResult::Ok : VideoResult::SurfaceLost;
+}
+
+bool DDInterface::SetCursorImage(Image* image) {
+    const std::lock_guard lock(critSect);
+    return std::exchange(cursorImage, image) != image;
+}
+
+void DDInterface::SetCursorPos(int x, int y) {
+    RequestCursorPos(x, y);
+    if (isPresenting) return;
+    const std::lock_guard lock(critSect);
+    if (!isInitialized) return;
+    if (cursor->Erase() || cursorImage) cursorMoveUnseen = true;
+    DrawCursor();
+}
+
+void DDInterface::DrawCursor() {
+    drawnCursorPos = requestedCursorPos.load();
+    if (cursorImage) cursor->Draw(*cursorImage, drawnCursorPos, presentationRect);
+}
+
+void DDInterface::PresentCursorMove() {
+    if (!cursorMoveUnseen) return;
+    const std::lock_guard lock(critSect);
+    if (isInitialized) PresentPrimary(false);
+}
+
+}  // namespace Lark
