@@ -35,7 +35,7 @@ bool DDImage::GenerateDDSurface() {
     wantsSurface = true;
     GetBits();
 
-    const std::lock_guard lock(display->critSect);
+    const std::scoped_lock lock(display->critSect);
     const auto memory = videoMemory ? platform::SurfaceMemory::Video : platform::SurfaceMemory::System;
     if (Failed(display->CreateSurface(width, height, memory, surface))) return false;
     if (!StorePixelsInSurface()) surface = nullptr;

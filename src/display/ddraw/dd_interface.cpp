@@ -38,7 +38,7 @@ int DepthOfFormat(PixelFormat format) {
 }  // namespace
 
 bool AspectIsWider(const Fraction& a, const Fraction& b) {
-    return b.num * a.den / b.den < a.num || b.num < a.num * b.den / a.den;
+    return b.numerator * a.denominator / b.denominator < a.numerator || b.numerator < a.numerator * b.denominator / a.denominator;
 }
 
 std::string DDInterface::ResultToString(Result result) {
@@ -62,7 +62,7 @@ DDInterface::~DDInterface() {
 }
 
 DDInterface::Result DDInterface::Init(platform::Window& newWindow, bool windowed) {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     Cleanup();
     window = &newWindow;
     isWindowed = windowed;
@@ -102,7 +102,7 @@ void DDInterface::WidenWindow(const DisplaySettings& settings) {
     if (!settings.aspectCorrection || !AspectIsWider(settings.windowAspect, aspect)) return;
     isLetterboxed = true;
     displayAspect = settings.windowAspect;
-    displayWidth = height * displayAspect.num / displayAspect.den;
+    displayWidth = height * displayAspect.numerator / displayAspect.denominator;
     window->ResizeAroundCentre(displayWidth, displayHeight);
     if (settings.drawAreaFollowsDisplay) {
         width = displayWidth;
@@ -165,13 +165,13 @@ DDInterface::Result DDInterface::CreateCursor(const DisplaySettings& settings) {
 }
 
 void DDInterface::SetSurfaceOnlyDrawing(bool surfaceOnly) {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     surfaceOnlyDrawing = surfaceOnly;
     if (!drawSurface) return;
     if (surfaceOnly && !backSurface) {
         surfaceOnlyDrawing = !Failed(CreateSurface(width, height, SurfaceMemory::Video, backSurface));
     }
-    screenImage = refs::counted_handle<DDImage>(new DDImage(this));
+    screenImage = refs::make_counted<DDImage>(this);
     screenImage->SetSurface(surfaceOnlyDrawing ? backSurface : drawSurface);
     screenImage->SetVideoMemory(surfaceOnlyDrawing);
     screenImage->surfaceOnly = surfaceOnlyDrawing;
@@ -179,17 +179,17 @@ void DDInterface::SetSurfaceOnlyDrawing(bool surfaceOnly) {
 }
 
 void DDInterface::Cleanup() {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     isInitialized = false;
     cursor = nullptr;
-    screenImage = {};
+    screenImage.Release();
     drawSurface = backSurface = primarySurface = nullptr;
     window = nullptr;
 }
 
 VideoResult DDInterface::CreateSurface(int surfaceWidth, int surfaceHeight, SurfaceMemory memory,
                                        std::shared_ptr<platform::Surface>& surface) {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     if (!primarySurface) return VideoResult::NotInitialized;
     return platform::Surface::Create({surfaceWidth, surfaceHeight, format, memory}, surface);
 }
@@ -201,18 +201,18 @@ bool DDInterface::CheckDDError(std::string_view callName, VideoResult result) {
 }
 
 void DDInterface::AddDDImage(DDImage* image) {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     ddImages.insert(image);
 }
 
 void DDInterface::RemoveDDImage(DDImage* image) {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     ddImages.erase(image);
 }
 
 bool DDInterface::Redraw(const Rect* rect) {
     const DisplaySettings settings = host.GetDisplaySettings();
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     if (!isInitialized) return false;
 
     isPresenting = true;
@@ -247,14 +247,14 @@ VideoResult DDInterface::PresentPrimary(bool waitForRefresh) {
 }
 
 bool DDInterface::SetCursorImage(Image* image) {
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     return std::exchange(cursorImage, image) != image;
 }
 
 void DDInterface::SetCursorPos(int x, int y) {
     RequestCursorPos(x, y);
     if (isPresenting) return;
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     if (!isInitialized) return;
     if (cursor->Erase() || cursorImage) cursorMoveUnseen = true;
     DrawCursor();
@@ -267,7 +267,7 @@ void DDInterface::DrawCursor() {
 
 void DDInterface::PresentCursorMove() {
     if (!cursorMoveUnseen) return;
-    const std::lock_guard lock(critSect);
+    const std::scoped_lock lock(critSect);
     if (isInitialized) PresentPrimary(false);
 }
 
