@@ -42,10 +42,13 @@ Pixels Sprites() {
 }
 
 struct Blit {
-    explicit Blit(Pixels picture) : pixels(std::move(picture)) { image.SetBits(pixels.data(), kWidth, kHeight); }
+    explicit Blit(Pixels picture) : pixels(std::move(picture)) {
+        image.SetBits(pixels.data(), kWidth, kHeight);
+    }
 
     double OurSeconds(const Color& color, DrawMode mode) {
-        const platform::SurfacePixels target{reinterpret_cast<std::byte*>(screen.data()), kPitch, kWidth, kHeight};
+        const platform::SurfacePixels target{reinterpret_cast<std::byte*>(screen.data()), kPitch, kWidth,
+                                             kHeight};
         return bench::Seconds([&] { SurfaceBlt(target, image, {}, image.GetRect(), color, mode); });
     }
 
@@ -53,24 +56,27 @@ struct Blit {
         const uint32_t* converted = image.GetDisplayFormatBits(NativeDisplay::Rgb888());
         Pixels premultiplied(converted, converted + pixels.size());
         const auto wrap = [](pixman_format_code_t format, Pixels& bits) {
-            return std::shared_ptr<pixman_image_t>(pixman_image_create_bits(format, kWidth, kHeight, bits.data(), kPitch),
-                                                   pixman_image_unref);
+            return std::shared_ptr<pixman_image_t>(
+                pixman_image_create_bits(format, kWidth, kHeight, bits.data(), kPitch), pixman_image_unref);
         };
         const auto from = wrap(PIXMAN_a8r8g8b8, premultiplied);
         const auto to = wrap(PIXMAN_x8r8g8b8, screen);
         return bench::Seconds([&] {
-            pixman_image_composite32(PIXMAN_OP_OVER, from.get(), nullptr, to.get(), 0, 0, 0, 0, 0, 0, kWidth, kHeight);
+            pixman_image_composite32(PIXMAN_OP_OVER, from.get(), nullptr, to.get(), 0, 0, 0, 0, 0, 0, kWidth,
+                                     kHeight);
         });
     }
 
     double SdlSeconds(const Color& color, DrawMode mode) {
         const auto wrap = [](uint32_t format, Pixels& bits) {
             return std::shared_ptr<SDL_Surface>(
-                SDL_CreateRGBSurfaceWithFormatFrom(bits.data(), kWidth, kHeight, 32, kPitch, format), SDL_FreeSurface);
+                SDL_CreateRGBSurfaceWithFormatFrom(bits.data(), kWidth, kHeight, 32, kPitch, format),
+                SDL_FreeSurface);
         };
         const auto from = wrap(SDL_PIXELFORMAT_ARGB8888, pixels);
         const auto to = wrap(SDL_PIXELFORMAT_XRGB8888, screen);
-        SDL_SetSurfaceBlendMode(from.get(), mode == DrawMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
+        SDL_SetSurfaceBlendMode(from.get(),
+                                mode == DrawMode::Additive ? SDL_BLENDMODE_ADD : SDL_BLENDMODE_BLEND);
         SDL_SetSurfaceColorMod(from.get(), color.red, color.green, color.blue);
         SDL_SetSurfaceAlphaMod(from.get(), color.alpha);
         return bench::Seconds([&] { SDL_BlitSurface(from.get(), nullptr, to.get(), nullptr); });

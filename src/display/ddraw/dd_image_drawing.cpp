@@ -9,7 +9,7 @@
 #include "display/ddraw/surface_shapes.h"
 #include "display/software/line_walk.h"
 #include "display/software/texel_view.h"
-#include "display/software/triangles.h"
+#include "display/software/triangle_blit.h"
 
 namespace Lark {
 namespace {
@@ -22,6 +22,7 @@ public:
     MirroredImage(MemoryImage& source, const Rect& sourceRect) : MemoryImage(source.GetHost()) {
         Create(sourceRect.width, sourceRect.height);
         const TexelView texels = source.GetTexels();
+        if (!texels.Bounds().Encloses(sourceRect)) return;
         std::vector<uint32_t> scratch;
         uint32_t* out = GetBits();
         for (int y = sourceRect.y; y < sourceRect.Bottom(); ++y) {
@@ -37,6 +38,10 @@ PixelFormatCode FormatCodeOf(const SurfacePixels& target) {
         case platform::PixelFormat::Rgb555: return PixelFormatCode::Rgb555;
         default: return PixelFormatCode::Rgb888;
     }
+}
+
+RasterTarget RasterTargetOf(const SurfacePixels& target, const Rect& clipRect) {
+    return {target.bytes, target.pitch, FormatCodeOf(target), clipRect.Intersection(BoundsOf(target))};
 }
 
 /// The whole texels of an area; at least one, however far a stretch magnifies.
@@ -72,7 +77,8 @@ void DDImage::FillRect(const Rect& rect, const Color& color, DrawMode mode) {
 }
 
 void DDImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, DrawMode mode) {
-    if (ChooseRoute(RouteIn3D::Memory) == Route::Memory) return MemoryImage::DrawLine(x1, y1, x2, y2, color, mode);
+    if (ChooseRoute(RouteIn3D::Memory) == Route::Memory)
+        return MemoryImage::DrawLine(x1, y1, x2, y2, color, mode);
     if (const auto rect = StraightLineRect(x1, y1, x2, y2)) return FillRect(*rect, color, mode);
     if (surfaceOnly) return;
     DrawOnSurface([&](const SurfacePixels& target) { SurfaceDrawLine(target, x1, y1, x2, y2, color, mode); });
@@ -92,14 +98,16 @@ void DDImage::FillSpansWithCoverage(std::span<const Span> spans, const Color& co
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
         return MemoryImage::FillSpansWithCoverage(spans, color, mode, coverage, coverageRect);
     }
-    DrawOnSurface(
-        [&](const SurfacePixels& target) { SurfaceFillCoverage(target, spans, color, coverage, coverageRect); });
+    DrawOnSurface([&](const SurfacePixels& target) {
+        SurfaceFillCoverage(target, spans, color, coverage, coverageRect);
+    });
 }
 
 void DDImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const Color& color, DrawMode mode) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture || sourceRect.IsEmpty()) return;
-    if (ChooseRoute(RouteIn3D::Memory) == Route::Memory) return MemoryImage::Blt(source, x, y, sourceRect, color, mode);
+    if (ChooseRoute(RouteIn3D::Memory) == Route::Memory)
+        return MemoryImage::Blt(source, x, y, sourceRect, color, mode);
 
     picture->UpdateAlphaFlags();
     const bool isPlain = mode == DrawMode::Normal && color == Color::White;
@@ -123,7 +131,8 @@ void DDImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const Col
 bool DDImage::CopyFromSurface(DDImage& source, const Rect& destRect, const Rect& sourceRect) {
     if (source.hasAlpha || !source.GenerateDDSurface()) return false;
     const auto keying = source.hasTransparency ? platform::Keying::SkipColorKey : platform::Keying::CopyAll;
-    if (Failed(surface->Blit(ToPixelRect(destRect), *source.surface, ToPixelRect(sourceRect), keying))) return false;
+    if (Failed(surface->Blit(ToPixelRect(destRect), *source.surface, ToPixelRect(sourceRect), keying)))
+        return false;
     DeleteMemoryCopies();
     return true;
 }
@@ -136,8 +145,9 @@ void DDImage::BltFlipped(Image* source, int x, int y, const Rect& sourceRect, co
         MirroredImage mirrored(*picture, sourceRect);
         return MemoryImage::Blt(&mirrored, x, y, mirrored.GetRect(), color, mode);
     }
-    DrawOnSurface(
-        [&](const SurfacePixels& target) { SurfaceBltMirror(target, *picture, {x, y}, sourceRect, color, mode); });
+    DrawOnSurface([&](const SurfacePixels& target) {
+        SurfaceBltMirror(target, *picture, {x, y}, sourceRect, color, mode);
+    });
 }
 
 void DDImage::BltSubpixel(Image* source, float x, float y, const Rect& sourceRect, const Rect& clipRect,
@@ -146,7 +156,8 @@ void DDImage::BltSubpixel(Image* source, float x, float y, const Rect& sourceRec
 }
 
 void DDImage::BltWithRotation(Image* source, float x, float y, const Rect& sourceRect, const Rect& clipRect,
-                              const Color& color, DrawMode mode, double radians, float centerX, float centerY) {
+                              const Color& color, DrawMode mode, double radians, float centerX,
+                              float centerY) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture || surfaceOnly) return;
     if (ChooseRoute(RouteIn3D::Memory) == Route::Memory) {
@@ -156,8 +167,9 @@ void DDImage::BltWithRotation(Image* source, float x, float y, const Rect& sourc
     const Rotation rotation{sourceRect, {x, y}, {centerX, centerY}, radians};
     const std::optional<RectD> bounds = GetRotatedBltBounds(rotation, clipRect.Intersection(GetRect()));
     if (!bounds) return;
-    DrawOnSurface(
-        [&](const SurfacePixels& target) { SurfaceBltRotated(target, *picture, rotation, *bounds, color, mode); });
+    DrawOnSurface([&](const SurfacePixels& target) {
+        SurfaceBltRotated(target, *picture, rotation, *bounds, color, mode);
+    });
 }
 
 void DDImage::StretchBlt(Image* source, const Rect& destRect, const Rect& sourceRect, const Rect& clipRect,
@@ -187,7 +199,8 @@ void DDImage::StretchBlt(Image* source, const Rect& destRect, const Rect& source
 }
 
 void DDImage::StretchBltFlipped(Image* source, const Rect& destRect, const Rect& sourceRect,
-                                const Rect& clipRect, const Color& color, DrawMode mode, bool /*fastStretch*/) {
+                                const Rect& clipRect, const Color& color, DrawMode mode,
+                                bool /*fastStretch*/) {
     MemoryImage* picture = UseAsSource(source);
     const auto stretch = GetStretchSourceRectMirrored(destRect, clipRect.Intersection(GetRect()), sourceRect);
     if (!picture || !stretch) return;
@@ -205,10 +218,12 @@ void DDImage::BltTransformed(Image* source, float x, float y, const Matrix3& mat
     MemoryImage* picture = UseAsSource(source);
     if (!picture) return;
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
-        return MemoryImage::BltTransformed(source, x, y, matrix, clipRect, color, mode, sourceRect, linearBlend);
+        return MemoryImage::BltTransformed(source, x, y, matrix, clipRect, color, mode, sourceRect,
+                                           linearBlend);
     }
     DrawOnSurface([&](const SurfacePixels& target) {
-        MATRIX
+        SoftwareBltMatrix(RasterTargetOf(target, clipRect), *picture, sourceRect, matrix, {x, y}, color,
+                          linearBlend);
     });
 }
 
@@ -222,7 +237,8 @@ void DDImage::BltTexturedTriangles(Image* texture, std::span<const TexturedTrian
                                                  linearBlend);
     }
     DrawOnSurface([&](const SurfacePixels& target) {
-        TRIANGLES
+        SoftwareBltTriangles(RasterTargetOf(target, clipRect), *picture, triangles, {offsetX, offsetY}, color,
+                             linearBlend);
     });
 }
 

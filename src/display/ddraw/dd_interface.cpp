@@ -38,7 +38,8 @@ int DepthOfFormat(PixelFormat format) {
 }  // namespace
 
 bool AspectIsWider(const Fraction& a, const Fraction& b) {
-    return b.numerator * a.denominator / b.denominator < a.numerator || b.numerator < a.numerator * b.denominator / a.denominator;
+    return b.numerator * a.denominator / b.denominator < a.numerator ||
+           b.numerator < a.numerator * b.denominator / a.denominator;
 }
 
 std::string DDInterface::ResultToString(Result result) {
@@ -135,7 +136,8 @@ DDInterface::Result DDInterface::CreateFrameSurfaces(const DisplaySettings& sett
     const std::string call = isWindowed ? "CreateSurface Windowed " : "CreateSurface FullScreen ";
     const platform::Surface::Description primary{displayWidth, displayHeight, format, SurfaceMemory::Video};
     if (CheckDDError(call + "Primary", platform::Surface::Create(primary, primarySurface)) ||
-        CheckDDError(call + "DrawSurface", CreateSurface(width, height, SurfaceMemory::System, drawSurface))) {
+        CheckDDError(call + "DrawSurface",
+                     CreateSurface(width, height, SurfaceMemory::System, drawSurface))) {
         return Result::SurfaceFail;
     }
     return Result::Ok;
@@ -217,7 +219,8 @@ bool DDInterface::Redraw(const Rect* rect) {
 
     isPresenting = true;
     VideoResult result = ComposeFrame(rect);
-    if (!Failed(result)) result = PresentPrimary(isWindowed ? settings.waitForVerticalBlank : settings.pageFlipping);
+    if (!Failed(result))
+        result = PresentPrimary(isWindowed ? settings.waitForVerticalBlank : settings.pageFlipping);
     isPresenting = false;
 
     const char* call = isWindowed              ? "Redraw Windowed"

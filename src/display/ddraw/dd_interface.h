@@ -109,7 +109,7 @@ public:
     std::string errorString;  ///< The last failure: the call's name and the result's.
 
     std::shared_ptr<platform::Surface> primarySurface;  ///< What the window shows, cursor included.
-    std::shared_ptr<platform::Surface> backSurface;  ///< Made when surface-only drawing first needs it.
+    std::shared_ptr<platform::Surface> backSurface;     ///< Made when surface-only drawing first needs it.
     std::shared_ptr<platform::Surface> drawSurface;
     std::set<DDImage*> ddImages;  ///< Guarded by the display lock.
 

@@ -27,7 +27,8 @@ struct Rules {
     }
 
     static uint32_t OverGrey(uint32_t under, uint32_t texel, const Tint& tint) {
-        return UnlessZero(AlphaOf(texel), Format::Mix(texel, tint.levels[0], under, Kept(texel, tint)), under);
+        return UnlessZero(AlphaOf(texel), Format::Mix(texel, tint.levels[0], under, Kept(texel, tint)),
+                          under);
     }
 
     static uint32_t OverTinted(uint32_t under, uint32_t texel, const Tint& tint) {
@@ -50,7 +51,8 @@ struct Rules {
     }
 
     static uint32_t AddTinted(uint32_t under, uint32_t texel, const Tint& tint) {
-        return Format::Sum([&](auto c) { return c.Add(under, c.ValueIn(texel) * tint.levels[c.index] >> 8); });
+        return Format::Sum(
+            [&](auto c) { return c.Add(under, c.ValueIn(texel) * tint.levels[c.index] >> 8); });
     }
 
 private:
@@ -59,7 +61,9 @@ private:
         return (under & hidden) | (blended & ~hidden);
     }
 
-    static uint32_t TintedAlpha(uint32_t texel, const Tint& tint) { return Div255(AlphaOf(texel) * tint.alpha); }
+    static uint32_t TintedAlpha(uint32_t texel, const Tint& tint) {
+        return Div255(AlphaOf(texel) * tint.alpha);
+    }
 
     /// The weight of what lies under a tinted texel; none where that is opaque.
     static uint32_t Kept(uint32_t texel, const Tint& tint) {

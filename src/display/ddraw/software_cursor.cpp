@@ -16,7 +16,8 @@ SoftwareCursor::SoftwareCursor(DDInterface& display, std::shared_ptr<platform::S
 }
 
 void SoftwareCursor::Draw(Image& picture, Point hotSpot, const Rect& bounds) {
-    const Rect area = scratch->GetRect().Translated(hotSpot.x - scratch->width / 2, hotSpot.y - scratch->height / 2);
+    const Rect area =
+        scratch->GetRect().Translated(hotSpot.x - scratch->width / 2, hotSpot.y - scratch->height / 2);
     const Rect visible = area.Intersection(bounds);
     if (visible.IsEmpty()) return;
     onScreen = ToPixelRect(visible);

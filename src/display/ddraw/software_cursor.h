@@ -16,7 +16,8 @@ public:
     /// The two surfaces have the size of the cursor's area. One keeps the background under the cursor;
     /// on the other the picture is drawn over a copy of it.
     SoftwareCursor(DDInterface& display, std::shared_ptr<platform::Surface> screen,
-                   std::shared_ptr<platform::Surface> background, std::shared_ptr<platform::Surface> scratchSurface);
+                   std::shared_ptr<platform::Surface> background,
+                   std::shared_ptr<platform::Surface> scratchSurface);
 
     /// Draws the picture centred on `hotSpot`, as far as it lies within the area and `bounds`. The
     /// cursor must not be on the screen.

@@ -24,7 +24,7 @@ NativeDisplay DisplayOf(const SurfacePixels& target) {
 
 /// Calls `drawRow(y, texels)` for each row of `sourceRect`, counted from 0.
 void ForEachRow(const TexelView& source, const Rect& sourceRect, auto drawRow) {
-    if (sourceRect.IsEmpty()) return;
+    if (sourceRect.IsEmpty() || !source.Bounds().Encloses(sourceRect)) return;
     std::vector<uint32_t> scratch;
     for (int y = 0; y < sourceRect.height; ++y) {
         drawRow(y, source.Row(sourceRect.x, sourceRect.y + y, sourceRect.width, scratch));
@@ -86,7 +86,8 @@ struct SampleRules {
         return Format::Sum([&](auto c) {
             // Blue loses its fraction before it is tinted, red and green afterwards.
             const uint32_t sum = c.argbShift == 0 ? sample.sums[c.index] & ~0xFFu : sample.sums[c.index];
-            return (sum * (tint[c.index] + 1) >> (24 - c.bits) << c.shift) + c.Scale(under, 256 - sample.alpha);
+            return (sum * (tint[c.index] + 1) >> (24 - c.bits) << c.shift) +
+                   c.Scale(under, 256 - sample.alpha);
         });
     }
 
@@ -119,7 +120,8 @@ void SurfaceBlt(const SurfacePixels& target, MemoryImage& source, Point at, cons
                                kRgbMask, at, sourceRect);
     }
     const bool blends = source.hasAlpha || color != Color::White;
-    if (!blends && !source.hasTransparency) return DrawRows({target, Blend::Copy, color}, texels, at, sourceRect);
+    if (!blends && !source.hasTransparency)
+        return DrawRows({target, Blend::Copy, color}, texels, at, sourceRect);
     DrawVisibleRuns({target, blends ? Blend::Over : Blend::CopyVisible, color}, texels,
                     source.GetAlphaRunLengths(), kAlphaMask, at, sourceRect);
 }
@@ -141,8 +143,8 @@ void SurfaceBltMirror(const SurfacePixels& target, MemoryImage& source, Point at
 void SurfaceStretch(const SurfacePixels& target, MemoryImage& source, const ClippedStretch& stretch,
                     const Color& color, DrawMode mode, Mirroring mirroring) {
     const auto& [destRect, area] = stretch;
-    if (destRect.IsEmpty() || source.GetRect().IsEmpty()) return;
     const TexelView texels = source.GetDisplayTexels(DisplayOf(target));
+    if (destRect.IsEmpty() || texels.Bounds().IsEmpty()) return;
     const std::vector<int> rows = NearestTexels(area.y, area.height, destRect.height, source.height);
     std::vector<int> columns = NearestTexels(area.x, area.width, destRect.width, source.width);
     if (mirroring == Mirroring::LeftToRight) std::ranges::reverse(columns);

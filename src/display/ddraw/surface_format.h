@@ -95,7 +95,9 @@ struct SurfaceFormat {
 
     /// A 16-bit pixel with its green moved to the upper half, which leaves five spare bits above every
     /// channel: one multiplication then scales all three.
-    static constexpr uint32_t Spread(uint32_t pixel) { return ((pixel & 0xFFFF) | pixel << 16) & SpreadMask(); }
+    static constexpr uint32_t Spread(uint32_t pixel) {
+        return ((pixel & 0xFFFF) | pixel << 16) & SpreadMask();
+    }
     static constexpr uint32_t Fold(uint32_t spread) {
         spread &= SpreadMask();
         return (spread | spread >> 16) & 0xFFFF;

@@ -46,7 +46,8 @@ void WriteSurface(const platform::SurfacePixels& target, std::span<const uint32_
     });
 }
 
-void ReadSurface(const platform::SurfacePixels& source, std::span<uint32_t> argb, std::optional<uint32_t> key) {
+void ReadSurface(const platform::SurfacePixels& source, std::span<uint32_t> argb,
+                 std::optional<uint32_t> key) {
     WithFormat(source.format, [&]<class Format>(Format) {
         const auto convert = [key](uint32_t pixel) {
             return Format::ToRgb(pixel) | (pixel == key ? 0 : kAlphaMask);

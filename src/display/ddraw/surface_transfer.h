@@ -17,6 +17,7 @@ void WriteSurface(const platform::SurfacePixels& target, std::span<const uint32_
                   std::optional<uint32_t> key);
 
 /// Pixels that equal the key come back transparent, all others opaque.
-void ReadSurface(const platform::SurfacePixels& source, std::span<uint32_t> argb, std::optional<uint32_t> key);
+void ReadSurface(const platform::SurfacePixels& source, std::span<uint32_t> argb,
+                 std::optional<uint32_t> key);
 
 }  // namespace Lark

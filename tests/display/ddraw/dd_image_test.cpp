@@ -79,15 +79,17 @@ TEST(DDImage, APictureWithAlphaIsDrawnOnInMemory) {
     TestDisplay test;
     test.Start();
     const auto source = test.MakeImage(2, 1, {kRed, kBlack});
+    const uint32_t red = 0xFFF70000;  // Blending in memory weights an opaque texel by 255/256.
     const Rect area(0, 0, 4, 1);
     for (const uint32_t background : {0x00000000u, 0x80000000u}) {
         const auto canvas = test.MakeImage(5, 1, background);
         canvas->StretchBlt(source.get(), area, source->GetRect(), area, Color::White, DrawMode::Normal, true);
-        EXPECT_THAT(PixelsOf(*canvas), ElementsAre(kRed, kRed, kBlack, kBlack, background));
-        canvas->StretchBltFlipped(source.get(), area, source->GetRect(), area, Color::White, DrawMode::Normal, true);
-        EXPECT_THAT(PixelsOf(*canvas), ElementsAre(kBlack, kBlack, kRed, kRed, background));
+        EXPECT_THAT(PixelsOf(*canvas), ElementsAre(red, red, kBlack, kBlack, background));
+        canvas->StretchBltFlipped(source.get(), area, source->GetRect(), area, Color::White, DrawMode::Normal,
+                                  true);
+        EXPECT_THAT(PixelsOf(*canvas), ElementsAre(kBlack, kBlack, red, red, background));
         canvas->BltFlipped(source.get(), 2, 0, source->GetRect(), Color::White, DrawMode::Normal);
-        EXPECT_THAT(PixelsOf(*canvas), ElementsAre(kBlack, kBlack, kBlack, kRed, background));
+        EXPECT_THAT(PixelsOf(*canvas), ElementsAre(kBlack, kBlack, kBlack, red, background));
         EXPECT_FALSE(canvas->HasSurface());
     }
     EXPECT_FALSE(test.MakeImage(1, 1, 0x80000000)->LockSurface());

@@ -22,7 +22,8 @@ void DrawBackdrop(TestDisplay& test, DDImage& screen) {
 }
 
 TEST(DDInterface, NamesTheStepOfInitThatFailed) {
-    const char* const kCalls[] = {"Windowed Primary", "Windowed DrawSurface", "OldCursorArea", "NewCursorArea"};
+    const char* const kCalls[] = {"Windowed Primary", "Windowed DrawSurface", "OldCursorArea",
+                                  "NewCursorArea"};
     TestDisplay test;
     for (int step = 0; step < 4; ++step) {
         InjectSurfaceFailure(SurfaceCall::Create, VideoResult::OutOfVideoMemory, step);
@@ -54,7 +55,8 @@ TEST(DDInterface, A24BitDesktopWorksOnlyInFullScreen) {
 }
 
 TEST(DDInterface, HoldsTheRefreshRateInRange) {
-    for (const auto& [reported, used, frame] : {std::tuple{0, 60, 16}, {59, 60, 16}, {75, 75, 13}, {120, 100, 10}}) {
+    for (const auto& [reported, used, frame] :
+         {std::tuple{0, 60, 16}, {59, 60, 16}, {75, 75, 13}, {120, 100, 10}}) {
         TestDisplay test;
         test.screenInfo.refreshRate = reported;
         test.Start();
@@ -92,7 +94,7 @@ TEST(DDInterface, SurfaceOnlyDrawingTakesSurfaceBlitsAlone) {
 }
 
 TEST(SoftwareCursor, LeavesNoTrailAnywhere) {
-    const Point kPath[] = {{80, 60}, {83, 58}, {3, 2},   {-5, 60},  {159, 119}, {165, 125},
+    const Point kPath[] = {{80, 60}, {83, 58}, {3, 2},    {-5, 60},  {159, 119}, {165, 125},
                            {60, 0},  {156, 0}, {-500, 9}, {20, 119}, {21, 118}};
     for (const int depth : {32, 16, 15}) {
         for (const bool windowed : {true, false}) {

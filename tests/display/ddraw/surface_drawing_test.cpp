@@ -86,7 +86,9 @@ protected:
             for (const auto& [place, shift, bits, tint] : channels) {
                 const auto level = [place](uint32_t argb) { return static_cast<int>(argb >> place & 0xFF); };
                 const int alpha = static_cast<int>(texel >> 24);
-                expected |= rule({bits, level(noise[i]) >> (8 - bits), level(texel), alpha, tint, color.alpha}) << shift;
+                expected |=
+                    rule({bits, level(noise[i]) >> (8 - bits), level(texel), alpha, tint, color.alpha})
+                    << shift;
             }
             ASSERT_EQ(test.Stored(x, i / kWidth), expected) << name << " at " << i;
         }
@@ -146,7 +148,8 @@ TEST_P(SurfaceDrawing, AHintedSourceIsBlendedFromItsOwnPixels) {
     const auto rule = [](const Terms& t) {
         return t.under + (((t.level >> (8 - t.bits)) - t.under) * t.Coarse(t.alpha) >> 8);
     };
-    Check("hinted", Color::White, rule, [&] { screen.Blt(sprite.get(), 0, 0, all, Color::White, DrawMode::Normal); });
+    Check("hinted", Color::White, rule,
+          [&] { screen.Blt(sprite.get(), 0, 0, all, Color::White, DrawMode::Normal); });
     EXPECT_FALSE(sprite->HasDisplayPixels());
 }
 
@@ -155,11 +158,13 @@ TEST_P(SurfaceDrawing, ClippedStretches) {
     const Color tint(250, 30, 140, 200);
     const auto exact = [](const Terms& t) { return t.Texel() + t.under * (256 - t.alpha) / 256; };
     const auto tinted = [](const Terms& t) { return t.TintedAlpha() == 0 ? t.under : OverTinted(t); };
-    for (const auto& [color, mode, rule] : {std::tuple<Color, DrawMode, Rule>{Color::White, DrawMode::Normal, exact},
-                                            {tint, DrawMode::Normal, tinted},
-                                            {tint, DrawMode::Additive, AddTinted}}) {
+    for (const auto& [color, mode, rule] :
+         {std::tuple<Color, DrawMode, Rule>{Color::White, DrawMode::Normal, exact},
+          {tint, DrawMode::Normal, tinted},
+          {tint, DrawMode::Additive, AddTinted}}) {
         Check(
-            "stretched", color, rule, [&] { screen.StretchBlt(sprite.get(), doubled, all, all, color, mode, true); },
+            "stretched", color, rule,
+            [&] { screen.StretchBlt(sprite.get(), doubled, all, all, color, mode, true); },
             [](int x) { return (x + 10) / 2; });
         Check(
             "mirrored", color, rule,
@@ -172,11 +177,13 @@ TEST_P(SurfaceDrawing, Fills) {
     const auto check = [&](const Color& color, DrawMode mode, const Rule& rule) {
         Check("fill", color, rule, [&] { screen.FillRect(all, color, mode); });
     };
-    check({255, 100, 0}, DrawMode::Normal, [](const Terms& t) { return t.Max() * (t.tint + (t.bits < 8)) / 256; });
+    check({255, 100, 0}, DrawMode::Normal,
+          [](const Terms& t) { return t.Max() * (t.tint + (t.bits < 8)) / 256; });
     check({255, 100, 0, 0}, DrawMode::Normal, [](const Terms& t) { return t.under; });
     check({255, 101, 0, 128}, DrawMode::Normal, [](const Terms& t) {
         const bool narrow = t.bits < 8;
-        return t.Max() * ((128 * t.tint + 127 + narrow) / 256 + 1) / 256 + (t.under * 128 + narrow * t.Max()) / 256;
+        return t.Max() * ((128 * t.tint + 127 + narrow) / 256 + 1) / 256 +
+               (t.under * 128 + narrow * t.Max()) / 256;
     });
     check({255, 100, 0, 200}, DrawMode::Additive,
           [](const Terms& t) { return std::min(t.under + (t.Tint() >> (8 - t.bits)), t.Max()); });
