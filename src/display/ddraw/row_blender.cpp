@@ -23,7 +23,7 @@ struct Rules {
     }
 
     static uint32_t Over(uint32_t under, uint32_t texel, const Tint&) {
-        return UnlessZero(AlphaOf(texel), Format::Scale(under, 256 - AlphaOf(texel)) + texel, under);
+        return Format::Scale(under, 256 - AlphaOf(texel)) + texel;
     }
 
     static uint32_t OverGrey(uint32_t under, uint32_t texel, const Tint& tint) {

@@ -16,6 +16,8 @@ using platform::SurfacePixels;
 
 /// Blending this many texels, visible or not, costs less than finding out which of them are.
 constexpr int kBatch = 32;
+/// How many texels the blending loops take at a time.
+constexpr int kVector = 8;
 
 NativeDisplay DisplayOf(const SurfacePixels& target) {
     const platform::PixelLayout layout = platform::LayoutOf(target.format);
@@ -47,7 +49,8 @@ void DrawVisibleRuns(const RowBlender& blender, const TexelView& source, const u
         for (int x = 0; x < sourceRect.width;) {
             const int run = runs[x];
             if (run >= kBatch && (texels[x] & visibleBits) == 0) {
-                draw(start, x);
+                // Going on into the invisible run spares the loop a slow tail of single texels.
+                draw(start, std::min(x + (-(x - start) & (kVector - 1)), sourceRect.width));
                 start = x + run;
             }
             x += std::max(run, kBatch);
