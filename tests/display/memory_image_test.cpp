@@ -1,0 +1,134 @@
+#include "display/memory_image.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "display/native_display.h"
+#include "support/pictures.h"
+
+namespace Lark {
+namespace {
+
+using test::ImageOf;
+using test::PixelsOf;
+using testing::Each;
+using testing::ElementsAre;
+using Pixels = std::vector<uint32_t>;
+
+struct Host : ImageHost {
+    Host() { SetCurrent(this); }
+    void AddMemoryImage(MemoryImage* image) override { images.insert(image); }
+    void RemoveMemoryImage(MemoryImage* image) override { images.erase(image); }
+    void DetachImageFromDisplay(MemoryImage* image) override { image->textureData = nullptr; }
+    bool IsHardwareDrawing() const override { return accelerated; }
+    const NativeDisplay* GetNativeDisplay() const override { return &display; }
+
+    std::set<MemoryImage*> images;
+    NativeDisplay display{16, 0xF800, 0x07E0, 0x001F};
+    bool accelerated = false;
+};
+
+struct SolidTextures : ImageTextures {
+    bool ReadIntoBits(std::span<uint32_t> bits) override {
+        std::ranges::fill(bits, 0xFF123456);
+        return true;
+    }
+};
+
+TEST(MemoryImage, IsRegisteredWithItsHostForAsLongAsItLives) {
+    {
+        Host host;
+        {
+            MemoryImage image;
+            MemoryImage copy(image);
+            EXPECT_EQ(host.images, (std::set{&image, &copy}));
+        }
+        EXPECT_TRUE(host.images.empty());
+    }
+    EXPECT_EQ(ImageHost::Current(), nullptr);
+}
+
+TEST(MemoryImage, AlphaFlagsFollowThePixelsUntilTheyAreForced) {
+    const auto image = ImageOf(2, Pixels{0xFF000000, 0x00FFFFFF});
+    EXPECT_TRUE(image->hasTransparency);
+    EXPECT_FALSE(image->hasAlpha);
+    image->FillRect({1, 0, 1, 1}, {1, 2, 3, 254}, DrawMode::Normal);
+    image->UpdateAlphaFlags();
+    EXPECT_FALSE(image->hasTransparency);
+    EXPECT_TRUE(image->hasAlpha);
+
+    image->SetAlphaMode(false, false);
+    image->Clear();
+    image->UpdateAlphaFlags();
+    EXPECT_FALSE(image->hasTransparency || image->hasAlpha);
+}
+
+TEST(MemoryImage, APaletteHoldsUpTo256ColoursExactly) {
+    Pixels colors(257);
+    for (uint32_t i = 0; i < colors.size(); ++i) colors[i] = 0xFF000000 | i * 0x9E3779;
+    const auto tooMany = ImageOf(257, colors);
+    EXPECT_FALSE(tooMany->ConvertToPalette());
+    EXPECT_EQ(PixelsOf(*tooMany), colors);
+
+    colors.back() = colors[100];
+    const auto enough = ImageOf(257, colors);
+    EXPECT_TRUE(enough->ConvertToPalette());
+    EXPECT_FALSE(enough->HasPixels());
+    EXPECT_EQ(PixelsOf(*enough), colors);
+    EXPECT_FALSE(enough->HasPalette());
+}
+
+TEST(MemoryImage, UnusedPaletteEntriesLeaveNoTrace) {
+    const auto image = test::SolidImage(2, 2, 0xFF102030);
+    image->ConvertToPalette();
+    image->MarkBitsChanged();
+    image->UpdateAlphaFlags();
+    EXPECT_FALSE(image->hasTransparency);
+
+    image->Create(40, 40);
+    EXPECT_THAT(PixelsOf(*image), Each(0));
+}
+
+TEST(MemoryImage, RunLengthsCountToTheEndOfEachRunWithinItsRow) {
+    const auto image = ImageOf(4, Pixels{0x00FFFFFF, 0x10FFFFFF, 0xFE000000, 0xFF000000,  //
+                                         0xFF000001, 0xFF000001, 0xFF000001, 0});
+    EXPECT_THAT(std::span(image->GetAlphaRunLengths(), 8), ElementsAre(1, 2, 1, 1, 3, 2, 1, 1));
+    EXPECT_THAT(std::span(image->GetAdditiveRunLengths(NativeDisplay::Rgb888()), 8), ElementsAre(1, 1, 2, 1, 3, 2, 1, 1));
+    EXPECT_THAT(std::span(test::SolidImage(256, 1, 0)->GetAlphaRunLengths(), 3), ElementsAre(255, 255, 254));
+}
+
+TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
+    Host host;
+    const auto image = ImageOf(3, Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
+    image->PurgeMemoryBits();
+    EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3), ElementsAre(0xFF00FC01, 0x7F007800, 0));
+
+    MemoryImage copy(*image);
+    EXPECT_FALSE(image->HasPixels());
+    EXPECT_THAT(PixelsOf(copy), ElementsAre(0xFFF88008, 0x7FF00000, 0));
+
+    image->DeleteDisplayCaches();
+    host.display = NativeDisplay::Rgb888();
+    image->Reinitialize();
+    EXPECT_FALSE(image->HasPixels());
+    EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3), ElementsAre(0xFFF88008, 0x7F780000, 0));
+}
+
+TEST(MemoryImage, OnlyCurrentTexturesMayStandInForThePixels) {
+    Host host;
+    host.accelerated = true;
+    const auto image = test::SolidImage(2, 2, 0xFF000000);
+    SolidTextures textures;
+    image->textureData = &textures;
+    image->PurgeMemoryBits();
+    EXPECT_TRUE(image->HasPixels());
+
+    textures.changeCount = image->changeCount;
+    image->PurgeMemoryBits();
+    image->DeleteAllCaches();
+    EXPECT_EQ(image->textureData, nullptr);
+    EXPECT_THAT(PixelsOf(*image), Each(0xFF123456));
+}
+
+}  // namespace
+}  // namespace Lark
