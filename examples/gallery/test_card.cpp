@@ -39,7 +39,8 @@ void Paint(MemoryImage& image, int width, int height, ColorAt colorAt) {
 
 /// An "F", which looks different under every turn and mirror.
 bool IsOnLetter(int x, int y) {
-    return Rect(16, 11, 6, 27).Contains(x, y) || Rect(16, 11, 18, 6).Contains(x, y) || Rect(16, 22, 13, 5).Contains(x, y);
+    return Rect(16, 11, 6, 27).Contains(x, y) || Rect(16, 11, 18, 6).Contains(x, y) ||
+           Rect(16, 22, 13, 5).Contains(x, y);
 }
 
 /// Opaque inside a disc, with a soft rim.
@@ -51,7 +52,8 @@ int DiscAlpha(int x, int y) {
 struct Sources {
     Sources() {
         Paint(smooth, kBadgeSize, kBadgeSize, [](int x, int y) {
-            return Faded(IsOnLetter(x, y) ? Color::White : Color(250 - 4 * y, 60 + 3 * x, 40 + 4 * y), DiscAlpha(x, y));
+            return Faded(IsOnLetter(x, y) ? Color::White : Color(250 - 4 * y, 60 + 3 * x, 40 + 4 * y),
+                         DiscAlpha(x, y));
         });
         Paint(indexed, kBadgeSize, kBadgeSize, [](int x, int y) {
             const Color quarter = (x < kBadgeSize / 2) == (y < kBadgeSize / 2) ? kRed : kBlue;
@@ -60,7 +62,8 @@ struct Sources {
         indexed.ConvertToPalette();
         Paint(frame, 30, 30, [](int x, int y) {
             const int depth = std::min({x, y, 29 - x, 29 - y});
-            return depth < 7 ? Color(150 + 15 * depth, 100 + 15 * depth, 40) : Color(70, 30, 40 + (x + y) % 10 * 6);
+            return depth < 7 ? Color(150 + 15 * depth, 100 + 15 * depth, 40)
+                             : Color(70, 30, 40 + (x + y) % 10 * 6);
         });
     }
 

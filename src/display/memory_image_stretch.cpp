@@ -45,11 +45,14 @@ uint32_t OverTinted(uint32_t dest, uint32_t texel, const Ink& ink) {
 
 /// One axis of the source area, and the whole texels that it touches.
 struct Window {
+    /// Keeps a rounding error at the area's far edge from drawing in a texel of the neighbouring cel.
+    static constexpr double kSlack = 1e-9;
+
     Window(double areaStart, double areaLength, int texelCount)
         : start(areaStart),
           length(areaLength),
           first(std::max(Trunc(std::floor(start)), 0)),
-          count(std::min(Trunc(std::ceil(start - first + length)), texelCount - first)) {}
+          count(std::min(Trunc(std::ceil(start - first + length - kSlack)), texelCount - first)) {}
 
     double start;
     double length;

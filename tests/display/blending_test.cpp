@@ -28,8 +28,11 @@ int ByteOf(uint32_t pixel, int index) {
 uint32_t ApplyRule(uint32_t dest, const Color& color, const std::function<Output(Inputs)>& rule) {
     uint32_t pixel = 0;
     for (const Channel channel : {kBlue, kGreen, kRed}) {
-        const Output out = rule({.channel = channel, .d = ByteOf(dest, channel), .dA = ByteOf(dest, 3),
-                                 .c = ByteOf(color.ToInt(), channel), .cA = color.alpha});
+        const Output out = rule({.channel = channel,
+                                 .d = ByteOf(dest, channel),
+                                 .dA = ByteOf(dest, 3),
+                                 .c = ByteOf(color.ToInt(), channel),
+                                 .cA = color.alpha});
         pixel |= out.alpha << 24 | out.value << 8 * channel;
     }
     return pixel;
@@ -76,12 +79,19 @@ const std::vector<Case> kCases{
     {"fill, which ignores the mode", Operation::Fill, DrawMode::Additive, kTint,
      [](auto& in) { return Over(in, in.cA, [&](int w) { return (in.d * (256 - w) + in.c * w) / 256; }); }},
     {"onto opaque", Operation::Blit, DrawMode::Normal, Color::White,
-     [](auto& in) { return Output{in.sA == 255 ? in.s : Packed(in, in.s, in.sA), 255}; }, 0, kOpaque},
+     [](auto& in) {
+         return Output{in.sA == 255 ? in.s : Packed(in, in.s, in.sA), 255};
+     },
+     0, kOpaque},
     {"white", Operation::Blit, DrawMode::Normal, Color::White, WhiteOver},
-    {"grey", Operation::Blit, DrawMode::Normal, {150, 150, 150, 220},
+    {"grey",
+     Operation::Blit,
+     DrawMode::Normal,
+     {150, 150, 150, 220},
      [](auto& in) {
          return Over(in, in.sA * in.cA / 255, [&](int w) {
-             return in.channel == kGreen ? (in.s * w * in.c + 256 * in.d * (256 - w)) / 65536 : Packed(in, in.s * in.c / 256, w);
+             return in.channel == kGreen ? (in.s * w * in.c + 256 * in.d * (256 - w)) / 65536
+                                         : Packed(in, in.s * in.c / 256, w);
          });
      }},
     {"coloured", Operation::Blit, DrawMode::Normal, kTint,
@@ -104,7 +114,8 @@ const std::vector<Case> kCases{
     {"stretch", Operation::Stretch, DrawMode::Normal, Color::White, WhiteOver},
     {"stretch coloured", Operation::Stretch, DrawMode::Normal, kTint,
      [](auto& in) {
-         return Over(in, in.sA * in.cA / 256, [&](int w) { return in.s * in.c / 256 * w / 256 + in.d * (256 - w) / 256; });
+         return Over(in, in.sA * in.cA / 256,
+                     [&](int w) { return in.s * in.c / 256 * w / 256 + in.d * (256 - w) / 256; });
      }},
     {"stretch additive", Operation::Stretch, DrawMode::Additive, Color::White, AddWithAlpha},
     {"stretch additive coloured", Operation::Stretch, DrawMode::Additive, kTint,

@@ -31,14 +31,30 @@ struct Recorder : Sheet {
 
     void FillRect(const Rect& rect, const Color&, DrawMode) override { Note("fill", rect); }
     void DrawRect(const Rect& rect, const Color&, DrawMode) override { Note("outline", rect); }
-    void Blt(Image*, int x, int y, const Rect& from, const Color&, DrawMode) override { Note("blit", x, y, from); }
-    void BltFlipped(Image*, int x, int y, const Rect& from, const Color&, DrawMode) override { Note("flip", x, y, from); }
-    void BltSubpixel(Image*, float x, float y, const Rect&, const Rect&, const Color&, DrawMode) override { Note("subpixel", x, y); }
-    void BltWithRotation(Image*, float x, float y, const Rect&, const Rect&, const Color&, DrawMode, double radians,
-                         float centerX, float centerY) override { Note("rotate", x, y, radians, centerX, centerY); }
-    void StretchBlt(Image*, const Rect& to, const Rect&, const Rect&, const Color&, DrawMode, bool) override { Note("stretch", to); }
-    void StretchBltFlipped(Image*, const Rect& to, const Rect&, const Rect&, const Color&, DrawMode, bool) override { Note("stretch-flip", to); }
-    void BltTransformed(Image*, float x, float y, const Matrix3&, const Rect&, const Color&, DrawMode, const Rect&, bool) override { Note("matrix", x, y); }
+    void Blt(Image*, int x, int y, const Rect& from, const Color&, DrawMode) override {
+        Note("blit", x, y, from);
+    }
+    void BltFlipped(Image*, int x, int y, const Rect& from, const Color&, DrawMode) override {
+        Note("flip", x, y, from);
+    }
+    void BltSubpixel(Image*, float x, float y, const Rect&, const Rect&, const Color&, DrawMode) override {
+        Note("subpixel", x, y);
+    }
+    void BltWithRotation(Image*, float x, float y, const Rect&, const Rect&, const Color&, DrawMode,
+                         double radians, float centerX, float centerY) override {
+        Note("rotate", x, y, radians, centerX, centerY);
+    }
+    void StretchBlt(Image*, const Rect& to, const Rect&, const Rect&, const Color&, DrawMode, bool) override {
+        Note("stretch", to);
+    }
+    void StretchBltFlipped(Image*, const Rect& to, const Rect&, const Rect&, const Color&, DrawMode,
+                           bool) override {
+        Note("stretch-flip", to);
+    }
+    void BltTransformed(Image*, float x, float y, const Matrix3&, const Rect&, const Color&, DrawMode,
+                        const Rect&, bool) override {
+        Note("matrix", x, y);
+    }
 
     void Note(const char* name, const auto&... values) {
         std::ostringstream line;
@@ -73,7 +89,8 @@ TEST_F(GraphicsCalls, FillsAreTranslatedAndClipped) {
     g.DrawRect(0, 0, 10, 10);
     g.IntersectClipRect(0, 0, 10, 99);
     g.DrawRect(0, 0, 10, 10);
-    EXPECT_THAT(Calls(), ElementsAre("outline (0,0,10,10)", "fill (0,0,10,1)", "fill (0,10,10,1)", "fill (0,1,1,9)", "fill (10,1,0,9)"));
+    EXPECT_THAT(Calls(), ElementsAre("outline (0,0,10,10)", "fill (0,0,10,1)", "fill (0,10,10,1)",
+                                     "fill (0,1,1,9)", "fill (10,1,0,9)"));
 }
 
 TEST_F(GraphicsCalls, ClippingAnImageCutsItsSource) {
@@ -85,7 +102,8 @@ TEST_F(GraphicsCalls, ClippingAnImageCutsItsSource) {
     g.scaleX = g.scaleY = 2;
     g.scaleOriginX = g.scaleOriginY = 100;
     g.DrawImage(&picture, 110, 100);
-    EXPECT_THAT(Calls(), ElementsAre("blit 0 0 (30,0,70,50)", "flip 0 0 (0,10,70,40)", "blit 1 2 (25,25,25,25)", "stretch (120,100,200,100)"));
+    EXPECT_THAT(Calls(), ElementsAre("blit 0 0 (30,0,70,50)", "flip 0 0 (0,10,70,40)",
+                                     "blit 1 2 (25,25,25,25)", "stretch (120,100,200,100)"));
 }
 
 TEST_F(GraphicsCalls, WhatCannotBeReadIsNotDrawn) {
@@ -111,8 +129,10 @@ TEST_F(GraphicsCalls, ATransformTakesTheCheapestBlit) {
         g.DrawImageTransformedSubpixel(&picture, transform, 200, 100);
         return Calls();
     };
-    EXPECT_THAT(draw([](auto& t) { t.Translate(1, 2); }), ElementsAre("blit 151 77 (0,0,100,50)", "subpixel 151.5 77.5"));
-    EXPECT_THAT(draw([](auto& t) { t.Translate(10, 0), t.RotateRadians(2); }), ElementsAre("rotate 160 75 2 40 25", "rotate 160.5 75.5 2 40 25"));
+    EXPECT_THAT(draw([](auto& t) { t.Translate(1, 2); }),
+                ElementsAre("blit 151 77 (0,0,100,50)", "subpixel 151.5 77.5"));
+    EXPECT_THAT(draw([](auto& t) { t.Translate(10, 0), t.RotateRadians(2); }),
+                ElementsAre("rotate 160 75 2 40 25", "rotate 160.5 75.5 2 40 25"));
     EXPECT_EQ(draw([](auto& t) { t.Scale(-1, 1); })[0], "flip 150 75 (0,0,100,50)");
     EXPECT_EQ(draw([](auto& t) { t.Scale(2, 3); })[0], "stretch (100,25,200,150)");
     EXPECT_EQ(draw([](auto& t) { t.Scale(-1, 2); })[0], "stretch-flip (150,50,100,100)");
@@ -137,7 +157,8 @@ TEST_F(GraphicsCalls, BothEndsOfAClippedLineLieInsideTheClip) {
     EXPECT_EQ(clip({-10, 5, 10, 5}), (Ends{0, 5, 7, 5}));
     EXPECT_EQ(clip({5, 7, 2, 1}), (Ends{2, 1, 5, 7}));
     EXPECT_EQ(clip({3, 9, 3, 20}), std::nullopt);
-    for (const double coordinate : clip({1, 7.9, 7, 8}).value()) EXPECT_TRUE(coordinate >= 0 && coordinate < 8);
+    const Ends grazing = clip({1, 7.9, 7, 8}).value();
+    for (const double coordinate : grazing) EXPECT_TRUE(coordinate >= 0 && coordinate < 8);
     g.SetClipRect(4, 4, 0, 3);
     EXPECT_EQ(clip({0, 5, 9, 5}), std::nullopt);
 }

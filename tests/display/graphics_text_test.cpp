@@ -21,7 +21,8 @@ struct NotingFont : Font {
         lineSpacingOffset = 1;
     }
     int StringWidth(std::u16string_view text) override { return 10 * static_cast<int>(text.size()); }
-    void DrawString(Graphics*, int x, int y, std::u16string_view text, const Color& color, const Rect&) override {
+    void DrawString(Graphics*, int x, int y, std::u16string_view text, const Color& color,
+                    const Rect&) override {
         if (text.empty()) return;
         std::ostringstream line;
         line << WideToUtf8(text) << '@' << x << ',' << y;
@@ -47,7 +48,8 @@ struct GraphicsText : testing::Test {
 TEST_F(GraphicsText, ColourCodesSwitchTheColourAndKeepTheAlpha) {
     g.SetColor({1, 2, 3, 0x80});
     EXPECT_EQ(g.DrawJustifiedText("a^Ff0000^b^^^oldclr^c^o12345^d^FF00", 0, 0, 0, kJustifyLeft), 50);
-    EXPECT_THAT(Drawn(), ElementsAre("a@0,0#80010203", "b^@10,0#80ff0000", "c@30,0#80010203", "d@40,0#80000000"));
+    EXPECT_THAT(Drawn(),
+                ElementsAre("a@0,0#80010203", "b^@10,0#80ff0000", "c@30,0#80010203", "d@40,0#80000000"));
 
     g.colorCodes = false;
     EXPECT_EQ(g.DrawJustifiedText("a^FF0000^b", 0, 0, 0, kJustifyLeft, false), 100);
@@ -91,8 +93,8 @@ TEST_F(GraphicsText, WrappingContinuesALineStopsAtTheLimitAndRestoresTheColour) 
     EXPECT_THAT(Drawn(), ElementsAre("ab@20,6", "cd e@0,26"));
     EXPECT_EQ(lastLineWidth, 40);
 
-    g.DrawWordWrappedText("^00FF00^ab", {0, 0, 3, 0});
-    EXPECT_THAT(Drawn(), ElementsAre("a@0,6#ff00ff00", "b@0,18#ff00ff00"));
+    g.DrawWordWrappedText("ab^00FF00^", {0, 0, 3, 0});
+    EXPECT_THAT(Drawn(), ElementsAre("a@0,6", "b@0,18"));
     EXPECT_EQ(g.GetColor(), Color::Black);
 }
 

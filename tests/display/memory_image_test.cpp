@@ -93,7 +93,8 @@ TEST(MemoryImage, RunLengthsCountToTheEndOfEachRunWithinItsRow) {
     const auto image = ImageOf(4, Pixels{0x00FFFFFF, 0x10FFFFFF, 0xFE000000, 0xFF000000,  //
                                          0xFF000001, 0xFF000001, 0xFF000001, 0});
     EXPECT_THAT(std::span(image->GetAlphaRunLengths(), 8), ElementsAre(1, 2, 1, 1, 3, 2, 1, 1));
-    EXPECT_THAT(std::span(image->GetAdditiveRunLengths(NativeDisplay::Rgb888()), 8), ElementsAre(1, 1, 2, 1, 3, 2, 1, 1));
+    EXPECT_THAT(std::span(image->GetAdditiveRunLengths(NativeDisplay::Rgb888()), 8),
+                ElementsAre(1, 1, 2, 1, 3, 2, 1, 1));
     EXPECT_THAT(std::span(test::SolidImage(256, 1, 0)->GetAlphaRunLengths(), 3), ElementsAre(255, 255, 254));
 }
 
@@ -101,7 +102,8 @@ TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
     Host host;
     const auto image = ImageOf(3, Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
     image->PurgeMemoryBits();
-    EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3), ElementsAre(0xFF00FC01, 0x7F007800, 0));
+    EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFF00FC01, 0x7F007800, 0));
 
     MemoryImage copy(*image);
     EXPECT_FALSE(image->HasPixels());
@@ -111,7 +113,8 @@ TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
     host.display = NativeDisplay::Rgb888();
     image->Reinitialize();
     EXPECT_FALSE(image->HasPixels());
-    EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3), ElementsAre(0xFFF88008, 0x7F780000, 0));
+    EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFFF88008, 0x7F780000, 0));
 }
 
 TEST(MemoryImage, OnlyCurrentTexturesMayStandInForThePixels) {

@@ -112,10 +112,13 @@ TEST(Stretch, RepeatsInterpolatesOrAverages) {
 TEST(SoftwareDrawing, NeverReadsOutsideTheSourceRectangleNorWritesOutsideTheClip) {
     constexpr uint32_t kRed = 0xFFFF0000;
     std::mt19937 random(7);
-    const auto between = [&](int low, int high) { return low + static_cast<int>(random() % (high - low + 1)); };
+    const auto between = [&](int low, int high) {
+        return low + static_cast<int>(random() % (high - low + 1));
+    };
     for (int round = 0; round < 3000; ++round) {
         const auto source = SolidImage(12, 12, kRed);
-        const Rect part = Rect(between(0, 9), between(0, 9), between(1, 12), between(1, 12)).Intersection(source->GetRect());
+        const Rect part = Rect(between(0, 9), between(0, 9), between(1, 12), between(1, 12))
+                              .Intersection(source->GetRect());
         source->FillRect(part, {0, 255, 0}, DrawMode::Normal);
 
         const auto image = SolidImage(24, 24, kBlack);
@@ -125,9 +128,11 @@ TEST(SoftwareDrawing, NeverReadsOutsideTheSourceRectangleNorWritesOutsideTheClip
         g.translationY = between(0, 99) / 100.0f;
         g.SetColor({0, 0, 255});
         g.SetNearestStretch(round % 2 == 0);
-        g.DrawImage(source.get(), Rect(between(-40, 20), between(-40, 20), between(-2, 80), between(-2, 80)), part);
-        g.DrawImageRotatedSubpixel(source.get(), between(-5, 20), between(-5, 20), between(0, 63) * std::numbers::pi / 32,
-                                   between(0, 50) / 7.0f, between(0, 50) / 7.0f, &part);
+        g.DrawImage(source.get(), Rect(between(-40, 20), between(-40, 20), between(-2, 80), between(-2, 80)),
+                    part);
+        g.DrawImageRotatedSubpixel(source.get(), between(-5, 20), between(-5, 20),
+                                   between(0, 63) * std::numbers::pi / 32, between(0, 50) / 7.0f,
+                                   between(0, 50) / 7.0f, &part);
         g.DrawLine(between(-30, 50), between(-300, 300), between(-30, 50), between(-30, 50));
 
         for (const uint32_t pixel : PixelsOf(*image)) ASSERT_EQ(Color(pixel).red, 0) << "round " << round;

@@ -73,7 +73,8 @@ TEST(ImageAnimInfo, ComputesFramesAndDelays) {
 TEST(NativeDisplay, DerivesBitCountsAndShifts) {
     const NativeDisplay display(16, 0xF800, 0x07E0, 0x001F);
     EXPECT_THAT((std::array{display.redShift, display.greenShift, display.blueShift}), ElementsAre(11, 5, 0));
-    EXPECT_THAT((std::array{display.redBitCount, display.greenBitCount, display.blueBitCount}), ElementsAre(5, 6, 5));
+    EXPECT_THAT((std::array{display.redBitCount, display.greenBitCount, display.blueBitCount}),
+                ElementsAre(5, 6, 5));
 }
 
 }  // namespace

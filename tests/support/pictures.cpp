@@ -15,7 +15,8 @@ namespace {
 int LargestDifference(uint32_t a, uint32_t b, int channelCount) {
     int largest = 0;
     for (int shift = 0; shift < 8 * channelCount; shift += 8) {
-        largest = std::max(largest, std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)));
+        largest = std::max(
+            largest, std::abs(static_cast<int>(a >> shift & 0xFF) - static_cast<int>(b >> shift & 0xFF)));
     }
     return largest;
 }
@@ -61,19 +62,22 @@ std::string SavePicture(Lark::MemoryImage& image, std::string_view name) {
     return path;
 }
 
-testing::AssertionResult SamePicture(Lark::MemoryImage& actual, Lark::MemoryImage& expected, const Tolerance& tolerance) {
+testing::AssertionResult SamePicture(Lark::MemoryImage& actual, Lark::MemoryImage& expected,
+                                     const Tolerance& tolerance) {
     if (actual.GetRect() != expected.GetRect()) {
-        return testing::AssertionFailure() << "the size is " << actual.width << " x " << actual.height << ", not "
-                                           << expected.width << " x " << expected.height;
+        return testing::AssertionFailure() << "the size is " << actual.width << " x " << actual.height
+                                           << ", not " << expected.width << " x " << expected.height;
     }
     const std::vector<uint32_t> got = PixelsOf(actual);
     const std::vector<uint32_t> wanted = PixelsOf(expected);
     size_t strays = 0;
     std::ostringstream first;
     for (size_t i = 0; i < got.size(); ++i) {
-        if (LargestDifference(got[i], wanted[i], tolerance.compareAlpha ? 4 : 3) <= tolerance.perChannel) continue;
+        if (LargestDifference(got[i], wanted[i], tolerance.compareAlpha ? 4 : 3) <= tolerance.perChannel)
+            continue;
         if (strays++ > 0) continue;
-        first << "(" << i % actual.width << ", " << i / actual.width << ") is " << std::hex << got[i] << ", not " << wanted[i];
+        first << "(" << i % actual.width << ", " << i / actual.width << ") is " << std::hex << got[i]
+              << ", not " << wanted[i];
     }
     if (strays <= tolerance.strayShare * got.size()) return testing::AssertionSuccess();
     return testing::AssertionFailure() << strays << " pixels differ; " << first.str();
