@@ -1,0 +1,236 @@
+"""The backgrounds. What can be found in a room is not drawn here: the scene files place it."""
+
+from art import furniture as f
+from art.interface import frame
+from art.paint import linear, mottled, radial, save, wood
+from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PINE, PLUM, STONE, TEAL, WALNUT, WINE, darker,
+                         fade, mix)
+from art.room import Room, box
+
+
+def study():
+    room = Room(1)
+    room.wallpaper(TEAL, 380)
+    room.wainscot(370, 500)
+    room.floorboards(500)
+    room.rug(520, 625, 370, 92, WINE)
+
+    f.bookcase(room, 14, 62, 226, 455, (150, 232, 314, 396))
+    for left, right, base in ((27, 110, 150), (170, 228, 150), (84, 176, 232), (27, 76, 314), (186, 228, 314),
+                              (120, 228, 396)):
+        f.books(room, left, right, base)
+    f.bottles(room, 80, 128, 314)
+    room.stand("skull", 203, 232, 38)
+    room.stand("amphora", 46, 396, 56)
+    room.stand("potted_plant", 50, 55, 46)
+    room.stand("trophy", 196, 55, 40)
+
+    f.window(room, 306, 84, 150, 236)
+    f.curtain(room, 262, 56, 70, 340)
+    f.curtain(room, 500, 56, 70, 340, -1)
+    box(room, 250, 44, 262, 10, BRASS, 5)
+    room.stand("cactus", 428, 320, 42)
+
+    f.painting(room, 606, 72, 140, 130, "sailboat", "#3b5a78")
+    f.painting(room, 534, 96, 44, 56, "rose", PLUM)
+    f.painting(room, 776, 150, 48, 60, "fox_face", MOSS)
+    room.hang("crossed_swords", 800, 84, 66)
+    room.hang("performing_arts", 556, 200, 52)
+    f.fireplace(room, 560, 300, 236, 205)
+    room.candle(564, 300, 54)
+    room.candle(792, 300, 54)
+    room.stand("mantelpiece_clock", 676, 300, 74)
+
+    f.door(room, 872, 170, 122, 330)
+    f.shelf(room, 856, 116, 156)
+    f.books(room, 866, 906, 116, 46)
+    f.bottles(room, 960, 1008, 116, 42)
+    room.hang("mirror", 834, 330, 74)
+
+    f.table(room, 160, 428, 350, 180, 44)
+    f.papers(room, 320, 452, 5)
+    room.stand("crystal_ball", 222, f.book_pile(room, 222, 456, 2), 58)
+    room.light(222, 400, 90, "#b48cff", 0.3)
+    room.stand("open_book", 376, 462, 56)
+    room.candle(462, 446, 60)
+    room.stand("wastebasket", 400, 590, 56)
+    f.armchair(room, 700, 430)
+    room.stand("cat", 610, 566, 78, flipped=True)
+    f.trunk(room, 8, 548, 140, 88)
+    room.stand("basket", 956, 624, 74)
+    f.book_pile(room, 900, 632, 4)
+    f.book_pile(room, 260, 632, 3, 70)
+    f.papers(room, 540, 618, 4)
+    room.cobweb(0, 22, 90)
+    room.cobweb(1024, 22, 110, -1)
+    return room.lit()
+
+
+def attic():
+    room = Room(2)
+    room.boarded_wall(490)
+    room.floorboards(490, PINE)
+    room.rug(500, 600, 250, 58, TEAL)
+    f.window(room, 444, 110, 136, 200)
+    for side, edge in ((1, 0), (-1, 1024)):
+        room.polygon([(edge, 0), (edge + side * 400, 0), (edge, 270)], wood(darker(WALNUT, 0.3)))
+        f.beam(room, edge - side * 20, 284, edge + side * 430, -20, 34)
+        f.beam(room, edge + side * 330, 70, edge + side * 330, 496, 26)
+    f.beam(room, 0, 76, 1024, 76, 28)
+    f.lantern(room, 250, 190, 90)
+    f.lantern(room, 800, 180, 90)
+
+    f.shelf(room, 60, 300, 240)
+    f.books(room, 70, 130, 300, 48)
+    room.stand("radio", 262, 300, 54)
+    f.shelf(room, 724, 290, 250)
+    f.bottles(room, 734, 800, 290)
+    room.stand("moyai", 944, 290, 54)
+    room.hang("bow_and_arrow", 392, 170, 66)
+    room.hang("shield", 634, 176, 60)
+    room.hang("coat", 640, 300, 104)
+    f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
+
+    f.crate(room, 20, 420, 130, 110)
+    f.crate(room, 150, 452, 100, 84)
+    room.stand("carousel_horse", 290, 548, 128)
+    f.table(room, 392, 402, 240, 140, 30, 2)
+    room.candle(590, 420, 52)
+    f.book_pile(room, 448, 424, 3)
+    f.bookcase(room, 850, 352, 160, 180, (430,))
+    f.books(room, 863, 920, 430, 54)
+    f.trunk(room, 668, 466, 164, 96, MOSS)
+    room.stand("chair", 96, 634, 128)
+    room.stand("briefcase", 946, 632, 84)
+    room.stand("package", 850, 630, 64)
+    room.stand("banjo", 200, 640, 100, 20)
+    f.papers(room, 560, 610, 5)
+    room.cobweb(343, 90, 76)
+    room.cobweb(681, 90, 70, -1)
+    return room.lit()
+
+
+def cellar():
+    room = Room(3)
+    room.masonry(0, 0, 1024, 500)
+    room.masonry(0, 500, 1024, 268, darker(STONE, 0.2), 22)
+    room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", CLEAR))
+    f.beam(room, 0, 24, 1024, 24, 48)
+    f.lantern(room, 300, 120, 48)
+    f.lantern(room, 740, 110, 48)
+    for x, name in ((420, "garlic"), (468, "herb"), (570, "hot_pepper"), (620, "ear_of_maize")):
+        room.line(x, 48, x, 84, PINE, 1.5)
+        room.hang(name, x, 98, 42)
+
+    f.bookcase(room, 20, 130, 210, 390, (220, 306, 392))
+    for left, right, base in ((34, 130, 220), (120, 218, 306), (34, 100, 392)):
+        f.bottles(room, left, right, base, 58)
+    f.books(room, 168, 218, 392)
+    for y, stock in ((206, f.bottles), (292, f.books)):
+        f.shelf(room, 352, y, 330)
+        stock(room, 364, 440, y, 52)
+        f.bottles(room, 604, 674, y)
+    room.stand("skull", 520, 292, 40)
+    room.hang("hammer_and_pick", 290, 270, 66)
+    room.hang("chains", 740, 260, 70)
+    f.door(room, 836, 190, 130, 310)
+
+    f.table(room, 300, 412, 420, 180, 42, 4)
+    room.stand("alembic", 400, 440, 100)
+    room.light(400, 400, 120, "#8fe08a", 0.3)
+    room.stand("scales", 610, 436, 76)
+    room.candle(676, 446, 50)
+    f.papers(room, 510, 438, 4)
+    f.barrel(room, 736, 452, 104, 124)
+    f.barrel(room, 912, 510, 104, 124)
+    f.crate(room, 16, 548, 124, 90)
+    room.stand("bucket", 230, 610, 62)
+    room.stand("amphora", 430, 590, 74)
+    room.stand("wood", 600, 596, 66)
+    room.stand("rat", 850, 628, 50)
+    room.cobweb(0, 48, 100)
+    room.cobweb(1024, 48, 120, -1)
+    return room.lit((0.7, 0.68, 0.68))
+
+
+def stage():
+    """The magician's private theatre, empty in the middle for the tricks."""
+    room = Room(4)
+    room.rect(0, 0, 1024, 540, mottled(darker(PLUM, 0.2), 0.15))
+    for x in range(0, 1024, 46):
+        room.rect(x, 0, 46, 540, linear(x, 0, x + 46, 0, "#00000060", "#ffffff0c", "#00000060"))
+    for _ in range(46):
+        size = room.random.uniform(3, 8)
+        room.star(room.random.uniform(0, 1024), room.random.uniform(40, 500), size, size * 0.4, 5, fade(GOLD, 0.3))
+    room.floorboards(540)
+    f.curtain(room, 0, 0, 190, 620)
+    f.curtain(room, 1024, 0, 190, 620, -1)
+    with room.piece() as valance:
+        for x in range(64, 1024, 128):
+            valance.ellipse(x, 0, 76, 52, radial(x, -16, 76, darker(WINE), WINE, darker(WINE), WINE), BRASS, 4)
+    room.light(512, 380, 420, CREAM, 0.3)
+    return room.lit()
+
+
+def table():
+    """A card table from above, for the puzzles."""
+    room = Room(5)
+    room.rect(0, 0, 1024, 768, wood(mix(WALNUT, OAK, 0.5)))
+    room.rect(30, 30, 964, 708, mottled(mix(MOSS, TEAL, 0.5), 0.1, 14))
+    room.rect(54, 54, 916, 660, None, fade(GOLD, 0.3), 2, 14)
+    room.paste(frame(984, 728), 20, 20)
+    room.light(512, 340, 520, strength=0.25)
+    return room.lit((0.8, 0.8, 0.8))
+
+
+def _wing(room, x, y, width, roof, storeys):
+    """A gabled part of the house, from its eaves at `y` down to the ground."""
+    room.masonry(x, y, width, 640 - y, mix(STONE, PLUM, 0.3), 14)
+    room.rect(x, y, width, 640 - y, linear(x, 0, x + width, 0, "#00000080", CLEAR))
+    with room.piece(5, (-2, 6)) as slates:
+        gable = [(x - 16, y + 4), (x + width / 2, y - roof), (x + width + 16, y + 4)]
+        slates.polygon(gable, linear(x, 0, x + width, 0, "#191626", "#45405e"), "#0c0a14", 3)
+        for row in range(10, roof, 10):
+            inset = (width / 2 + 16) * row / roof - 14
+            slates.line(x + inset, y - row, x + width - inset, y - row, "#00000050")
+    for top in range(y + 28, y + 28 + 96 * storeys, 96):
+        columns = max(1, width // 70)
+        for column in range(columns):
+            left, lit = x + width * (column + 0.5) / columns - 15, room.random.random() < 0.7
+            room.rect(left, top, 30, 54, radial(left + 15, top + 34, 40, CREAM, FLAME) if lit else "#1c2444",
+                      "#1a0f0a", 4, 9)
+            room.path(f"M{left + 15} {top} L{left + 15} {top + 54} M{left} {top + 22} L{left + 30} {top + 22}", None,
+                      "#1a0f0a", 2)
+            if lit:
+                room.light(left + 15, top + 28, 60, strength=0.45)
+
+
+def house():
+    """The house by night, with the left of the picture free for a title and a menu."""
+    room = Room(6)
+    f.night_sky(room, room.random, 0, 0, 1024, 660)
+    f.moon(room, 880, 130, 58)
+    with room.layer(blur=12) as clouds:
+        for _ in range(26):
+            clouds.ellipse(room.random.uniform(0, 1024), room.random.uniform(120, 460), room.random.uniform(60, 170),
+                           room.random.uniform(6, 16), "#9aa3cc30")
+    f.firs(room, room.random, 0, 1040, 630, 130, "#252c4d")
+    f.firs(room, room.random, -10, 1050, 660, 110, "#141a2e")
+    room.masonry(820, 290, 26, 90, darker(STONE), 10)
+    _wing(room, 760, 400, 180, 110, 2)
+    _wing(room, 480, 290, 96, 150, 3)
+    _wing(room, 570, 330, 214, 140, 2)
+    room.path("M0 660 C250 610 700 625 1024 640 L1024 768 L0 768 Z", mottled("#1f2e26", 0.35, 16))
+    room.path("M652 634 L702 634 C690 690 640 730 660 768 L440 768 C500 710 640 690 652 634 Z",
+              mottled(darker(STONE, 0.25), 0.35, 7))
+    room.rect(650, 548, 54, 88, wood(WINE, upright=True), "#1a0f0a", 5, 16)
+    f.lantern(room, 736, 574, 536)
+    f.firs(room, room.random, 990, 1100, 760, 330, "#0b111c")
+    for x, y, size in ((770, 150, 38), (812, 196, 26), (950, 214, 22)):
+        room.hang("bat", x, y, size, 12)
+    return room.lit((0.9, 0.92, 1.0))
+
+
+def make(out):
+    for draw in (study, attic, cellar, stage, table, house):
+        save(draw(), out / "rooms" / f"{draw.__name__}.jpg")

@@ -1,0 +1,146 @@
+"""A room to furnish: walls and floor, things standing about, and the light that falls on it all."""
+
+import random
+
+import numpy as np
+
+from .paint import Canvas, embossed, linear, mottled, radial, shaded, shadowed, wood
+from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, STONE, WALNUT, darker, fade, lighter, mix, rgba
+from .things import thing
+
+
+def box(canvas, x, y, width, height, paint, radius=1):
+    """A solid piece, lit along its upper edge and dark along its lower one."""
+    canvas.rect(x, y, width, height, paint, "#140800a0", radius=radius)
+    canvas.rect(x, y, width, height, linear(0, y, 0, y + height, "#ffe9c030", (0.3, CLEAR), "#00000048"),
+                radius=radius)
+    canvas.line(x + 2, y + 1, x + width - 2, y + 1, "#ffe9c050")
+
+
+def sunk_panel(canvas, x, y, width, height):
+    """A panel let into a door, a drawer or the wainscot."""
+    canvas.rect(x, y, width, height, "#00000030")
+    canvas.path(f"M{x} {y + height} L{x} {y} L{x + width} {y}", None, "#00000090", 2)
+    canvas.path(f"M{x} {y + height} L{x + width} {y + height} L{x + width} {y}", None, "#ffd9a040", 1.5)
+    canvas.rect(x + 6, y + 6, width - 12, height - 12, "#ffd9a012", "#00000040")
+
+
+def knob(canvas, x, y, radius=4):
+    canvas.circle(x + 1, y + 2, radius, "#00000070")
+    canvas.circle(x, y, radius, radial(x - radius / 3, y - radius / 3, radius * 1.4, GOLD, BRASS, darker(BRASS, 0.7)))
+
+
+class Room(Canvas):
+    def __init__(self, seed=1, width=1024, height=768):
+        super().__init__(width, height, "#000000")
+        self.random = random.Random(seed)
+        self.lights = []
+
+    def piece(self, blur=8, offset=(4, 6)):
+        """Yields a canvas for a piece of furniture, which then casts its shadow on the room."""
+        return self.layer(finish=lambda piece: shadowed(piece, blur, offset, "#000000d0"))
+
+    def stand(self, name, x, base, size, degrees=0, flipped=False):
+        """Stands a thing on a surface at the height `base`."""
+        with self.placed(x + 2, base - 1, size * 0.5, size * 0.1):
+            self.circle(0, 0, 1, radial(0, 0, 1, "#000000b0", CLEAR))
+        picture = thing(name, size, degrees, flipped)
+        self.paste(picture, x - picture.width / 2, base - picture.height + 5)
+
+    def hang(self, name, x, y, size, degrees=0, flipped=False):
+        self.centre(thing(name, size, degrees, flipped), x, y)
+
+    def candle(self, x, base, size=46):
+        self.stand("candle", x, base, size)
+        self.light(x, base - size * 0.85, size * 3.4, strength=0.45)
+
+    def light(self, x, y, reach, colour=FLAME, strength=0.6):
+        self.lights.append((x, y, reach, colour, strength))
+
+    def lit(self, ambient=(0.74, 0.7, 0.72)):
+        """The finished picture: brighter near each light and falling off towards the corners."""
+        rows, columns = np.mgrid[:self.height, :self.width].astype(np.float32)
+        corners = (columns / self.width - 0.5) ** 2 + (rows / self.height - 0.45) ** 2
+        brightness = (1.1 - 0.85 * corners)[..., None] * np.float32(ambient)
+        for x, y, reach, colour, strength in self.lights:
+            falloff = np.exp(-((columns - x) ** 2 + (rows - y) ** 2) / reach**2)
+            brightness += falloff[..., None] * np.float32(rgba(lighter(colour, 0.4))[:3]) * strength / 255
+        brightness = 1.35 * np.tanh(brightness / 1.25)  # Lights that overlap must not burn the colours out.
+        result = Canvas(self.width, self.height, shaded(self.picture(), brightness))
+        with result.layer(mode="SCREEN") as halos:
+            for x, y, reach, colour, strength in self.lights:
+                halos.circle(x, y, reach / 2, radial(x, y, reach / 2, fade(colour, strength * 0.7),
+                                                     (0.3, fade(colour, strength * 0.2)), fade(colour, 0)))
+        return result.picture()
+
+    def wallpaper(self, colour, bottom):
+        self.rect(0, 0, self.width, bottom, mottled(colour, 0.16))
+        ink = fade(lighter(colour, 0.5), 0.22)
+        for column, x in enumerate(range(0, self.width + 44, 44)):
+            self.line(x + 22, 0, x + 22, bottom, fade(darker(colour), 0.35), 2)
+            for y in range(column % 2 * 34, bottom, 68):
+                for side in (1, -1):
+                    with self.placed(x, y, side):
+                        self.path("M0 -22 C9 -10 5 -3 0 6 Z M1 6 C5 -8 18 -8 14 2 C12 -3 7 0 3 8 Z"
+                                  "M0 9 C9 8 11 15 7 17 C6 12 3 13 0 22 Z", ink)
+        box(self, -4, -4, self.width + 8, 26, wood(WALNUT))
+        self.rect(0, 22, self.width, 50, linear(0, 22, 0, 72, "#00000090", CLEAR))
+
+    def wainscot(self, top, bottom):
+        self.rect(0, top, self.width, bottom - top, wood(mix(WALNUT, OAK, 0.3), upright=True))
+        for x in range(10, self.width, 86):
+            sunk_panel(self, x, top + 22, 68, bottom - top - 48)
+        box(self, -4, top - 4, self.width + 8, 13, wood(OAK))
+        box(self, -4, bottom - 16, self.width + 8, 16, wood(WALNUT))
+
+    def masonry(self, x, y, width, height, colour=STONE, course=34):
+        self.rect(x, y, width, height, darker(colour, 0.7))
+        with self.layer(finish=lambda stones: embossed(stones, 2, 0.8)) as stones:
+            stones.context.rectangle(x, y, width, height)
+            stones.context.clip()
+            for top in range(y, y + height, course):
+                left = x - self.random.uniform(0, course)
+                while left < x + width:
+                    length = course * self.random.uniform(1.3, 2.6)
+                    stones.rect(left + 1.5, top + 1.5, length - 3, course - 3, mottled(colour, 0.22, 26), radius=5)
+                    stones.rect(left + 1.5, top + 1.5, length - 3, course - 3, radius=5,
+                                fill=fade(self.random.choice(("#000000", "#2a1404")), self.random.uniform(0, 0.3)))
+                    left += length
+
+    def boarded_wall(self, bottom, colour=OAK):
+        self.rect(0, 0, self.width, bottom, wood(colour, upright=True))
+        for x in range(0, self.width, 52):
+            self.rect(x, 0, 52, bottom, fade("#000000", self.random.uniform(0.1, 0.4)), "#100500c0", 2)
+
+    def floorboards(self, top, colour=OAK):
+        self.rect(0, top, self.width, self.height - top, wood(colour, upright=True))
+        middle = self.width / 2
+        for near in range(-1200, 1200, 96):
+            corners = [(middle + near * 0.5, top), (middle + (near + 96) * 0.5, top),
+                       (middle + near + 96, self.height), (middle + near, self.height)]
+            self.polygon(corners, fade("#000000", self.random.uniform(0.05, 0.35)), "#100500b0", 1.5)
+        self.rect(0, top, self.width, 70, linear(0, top, 0, top + 70, "#000000a0", CLEAR))
+
+    def rug(self, x, y, radius_x, radius_y, colour):
+        self.ellipse(x + 2, y + 3, radius_x + 2, radius_y + 2, "#00000080")
+        for scale, dye in ((1, BRASS), (0.975, darker(colour)), (0.84, BRASS), (0.825, colour), (0.42, BRASS),
+                           (0.4, darker(colour))):
+            self.ellipse(x, y, radius_x * scale, radius_y * scale, mottled(dye, 0.2, 8))
+        for ring, count in ((0.905, 44), (0.63, 18)):
+            for index in range(count):
+                angle = 2 * np.pi * index / count
+                with self.placed(x + radius_x * ring * np.cos(angle), y + radius_y * ring * np.sin(angle), 1,
+                                 radius_y / radius_x * 1.2):
+                    self.star(0, 0, 500 / count, 200 / count, 4, fade(GOLD, 0.55))
+
+    def cobweb(self, x, y, size, side=1):
+        """A web across the corner at (x, y), reaching down and to the right or, with side -1, to the left."""
+        spokes = [(np.cos(angle), np.sin(angle)) for angle in np.linspace(0, np.pi / 2, 6)]
+        with self.placed(x, y, side):
+            for across, down in spokes:
+                self.line(0, 0, across * size, down * size, "#e8e0d050", 0.8)
+            for reach in np.linspace(0.2, 0.9, 6) * size:
+                for (x0, y0), (x1, y1) in zip(spokes, spokes[1:]):
+                    sag = f"{(x0 + x1) * reach * 0.44:f} {(y0 + y1) * reach * 0.44:f}"
+                    self.path(f"M{x0 * reach:f} {y0 * reach:f} C{sag} {sag} {x1 * reach:f} {y1 * reach:f}", None,
+                              "#e8e0d048", 0.7)

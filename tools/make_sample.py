@@ -1,0 +1,111 @@
+#!/usr/bin/env python3
+"""Builds the sample game's data from sample/.
+
+Each sample/art/*.py is a recipe whose make(out) writes pictures, fonts or sounds under `out`. Pictures named
+"things/..." in a data file or a recipe's result are drawn on demand (see art.things.from_path). All of that
+goes into main.pak, and the text files and the music are copied beside it.
+"""
+
+import argparse
+import concurrent.futures
+import contextlib
+import functools
+import hashlib
+import re
+import runpy
+import shutil
+import subprocess
+import sys
+import tempfile
+from pathlib import Path
+
+TOOLS = Path(__file__).resolve().parent
+SAMPLE = TOOLS.parent / "sample"
+TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
+
+
+def is_loose(name):
+    """Whether the game reads the file from the disk and never from the archive."""
+    return name.parts[0] == "music" or (name.suffix in TEXT_SUFFIXES and name.parts[0] != "fonts")
+
+
+def run_recipe(recipe, out):
+    runpy.run_path(str(recipe))["make"](out)
+
+
+def draw_things(paths, out):
+    from art import paint, things
+
+    for path in paths:
+        paint.save(things.from_path(path), out / path)
+
+
+def cached(cache, name, sources, make):
+    """The folder that `make` fills, made only when none exists yet for these sources."""
+    digest = hashlib.sha256(sources)
+    for module in sorted((TOOLS / "art").glob("*.py")):
+        digest.update(module.read_bytes())
+    folder = cache / f"{name}-{digest.hexdigest()[:16]}"
+    if not folder.exists():
+        with tempfile.TemporaryDirectory(dir=cache) as scratch:
+            make(Path(scratch) / "out")
+            with contextlib.suppress(OSError):  # Another build may have made the same folder meanwhile.
+                (Path(scratch) / "out").rename(folder)
+    return folder
+
+
+def files_in(folder):
+    return {file.relative_to(folder): file for file in sorted(folder.rglob("*")) if file.is_file()}
+
+
+def run_recipes(pool, cache):
+    jobs = [pool.submit(cached, cache, recipe.stem, recipe.read_bytes(), functools.partial(run_recipe, recipe))
+            for recipe in sorted((SAMPLE / "art").glob("*.py"))]
+    files = {}
+    for job in jobs:
+        made = files_in(job.result())
+        for name in made.keys() & files.keys():
+            sys.exit(f"two recipes make {name}")
+        files |= made
+    return files
+
+
+def draw_named_things(pool, cache, data_files):
+    jobs = []
+    for file in data_files:
+        paths = sorted(set(re.findall(r"\bthings/[\w-]+", file.read_text())))
+        if paths:
+            jobs.append(pool.submit(cached, cache, "things", " ".join(paths).encode(),
+                                    functools.partial(draw_things, paths)))
+    return {name: file for job in jobs for name, file in files_in(job.result()).items()}
+
+
+def copy_all(files, folder):
+    for name, file in files.items():
+        (folder / name).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copyfile(file, folder / name)
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--packer", required=True, help="the archive packer")
+    parser.add_argument("--cache", required=True, type=Path, help="where the recipes' results are kept")
+    parser.add_argument("out", type=Path, help="the game's folder")
+    arguments = parser.parse_args()
+    arguments.cache.mkdir(parents=True, exist_ok=True)
+
+    files = {name: file for name, file in files_in(SAMPLE).items() if name.suffix in TEXT_SUFFIXES}
+    del files[Path("CMakeLists.txt")]
+    with concurrent.futures.ProcessPoolExecutor() as pool:
+        files |= run_recipes(pool, arguments.cache)
+        texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES]
+        files |= draw_named_things(pool, arguments.cache, texts)
+
+    copy_all({name: file for name, file in files.items() if is_loose(name)}, arguments.out)
+    with tempfile.TemporaryDirectory() as staging:
+        copy_all({name: file for name, file in files.items() if not is_loose(name)}, Path(staging))
+        subprocess.run([arguments.packer, arguments.out / "main.pak", staging], check=True)
+
+
+if __name__ == "__main__":
+    main()
