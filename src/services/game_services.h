@@ -141,7 +141,8 @@ private:
     int inputLocks = 0;
 };
 
-/// Holds one input lock for as long as it lives, so that a board which is deleted cannot leave the mouse dead.
+/// Holds one input lock for as long as it lives, so that a board which is deleted cannot leave the mouse
+/// dead.
 class InputLock {
 public:
     InputLock() { GameServices::Instance().LockInput(); }

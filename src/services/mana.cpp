@@ -14,8 +14,8 @@ void Mana::Load(const SimpleXml& globals) {
 
     for (SimpleXmlNode entry = globals.GetRoot("HintCost"); entry; entry.Next()) {
         HintCost& hint = hintCosts[entry.GetString("hint")];
-        hint = {entry.GetFloat("cost"), entry.GetFloat("show", hint.show), entry.GetFloat("delay", hint.delay),
-                entry.GetInt("repeat", hint.repeat)};
+        hint = {entry.GetFloat("cost"), entry.GetFloat("show", hint.show),
+                entry.GetFloat("delay", hint.delay), entry.GetInt("repeat", hint.repeat)};
     }
 }
 

@@ -15,7 +15,8 @@ bool PlayerProfile::Load(const std::string& path) {
     disableTips = options.GetBool("disable_tips");
     disableEyeCandies = options.GetBool("disable_eyecandies");
     const SimpleXmlNode counts = profile.GetChild("Hints");
-    hints = {counts.GetInt("object"), counts.GetInt("region"), counts.GetInt("wand"), counts.GetInt("diamonds")};
+    hints = {counts.GetInt("object"), counts.GetInt("region"), counts.GetInt("wand"),
+             counts.GetInt("diamonds")};
     journalValue = profile.GetChild("Journal").GetFloat("value");
     journalShowValue = profile.GetChild("Journal").GetFloat("show_value");
 

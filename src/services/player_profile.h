@@ -24,7 +24,9 @@ public:
     /// False when it cannot be written; the old file is then left whole.
     [[nodiscard]] bool Save(const std::string& path) const;
 
-    [[nodiscard]] bool IsLevelCompleted(std::string_view level) const { return completedLevels.contains(level); }
+    [[nodiscard]] bool IsLevelCompleted(std::string_view level) const {
+        return completedLevels.contains(level);
+    }
     void SetLevelCompleted(const std::string& level) { completedLevels.insert(level); }
 
     bool IsHelpSeen(const std::string& key) { return helpSeen[key]; }

@@ -34,14 +34,16 @@ void Statistics::LevelStart(std::string_view name, bool replay) {
 }
 
 void Statistics::LevelEnd(std::string_view name, const LevelStatistics& values) {
-    Write("LevelEnd", NameAttribute(name) +
-                          Lark::FormatString(R"( result="%d" time_left="%d" hints="%d" help="%d" penalties="%d")",
-                                             static_cast<int>(values.result), values.timeLeft, values.hintsUsed,
-                                             values.helpPressed, values.penaltyCount));
+    Write("LevelEnd",
+          NameAttribute(name) +
+              Lark::FormatString(R"( result="%d" time_left="%d" hints="%d" help="%d" penalties="%d")",
+                                 static_cast<int>(values.result), values.timeLeft, values.hintsUsed,
+                                 values.helpPressed, values.penaltyCount));
 }
 
 void Statistics::Write(const char* element, const std::string& attributes) const {
     if (path.empty()) return;
     const long long now = std::time(nullptr);
-    platform::AppendToFile(path, Lark::FormatString("<%s time=\"%lld\"%s/>\n", element, now, attributes.c_str()));
+    platform::AppendToFile(path,
+                           Lark::FormatString("<%s time=\"%lld\"%s/>\n", element, now, attributes.c_str()));
 }

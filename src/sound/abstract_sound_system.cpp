@@ -17,3 +17,7 @@ void RegisterXmlSounds(const SimpleXmlNode& node, AbstractSoundSystem& system) {
 void FadeInSoundOver(const std::string& name, float seconds, AbstractSoundSystem& system) {
     if (seconds > 0) system.FadeIn(name, system.GetVolume(name) / (seconds * kUpdatesPerSecond));
 }
+
+void FadeOutSound(AbstractSoundSystem& system, const std::string& name, float seconds) {
+    system.FadeOut(name, system.GetVolume(name) / (seconds > 0 ? seconds * kUpdatesPerSecond : 1));
+}

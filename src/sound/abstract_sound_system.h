@@ -42,3 +42,5 @@ void RegisterXmlSounds(const SimpleXmlNode& node, AbstractSoundSystem& system);
 
 /// Fades the sound from silence up to its present volume. With no time to fade it keeps that volume.
 void FadeInSoundOver(const std::string& name, float seconds, AbstractSoundSystem& system);
+/// Fades the sound from its present volume to silence. With no time to fade it is silent after one update.
+void FadeOutSound(AbstractSoundSystem& system, const std::string& name, float seconds);

@@ -45,7 +45,9 @@ public:
     int GetHeight() const override { return screen.height; }
     bool IsWindowed() const override { return true; }
     bool IsHardwareDrawing() const override { return false; }
-    std::unique_ptr<Lark::MemoryImage> CaptureScreen() override { return std::make_unique<Lark::MemoryImage>(screen); }
+    std::unique_ptr<Lark::MemoryImage> CaptureScreen() override {
+        return std::make_unique<Lark::MemoryImage>(screen);
+    }
     void TakeScreenshot() override { calls.emplace_back("TakeScreenshot"); }
     Lark::WidgetManager* GetWidgetManager() override { return widgetManager; }
     void QueueWidgetDelete(std::unique_ptr<Lark::Widget> widget) override;
@@ -69,7 +71,9 @@ public:
     bool IsJournalOpen() const override { return false; }
 
     Lark::Widget* GetCurrentScreen() const override { return currentScreen; }
-    const LevelRecord* FindLevel(std::string_view name) const override { return name == level.name ? &level : nullptr; }
+    const LevelRecord* FindLevel(std::string_view name) const override {
+        return name == level.name ? &level : nullptr;
+    }
     std::string GetCurrentLevelName() const override { return level.name; }
     std::string GetTargetLevelName() const override { return level.name; }
     std::string GetLevelBeingBuilt() const override { return level.name; }
