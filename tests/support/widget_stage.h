@@ -1,7 +1,10 @@
 // Widgets without an application: a host that records what it is asked, a manager and a screen in memory.
 #pragma once
 
+#include <gmock/gmock.h>
+
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <optional>
 #include <string>
@@ -16,6 +19,15 @@
 #include "ui/widgets/widget_manager.h"
 
 namespace test {
+
+/// Matches a 0xRRGGBB colour that has been through blits, each of which may take one step off a channel.
+MATCHER_P(LooksLike, rgb, "") {
+    for (const int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>(arg >> shift & 0xFF) - static_cast<int>(rgb >> shift & 0xFF)) > 3)
+            return false;
+    }
+    return true;
+}
 
 /// Make it before the widgets. Input goes through the manager, as a player's does.
 class WidgetStage : public Lark::WidgetHost {
@@ -51,7 +63,9 @@ public:
     std::string GetClipboardText() override { return clipboard; }
     bool ProcessStep() override;
     bool CloseDialog(int dialogId) override;
-    void OnDialogButtonDepress(int dialogId, int buttonId) override { answers.emplace_back(dialogId, buttonId); }
+    void OnDialogButtonDepress(int dialogId, int buttonId) override {
+        answers.emplace_back(dialogId, buttonId);
+    }
 
     Lark::MemoryImage screen;
     Lark::WidgetManager manager{this};

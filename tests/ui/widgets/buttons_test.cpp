@@ -9,6 +9,7 @@ namespace Lark {
 namespace {
 
 using test::Events;
+using test::LooksLike;
 
 class Buttons : public testing::Test, public ButtonListener, public CheckboxListener {
 protected:
@@ -71,13 +72,13 @@ TEST_F(Buttons, EachStateShowsItsCel) {
     DialogButton boxed(&states, 2, this);
     for (ButtonWidget* shown : {&button, static_cast<ButtonWidget*>(&boxed)}) {
         AddWithCels(*shown);
-        EXPECT_EQ(stage.ColorAt(kOn), kNormal);
+        EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kNormal));
         stage.MoveTo(kOn);
-        EXPECT_EQ(stage.ColorAt(kOn), kOver);
+        EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kOver));
         stage.Press(kOn);
-        EXPECT_EQ(stage.ColorAt(kOn), kDown);
+        EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kDown));
         shown->SetDisabled(true);
-        EXPECT_EQ(stage.ColorAt(kOn), kDisabled);
+        EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kDisabled));
         stage.Release(kOff);
     }
 }
@@ -89,9 +90,9 @@ TEST_F(Buttons, TheOverImageFadesInAndOut) {
     stage.Update(5);
     EXPECT_NEAR(stage.ColorAt(kOn) >> 16, 128, 3);
     stage.Update(5);
-    EXPECT_EQ(stage.ColorAt(kOn), kOver);
+    EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kOver));
     stage.MoveTo(kOff);
-    EXPECT_EQ(stage.ColorAt(kOn), kNormal);
+    EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kNormal));
 
     button.overAlphaFadeOutSpeed = 0.25;
     stage.MoveTo(kOn);
@@ -116,9 +117,9 @@ TEST_F(Buttons, ACheckboxTogglesOnAnyPress) {
     box.checkedRect = {12, 0, 12, 12};
     stage.Add(box, {10, 10, 12, 12});
     stage.Click(kOn, kRightClick);
-    EXPECT_EQ(stage.ColorAt(kOn), kOver);
+    EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kOver));
     box.SetChecked(false, false);
-    EXPECT_EQ(stage.ColorAt(kOn), kNormal);
+    EXPECT_THAT(stage.ColorAt(kOn), LooksLike(kNormal));
     EXPECT_EQ(heard, Events{"on"});
 }
 

@@ -9,6 +9,7 @@ namespace Lark {
 namespace {
 
 using test::Events;
+using test::LooksLike;
 using testing::ElementsAre;
 using MouseEvent = FlashPlayer::MouseEvent;
 
@@ -104,15 +105,15 @@ TEST_F(FlashMovie, PausesNestWithThoseOfAnInactiveApplication) {
 
 TEST_F(FlashMovie, RendersOnlyWhatThePlayerAsksFor) {
     widget.backdropColor = {0, 0, 255};
-    EXPECT_EQ(stage.ColorAt({115, 115}), 0x0000FFu);
+    EXPECT_THAT(stage.ColorAt({115, 115}), LooksLike(0x0000FFu));
     player.color = {0, 255, 0};
     player.site.InvalidateMovie(Rect(0, 0, 2, 2));
     player.site.InvalidateMovie(Rect(4, 4, 2, 2));
     stage.Update();
-    EXPECT_EQ(stage.ColorAt({103, 103}), 0x00FF00u);
-    EXPECT_EQ(stage.ColorAt({108, 108}), 0xFF0000u);
+    EXPECT_THAT(stage.ColorAt({103, 103}), LooksLike(0x00FF00u));
+    EXPECT_THAT(stage.ColorAt({108, 108}), LooksLike(0xFF0000u));
     widget.Resize(100, 100, 30, 30);
-    EXPECT_EQ(stage.ColorAt({108, 108}), 0x00FF00u);
+    EXPECT_THAT(stage.ColorAt({108, 108}), LooksLike(0x00FF00u));
 }
 
 TEST_F(FlashMovie, ForwardsTheLeftButtonAndShowsTheMoviesCursor) {
@@ -122,9 +123,10 @@ TEST_F(FlashMovie, ForwardsTheLeftButtonAndShowsTheMoviesCursor) {
     stage.MoveTo({0, 0});
     EXPECT_EQ(stage.overrideCursor, std::nullopt);
     using Sent = std::pair<MouseEvent, Point>;
-    EXPECT_THAT(player.mouse, ElementsAre(Sent(MouseEvent::Move, {1, 2}), Sent(MouseEvent::LeftDown, {1, 2}),
-                                          Sent(MouseEvent::LeftDrag, {3, 4}), Sent(MouseEvent::LeftUp, {3, 4}),
-                                          Sent(MouseEvent::Move, {-1, -1})));
+    EXPECT_THAT(player.mouse,
+                ElementsAre(Sent(MouseEvent::Move, {1, 2}), Sent(MouseEvent::LeftDown, {1, 2}),
+                            Sent(MouseEvent::LeftDrag, {3, 4}), Sent(MouseEvent::LeftUp, {3, 4}),
+                            Sent(MouseEvent::Move, {-1, -1})));
 }
 
 TEST(FlashWithoutPlayer, DoesNothing) {

@@ -29,8 +29,9 @@ TEST_F(WidgetInput, ThePressedWidgetKeepsTheMouseUntilItsLastButtonIsUp) {
     stage.Release({110, 20});
     EXPECT_EQ(manager.pressedWidget, &left);
     stage.Release({30, 20}, kRightClick);
-    EXPECT_EQ(left.Take(), (Events{"enter", "left down 10,10", "drag 15,10", "drag 100,10", "leave",
-                                   "right down 100,10", "left up 100,10", "drag 20,10", "enter", "right up 20,10"}));
+    EXPECT_EQ(left.Take(),
+              (Events{"enter", "left down 10,10", "drag 15,10", "drag 100,10", "leave", "right down 100,10",
+                      "left up 100,10", "drag 20,10", "enter", "right up 20,10"}));
     EXPECT_EQ(manager.pressedWidget, nullptr);
 }
 
@@ -49,8 +50,8 @@ TEST_F(WidgetInput, ANestedWidgetGetsEverythingInItsOwnCoordinates) {
     stage.Drag({106, 17}, {108, 19});
     stage.Press({108, 19}, kMiddleClick);
     child.SetDisabled(true);
-    EXPECT_EQ(child.Take(), (Events{"enter", "left down 1,2", "drag 3,4", "left up 3,4", "middle down 3,4", "leave",
-                                    "middle up 3,4"}));
+    EXPECT_EQ(child.Take(), (Events{"enter", "left down 1,2", "drag 3,4", "left up 3,4", "middle down 3,4",
+                                    "leave", "middle up 3,4"}));
     child.SetDisabled(false);
     EXPECT_EQ(child.Take(), Events{"enter"});
 }

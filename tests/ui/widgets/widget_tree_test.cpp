@@ -109,8 +109,9 @@ TEST_F(WidgetTree, PartialRedrawsEqualAFullRedraw) {
     }
     // The last three are children of the first three.
     const auto ownerOf = [&](int i) -> WidgetContainer* {
- if (i < 7) return &manager;
- return &probes[i - 7]; };
+        if (i < 7) return &manager;
+        return &probes[i - 7];
+    };
 
     for (int frame = 0; frame < 3000; ++frame) {
         for (int changes = 1 + below(3); changes > 0; --changes) {
@@ -160,19 +161,20 @@ TEST_F(WidgetTree, DrawsShadowedLinesAndDigitStrips) {
     Graphics g(&stage.screen);
     g.SetFont(&font);
     a.Resize(0, 0, 64, 48);
-    EXPECT_EQ(a.DrawCenteredShadowLineA(&g, 20, "ab", {255, 0, 0}, {0, 0, 255}, {-1, 2}), Rect(23, 10, 17, 14));
+    EXPECT_EQ(a.DrawCenteredShadowLineA(&g, 20, "ab", {255, 0, 0}, {0, 0, 255}, {-1, 2}),
+              Rect(23, 10, 17, 14));
     EXPECT_EQ(stage.ColorAt({24, 12}), 0xFF0000u);
     EXPECT_EQ(stage.ColorAt({23, 12}), 0x0000FFu);
 
     MemoryImage strip;
     strip.Create(10, 1);
-    for (uint32_t digit = 0; digit < 10; ++digit) strip.GetBits()[digit] = 0xFF000100 + digit;
+    for (uint32_t digit = 0; digit < 10; ++digit) strip.GetBits()[digit] = 0xFF000000 + 0x10 * digit;
     strip.MarkBitsChanged();
     Widget::DrawDigitStripNumber(&g, 2'000'000'047, 0, 40, &strip, 1);
-    EXPECT_EQ(stage.ColorAt({0, 40}), 0x102u);
+    EXPECT_THAT(stage.ColorAt({0, 40}), test::LooksLike(0x20));
     EXPECT_EQ(stage.ColorAt({1, 40}), 0u);
-    EXPECT_EQ(stage.ColorAt({16, 40}), 0x104u);
-    EXPECT_EQ(stage.ColorAt({18, 40}), 0x107u);
+    EXPECT_THAT(stage.ColorAt({16, 40}), test::LooksLike(0x40));
+    EXPECT_THAT(stage.ColorAt({18, 40}), test::LooksLike(0x70));
 }
 
 }  // namespace
