@@ -1,0 +1,88 @@
+#include "platform/files.h"
+
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <thread>
+
+#include "support/temp_folder.h"
+
+namespace fs = std::filesystem;
+using namespace platform;
+using testing::ElementsAre;
+using testing::Field;
+
+namespace {
+
+class Files : public testing::Test {
+protected:
+    void SetUp() override { folder.Enter(); }
+
+    test::TempFolder folder;
+};
+
+TEST_F(Files, AreFoundInAnyCaseWithEitherSeparator) {
+    folder.Write("Images/Rooms/Hall.PNG", "hall");
+    EXPECT_EQ(LocatePath("images\\ROOMS/hall.png"), "Images/Rooms/Hall.PNG");
+    EXPECT_EQ(LocatePath("images\\rooms\\New\\File"), "Images/Rooms/New/File");
+    EXPECT_EQ(ReadWholeFile(".\\IMAGES//rooms/../Rooms/hall.png"), "hall");
+    EXPECT_EQ(ReadWholeFile(folder / "images/rooms/hall.png"), "hall");
+    EXPECT_EQ(ReadWholeFile("images/rooms"), std::nullopt);
+    EXPECT_EQ(ReadWholeFile("/dev/zero"), std::nullopt);
+
+    folder.Write("Images/Rooms/hall.png", "exact");
+    EXPECT_EQ(ReadWholeFile("IMAGES/rooms/hall.png"), "exact");
+}
+
+TEST_F(Files, ThatAppearInALongUnchangedFolderAreFound) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(3200));
+    EXPECT_FALSE(FileExists("late.txt"));
+    folder.Write("Late.txt", "");
+    EXPECT_TRUE(FileExists("late.txt"));
+}
+
+TEST_F(Files, AreReplacedWholeOrNotAtAll) {
+    folder.Write("Save.xml", "old");
+    EXPECT_TRUE(ReplaceFile("save.XML", "new"));
+    EXPECT_FALSE(ReplaceFile("missing/save.xml", "new"));
+
+    // A limit on the size of files stands in for a full disk.
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit tiny{4, usual.rlim_max};
+    std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &tiny);
+    const bool replaced = ReplaceFile("save.xml", "far too long");
+    setrlimit(RLIMIT_FSIZE, &usual);
+
+    EXPECT_FALSE(replaced);
+    EXPECT_EQ(folder.Read("Save.xml"), "new");
+    EXPECT_THAT(*ListFolder(""), ElementsAre(Field(&FileInfo::name, "Save.xml")));
+}
+
+TEST_F(Files, BehindALinkSurviveTheRemovalOfATree) {
+    folder.Write("kept/file", "x");
+    folder.Write("Tree/inner/file", "x");
+    fs::create_directory_symlink(folder / "kept", "Tree/link");
+    EXPECT_TRUE(RemoveFolderTree("tree\\"));
+    EXPECT_FALSE(FolderExists("tree"));
+    EXPECT_TRUE(FileExists("kept/file"));
+    EXPECT_FALSE(RemoveFolderTree("kept/file"));
+}
+
+TEST_F(Files, OfThePlayerLieInAPrivateFolder) {
+    setenv("XDG_DATA_HOME", (folder / "data").c_str(), 1);
+    const std::string made = MakePlayerFolder("Company", "Game");
+    EXPECT_EQ(made, folder / "data/Company/Game/");
+    EXPECT_EQ(fs::status(made).permissions(), fs::perms::owner_all);
+    EXPECT_EQ(MakePlayerFolder("", "Game"), folder / "data/Game/");
+
+    folder.Write("data/Blocked", "a file");
+    EXPECT_EQ(MakePlayerFolder("Blocked", "Game"), "");
+}
+
+}  // namespace
