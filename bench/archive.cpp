@@ -19,7 +19,9 @@ const bench::Figure kRead("archive entry read / memcpy", bench::AtMost(3), [] {
 
     std::string bytes(picture.size(), '\0');
     benchmark::DoNotOptimize(bytes.data());
-    const auto read = [&] { PakReadFile(bytes.data(), 1, bytes.size(), *pak.OpenFile("images/room.tga", "rb")); };
+    const auto read = [&] {
+        PakReadFile(bytes.data(), 1, bytes.size(), *pak.OpenFile("images/room.tga", "rb"));
+    };
     const auto copy = [&] { std::memcpy(bytes.data(), picture.data(), bytes.size()); };
     return bench::Seconds(read) / bench::Seconds(copy);
 });

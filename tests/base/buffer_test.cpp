@@ -8,7 +8,8 @@ TEST(Buffer, PacksValuesWithoutAlignment) {
     Buffer buffer;
     buffer.WriteNumBits(18, 5);
     buffer.WriteByte(0xAB);
-    EXPECT_THAT(std::vector(buffer.GetData().begin(), buffer.GetData().end()), testing::ElementsAre(0x72, 0x15));
+    EXPECT_THAT(std::vector(buffer.GetData().begin(), buffer.GetData().end()),
+                testing::ElementsAre(0x72, 0x15));
     buffer.WriteNumBits(-3, 6);
     buffer.WriteNumBits(-3, 6);
     buffer.WriteBoolean(true);

@@ -44,7 +44,8 @@ TEST(Profiler, TimesANestedSectionOnceInMilliseconds) {
     double total = 0;
     double section = 0;
     const std::string results = Profiler::GetResults();
-    ASSERT_EQ(std::sscanf(results.c_str(), "Total Time: %lf\nDraw (2 calls, %%%*f time): %lf", &total, &section), 2)
+    ASSERT_EQ(
+        std::sscanf(results.c_str(), "Total Time: %lf\nDraw (2 calls, %%%*f time): %lf", &total, &section), 2)
         << results;
     EXPECT_LE(section, total);
     EXPECT_GT(section, 10);

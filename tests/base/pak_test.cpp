@@ -52,7 +52,7 @@ TEST_F(Pak, FindsEntriesByAnySpellingAndOtherwiseAsksTheDisk) {
     ASSERT_TRUE(Mount(Archive({{"IMAGES/foo.png", "new"}})));
 
     for (const std::string& path : {"IMAGES\\FOO.PNG"s, "images//foo.png"s, "images/a/b/..\\../foo.png"s,
-                                    folder / "images/foo.png", std::string(5000, 'x') + "/../images/foo.png"}) {
+                                    folder / "images/foo.png", longText + "/../images/foo.png"}) {
         EXPECT_EQ(Read(path), "new") << path;
     }
     EXPECT_EQ(Read("long", "RT"), longText);
@@ -82,7 +82,8 @@ TEST_F(Pak, EntriesStopAtTheirEndsAndDropCarriageReturns) {
 }
 
 TEST_F(Pak, SearchListsAPackedFolderBeforeTheDisk) {
-    for (const char* name : {"source/Fonts/z.txt", "source/Fonts/B.txt", "source/Fonts/b.png", "fonts/a.txt"}) {
+    for (const char* name :
+         {"source/Fonts/z.txt", "source/Fonts/B.txt", "source/Fonts/b.png", "fonts/a.txt"}) {
         folder.Write(name, "1");
     }
     PakWriter writer;
@@ -94,7 +95,8 @@ TEST_F(Pak, SearchListsAPackedFolderBeforeTheDisk) {
     for (const auto& file : pak.FindFiles("fonts/*.txt")) names.push_back(file.name);
     EXPECT_THAT(names, testing::ElementsAre("B.txt", "z.txt", "a.txt"));
     EXPECT_EQ(pak.FindFiles("fonts/*.*").size(), 4U);
-    EXPECT_EQ(pak.FindRecord("fonts/z.txt")->writeTime, platform::GetFileInfo("source/fonts/z.txt")->writeTime);
+    EXPECT_EQ(pak.FindRecord("fonts/z.txt")->writeTime,
+              platform::GetFileInfo("source/fonts/z.txt")->writeTime);
 }
 
 TEST_F(Pak, DamagedArchivesAreNeverReadPastTheirEnd) {

@@ -77,11 +77,12 @@ TEST(SimpleXml, BadFilesFailWithALineThatNamesThem) {
     const test::TempFolder folder;
     std::string deep;
     for (int i = 0; i < 200'000; ++i) deep += "<a b='/>'>";
-    for (const std::string& text : std::vector<std::string>{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0", deep}) {
+    for (const std::string& text :
+         std::vector<std::string>{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0", deep}) {
         const Lark::WarningCapture warnings;
         EXPECT_FALSE(SimpleXml(folder.Write("bad.xml", text)).IsOk());
-        EXPECT_THAT(warnings.Lines(), testing::ElementsAre(testing::MatchesRegex("ERROR <.+>"),
-                                                           testing::HasSubstr("bad.xml")));
+        EXPECT_THAT(warnings.Lines(),
+                    testing::ElementsAre(testing::MatchesRegex("ERROR <.+>"), testing::HasSubstr("bad.xml")));
     }
 
     const Lark::WarningCapture warnings;
@@ -92,7 +93,8 @@ TEST(SimpleXml, BadFilesFailWithALineThatNamesThem) {
 
 TEST(SimpleXml, SurvivesScrambledText) {
     const Lark::WarningCapture warnings;
-    const std::string whole = "<?xml version='1.0' encoding='UTF-8' ?><a b='é&#x41;&#66;'><!-- c --><d>é</d></a>";
+    const std::string whole =
+        "<?xml version='1.0' encoding='UTF-8' ?><a b='é&#x41;&#66;'><!-- c --><d>é</d></a>";
     std::mt19937 random(1);
     for (int round = 0; round < 5000; ++round) {
         std::string text = whole.substr(0, 1 + random() % whole.size());

@@ -68,7 +68,8 @@ TEST(Numbers, StrictReadersRefuseAnythingElse) {
         EXPECT_EQ(value, expected.value_or(0)) << text;
     }
     const std::pair<const char*, std::optional<double>> doubles[] = {
-        {"3.25", 3.25}, {"-0.5", -0.5}, {"7.", 7}, {".5", 0.5}, {"1e3", {}}, {"1,5", {}}, {"1.2.3", {}}, {"", {}}};
+        {"3.25", 3.25}, {"-0.5", -0.5}, {"7.", 7},     {".5", 0.5},
+        {"1e3", {}},    {"1,5", {}},    {"1.2.3", {}}, {"", {}}};
     for (const auto& [text, expected] : doubles) {
         double value = 99;
         EXPECT_EQ(WideStringToDouble(NarrowToWide(text), value), expected.has_value()) << text;
@@ -77,7 +78,8 @@ TEST(Numbers, StrictReadersRefuseAnythingElse) {
 }
 
 TEST(Numbers, LenientReadersTakeWhatTheTextBeginsWith) {
-    EXPECT_THAT(ParseIntList("007 12px,0x10; -3.9 ,, +4 abc 99999999999"), ElementsAre(7, 12, 0, -3, 4, 0, INT_MAX));
+    EXPECT_THAT(ParseIntList("007 12px,0x10; -3.9 ,, +4 abc 99999999999"),
+                ElementsAre(7, 12, 0, -3, 4, 0, INT_MAX));
     EXPECT_THAT(ParseFloatList("1.5f -.25 +1e2 nan --1"), ElementsAre(1.5F, -0.25F, 100.0F, 0.0F, 0.0F));
 
     std::array out{1, 2, 3};

@@ -15,19 +15,21 @@ std::vector<std::string> Items(std::string text, bool keepComments = false) {
     std::vector<std::string> items;
     for (XmlReaderElement item; reader.ReadNextItem(item);) {
         constexpr const char* kKinds[] = {"none ", "start ", "end ", "text ", "instruction ", "comment "};
-        items.push_back(kKinds[static_cast<int>(item.kind)] + item.section + '|' + item.value + '|' + item.instruction);
+        items.push_back(kKinds[static_cast<int>(item.kind)] + item.section + '|' + item.value + '|' +
+                        item.instruction);
         for (const auto& [name, value] : item.attributesInOrder) items.back() += ' ' + name + '=' + value;
     }
-    if (reader.HasFailed()) items.push_back(std::to_string(reader.GetLineNumber()) + ": " + reader.GetErrorText());
+    if (reader.HasFailed())
+        items.push_back(std::to_string(reader.GetLineNumber()) + ": " + reader.GetErrorText());
     return items;
 }
 
 TEST(XmlReader, GivesOneItemAtATime) {
     EXPECT_THAT(Items("<?xml v=\"1\"?>\n<A z=\"<&lt; >\" y = a/b bare>\n one \n two&amp; <!-- <no> -->"
                       "<B x=\"&lt;\"/><C /></A >\n"),
-                testing::ElementsAre("instruction |xml|v=\"1\"", "start |A| z=<&lt; > y=a/b bare=",
-                                     "text A|one two&|", "start A|B| x=<", "end A/B|B|", "start A|C|",
-                                     "end A/C|C|", "end A|A|"));
+                testing::ElementsAre("instruction |xml|v=\"1\"",
+                                     "start |A| z=<&lt; > y=a/b bare=", "text A|one two&|", "start A|B| x=<",
+                                     "end A/B|B|", "start A|C|", "end A/C|C|", "end A|A|"));
     EXPECT_THAT(Items("<!-- a > b-->", true), testing::ElementsAre("comment ||a > b"));
 }
 

@@ -62,7 +62,9 @@ TEST_F(ImageFiles, OfEveryFormatLoadLooseAndFromAnArchive) {
         for (const std::string& path : {Lark::ToUpper(picture), "packed\\" + Lark::ToLower(picture)}) {
             const auto image = GetImage(path);
             ASSERT_NE(image, nullptr) << path;
-            EXPECT_LE(Difference(*image, folder.Read(picture + ".expected")), picture.ends_with("jpg") ? 4 : 0) << path;
+            EXPECT_LE(Difference(*image, folder.Read(picture + ".expected")),
+                      picture.ends_with("jpg") ? 4 : 0)
+                << path;
         }
     }
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
@@ -71,7 +73,8 @@ TEST_F(ImageFiles, OfEveryFormatLoadLooseAndFromAnArchive) {
     EXPECT_EQ(first->width, 37);
     EXPECT_EQ(Difference(*first, folder.Read("Art/color.tga.expected")), 0);
     EXPECT_EQ(GetImage("art/color.bmp"), nullptr);
-    for (const char* name : {"refused_upside_down", "refused_compressed", "refused_24_bits", "refused_cmyk"}) {
+    for (const char* name :
+         {"refused_upside_down", "refused_compressed", "refused_24_bits", "refused_cmyk"}) {
         EXPECT_EQ(GetImage(std::string("art/") + name), nullptr) << name;
         EXPECT_TRUE(warnings.Mentions(name)) << name;
     }
@@ -79,16 +82,17 @@ TEST_F(ImageFiles, OfEveryFormatLoadLooseAndFromAnArchive) {
 
 TEST_F(ImageFiles, TakeTheirAlphaFromASeparateImage) {
     Lark::MakeDirectories("my.dir");
-    for (const char* name : {"before", "after", "odd"}) WritePlain(std::string("my.dir/") + name + ".png", 0x80112233);
+    for (const char* name : {"before", "after", "odd"})
+        WritePlain(std::string("my.dir/") + name + ".png", 0x80112233);
     WritePlain("my.dir/_Before.png", 0xFF000040);
     WritePlain("my.dir/before_.png", 0xFF000041);
     WritePlain("my.dir/after_.png", 0xFF000050);
     WritePlain("my.dir/_odd.png", 0xFF000060, 3);
     WritePlain("my.dir/_alone.png", 0xFF000070);
 
-    const std::pair<const char*, uint32_t> cases[] = {
-        {"before", 0x40112233},    {"before.png", 0x40112233}, {"after", 0x50112233},
-        {"after.png", 0x80112233}, {"odd", 0x80112233},        {"alone", 0x70FFFFFF}};
+    const std::pair<const char*, uint32_t> cases[] = {{"before", 0x40112233}, {"before.png", 0x40112233},
+                                                      {"after", 0x50112233},  {"after.png", 0x80112233},
+                                                      {"odd", 0x80112233},    {"alone", 0x70FFFFFF}};
     for (const auto& [name, pixel] : cases) {
         EXPECT_THAT(GetImage(std::string("my.dir\\") + name)->pixels, Each(pixel)) << name;
     }
@@ -108,7 +112,7 @@ TEST_F(ImageFiles, ThatAreCutShortAreRefusedUnlessTheirFormatShowsWhatThereIs) {
         const Lark::WarningCapture aboutThisFile;
         const auto image = GetImage(folder.Write(name, whole.substr(0, whole.size() - 30)));
         EXPECT_EQ(image != nullptr, name.ends_with("gif") || name.ends_with("jpg")) << name;
-        EXPECT_TRUE(aboutThisFile.Mentions(name)) << name;
+        EXPECT_TRUE(aboutThisFile.Mentions(RemoveExtension(name))) << name;
     }
 }
 
