@@ -46,8 +46,8 @@ struct Event {
 
     /// A virtual-key code.
     int key = 0;
-    /// A control character or a character of code page 1252.
-    unsigned char character = 0;
+    /// A Unicode character; control characters are typed too.
+    char32_t character = 0;
     /// Key and character events: a command to the window rather than typing, as Alt is held without Ctrl.
     bool system = false;
 
