@@ -1,0 +1,36 @@
+// Keeps the software cursor under the pointer while frames are rare.
+#pragma once
+
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
+#include "display/geometry.h"
+
+namespace Lark {
+
+class DDInterface;
+class FrameTimer;
+
+class CursorThread {
+public:
+    ~CursorThread() { Stop(); }
+
+    /// Does nothing while the thread runs. The display and the timer must last until `Stop`.
+    void Start(DDInterface& display, const FrameTimer& timer);
+    void Stop();
+
+    /// Where the cursor belongs, in window coordinates. Only the main thread can ask the desktop.
+    std::atomic<Point> pointer;
+
+private:
+    void Follow(DDInterface& display, const FrameTimer& timer) const;
+
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable stopSignal;
+    bool stopping = false;
+};
+
+}  // namespace Lark

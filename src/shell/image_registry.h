@@ -1,0 +1,27 @@
+// Every live memory image, so that their caches can follow the display.
+#pragma once
+
+#include <functional>
+#include <set>
+
+namespace Lark {
+
+class CriticalSection;
+class MemoryImage;
+
+class ImageRegistry {
+public:
+    /// The display lock, for as long as there is a display. Without it only one thread may make images.
+    void GuardWith(CriticalSection* displayLock) { lock = displayLock; }
+
+    void Add(MemoryImage* image);
+    void Remove(MemoryImage* image);
+    /// Holds the lock throughout.
+    void ForEach(const std::function<void(MemoryImage&)>& visit);
+
+private:
+    CriticalSection* lock = nullptr;
+    std::set<MemoryImage*> images;
+};
+
+}  // namespace Lark
