@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <span>
 #include <string>
@@ -165,7 +166,8 @@ public:
                                                platform::MessageStyle style);
     virtual platform::MessageAnswer MessageBoxWide(const std::u16string& text, const std::u16string& caption,
                                                    platform::MessageStyle style);
-    /// Only shows the text: ending the program is up to the caller.
+    /// Only shows the text: ending the program is up to the caller. From another thread, the main loop
+    /// shows it in its next pass.
     void ShowFatalError(const std::string& text) override;
     virtual void ShowFatalErrorWide(const std::u16string& text);
     virtual bool OpenUrl(const std::string& url, bool quitAfter = false);
@@ -202,7 +204,7 @@ public:
     /// Null when there is no audio output.
     [[nodiscard]] platform::Mixer* GetMixer() const;
 
-    // ---- Texts: the clipboard's are in code page 1252, like typed characters
+    // ---- Text exchange: the clipboard's are in code page 1252, like typed characters
 
     void SetClipboardText(const std::string& text);
     std::string GetClipboardText() override;
@@ -394,6 +396,8 @@ private:
     enum class ProcessState { Messages, Decide, Fractions, Finished };
 
     [[noreturn]] void ExitWithError(const std::string& text);
+    [[nodiscard]] bool IsOffMainThread() const;
+    void ShowDeferredErrors();
     void ChooseAppDataFolder();
     void LoadingThreadMain();
     void FinishLoading();
@@ -453,6 +457,8 @@ private:
     bool updatedSinceDraw = true;
     bool lastDrawSkipped = false;
     bool drawing = false;
+    /// The picture or the cursor image has changed since the last present.
+    bool presentWanted = false;
     bool presentFailed = false;
     uint32_t lastRecoverTime = 0;
     IdleWatch idleWatch;
@@ -466,13 +472,15 @@ private:
     uint32_t lastTimerTick = 0;
     uint32_t lastInputTime = 0;
     UrlWatch urlWatch;
+    std::mutex deferredErrorsMutex;
+    std::vector<std::string> deferredErrors;
 
     platform::WindowClass windowClass;
     bool surfaceOnlyDrawing = false;
     CursorKind cursorKind = CursorKind::Arrow;
     std::optional<CursorKind> overrideCursor;
     std::array<Image*, kCursorKindCount> customCursorImages{};
-    bool cursorImageChanged = false;
+
     CursorThread cursorThread;
 
     std::map<int, std::unique_ptr<Dialog>> dialogs;
