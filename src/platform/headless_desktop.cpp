@@ -68,7 +68,7 @@ bool HeadlessWindow::Present(const Frame& frame, bool waitForRefresh) {
 void HeadlessWindow::AwaitRefresh() {
     const uint64_t rate = std::max(desktop.screen.refreshRate, 0);
     if (rate == 0) return;
-    const uint64_t now = TickCount();
+    const uint64_t now = Ticks();
     const uint64_t nextRefresh = now * rate / 1000 + 1;
     Sleep((nextRefresh * 1000 + rate - 1) / rate - now);
 }
@@ -119,6 +119,7 @@ std::unique_ptr<Window> HeadlessDesktop::OpenWindow(const WindowRequest& request
 }
 
 std::optional<Event> HeadlessDesktop::PollEvent() {
+    if (events.empty() && onIdle) onIdle();
     if (events.empty()) return std::nullopt;
     const Event oldest = events.front();
     events.pop_front();

@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -91,6 +92,8 @@ public:
     ScreenSaverInfo screenSaver;
     Position pointer{-1, -1};
     std::string clipboard;
+    /// Called whenever the application finds no event, in whichever loop it asks. It may post some.
+    std::function<void()> onIdle;
 
     // What it did.
     HeadlessWindow* window = nullptr;

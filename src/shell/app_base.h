@@ -19,6 +19,7 @@
 #include "display/ddraw/display_host.h"
 #include "display/shared_image.h"
 #include "platform/desktop.h"
+#include "platform/thread.h"
 #include "shell/cursor_thread.h"
 #include "shell/frame_timer.h"
 #include "shell/idle_watch.h"
@@ -398,7 +399,11 @@ private:
     [[noreturn]] void ExitWithError(const std::string& text);
     [[nodiscard]] bool IsOffMainThread() const;
     void ShowDeferredErrors();
-    void ChooseAppDataFolder();
+    /// Leaves an absolute path as it is.
+    static std::string InAppDataFolder(const std::string& path);
+    void OpenPlayerFolder();
+    void OpenDisplay();
+    void OpenSound();
     void LoadingThreadMain();
     void FinishLoading();
     void ReportStatistics() const;
@@ -448,7 +453,7 @@ private:
     std::atomic<bool> shutdownRequested = false;
     std::atomic<bool> firstLogWrite = true;
 
-    std::thread loadingThread;
+    platform::Thread loadingThread;
     bool loadingThreadStarted = false;
     std::atomic<bool> loadingThreadDone = false;
 

@@ -16,27 +16,27 @@ constexpr int kFrameGraceMs = 5;
 }  // namespace
 
 void CursorThread::Start(DDInterface& display, const FrameTimer& timer) {
-    if (thread.joinable()) return;
+    if (thread.IsRunning()) return;
     stopping = false;
-    thread = std::thread([this, &display, &timer] {
+    const auto run = [this, &display, &timer] {
         std::unique_lock lock(mutex);
         while (!stopSignal.wait_for(lock, kPeriod, [this] { return stopping; })) Follow(display, timer);
-    });
+    };
+    thread = platform::Thread(run, platform::ThreadPriority::AboveNormal);
 }
 
 void CursorThread::Stop() {
-    if (!thread.joinable()) return;
     {
         const std::scoped_lock lock(mutex);
         stopping = true;
     }
     stopSignal.notify_one();
-    thread.join();
+    thread.Join();
 }
 
 void CursorThread::Follow(DDInterface& display, const FrameTimer& timer) const {
     const Point at = pointer;
-    const int sinceFrameDue = static_cast<int>(platform::TickCount() - timer.nextDrawTime);
+    const int sinceFrameDue = static_cast<int>(platform::Ticks() - timer.nextDrawTime);
     if (at != display.GetDrawnCursorPos() && sinceFrameDue > display.millisecondsPerFrame + kFrameGraceMs) {
         display.SetCursorPos(at.x, at.y);
     }

@@ -4,9 +4,9 @@
 #include <atomic>
 #include <condition_variable>
 #include <mutex>
-#include <thread>
 
 #include "display/geometry.h"
+#include "platform/thread.h"
 
 namespace Lark {
 
@@ -27,10 +27,10 @@ public:
 private:
     void Follow(DDInterface& display, const FrameTimer& timer) const;
 
-    std::thread thread;
     std::mutex mutex;
     std::condition_variable stopSignal;
     bool stopping = false;
+    platform::Thread thread;
 };
 
 }  // namespace Lark

@@ -11,9 +11,6 @@ namespace Lark {
 
 using SettingValue = std::variant<std::string, std::vector<uint8_t>, int>;
 
-/// The numbers by which demo files name the three kinds of value.
-enum class SettingType { String = 1, Binary = 3, Integer = 4 };
-
 /// A key is split at its last backslash into section and name; without one it is in "settings".
 /// Nothing is cached: every call goes to the file.
 class SettingsFile {

@@ -28,7 +28,7 @@ void AppBase::PumpEvents() {
         if (!event) break;
         WindowProc(*event);
     }
-    if (const uint32_t now = platform::TickCount(); static_cast<int>(now - lastTimerPost) >= timer.updateStepMs) {
+    if (const uint32_t now = platform::Ticks(); static_cast<int>(now - lastTimerPost) >= timer.updateStepMs) {
         lastTimerPost = now;
         WindowProc({.type = EventType::Timer});
     }
@@ -157,7 +157,9 @@ void AppBase::HandleKeyDown(const Event& event) {
 }
 
 void AppBase::HandleCharacter(char32_t character) {
-    CHARCONV
+    const bool fitsWideText = character <= 0xFFFF;
+    const std::u16string wide(1, fitsWideText ? static_cast<char16_t>(character) : u'?');
+    widgetManager->KeyChar(WideToAnsi(wide).front());
 }
 
 void AppBase::HandleSize(platform::WindowState state) {
@@ -183,7 +185,7 @@ void AppBase::HandleActivation() {
 
 void AppBase::HandleTimer() {
     if (crashed || !running) return;
-    const uint32_t now = platform::TickCount();
+    const uint32_t now = platform::Ticks();
     const UrlWatch::Verdict verdict = urlWatch.OnTimer(now, lastTimerTick, hasFocus);
     lastTimerTick = now;
     if (verdict == UrlWatch::Verdict::Done) OnOpenUrlDone(urlWatch.url);

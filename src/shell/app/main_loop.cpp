@@ -80,7 +80,7 @@ bool AppBase::Process(bool allowSleep) {
     }
 
     const FramePlan plan = PlanFrame();
-    const uint32_t start = platform::TickCount();
+    const uint32_t start = platform::Ticks();
     int slept = 0;
     if (!plan.smooth) timer.Accumulate(start);
 
@@ -103,7 +103,7 @@ bool AppBase::Process(bool allowSleep) {
 
     if (IsLoading()) {
         // Sleeping twice as long as the pass worked leaves the loading thread two thirds of a processor.
-        const int worked = static_cast<int>(platform::TickCount() - start) - slept;
+        const int worked = static_cast<int>(platform::Ticks() - start) - slept;
         if (const int extra = std::min(2 * worked - slept, kMaxLoadingSleepMs); extra >= 0) {
             if (!allowSleep) return false;
             platform::Sleep(extra);
@@ -141,7 +141,7 @@ void AppBase::RunRestOfFrame(const FramePlan& plan) {
 }
 
 void AppBase::ResetElapsed() {
-    timer.Reset(platform::TickCount());
+    timer.Reset(platform::Ticks());
 }
 
 bool AppBase::DoUpdate() {
@@ -175,7 +175,7 @@ bool AppBase::DrawFrame() {
         return false;
     }
 
-    const uint32_t drawStart = platform::TickCount();
+    const uint32_t drawStart = platform::Ticks();
     if (windowIsWindowed && !screenSaverMode && idleWatch.Check(desktop, drawStart, lastInputTime)) {
         widgetManager->InvalidateTree();
     }
@@ -185,7 +185,7 @@ bool AppBase::DrawFrame() {
     presentWanted |= widgetManager->DrawScreen();
     drawing = false;
 
-    const uint32_t now = platform::TickCount();
+    const uint32_t now = platform::Ticks();
     if (!presentWanted && now - timer.lastPresentTime < kRefreshPeriodMs) return false;
     if (!timer.MayPresent(now)) return false;
     PresentFrame(drawStart);
@@ -194,18 +194,18 @@ bool AppBase::DrawFrame() {
 
 void AppBase::PresentFrame(uint32_t drawStart) {
     ++statistics.drawCount;
-    statistics.drawTimeTotal += platform::TickCount() - drawStart;
+    statistics.drawTimeTotal += platform::Ticks() - drawStart;
 
     if (waitForVSync && windowIsWindowed && paceWindowedDraws) {
-        const uint32_t sinceLast = platform::TickCount() - timer.lastPresentTime;
+        const uint32_t sinceLast = platform::Ticks() - timer.lastPresentTime;
         const uint32_t period = display->millisecondsPerFrame;
         if (sinceLast < period) platform::Sleep(period - sinceLast);
     }
 
-    timer.lastPresentTime = platform::TickCount();
+    timer.lastPresentTime = platform::Ticks();
     presentWanted = false;
     Redraw();
-    const uint32_t presentEnd = platform::TickCount();
+    const uint32_t presentEnd = platform::Ticks();
     timer.Accumulate(presentEnd);
     statistics.presentTimeTotal += presentEnd - timer.lastPresentTime;
     timer.ScheduleNextDraw(drawStart, presentEnd, loadingThreadStarted && !loadingThreadDone);
@@ -221,7 +221,7 @@ void AppBase::Redraw(const Rect* rect) {
 
     presentFailed = true;
     if (minimised || mainWindow->IsMinimised()) return;
-    const uint32_t now = platform::TickCount();
+    const uint32_t now = platform::Ticks();
     if (hasFocus || (windowed && now - lastRecoverTime >= kRecoveryPeriodMs)) {
         lastRecoverTime = now;
         RecoverDisplay();

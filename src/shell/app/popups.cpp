@@ -59,7 +59,7 @@ bool AppBase::OpenUrl(const std::string& url, bool quitAfter) {
     urlWatch.pending = true;
     urlWatch.quitAfter = quitAfter;
     urlWatch.url = url;
-    urlWatch.openTick = platform::TickCount();
+    urlWatch.openTick = platform::Ticks();
     if (desktop.OpenUrl(url)) return true;
     OnOpenUrlFailed(url);
     return false;

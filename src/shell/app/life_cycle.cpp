@@ -1,0 +1,263 @@
+// The application from its construction to its end.
+
+#include <algorithm>
+#include <exception>
+
+#include "base/diag/warning.h"
+#include "base/pak/pak_interface.h"
+#include "base/paths.h"
+#include "base/random.h"
+#include "base/text.h"
+#include "platform/clock.h"
+#include "platform/files.h"
+#include "platform/process.h"
+#include "shell/app_base.h"
+#include "shell/environment.h"
+#include "shell/resources/resource_manager.h"
+#include "sound/dsound_manager.h"
+#include "sound/music_interface.h"
+#include "ui/widgets/dialog.h"
+#include "ui/widgets/widget_manager.h"
+
+namespace Lark {
+
+AppBase* AppInstance = nullptr;
+
+namespace {
+
+std::map<std::string, std::u16string> DefaultTexts() {
+    return {
+        {"DIALOG_BUTTON_OK", u"OK"},
+        {"DIALOG_BUTTON_CANCEL", u"CANCEL"},
+        {"UPDATE_CHECK_TITLE", u"Update Check"},
+        {"UPDATE_CHECK_BODY", u"Checking if there are any updates available for this product ..."},
+        {"UP_TO_DATE_TITLE", u"Up to Date"},
+        {"UP_TO_DATE_BODY", u"There are no updates available for this product at this time."},
+        {"NEW_VERSION_TITLE", u"New Version"},
+        {"NEW_VERSION_BODY",
+         u"There is an update available for this product.  Would you like to visit the web site to download it?"},
+    };
+}
+
+}  // namespace
+
+AppBase::AppBase()
+    : programFolder(GetFileFolder(platform::ProgramPath())),
+      environment(Environment::Obtain()),
+      desktop(environment->GetDesktop()),
+      sharedImages([this](std::string_view path) { return LoadImage(std::string(path), false); },
+                   [this] { return std::make_unique<DDImage>(display.get()); }),
+      resourceManager(std::make_unique<ResourceManager>(*this)),
+      widgetManager(std::make_unique<WidgetManager>(this)),
+      constructedTick(platform::Ticks()),
+      stringTable(DefaultTexts()) {
+    AppInstance = this;
+    ImageHost::SetCurrent(this);
+    timer.lastPresentTime = constructedTick;
+    timer.nextDrawTime = constructedTick;
+    isTabletPC = desktop.IsTablet();
+    flipAllowed = !isTabletPC;
+}
+
+AppBase::~AppBase() {
+    AppBase::Shutdown();
+    JoinLoadingThread();
+    Confirm3DChoice();
+
+    // Widgets and images report back as they go, so they go while everything they report to is still there.
+    while (!dialogs.empty()) AppBase::CloseDialogEx(dialogs.begin()->first, true, true);
+    widgetDeletions.DeleteFrom(0, *widgetManager);
+    widgetManager.reset();
+    resourceManager.reset();
+    sharedImages.Clear();
+    if (display) display->Cleanup();
+    images.GuardWith(nullptr);
+    display.reset();
+    AppInstance = nullptr;
+}
+
+void AppBase::Init() {
+    mainThreadId = std::this_thread::get_id();
+    if (quitting) return;
+    if (!desktop.IsAvailable()) {
+        desktop.ShowMessage(GetString("APP_REQUIRES_DIRECTX", "This application requires a graphical display to run."),
+                            GetString("YOU_NEED_DIRECTX", "You need a display"), platform::MessageStyle::Error);
+        ShutdownAndExit(1);
+    }
+
+    PreInit();
+    OpenPlayerFolder();
+    ReadSettings();
+    if (!skipCommandLine) ParseCommandLine();
+    if (screenSaverMode) exitIfAlreadyRunning = false;
+    if (!OverrideChangeDir(programFolder)) platform::SetWorkingFolder(programFolder);
+    GetPakInterface().AddPakFile("main.pak");
+    if (!desktop.ClaimInstance(productName)) OnAlreadyRunning();
+
+    // The game's clock may be a replaced one, and then a run repeats itself.
+    randomSeed = platform::Ticks();
+    SeedRandom(randomSeed);
+    SeedGameRand(randomSeed);
+
+    OpenDisplay();
+    OpenSound();
+    if (screenSaverMode) SetCursorKind(CursorKind::None);
+    OnInitDone();
+    initialised = true;
+}
+
+void AppBase::OpenPlayerFolder() {
+    SetAppDataFolder(platform::MakePlayerFolder(companyName, productName));
+    demoFilePath = InAppDataFolder(demoFilePath);
+}
+
+void AppBase::OnAlreadyRunning() {
+    if (!exitIfAlreadyRunning) return;
+    desktop.NotifyInstance(productName);
+    ShutdownAndExit(0);
+}
+
+void AppBase::OpenDisplay() {
+    AdjustWindowClass(windowClass);
+    OnBeforeDisplay();
+    const Rect playArea(0, 0, width, height);
+    widgetManager->SetMouseMapping(playArea, playArea);
+    if (windowed && !PlayAreaFitsWindow()) {
+        windowed = false;
+        windowedUnavailable = true;
+    }
+    CreateMainWindow();
+}
+
+void AppBase::OpenSound() {
+    if (!soundManager) soundManager = std::make_unique<DSoundManager>(GetMixer(), GetAppDataFolder());
+    SetSfxVolume(sfxVolume);
+    musicInterface = CreateMusicInterface();
+    SetMusicVolume(musicVolume);
+}
+
+void AppBase::Start() {
+    if (quitting) return;
+    StartRunning();
+    MainLoop();
+    StopRunning();
+}
+
+void AppBase::StartRunning() {
+    cursorThread.Start(*display, timer);
+    if (startLoadingThread) LaunchLoadingThread();
+    mainWindow->Show(true);
+    running = true;
+    statistics.startTime = lastInputTime = lastTimerTick = lastTimerPost = platform::Ticks();
+}
+
+void AppBase::StopRunning() {
+    DeleteQueuedWidgets();
+    running = false;
+    JoinLoadingThread();
+    ReportStatistics();
+    OnBeforeExit();
+    WriteSettings();
+}
+
+void AppBase::ReportStatistics() const {
+    DebugOutput("Seconds       = %g\r\n", (platform::Ticks() - statistics.startTime) / 1000.0);
+    DebugOutput("Sleep Count   = %d\r\n", statistics.sleepCount);
+    DebugOutput("Update Count  = %d\r\n", updateCount);
+    DebugOutput("Draw Count    = %d\r\n", statistics.drawCount);
+    DebugOutput("Draw Time     = %d\r\n", statistics.drawTimeTotal);
+    DebugOutput("Screen Blt    = %d\r\n", statistics.presentTimeTotal);
+    if (const int busyMs = statistics.drawTimeTotal + statistics.presentTimeTotal; busyMs > 0) {
+        DebugOutput("Avg FPS       = %d\r\n", Trunc(statistics.drawCount * 1000.0 / busyMs));
+    }
+}
+
+bool AppBase::IsOffMainThread() const {
+    return mainThreadId != std::thread::id() && mainThreadId != std::this_thread::get_id();
+}
+
+void AppBase::Shutdown() {
+    if (IsOffMainThread()) {
+        shutdownRequested = true;
+        return;
+    }
+    if (quitting.exchange(true)) return;
+    OnShutdown();
+    cursorThread.Stop();
+    if (musicInterface) musicInterface->StopAllTracks();
+    if (mainWindow) mainWindow->Hide();
+    if (settingsRead) WriteSettings();
+}
+
+void AppBase::ShutdownAndExit(int status) {
+    environment->Exit(status);
+    std::terminate();
+}
+
+void AppBase::ExitWithError(const std::string& text) {
+    ShowFatalError(text);
+    ShutdownAndExit(1);
+}
+
+/// A player who switched acceleration on has the last word before it becomes the stored choice.
+void AppBase::Confirm3DChoice() {
+    if (!changed3DThisRun) return;
+    if (bool stored = false; !ReadSettingBool("Is3D", stored)) {
+        if (!IsHardwareDrawing()) return;
+        display->is3D = AskToKeep3D(GetString("HARDWARE_ACCEL_SWITCHED_ON",
+                                              "Hardware Acceleration was switched on during this session.\r\n"
+                                              "If this resulted in slower performance, it should be switched off.\r\n"
+                                              "Would you like to keep Hardware Acceleration switched on?"));
+        if (!IsHardwareDrawing()) return;
+    }
+    WriteSettingBool("Is3D", IsHardwareDrawing());
+}
+
+bool AppBase::AskToKeep3D(const std::string& question) {
+    const std::string caption =
+        companyDisplayName + " " + GetString("HARDWARE_ACCEL_CONFIRMATION", "Hardware Acceleration Confirmation");
+    return desktop.ShowMessage(question, caption, platform::MessageStyle::YesNoQuestion) ==
+           platform::MessageAnswer::Yes;
+}
+
+void AppBase::LaunchLoadingThread() {
+    if (loadingThreadStarted) return;
+    loadingThreadStarted = true;
+    platform::SetCurrentThreadPriority(platform::ThreadPriority::AboveNormal);
+    loadingThread = platform::Thread([this] { LoadingThreadMain(); });
+}
+
+void AppBase::LoadingThreadMain() {
+    LoadingThreadEntry();
+    DebugOutput("Resource Loading Time: %d\r\n", static_cast<int>(platform::Ticks() - constructedTick));
+    loadingThreadDone = true;
+}
+
+void AppBase::FinishLoading() {
+    platform::SetCurrentThreadPriority(platform::ThreadPriority::Normal);
+    loadingDone = true;
+    UpdateScreenSaverPermission();
+    OnLoadingThreadDone();
+}
+
+void AppBase::JoinLoadingThread() {
+    loadingThread.Join();
+}
+
+double AppBase::GetLoadingProgress() {
+    if (loadingDone) return 1;
+    const int total = loadingTotal;
+    if (!loadingThreadStarted || total == 0) return 0;
+    return std::min(static_cast<double>(loadingDoneCount) / total, 1.0);
+}
+
+std::string AppBase::GetString(const std::string& id, const std::string& defaultText) const {
+    const auto found = stringTable.find(id);
+    return found == stringTable.end() ? defaultText : WideToUtf8(found->second);
+}
+
+void AppBase::SetString(const std::string& id, const std::u16string& text) {
+    stringTable[id] = text;
+}
+
+}  // namespace Lark
