@@ -25,7 +25,8 @@ uint32_t OpaquePixel(const uint8_t* bytes, int colorDepth) {
     uint16_t pixel = 0;
     std::memcpy(&pixel, bytes, sizeof pixel);
     const int greenBits = colorDepth == 16 ? 6 : 5;
-    return kOpaque | Widen(pixel >> (5 + greenBits), 5) << 16 | Widen(pixel >> 5, greenBits) << 8 | Widen(pixel, 5);
+    return kOpaque | Widen(pixel >> (5 + greenBits), 5) << 16 | Widen(pixel >> 5, greenBits) << 8 |
+           Widen(pixel, 5);
 }
 
 }  // namespace
@@ -126,7 +127,8 @@ std::optional<Event> HeadlessDesktop::PollEvent() {
     return oldest;
 }
 
-MessageAnswer HeadlessDesktop::ShowMessage(const std::string& text, const std::string& caption, MessageStyle style) {
+MessageAnswer HeadlessDesktop::ShowMessage(const std::string& text, const std::string& caption,
+                                           MessageStyle style) {
     messages.push_back({text, caption, style});
     return style == MessageStyle::YesNoQuestion ? answerToQuestions : MessageAnswer::Ok;
 }

@@ -73,7 +73,8 @@ public:
     void SetCursor(Cursor shown) override { cursor = shown; }
     void SetClipboardText(const std::string& text) override { clipboard = text; }
     std::string GetClipboardText() override { return clipboard; }
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageStyle style) override;
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                              MessageStyle style) override;
     bool OpenUrl(const std::string& url) override;
     void Chime() override { ++chimeCount; }
     ScreenSaverInfo ScreenSaver() override { return screenSaver; }

@@ -33,6 +33,10 @@
 #include "ui/widgets/listeners.h"
 #include "ui/widgets/widget_host.h"
 
+namespace platform {
+class Mixer;
+}
+
 namespace Lark {
 
 class AppBase;

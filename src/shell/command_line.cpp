@@ -56,7 +56,8 @@ int GetNextDemoNumber(const std::string& prefix, int keep, bool deleteOldest) {
         if (numbered && number < std::numeric_limits<int>::max()) numbers.insert(number);
     }
     if (numbers.empty()) return 0;
-    if (deleteOldest && std::ssize(numbers) >= keep) platform::RemoveFile(NumberedDemoPath(prefix, *numbers.begin()));
+    if (deleteOldest && std::ssize(numbers) >= keep)
+        platform::RemoveFile(NumberedDemoPath(prefix, *numbers.begin()));
     return *numbers.rbegin();
 }
 

@@ -24,7 +24,8 @@ constexpr int kLoadingPauseMs = 35;
 
 FramePlan FrameTimer::Plan(bool refreshLocked, bool smooth) const {
     if (!refreshLocked) return {updateStepMs / updateSpeed, 1, smooth};
-    return {1000.0 / refreshRate / updateSpeed, static_cast<float>(1000.0 / (updateStepMs * refreshRate)), smooth};
+    return {1000.0 / refreshRate / updateSpeed, static_cast<float>(1000.0 / (updateStepMs * refreshRate)),
+            smooth};
 }
 
 void FrameTimer::Accumulate(uint32_t now) {
@@ -38,7 +39,8 @@ void FrameTimer::Reset(uint32_t now) {
 }
 
 bool FrameTimer::IsFrameOwed(const FramePlan& plan) const {
-    const double threshold = plan.smooth ? std::trunc(plan.milliseconds * kSmoothThreshold) : plan.milliseconds;
+    const double threshold =
+        plan.smooth ? std::trunc(plan.milliseconds * kSmoothThreshold) : plan.milliseconds;
     // In very slow motion a frame is longer than the backlog can grow.
     return elapsedMs >= std::min(threshold, kMaxBacklogMs);
 }

@@ -41,7 +41,9 @@ public:
     /// Counts an update, and sets `vsyncBroken` when the screen keeps letting them run too fast.
     void CheckRefreshLock(uint32_t now);
 
-    [[nodiscard]] bool MayPresent(uint32_t now) const { return static_cast<int32_t>(now - nextDrawTime) >= 0; }
+    [[nodiscard]] bool MayPresent(uint32_t now) const {
+        return static_cast<int32_t>(now - nextDrawTime) >= 0;
+    }
     /// While `loading`, frames are spaced to leave the processor to the loading thread.
     void ScheduleNextDraw(uint32_t drawStart, uint32_t presentEnd, bool loading);
 

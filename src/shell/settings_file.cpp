@@ -26,7 +26,8 @@ IniKey SplitKey(const std::string& key) {
 }
 
 std::string ToText(const SettingValue& value) {
-    if (const auto* number = std::get_if<int>(&value)) return std::string(kIntegerPrefix) + std::to_string(*number);
+    if (const auto* number = std::get_if<int>(&value))
+        return std::string(kIntegerPrefix) + std::to_string(*number);
     if (const auto* text = std::get_if<std::string>(&value)) return text->substr(0, text->find('\0'));
     return std::string(kBinaryPrefix) + Base64Encode(std::get<std::vector<uint8_t>>(value));
 }

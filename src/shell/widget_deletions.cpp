@@ -17,7 +17,8 @@ void WidgetDeletions::Queue(std::unique_ptr<Widget> widget, int depth) {
 
 void WidgetDeletions::DeleteFrom(int depth, WidgetManager& manager) {
     while (true) {
-        const auto due = std::ranges::find_if(entries, [&](const Entry& entry) { return entry.depth >= depth; });
+        const auto due =
+            std::ranges::find_if(entries, [&](const Entry& entry) { return entry.depth >= depth; });
         if (due == entries.end()) return;
         const std::unique_ptr<Widget> widget = std::move(due->widget);
         entries.erase(due);

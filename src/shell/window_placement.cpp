@@ -27,7 +27,8 @@ platform::Position PlaceWindow(int width, int height, platform::Position preferr
             KeepInside(preferred.y, outerHeight, workArea.y, workArea.height)};
 }
 
-bool FitsInWindow(int width, int height, const platform::FrameMargins& margins, const platform::Area& workArea) {
+bool FitsInWindow(int width, int height, const platform::FrameMargins& margins,
+                  const platform::Area& workArea) {
     return width < workArea.width && height < workArea.height - margins.top;
 }
 

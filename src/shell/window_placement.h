@@ -13,6 +13,7 @@ platform::Position PlaceWindow(int width, int height, platform::Position preferr
                                const platform::FrameMargins& margins, const platform::Area& workArea);
 
 /// Whether a window of that size leaves some of the work area free, below its title bar.
-bool FitsInWindow(int width, int height, const platform::FrameMargins& margins, const platform::Area& workArea);
+bool FitsInWindow(int width, int height, const platform::FrameMargins& margins,
+                  const platform::Area& workArea);
 
 }  // namespace Lark

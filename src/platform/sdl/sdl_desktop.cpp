@@ -45,13 +45,15 @@ bool ConnectToDisplay() {
     return true;
 }
 
-std::optional<MessageAnswer> ShowBox(const std::string& text, const std::string& caption, MessageStyle style) {
+std::optional<MessageAnswer> ShowBox(const std::string& text, const std::string& caption,
+                                     MessageStyle style) {
     constexpr Uint32 kOnReturn = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
     constexpr Uint32 kOnEscape = SDL_MESSAGEBOX_BUTTON_ESCAPEKEY_DEFAULT;
     static constexpr SDL_MessageBoxButtonData kOk[] = {
         {kOnReturn | kOnEscape, static_cast<int>(MessageAnswer::Ok), "OK"}};
-    static constexpr SDL_MessageBoxButtonData kYesNo[] = {{kOnReturn, static_cast<int>(MessageAnswer::Yes), "Yes"},
-                                                          {kOnEscape, static_cast<int>(MessageAnswer::No), "No"}};
+    static constexpr SDL_MessageBoxButtonData kYesNo[] = {
+        {kOnReturn, static_cast<int>(MessageAnswer::Yes), "Yes"},
+        {kOnEscape, static_cast<int>(MessageAnswer::No), "No"}};
     std::span<const SDL_MessageBoxButtonData> buttons = kOk;
     if (style == MessageStyle::YesNoQuestion) buttons = kYesNo;
 
@@ -128,7 +130,8 @@ public:
         return text ? text.get() : "";
     }
 
-    MessageAnswer ShowMessage(const std::string& text, const std::string& caption, MessageStyle style) override {
+    MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
+                              MessageStyle style) override {
         if (IsAvailable()) {
             if (const std::optional<MessageAnswer> answer = ShowBox(text, caption, style)) return *answer;
         }
@@ -165,7 +168,8 @@ private:
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP: TranslateInWindow(event.button); break;
             case SDL_MOUSEWHEEL:
-                translated.push_back({.type = EventType::MouseWheel, .wheelDelta = event.wheel.y * kWheelNotch});
+                translated.push_back(
+                    {.type = EventType::MouseWheel, .wheelDelta = event.wheel.y * kWheelNotch});
                 break;
             case SDL_WINDOWEVENT:
                 if (const SdlWindow* window = TranslateInWindow(event.window)) {

@@ -38,7 +38,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request) {
         SDL_GetDisplayBounds(0, &bounds);
         flags |= SDL_WINDOW_BORDERLESS;
     }
-    SDL_Window* opened = SDL_CreateWindow(request.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
+    SDL_Window* opened =
+        SDL_CreateWindow(request.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
     if (!opened) return nullptr;
     std::unique_ptr<SdlWindow> window(new SdlWindow(opened, request));
     return window->renderer ? std::move(window) : nullptr;
@@ -86,11 +87,13 @@ bool SdlWindow::Present(const Frame& frame, bool waitForRefresh) {
     }
     int outputWidth = 0;
     int outputHeight = 0;
-    if (!Upload(frame) || SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight) != 0) return false;
+    if (!Upload(frame) || SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight) != 0)
+        return false;
 
     const Area shown = Letterbox(width, height, outputWidth, outputHeight).Shown();
     const SDL_Rect target{shown.x, shown.y, shown.width, shown.height};
-    SDL_SetTextureScaleMode(texture.get(), shown.width == frame.width ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    SDL_SetTextureScaleMode(texture.get(),
+                            shown.width == frame.width ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
     if (SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target) != 0) return false;
@@ -106,8 +109,8 @@ bool SdlWindow::Upload(const Frame& frame) {
     int heldHeight = 0;
     if (texture) SDL_QueryTexture(texture.get(), &heldFormat, nullptr, &heldWidth, &heldHeight);
     if (heldFormat != format || heldWidth != frame.width || heldHeight != frame.height) {
-        texture.reset(
-            SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, frame.width, frame.height));
+        texture.reset(SDL_CreateTexture(renderer.get(), format, SDL_TEXTUREACCESS_STREAMING, frame.width,
+                                        frame.height));
     }
     return texture && SDL_UpdateTexture(texture.get(), nullptr, frame.pixels, frame.pitch) == 0;
 }
@@ -197,13 +200,16 @@ std::optional<Event> SdlWindow::Translate(const SDL_WindowEvent& change) const {
         case SDL_WINDOWEVENT_CLOSE: return Event{.type = EventType::Close};
         case SDL_WINDOWEVENT_FOCUS_GAINED: return Event{.type = EventType::Activation, .gained = true};
         case SDL_WINDOWEVENT_FOCUS_LOST: return Event{.type = EventType::Activation, .gained = false};
-        case SDL_WINDOWEVENT_MINIMIZED: return Event{.type = EventType::Sized, .state = WindowState::Minimised};
-        case SDL_WINDOWEVENT_MAXIMIZED: return Event{.type = EventType::Sized, .state = WindowState::Maximised};
+        case SDL_WINDOWEVENT_MINIMIZED:
+            return Event{.type = EventType::Sized, .state = WindowState::Minimised};
+        case SDL_WINDOWEVENT_MAXIMIZED:
+            return Event{.type = EventType::Sized, .state = WindowState::Maximised};
         case SDL_WINDOWEVENT_RESTORED: return Event{.type = EventType::Sized, .state = WindowState::Normal};
         case SDL_WINDOWEVENT_DISPLAY_CHANGED: return Event{.type = EventType::DisplayChanged};
         case SDL_WINDOWEVENT_MOVED: {
             const FrameMargins margins = Margins().value_or(FrameMargins{});
-            return Event{.type = EventType::Moved, .x = change.data1 - margins.left, .y = change.data2 - margins.top};
+            return Event{
+                .type = EventType::Moved, .x = change.data1 - margins.left, .y = change.data2 - margins.top};
         }
         default: return std::nullopt;
     }

@@ -34,14 +34,16 @@ void AppBase::HandleCommandLineParam(const std::string& name, const std::string&
         recordingDemo = false;
         if (name == "-playnum") {
             const int age = std::max(number, 1) - 1;
-            demoFilePath = NumberedDemoPath(demoFilePrefix, GetNextDemoNumber(demoFilePrefix, age, false) - age);
+            demoFilePath =
+                NumberedDemoPath(demoFilePrefix, GetNextDemoNumber(demoFilePrefix, age, false) - age);
         }
     } else if (name == "-record" || name == "-recnum") {
         recordingDemo = true;
         playingDemo = false;
         if (name == "-recnum") {
             const int keep = number > 0 ? number : kDemosKeptByDefault;
-            demoFilePath = NumberedDemoPath(demoFilePrefix, GetNextDemoNumber(demoFilePrefix, keep, true) + 1);
+            demoFilePath =
+                NumberedDemoPath(demoFilePrefix, GetNextDemoNumber(demoFilePrefix, keep, true) + 1);
         }
     } else if (name == "-demofile") {
         demoFilePath = InAppDataFolder(value);

@@ -54,7 +54,8 @@ void AppBase::SetOverrideCursor(std::optional<CursorKind> cursor) {
 
 Image* AppBase::CursorImageToShow() const {
     const bool imageAllowed = customCursorsEnabled || cursorKind == CursorKind::Custom;
-    return imageAllowed && IsInTable(cursorKind) ? customCursorImages[static_cast<size_t>(cursorKind)] : nullptr;
+    return imageAllowed && IsInTable(cursorKind) ? customCursorImages[static_cast<size_t>(cursorKind)]
+                                                 : nullptr;
 }
 
 void AppBase::UpdateCursor() {

@@ -17,8 +17,9 @@ std::optional<int> ListenerIdOf(int dialogId, int buttonId) {
 
 }  // namespace
 
-std::unique_ptr<Dialog> AppBase::CreateDialog(int id, bool modal, const std::string& header, const std::string& lines,
-                                              const std::string& footer, DialogButtons buttons) {
+std::unique_ptr<Dialog> AppBase::CreateDialog(int id, bool modal, const std::string& header,
+                                              const std::string& lines, const std::string& footer,
+                                              DialogButtons buttons) {
     return std::make_unique<Dialog>(nullptr, nullptr, id, modal, header, lines, footer, buttons);
 }
 
@@ -36,7 +37,8 @@ void AppBase::AddDialog(int id, std::unique_ptr<Dialog> dialog) {
     Dialog* added = dialog.get();
     if (added->width == 0) {
         const int dialogWidth = width / 2;
-        added->Resize((width - dialogWidth) / 2, height / 5, dialogWidth, added->GetPreferredHeight(dialogWidth));
+        added->Resize((width - dialogWidth) / 2, height / 5, dialogWidth,
+                      added->GetPreferredHeight(dialogWidth));
     }
     dialogs[id] = std::move(dialog);
     widgetManager->AddWidget(added);

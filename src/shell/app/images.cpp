@@ -30,7 +30,8 @@ std::unique_ptr<DDImage> AppBase::CopyImageRect(Image* source, const Rect& rect)
     return copy;
 }
 
-SharedImageHandle AppBase::AcquireSharedImage(const std::string& path, const std::string& variant, bool* isNew) {
+SharedImageHandle AppBase::AcquireSharedImage(const std::string& path, const std::string& variant,
+                                              bool* isNew) {
     return sharedImages.Acquire(path, variant, isNew);
 }
 

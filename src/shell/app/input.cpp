@@ -87,7 +87,8 @@ bool AppBase::ProcessQueuedMessage() {
 }
 
 void AppBase::HandleMessage(const Event& event) {
-    if (event.IsPointer() || event.IsKey() || event.type == EventType::Character) lastInputTime = lastTimerTick;
+    if (event.IsPointer() || event.IsKey() || event.type == EventType::Character)
+        lastInputTime = lastTimerTick;
     switch (event.type) {
         case EventType::MouseMove:
         case EventType::MouseDown:
@@ -191,8 +192,8 @@ void AppBase::HandleTimer() {
     if (verdict == UrlWatch::Verdict::Done) OnOpenUrlDone(urlWatch.url);
     if (verdict == UrlWatch::Verdict::Failed) OnOpenUrlFailed(urlWatch.url);
 
-    const bool inside =
-        mainWindow->IsUnderPointer() && Rect(0, 0, display->width, display->height).Contains(GetPointerPosition());
+    const bool inside = mainWindow->IsUnderPointer() &&
+                        Rect(0, 0, display->width, display->height).Contains(GetPointerPosition());
     if (inside == mouseInWindow) return;
     if (!inside) widgetManager->MouseExit();
     mouseInWindow = inside;

@@ -35,7 +35,8 @@ std::map<std::string, std::u16string> DefaultTexts() {
         {"UP_TO_DATE_BODY", u"There are no updates available for this product at this time."},
         {"NEW_VERSION_TITLE", u"New Version"},
         {"NEW_VERSION_BODY",
-         u"There is an update available for this product.  Would you like to visit the web site to download it?"},
+         u"There is an update available for this product.  Would you like to visit the web site to download "
+         u"it?"},
     };
 }
 
@@ -80,8 +81,9 @@ void AppBase::Init() {
     mainThreadId = std::this_thread::get_id();
     if (quitting) return;
     if (!desktop.IsAvailable()) {
-        desktop.ShowMessage(GetString("APP_REQUIRES_DIRECTX", "This application requires a graphical display to run."),
-                            GetString("YOU_NEED_DIRECTX", "You need a display"), platform::MessageStyle::Error);
+        desktop.ShowMessage(
+            GetString("APP_REQUIRES_DIRECTX", "This application requires a graphical display to run."),
+            GetString("YOU_NEED_DIRECTX", "You need a display"), platform::MessageStyle::Error);
         ShutdownAndExit(1);
     }
 
@@ -204,10 +206,11 @@ void AppBase::Confirm3DChoice() {
     if (!changed3DThisRun) return;
     if (bool stored = false; !ReadSettingBool("Is3D", stored)) {
         if (!IsHardwareDrawing()) return;
-        display->is3D = AskToKeep3D(GetString("HARDWARE_ACCEL_SWITCHED_ON",
-                                              "Hardware Acceleration was switched on during this session.\r\n"
-                                              "If this resulted in slower performance, it should be switched off.\r\n"
-                                              "Would you like to keep Hardware Acceleration switched on?"));
+        display->is3D =
+            AskToKeep3D(GetString("HARDWARE_ACCEL_SWITCHED_ON",
+                                  "Hardware Acceleration was switched on during this session.\r\n"
+                                  "If this resulted in slower performance, it should be switched off.\r\n"
+                                  "Would you like to keep Hardware Acceleration switched on?"));
         if (!IsHardwareDrawing()) return;
     }
     WriteSettingBool("Is3D", IsHardwareDrawing());
@@ -215,7 +218,8 @@ void AppBase::Confirm3DChoice() {
 
 bool AppBase::AskToKeep3D(const std::string& question) {
     const std::string caption =
-        companyDisplayName + " " + GetString("HARDWARE_ACCEL_CONFIRMATION", "Hardware Acceleration Confirmation");
+        companyDisplayName + " " +
+        GetString("HARDWARE_ACCEL_CONFIRMATION", "Hardware Acceleration Confirmation");
     return desktop.ShowMessage(question, caption, platform::MessageStyle::YesNoQuestion) ==
            platform::MessageAnswer::Yes;
 }

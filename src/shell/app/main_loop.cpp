@@ -66,7 +66,8 @@ void AppBase::Rest() {
 
 FramePlan AppBase::PlanFrame() const {
     const bool presentWaitsForScreen = !windowIsWindowed || (waitForVSync && !paceWindowedDraws);
-    return timer.Plan(vsyncUpdates, vsyncUpdates && !lastDrawSkipped && !timer.vsyncBroken && presentWaitsForScreen);
+    return timer.Plan(vsyncUpdates,
+                      vsyncUpdates && !lastDrawSkipped && !timer.vsyncBroken && presentWaitsForScreen);
 }
 
 bool AppBase::Process(bool allowSleep) {

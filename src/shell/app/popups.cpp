@@ -28,7 +28,8 @@ MessageAnswer AppBase::MessageBox(const std::string& text, const std::string& ca
     return answer;
 }
 
-MessageAnswer AppBase::MessageBoxWide(const std::u16string& text, const std::u16string& caption, MessageStyle style) {
+MessageAnswer AppBase::MessageBoxWide(const std::u16string& text, const std::u16string& caption,
+                                      MessageStyle style) {
     return MessageBox(WideToUtf8(text), WideToUtf8(caption), style);
 }
 

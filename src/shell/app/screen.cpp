@@ -19,7 +19,8 @@ void AppBase::CreateMainWindow() {
         .width = width,
         .height = height,
         .fullScreen = !windowIsWindowed,
-        .position = PlaceWindow(width, height, {preferredX, preferredY}, desktop.WindowMargins(), desktop.WorkArea()),
+        .position =
+            PlaceWindow(width, height, {preferredX, preferredY}, desktop.WindowMargins(), desktop.WorkArea()),
         .windowClass = windowClass,
     });
     if (!mainWindow) ExitWithError(DisplayFailureText(Result::CreateFail));
@@ -90,7 +91,8 @@ Result AppBase::InitDisplayDevice() {
     timer.refreshRate = display->refreshRate;
     if (result != Result::Ok) return result;
 
-    drawArea = {(width - display->width) / 2, (height - display->height) / 2, display->width, display->height};
+    drawArea = {(width - display->width) / 2, (height - display->height) / 2, display->width,
+                display->height};
     widgetManager->SetMouseMapping(display->presentationRect, drawArea);
     OnAfterDisplayInit();
     return result;
