@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/keys.h"
+#include "platform/sdl/sdl_handle.h"
 
 namespace platform {
 namespace {
@@ -117,12 +118,12 @@ void SdlKeyboard::TranslateKey(const SDL_KeyboardEvent& event, std::deque<Event>
 void SdlKeyboard::TranslateText(const SDL_TextInputEvent& event, std::deque<Event>& events) const {
     // The right Alt key types the extra characters of many layouts.
     if ((modifiers & KMOD_CTRL) && !(modifiers & KMOD_RALT)) return;
-    Uint32* text = SDL_iconv_utf8_ucs4(event.text);
-    for (const Uint32* at = text; at && *at; ++at) {
+    const SdlHandle<char, SDL_free> text(
+        SDL_iconv_string("WCHAR_T", "UTF-8", event.text, SDL_strlen(event.text) + 1));
+    for (auto* at = reinterpret_cast<const char32_t*>(text.get()); at && *at; ++at) {
         events.push_back(
             {.type = EventType::Character, .character = *at, .system = (modifiers & KMOD_LALT) != 0});
     }
-    SDL_free(text);
 }
 
 }  // namespace platform
