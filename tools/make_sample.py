@@ -22,11 +22,13 @@ from pathlib import Path
 TOOLS = Path(__file__).resolve().parent
 SAMPLE = TOOLS.parent / "sample"
 TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
+# Music is streamed from the disk, and the archive does not serve paths that the game begins with "./".
+LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
 
 
 def is_loose(name):
     """Whether the game reads the file from the disk and never from the archive."""
-    return name.parts[0] == "music" or (name.suffix in TEXT_SUFFIXES and name.parts[0] != "fonts")
+    return str(name).startswith(LOOSE_PREFIXES) or (name.suffix in TEXT_SUFFIXES and name.parts[0] != "fonts")
 
 
 def run_recipe(recipe, out):

@@ -48,6 +48,10 @@ void FillRectGraphic::Draw(Lark::Graphics* g) {
 
 }  // namespace graphic
 
+void DrawImageCentered(Lark::Graphics* g, Lark::Image* image, Lark::Point center) {
+    if (image) g->DrawImage(image, center.x - image->width / 2, center.y - image->height / 2);
+}
+
 std::unique_ptr<graphic::ImageGraphic> CreateImageGraphic(const std::string& path) {
     return std::make_unique<graphic::ImageGraphic>(path);
 }

@@ -52,6 +52,9 @@ public:
 
 }  // namespace graphic
 
+/// A null image draws nothing.
+void DrawImageCentered(Lark::Graphics* g, Lark::Image* image, Lark::Point center);
+
 std::unique_ptr<graphic::ImageGraphic> CreateImageGraphic(const std::string& path);
 std::unique_ptr<graphic::ScaledWhenNeededImageGraphic> CreateScaledWhenNeededImageGraphic(
     const std::string& path);

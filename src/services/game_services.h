@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -58,8 +59,9 @@ public:
     // ---- Pointer
 
     virtual void SetCursorKind(Lark::CursorKind kind) = 0;
-    /// Shows a picture centred on the pointer, such as the item in hand; null shows none.
-    virtual void SetCursorPicture(Lark::Image* picture) = 0;
+    /// Shows a picture centred on the pointer, such as the item in hand; null shows none. It
+    /// glides there from `start` when that is given.
+    virtual void SetCursorPicture(Lark::Image* picture, std::optional<Lark::Point> start = {}) = 0;
     /// The real pointer, in play-area coordinates, whatever events are still queued.
     [[nodiscard]] virtual Lark::Point GetCursorPosition() const = 0;
     virtual void SetCursorPosition(Lark::Point position) = 0;

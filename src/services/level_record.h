@@ -11,5 +11,6 @@ struct LevelRecord {
     std::string levelAfter;
     std::string nextPart;
     std::string music;
+    std::string icon;  ///< The picture on the level map.
     bool replay = false;
 };
