@@ -53,7 +53,9 @@ public:
     void QueueWidgetDelete(std::unique_ptr<Lark::Widget> widget) override;
 
     void SetCursorKind(Lark::CursorKind kind) override { cursorKind = kind; }
-    void SetCursorPicture(Lark::Image* picture, std::optional<Lark::Point> /*start*/) override { cursorPicture = picture; }
+    void SetCursorPicture(Lark::Image* picture, std::optional<Lark::Point> /*start*/) override {
+        cursorPicture = picture;
+    }
     Lark::Point GetCursorPosition() const override { return cursorPosition; }
     void SetCursorPosition(Lark::Point position) override { cursorPosition = position; }
 
