@@ -11,35 +11,39 @@ namespace {
 using gallery::kTestCardHeight;
 using gallery::kTestCardWidth;
 
+constexpr int kPanel = 160;
+
+DDImage& DrawCard(TestDisplay& test) {
+    DDImage& screen = test.Start();
+    Graphics g(&screen);
+    gallery::DrawTestCard(g);
+    test::SavePicture(screen, "test_card_" + std::to_string(test.screenInfo.colorDepth));
+    return screen;
+}
+
 TEST(TestCardOnScreen, LooksAlikeInEveryFormatAndInMemory) {
-    const auto inMemory = test::SolidImage(kTestCardWidth, kTestCardHeight, 0xFF000000);
-    Graphics memoryGraphics(inMemory.get());
-    gallery::DrawTestCard(memoryGraphics);
-
-    TestDisplay displays[] = {TestDisplay(32, kTestCardWidth, kTestCardHeight),
-                              TestDisplay(16, kTestCardWidth, kTestCardHeight),
-                              TestDisplay(15, kTestCardWidth, kTestCardHeight)};
-    for (TestDisplay& each : displays) {
-        const int depth = each.screenInfo.colorDepth;
-        DDImage& screen = each.Start();
-        Graphics g(&screen);
-        gallery::DrawTestCard(g);
-        test::SavePicture(screen, "test_card_" + std::to_string(depth));
-
-        if (depth == 32) {
-            // The strays are the mirrored badges, which a memory image leaves out.
-            EXPECT_TRUE(test::SamePicture(screen, *inMemory, {.perChannel = 8, .strayShare = 0.015}));
-        } else {
-            // Three steps of a five-bit channel. Smooth lines, and lines that cross, round down further.
-            EXPECT_TRUE(test::SamePicture(screen, *displays[0].display.GetScreenImage(),
-                                          {.perChannel = 24, .strayShare = 0.001}))
-                << depth;
-        }
+    TestDisplay deep(32, kTestCardWidth, kTestCardHeight);
+    DDImage& screen = DrawCard(deep);
+    for (const int depth : {16, 15}) {
+        // Three steps of a five-bit channel. Smooth lines, and lines that cross, round down further.
+        TestDisplay shallow(depth, kTestCardWidth, kTestCardHeight);
+        EXPECT_TRUE(test::SamePicture(DrawCard(shallow), screen, {.perChannel = 24, .strayShare = 0.001}))
+            << depth;
     }
+
+    const auto inMemory = test::SolidImage(kTestCardWidth, kTestCardHeight, 0xFF000000);
+    Graphics g(inMemory.get());
+    gallery::DrawTestCard(g);
+    // A memory image has rules of its own for lines and both stretches, and mirrors nothing.
+    for (const Point panel : {Point{1, 0}, {0, 1}, {1, 1}, {3, 1}}) {
+        const Rect rect(panel.x * kPanel, panel.y * kPanel, kPanel, kPanel);
+        inMemory->FillRect(rect, Color::Black, DrawMode::Normal);
+        screen.FillRect(rect, Color::Black, DrawMode::Normal);
+    }
+    EXPECT_TRUE(test::SamePicture(screen, *inMemory, {.perChannel = 2}));
 }
 
 TEST(TestCardOnScreen, RedrawnPanelByPanelEqualsAFullRedraw) {
-    constexpr int kPanel = 160;
     for (const int depth : {32, 16, 15}) {
         TestDisplay full(depth, kTestCardWidth, kTestCardHeight);
         Graphics g(&full.Start());
