@@ -86,6 +86,14 @@ std::vector<uint32_t> HeadlessWindow::ShownPixels() const {
     return pixels;
 }
 
+std::unique_ptr<Accelerator> HeadlessWindow::OpenAccelerator() {
+    return desktop.openAccelerator ? desktop.openAccelerator(*this) : nullptr;
+}
+
+void HeadlessWindow::MovePointer(Position to) {
+    desktop.Post({.type = EventType::MouseMove, .x = to.x, .y = to.y});
+}
+
 void HeadlessWindow::Show(bool activate) {
     visible = true;
     if (activate) Raise();

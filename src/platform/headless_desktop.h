@@ -25,6 +25,8 @@ public:
     FullScreenResult EnterFullScreen() override;
     void ResizeAroundCentre(int width, int height) override;
     bool Present(const Frame& frame, bool waitForRefresh) override;
+    std::unique_ptr<Accelerator> OpenAccelerator() override;
+    void MovePointer(Position to) override;
     void Show(bool activate) override;
     void Hide() override { visible = false; }
     void Raise() override;
@@ -95,6 +97,8 @@ public:
     std::string clipboard;
     /// Called whenever the application finds no event, in whichever loop it asks. It may post some.
     std::function<void()> onIdle;
+    /// Gives the windows a video card; without this they have none.
+    std::function<std::unique_ptr<Accelerator>(Window&)> openAccelerator;
 
     // What it did.
     HeadlessWindow* window = nullptr;

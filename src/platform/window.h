@@ -2,7 +2,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+
+#include "platform/accelerator.h"
 
 namespace platform {
 
@@ -52,6 +55,9 @@ public:
     /// screen's next refresh, so that frames come at the screen's rate. False when it could not be shown.
     virtual bool Present(const Frame& frame, bool waitForRefresh) = 0;
 
+    /// Null when there is no usable video card. One may be open at a time.
+    virtual std::unique_ptr<Accelerator> OpenAccelerator() { return nullptr; }
+
     virtual void Show(bool activate) = 0;
     virtual void Hide() = 0;
     /// Restores a minimised window and brings it to the front.
@@ -62,6 +68,7 @@ public:
 
     /// Where the pointer was last seen, relative to the window's area; it may lie outside. Any thread.
     [[nodiscard]] virtual Position PointerPosition() const = 0;
+    virtual void MovePointer(Position /*to*/) {}
     /// Whether the pointer is on the window's area with no other window in between.
     [[nodiscard]] virtual bool IsUnderPointer() const = 0;
     /// While captured, the mouse reports to this window wherever the pointer goes.

@@ -125,6 +125,12 @@ public:
     virtual void DeleteAllImageDisplayCaches();
     virtual void DeleteAllImageCaches();
 
+    // ---- Acceleration
+
+    /// The video card was tested and did not fail.
+    [[nodiscard]] bool Is3DSupported() const;
+    [[nodiscard]] bool Is3DRecommended() const;
+
     // ---- Cursor
 
     void SetCursorKind(CursorKind kind) override;
@@ -395,6 +401,11 @@ protected:
     DDInterface::Result InitDisplayDevice();
     [[nodiscard]] DisplaySettings GetDisplaySettings() const override;
     void OnVSyncBroken() override { timer.vsyncBroken = true; }
+    [[nodiscard]] bool IsMinimised() const override { return minimised; }
+    [[nodiscard]] bool IsPlayingDemo() const override { return playingDemo; }
+    VideoCardVerdict LoadVideoCardVerdict() override;
+    void StoreVideoCardVerdict(const VideoCardVerdict& verdict) override;
+    void OnAcceleratorError(const std::string& text) override;
 
 private:
     /// The steps of one pass of the loop.
@@ -411,7 +422,9 @@ private:
     void LoadingThreadMain();
     void FinishLoading();
     void ReportStatistics() const;
+    static SettingsFile GetSettingsFile();
     void Confirm3DChoice();
+    void OfferToDropFailing3D();
     bool AskToKeep3D(const std::string& question);
 
     [[nodiscard]] FramePlan PlanFrame() const;

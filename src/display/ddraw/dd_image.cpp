@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "display/d3d/d3d_interface.h"
 #include "display/ddraw/dd_interface.h"
 #include "display/ddraw/surface_transfer.h"
 
@@ -113,6 +114,11 @@ void DDImage::Create(int newWidth, int newHeight) {
 
 uint32_t* DDImage::GetBits() {
     if (HasPixels() || !surface) return MemoryImage::GetBits();
+    if (Is3DRenderTarget()) {
+        const std::span<uint32_t> bits = AllocatePixels();
+        if (display->d3dInterface->ReadTarget(GetRect(), bits)) return bits.data();
+        FreePixels();
+    }
     if (surfaceOnly || !LockSurface()) return nullptr;
     const std::span<uint32_t> bits = AllocatePixels();
     ReadSurface(lockedPixels, bits, surface->ColorKey());
@@ -124,10 +130,12 @@ void DDImage::MarkBitsChanged() {
     MemoryImage::MarkBitsChanged();
     if (!surface || !HasPixels()) return;
     // The display goes on showing the surface that it lent, so that one takes the change over.
-    if (adopted && width == surface->Width() && height == surface->Height()) {
-        StorePixelsInSurface();
-    } else {
+    if (!adopted || width != surface->Width() || height != surface->Height()) {
         ReleaseSurface();
+    } else if (Is3DRenderTarget()) {
+        display->d3dInterface->WriteTarget(GetRect(), {GetBits(), PixelCount()});
+    } else {
+        StorePixelsInSurface();
     }
 }
 

@@ -10,6 +10,7 @@
 
 namespace Lark {
 
+class D3DInterface;
 class DDInterface;
 
 /// Pixels and surface never show different pictures: drawing on one drops the other. Only a picture
@@ -53,6 +54,8 @@ public:
     void DeleteAllCaches() override;
     void Reinitialize() override;
 
+    bool FillPolygon3D(std::span<const Point> points, const Rect* clipRect, const Color& color, DrawMode mode,
+                       int offsetX, int offsetY, bool convex) override;
     void FillRect(const Rect& rect, const Color& color, DrawMode mode) override;
     void DrawLine(double x1, double y1, double x2, double y2, const Color& color, DrawMode mode) override;
     void DrawLineSmooth(double x1, double y1, double x2, double y2, const Color& color,
@@ -89,6 +92,8 @@ private:
     /// Where a kind of call goes, on an image that could take either, while the display draws in 3D.
     using RouteIn3D = Route;
 
+    /// The video card when it draws this image, which then counts as changed; otherwise null.
+    D3DInterface* DrawnByCard();
     Route ChooseRoute(RouteIn3D routeIn3D);
     template <class Draw>
     void DrawOnSurface(Draw draw);

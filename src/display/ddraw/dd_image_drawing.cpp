@@ -1,7 +1,9 @@
-// The drawing operations of a surface image. Each asks `ChooseRoute` where it is to be carried out.
+// The drawing operations of a surface image. The video card takes those on the screen while it draws;
+// the others ask `ChooseRoute` where they are to be carried out.
 #include <algorithm>
 #include <vector>
 
+#include "display/d3d/d3d_interface.h"
 #include "display/ddraw/dd_image.h"
 #include "display/ddraw/dd_interface.h"
 #include "display/ddraw/surface_blits.h"
@@ -62,6 +64,12 @@ DDImage::Route DDImage::ChooseRoute(RouteIn3D routeIn3D) {
     return GenerateDDSurface() ? Route::Surface : Route::Memory;
 }
 
+D3DInterface* DDImage::DrawnByCard() {
+    if (!Is3DRenderTarget()) return nullptr;
+    DeleteMemoryCopies();
+    return display->d3dInterface.get();
+}
+
 template <class Draw>
 void DDImage::DrawOnSurface(Draw draw) {
     if (!LockSurface()) return;
@@ -70,13 +78,22 @@ void DDImage::DrawOnSurface(Draw draw) {
     DeleteMemoryCopies();
 }
 
+bool DDImage::FillPolygon3D(std::span<const Point> points, const Rect* clipRect, const Color& color,
+                            DrawMode mode, int offsetX, int offsetY, bool /*convex*/) {
+    D3DInterface* card = DrawnByCard();
+    if (card) card->FillPolygon(points, clipRect, color, mode, {offsetX, offsetY});
+    return card != nullptr;
+}
+
 void DDImage::FillRect(const Rect& rect, const Color& color, DrawMode mode) {
+    if (auto* card = DrawnByCard()) return card->FillRect(rect, color, mode);
     if (ChooseRoute(RouteIn3D::Memory) == Route::Memory) return MemoryImage::FillRect(rect, color, mode);
     if (surfaceOnly) return;
     DrawOnSurface([&](const SurfacePixels& target) { SurfaceFillRect(target, rect, color, mode); });
 }
 
 void DDImage::DrawLine(double x1, double y1, double x2, double y2, const Color& color, DrawMode mode) {
+    if (auto* card = DrawnByCard()) return card->DrawLine(x1, y1, x2, y2, color, mode);
     if (ChooseRoute(RouteIn3D::Memory) == Route::Memory)
         return MemoryImage::DrawLine(x1, y1, x2, y2, color, mode);
     if (const auto rect = StraightLineRect(x1, y1, x2, y2)) return FillRect(*rect, color, mode);
@@ -85,6 +102,7 @@ void DDImage::DrawLine(double x1, double y1, double x2, double y2, const Color& 
 }
 
 void DDImage::DrawLineSmooth(double x1, double y1, double x2, double y2, const Color& color, DrawMode mode) {
+    if (auto* card = DrawnByCard()) return card->DrawLine(x1, y1, x2, y2, color, mode);
     const bool isSmoothed = mode == DrawMode::Normal && !StraightLineRect(x1, y1, x2, y2) &&
                             ChooseRoute(RouteIn3D::Memory) == Route::Surface;
     if (!isSmoothed) return DrawLine(x1, y1, x2, y2, color, mode);
@@ -106,6 +124,8 @@ void DDImage::FillSpansWithCoverage(std::span<const Span> spans, const Color& co
 void DDImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const Color& color, DrawMode mode) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture || sourceRect.IsEmpty()) return;
+    if (auto* card = DrawnByCard())
+        return card->Blt(*picture, ToPointF({x, y}), sourceRect, color, mode, false);
     if (ChooseRoute(RouteIn3D::Memory) == Route::Memory)
         return MemoryImage::Blt(source, x, y, sourceRect, color, mode);
 
@@ -141,6 +161,8 @@ void DDImage::BltFlipped(Image* source, int x, int y, const Rect& sourceRect, co
                          DrawMode mode) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture || sourceRect.IsEmpty() || surfaceOnly) return;
+    if (auto* card = DrawnByCard())
+        return card->BltFlipped(*picture, ToPointF({x, y}), sourceRect, color, mode);
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
         MirroredImage mirrored(*picture, sourceRect);
         return MemoryImage::Blt(&mirrored, x, y, mirrored.GetRect(), color, mode);
@@ -152,6 +174,10 @@ void DDImage::BltFlipped(Image* source, int x, int y, const Rect& sourceRect, co
 
 void DDImage::BltSubpixel(Image* source, float x, float y, const Rect& sourceRect, const Rect& clipRect,
                           const Color& color, DrawMode mode) {
+    MemoryImage* picture = UseAsSource(source);
+    if (!picture) return;
+    if (auto* card = DrawnByCard())
+        return card->BltSubpixel(*picture, {x, y}, sourceRect, clipRect, color, mode);
     BltWithRotation(source, x, y, sourceRect, clipRect, color, mode, 0.0, 0, 0);
 }
 
@@ -160,6 +186,9 @@ void DDImage::BltWithRotation(Image* source, float x, float y, const Rect& sourc
                               float centerY) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture || surfaceOnly) return;
+    if (auto* card = DrawnByCard())
+        return card->BltWithRotation(*picture, {x, y}, clipRect, color, mode, {centerX, centerY}, sourceRect,
+                                     radians);
     if (ChooseRoute(RouteIn3D::Memory) == Route::Memory) {
         return MemoryImage::BltWithRotation(source, x, y, sourceRect, clipRect, color, mode, radians, centerX,
                                             centerY);
@@ -177,6 +206,8 @@ void DDImage::StretchBlt(Image* source, const Rect& destRect, const Rect& source
     MemoryImage* picture = UseAsSource(source);
     const auto stretch = GetStretchSourceRect(destRect, clipRect.Intersection(GetRect()), sourceRect);
     if (!picture || !stretch) return;
+    if (auto* card = DrawnByCard())
+        return card->StretchBlt(*picture, destRect, sourceRect, clipRect, color, mode, fastStretch, false);
     if (ChooseRoute(fastStretch ? RouteIn3D::Surface : RouteIn3D::Memory) == Route::Memory) {
         return MemoryImage::StretchBlt(source, destRect, sourceRect, clipRect, color, mode, fastStretch);
     }
@@ -199,11 +230,12 @@ void DDImage::StretchBlt(Image* source, const Rect& destRect, const Rect& source
 }
 
 void DDImage::StretchBltFlipped(Image* source, const Rect& destRect, const Rect& sourceRect,
-                                const Rect& clipRect, const Color& color, DrawMode mode,
-                                bool /*fastStretch*/) {
+                                const Rect& clipRect, const Color& color, DrawMode mode, bool fastStretch) {
     MemoryImage* picture = UseAsSource(source);
     const auto stretch = GetStretchSourceRectMirrored(destRect, clipRect.Intersection(GetRect()), sourceRect);
     if (!picture || !stretch) return;
+    if (auto* card = DrawnByCard())
+        return card->StretchBlt(*picture, destRect, sourceRect, clipRect, color, mode, fastStretch, true);
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
         MirroredImage mirrored(*picture, sourceRect);
         return MemoryImage::StretchBlt(&mirrored, destRect, mirrored.GetRect(), clipRect, color, mode, true);
@@ -217,6 +249,9 @@ void DDImage::BltTransformed(Image* source, float x, float y, const Matrix3& mat
                              const Color& color, DrawMode mode, const Rect& sourceRect, bool linearBlend) {
     MemoryImage* picture = UseAsSource(source);
     if (!picture) return;
+    if (auto* card = DrawnByCard())
+        return card->BltTransformed(*picture, &clipRect, color, mode, sourceRect, matrix, linearBlend, {x, y},
+                                    true);
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
         return MemoryImage::BltTransformed(source, x, y, matrix, clipRect, color, mode, sourceRect,
                                            linearBlend);
@@ -232,6 +267,8 @@ void DDImage::BltTexturedTriangles(Image* texture, std::span<const TexturedTrian
                                    float offsetY, bool linearBlend) {
     MemoryImage* picture = UseAsSource(texture);
     if (!picture) return;
+    if (auto* card = DrawnByCard())
+        return card->BltTexturedTriangles(*picture, triangles, color, mode, {offsetX, offsetY}, linearBlend);
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
         return MemoryImage::BltTexturedTriangles(texture, triangles, clipRect, color, mode, offsetX, offsetY,
                                                  linearBlend);

@@ -5,10 +5,13 @@
 #include <optional>
 #include <utility>
 
+#include "display/d3d/d3d_interface.h"
+#include "display/d3d/d3d_tester.h"
 #include "display/ddraw/dd_image.h"
 #include "display/ddraw/error_names.h"
 #include "display/ddraw/software_cursor.h"
 #include "display/ddraw/surface_format.h"
+#include "display/graphics.h"
 #include "platform/window.h"
 
 namespace Lark {
@@ -56,7 +59,8 @@ std::string DDInterface::ResultToString(Result result) {
 }
 
 // Images may be converted before the first `Init`, so there is a layout from the start.
-DDInterface::DDInterface(DisplayHost& host) : NativeDisplay(Rgb888()), host(host) {}
+DDInterface::DDInterface(DisplayHost& host)
+    : NativeDisplay(Rgb888()), host(host), d3dInterface(std::make_unique<D3DInterface>(*this)) {}
 
 DDInterface::~DDInterface() {
     Cleanup();
@@ -69,6 +73,7 @@ DDInterface::Result DDInterface::Init(platform::Window& newWindow, bool windowed
     isWindowed = windowed;
 
     const DisplaySettings settings = host.GetDisplaySettings();
+    RunD3DTest(settings);
     MeasureArea(settings);
     if (windowed) {
         WidenWindow(settings);
@@ -79,12 +84,24 @@ DDInterface::Result DDInterface::Init(platform::Window& newWindow, bool windowed
     ReadRefreshRate();
     if (const Result result = CreateCursor(settings); result != Result::Ok) return result;
     SetSurfaceOnlyDrawing(surfaceOnlyDrawing);
-    if (is3D) {
-        CheckDDError("3D init error", VideoResult::Unsupported);
+    if (is3D && !d3dInterface->InitFromDisplay(window->OpenAccelerator())) {
+        errorString = "3D init error: " + d3dInterface->errorText;
         return Result::Fail3D;
     }
     isInitialized = true;
     return Result::Ok;
+}
+
+void DDInterface::RunD3DTest(const DisplaySettings& settings) {
+    if (d3dTester || !(settings.check3D || settings.autoDetect3D)) return;
+    d3dTester = std::make_unique<D3DTester>(host);
+    d3dTester->SetVideoMemoryLimits(settings.minVideoMemoryMB, settings.recommendedVideoMemoryMB);
+    d3dTester->Run(*window);
+
+    if (settings.autoDetect3D && d3dTester->IsRecommended()) is3D = true;
+    if (!d3dTester->IsSupported() || (d3dTester->freshResult && !d3dTester->verdict.warning.empty()))
+        is3D = false;
+    if (d3dTester->freshResult) host.OnVideoCardTested();
 }
 
 void DDInterface::MeasureArea(const DisplaySettings& settings) {
@@ -183,6 +200,7 @@ void DDInterface::SetSurfaceOnlyDrawing(bool surfaceOnly) {
 void DDInterface::Cleanup() {
     const std::scoped_lock lock(critSect);
     isInitialized = false;
+    d3dInterface->Cleanup();
     cursor = nullptr;
     screenImage.Release();
     drawSurface = backSurface = primarySurface = nullptr;
@@ -212,15 +230,21 @@ void DDInterface::RemoveDDImage(DDImage* image) {
     ddImages.erase(image);
 }
 
+void DDInterface::ReleaseTextures(MemoryImage* image) {
+    d3dInterface->RemoveMemoryImage(image);
+}
+
 bool DDInterface::Redraw(const Rect* rect) {
     const DisplaySettings settings = host.GetDisplaySettings();
     const std::scoped_lock lock(critSect);
     if (!isInitialized) return false;
 
+    const bool waitForRefresh = isWindowed ? settings.waitForVerticalBlank : settings.pageFlipping;
+    if (is3D && !surfaceOnlyDrawing) return Present3D(waitForRefresh);
+
     isPresenting = true;
     VideoResult result = ComposeFrame(rect);
-    if (!Failed(result))
-        result = PresentPrimary(isWindowed ? settings.waitForVerticalBlank : settings.pageFlipping);
+    if (!Failed(result)) result = PresentPrimary(waitForRefresh);
     isPresenting = false;
 
     const char* call = isWindowed              ? "Redraw Windowed"
@@ -249,6 +273,30 @@ VideoResult DDInterface::PresentPrimary(bool waitForRefresh) {
     return window->Present(frame, waitForRefresh) ? VideoResult::Ok : VideoResult::SurfaceLost;
 }
 
+/// The cursor is on the target only while that is being shown.
+bool DDInterface::Present3D(bool waitForRefresh) {
+    cursorMoveUnseen = false;
+    drawnCursorPos = requestedCursorPos.load();
+    Rect covered;
+    std::vector<uint32_t> background;
+    if (cursorImage) {
+        const Point corner = drawnCursorPos.load() - Point{presentationRect.x + cursorImage->width / 2,
+                                                           presentationRect.y + cursorImage->height / 2};
+        covered = cursorImage->GetRect().Translated(corner.x, corner.y).Intersection({0, 0, width, height});
+        background.resize(static_cast<size_t>(covered.width) * covered.height);
+        if (!covered.IsEmpty()) d3dInterface->ReadTarget(covered, background);
+        Graphics(screenImage.get()).DrawImage(cursorImage, corner.x, corner.y);
+    }
+    const bool shown = d3dInterface->Present(presentationRect, waitForRefresh);
+    if (!covered.IsEmpty()) d3dInterface->WriteTarget(covered, background);
+
+    if (!d3dInterface->errorText.empty()) is3D = false;
+    if (!shown || !is3D) d3dInterface->renderTargetFailed = false;
+    // Nothing more may be drawn or shown until the display has been started anew.
+    isInitialized = is3D;
+    return shown && is3D;
+}
+
 bool DDInterface::SetCursorImage(Image* image) {
     const std::scoped_lock lock(critSect);
     return std::exchange(cursorImage, image) != image;
@@ -260,7 +308,7 @@ void DDInterface::SetCursorPos(int x, int y) {
     const std::scoped_lock lock(critSect);
     if (!isInitialized) return;
     if (cursor->Erase() || cursorImage) cursorMoveUnseen = true;
-    DrawCursor();
+    if (!is3D || surfaceOnlyDrawing) DrawCursor();
 }
 
 void DDInterface::DrawCursor() {
@@ -269,9 +317,16 @@ void DDInterface::DrawCursor() {
 }
 
 void DDInterface::PresentCursorMove() {
-    if (!cursorMoveUnseen) return;
+    // No other thread can draw on the video card, so there the move itself is still to be made.
+    const bool cursorLags = is3D && cursorImage && requestedCursorPos.load() != drawnCursorPos.load();
+    if (!cursorMoveUnseen && !cursorLags) return;
     const std::scoped_lock lock(critSect);
-    if (isInitialized) PresentPrimary(false);
+    if (!isInitialized) return;
+    if (is3D && !surfaceOnlyDrawing) {
+        Present3D(false);
+    } else {
+        PresentPrimary(false);
+    }
 }
 
 }  // namespace Lark

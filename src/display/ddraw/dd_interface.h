@@ -21,8 +21,11 @@ class Window;
 
 namespace Lark {
 
+class D3DInterface;
+class D3DTester;
 class DDImage;
 class Image;
+class MemoryImage;
 class SoftwareCursor;
 
 /// Whether `a` is the wider of two aspect ratios.
@@ -72,6 +75,7 @@ public:
     /// Any thread.
     void AddDDImage(DDImage* image);
     void RemoveDDImage(DDImage* image);
+    void ReleaseTextures(MemoryImage* image);
 
     /// The image is borrowed and its centre is the hot spot; null for none. True when that is a change,
     /// which shows with the next frame or move.
@@ -86,6 +90,10 @@ public:
     DisplayHost& host;
     /// The display lock. The application guards its image tables with it too.
     CriticalSection critSect;
+
+    const std::unique_ptr<D3DInterface> d3dInterface;
+    /// Null until an `Init` has been asked to test the video card, which happens once.
+    std::unique_ptr<D3DTester> d3dTester;
 
     std::atomic<bool> is3D = false;
     bool isInitialized = false;
@@ -114,6 +122,7 @@ public:
     std::set<DDImage*> ddImages;  ///< Guarded by the display lock.
 
 private:
+    void RunD3DTest(const DisplaySettings& settings);
     void MeasureArea(const DisplaySettings& settings);
     void WidenWindow(const DisplaySettings& settings);
     Result EnterFullScreen();
@@ -123,6 +132,7 @@ private:
 
     platform::VideoResult ComposeFrame(const Rect* rect);
     void DrawCursor();
+    bool Present3D(bool waitForRefresh);
     platform::VideoResult PresentPrimary(bool waitForRefresh);
 
     platform::Window* window = nullptr;

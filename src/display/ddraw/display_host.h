@@ -1,6 +1,10 @@
 // What the display needs of the application that owns it.
 #pragma once
 
+#include <cstdint>
+#include <string>
+#include <vector>
+
 #include "base/numbers.h"
 #include "display/image_host.h"
 
@@ -23,6 +27,21 @@ struct DisplaySettings {
     bool pageFlipping = true;
     /// Windowed frames wait for the screen's refresh.
     bool waitForVerticalBlank = false;
+    /// The video card is tested when either is set; with `autoDetect3D`, a clean pass switches 3D on.
+    bool check3D = false;
+    bool autoDetect3D = false;
+    int minVideoMemoryMB = 0;
+    int recommendedVideoMemoryMB = 0;
+};
+
+/// What the test of the video card found, and for which card and demands that holds.
+struct VideoCardVerdict {
+    int version = 0;
+    int minVideoMemory = 0;
+    int recVideoMemory = 0;
+    std::vector<uint8_t> displayGuid;
+    std::string failureReason;  ///< Empty for a pass.
+    std::string warning;
 };
 
 class DisplayHost : public ImageHost {
@@ -31,6 +50,16 @@ public:
     [[nodiscard]] virtual DisplaySettings GetDisplaySettings() const = 0;
     /// The screen's refresh rate is unknown or out of range, so frames cannot be timed by it.
     virtual void OnVSyncBroken() = 0;
+
+    [[nodiscard]] virtual bool IsMinimised() const { return false; }
+    virtual VideoCardVerdict LoadVideoCardVerdict() { return {}; }
+    virtual void StoreVideoCardVerdict(const VideoCardVerdict& /*verdict*/) {}
+    virtual void OnVideoCardTested() {}
+    virtual void OnAcceleratorError(const std::string& /*text*/) {}
+
+    /// A demo brings its own verdict, so that it is drawn as it was when it was recorded.
+    [[nodiscard]] virtual bool IsPlayingDemo() const { return false; }
+    virtual void RecordOrReplayVerdict(VideoCardVerdict& /*verdict*/, bool& /*fresh*/, bool& /*emulated*/) {}
 };
 
 }  // namespace Lark

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "platform/sdl/sdl_accelerator.h"
+
 namespace platform {
 namespace {
 
@@ -81,22 +83,36 @@ void SdlWindow::ResizeAroundCentre(int newWidth, int newHeight) {
 }
 
 bool SdlWindow::Present(const Frame& frame, bool waitForRefresh) {
+    return Upload(frame) && PresentTexture(texture.get(), {0, 0, width, height}, waitForRefresh);
+}
+
+std::unique_ptr<Accelerator> SdlWindow::OpenAccelerator() {
+    return OpenSdlAccelerator(*this, renderer.get());
+}
+
+void SdlWindow::MovePointer(Position to) {
+    const Area shown = PointerBox().Shown();
+    SDL_WarpMouseInWindow(window.get(), shown.x + to.x * shown.width / width,
+                          shown.y + to.y * shown.height / height);
+    pointer = to;
+}
+
+bool SdlWindow::PresentTexture(SDL_Texture* picture, const Area& area, bool waitForRefresh) {
     if (waitForRefresh != synchronised) {
         synchronised = waitForRefresh;
         SDL_RenderSetVSync(renderer.get(), synchronised);
     }
     int outputWidth = 0;
     int outputHeight = 0;
-    if (!Upload(frame) || SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight) != 0)
-        return false;
+    if (SDL_GetRendererOutputSize(renderer.get(), &outputWidth, &outputHeight) != 0) return false;
 
     const Area shown = Letterbox(width, height, outputWidth, outputHeight).Shown();
-    const SDL_Rect target{shown.x, shown.y, shown.width, shown.height};
-    SDL_SetTextureScaleMode(texture.get(),
-                            shown.width == frame.width ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
+    const SDL_Rect target{shown.x + area.x * shown.width / width, shown.y + area.y * shown.height / height,
+                          area.width * shown.width / width, area.height * shown.height / height};
+    SDL_SetTextureScaleMode(picture, shown.width == width ? SDL_ScaleModeNearest : SDL_ScaleModeLinear);
     SDL_SetRenderDrawColor(renderer.get(), 0, 0, 0, SDL_ALPHA_OPAQUE);
     SDL_RenderClear(renderer.get());
-    if (SDL_RenderCopy(renderer.get(), texture.get(), nullptr, &target) != 0) return false;
+    if (SDL_RenderCopy(renderer.get(), picture, nullptr, &target) != 0) return false;
     SDL_RenderPresent(renderer.get());
     if (waitForRefresh) AwaitRefresh();
     return true;

@@ -26,6 +26,10 @@ public:
     FullScreenResult EnterFullScreen() override;
     void ResizeAroundCentre(int newWidth, int newHeight) override;
     bool Present(const Frame& frame, bool waitForRefresh) override;
+    /// Shows a texture on `area` of the window, with black around it.
+    bool PresentTexture(SDL_Texture* picture, const Area& area, bool waitForRefresh);
+    std::unique_ptr<Accelerator> OpenAccelerator() override;
+    void MovePointer(Position to) override;
     void Show(bool activate) override;
     void Hide() override;
     void Raise() override;

@@ -46,7 +46,7 @@ void AppBase::RemoveMemoryImage(MemoryImage* image) {
 }
 
 void AppBase::DetachImageFromDisplay(MemoryImage* image) {
-    image->textureData = nullptr;
+    if (display) display->ReleaseTextures(image);
 }
 
 const NativeDisplay* AppBase::GetNativeDisplay() const {

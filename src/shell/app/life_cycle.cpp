@@ -64,6 +64,7 @@ AppBase::~AppBase() {
     AppBase::Shutdown();
     JoinLoadingThread();
     Confirm3DChoice();
+    OfferToDropFailing3D();
 
     // Widgets and images report back as they go, so they go while everything they report to is still there.
     while (!dialogs.empty()) AppBase::CloseDialogEx(dialogs.begin()->first, true, true);
@@ -199,29 +200,6 @@ void AppBase::ShutdownAndExit(int status) {
 void AppBase::ExitWithError(const std::string& text) {
     ShowFatalError(text);
     ShutdownAndExit(1);
-}
-
-/// A player who switched acceleration on has the last word before it becomes the stored choice.
-void AppBase::Confirm3DChoice() {
-    if (!changed3DThisRun) return;
-    if (bool stored = false; !ReadSettingBool("Is3D", stored)) {
-        if (!IsHardwareDrawing()) return;
-        display->is3D =
-            AskToKeep3D(GetString("HARDWARE_ACCEL_SWITCHED_ON",
-                                  "Hardware Acceleration was switched on during this session.\r\n"
-                                  "If this resulted in slower performance, it should be switched off.\r\n"
-                                  "Would you like to keep Hardware Acceleration switched on?"));
-        if (!IsHardwareDrawing()) return;
-    }
-    WriteSettingBool("Is3D", IsHardwareDrawing());
-}
-
-bool AppBase::AskToKeep3D(const std::string& question) {
-    const std::string caption =
-        companyDisplayName + " " +
-        GetString("HARDWARE_ACCEL_CONFIRMATION", "Hardware Acceleration Confirmation");
-    return desktop.ShowMessage(question, caption, platform::MessageStyle::YesNoQuestion) ==
-           platform::MessageAnswer::Yes;
 }
 
 void AppBase::LaunchLoadingThread() {

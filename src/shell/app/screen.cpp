@@ -1,5 +1,6 @@
 // The main window and the display on it. Every change of mode makes a new window.
 
+#include "display/d3d/d3d_tester.h"
 #include "shell/app_base.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/widget_manager.h"
@@ -44,6 +45,7 @@ void AppBase::CreateDisplay() {
 void AppBase::InitDisplay() {
     if (!display) CreateDisplay();
     const Result result = InitDisplayDevice();
+    if (display->d3dTester && display->d3dTester->freshResult) DeleteRegistryValue("Is3D");
 
     // A change of mode comes through here again, with its own window.
     if (windowed && result == Result::InvalidColorDepth) {
@@ -110,6 +112,10 @@ DisplaySettings AppBase::GetDisplaySettings() const {
         .cursorAreaHeight = cursorAreaHeight,
         .pageFlipping = flipAllowed && !popupActive,
         .waitForVerticalBlank = waitForVSync && !paceWindowedDraws,
+        .check3D = check3D,
+        .autoDetect3D = autoDetect3D,
+        .minVideoMemoryMB = minVideoMemoryMB,
+        .recommendedVideoMemoryMB = recommendedVideoMemoryMB,
     };
 }
 

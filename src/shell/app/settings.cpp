@@ -60,6 +60,10 @@ void AppBase::WriteSettings() {
     WriteSettingBool("WaitForVSync", waitForVSync);
 }
 
+SettingsFile AppBase::GetSettingsFile() {
+    return SettingsFile(GetAppDataFolder() + kSettingsFileName);
+}
+
 bool AppBase::WriteSettingValue(const std::string& key, const SettingValue& value) {
     const std::string path = GetAppDataFolder() + kSettingsFileName;
     if (SettingsFile(path).Write(key, value)) return true;
@@ -84,7 +88,7 @@ bool AppBase::WriteSettingData(const std::string& key, std::span<const uint8_t> 
 }
 
 SettingValue AppBase::ReadSettingValue(const std::string& key) {
-    return SettingsFile(GetAppDataFolder() + kSettingsFileName).Read(key);
+    return GetSettingsFile().Read(key);
 }
 
 bool AppBase::ReadSettingString(const std::string& key, std::string& text) {
