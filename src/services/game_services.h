@@ -23,6 +23,7 @@ namespace Lark {
 class Font;
 class Image;
 class MemoryImage;
+class SharedImageHandle;
 class Widget;
 class WidgetManager;
 }  // namespace Lark
@@ -75,6 +76,8 @@ public:
 
     /// Null when the path is empty or, with a warning, when the file does not load.
     std::unique_ptr<Lark::MemoryImage> LoadImageForDisplay(const std::string& path, bool commit = true);
+    /// A picture that is loaded once for all who hold it. The handle is empty when the file does not load.
+    virtual Lark::SharedImageHandle GetSharedImage(const std::string& path) = 0;
     /// The game's own copy of a font, loaded on first use; the default font for an empty path.
     virtual Lark::Font* GetFont(const std::string& path) = 0;
     /// A copy for the caller to keep.

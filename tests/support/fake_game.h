@@ -59,6 +59,9 @@ public:
     Lark::Point GetCursorPosition() const override { return cursorPosition; }
     void SetCursorPosition(Lark::Point position) override { cursorPosition = position; }
 
+    Lark::SharedImageHandle GetSharedImage(const std::string& path) override {
+        return sharedImages.Acquire(path);
+    }
     Lark::Font* GetFont(const std::string& /*path*/) override { return &font; }
     const Texts& GetTexts() const override { return *texts; }
     const LevelTexts& GetLevelTexts() const override { return *levelTexts; }
@@ -120,6 +123,8 @@ private:
     };
 
     std::map<std::string, Picture> pictures;
+    Lark::SharedImageTable sharedImages{
+        [this](std::string_view path) { return LoadImageFile(std::string(path), true); }, nullptr};
     std::vector<SimpleXml> documents;
     std::unique_ptr<Lark::Graphics> graphics;
     std::unique_ptr<Texts> texts;

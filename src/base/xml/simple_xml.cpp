@@ -99,6 +99,11 @@ SimpleXmlNode SimpleXml::GetRoot(std::string_view name) const {
     return {document.get(), name};
 }
 
+SimpleXmlNode SimpleXml::GetFirstRoot() const {
+    const TiXmlElement* root = document->RootElement();
+    return root ? GetRoot(root->Value()) : SimpleXmlNode();
+}
+
 bool SimpleXml::HasRoot(std::string_view name) const {
     return GetRoot(name).IsValid();
 }

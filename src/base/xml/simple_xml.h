@@ -35,6 +35,8 @@ public:
     [[nodiscard]] bool HasChild(std::string_view childName) const;
     /// Every child of that name, in order.
     [[nodiscard]] std::vector<SimpleXmlNode> Children(std::string_view childName) const;
+    /// The children of any name, up to the first that is no element, such as a comment.
+    [[nodiscard]] std::vector<SimpleXmlNode> LeadingElements() const;
 
     /// An empty value counts.
     [[nodiscard]] bool HasAttribute(std::string_view attribute) const;
@@ -98,6 +100,8 @@ public:
 
     /// The first top-level element of that name.
     [[nodiscard]] SimpleXmlNode GetRoot(std::string_view name) const;
+    /// The first top-level element, whatever its name.
+    [[nodiscard]] SimpleXmlNode GetFirstRoot() const;
     [[nodiscard]] bool HasRoot(std::string_view name) const;
     SimpleXmlNode AddRoot(std::string_view name);
 

@@ -1,5 +1,7 @@
 #include <tinyxml.h>
 
+#include <map>
+
 #include "base/numbers.h"
 #include "base/text.h"
 #include "base/xml/simple_xml.h"
@@ -26,6 +28,19 @@ std::vector<SimpleXmlNode> SimpleXmlNode::Children(std::string_view childName) c
     std::vector<SimpleXmlNode> children;
     for (SimpleXmlNode child = GetChild(childName); child; child.Next()) children.push_back(child);
     return children;
+}
+
+std::vector<SimpleXmlNode> SimpleXmlNode::LeadingElements() const {
+    std::vector<SimpleXmlNode> elements;
+    std::map<std::string, int> countOfName;
+    TiXmlElement* element = GetElement();
+    for (TiXmlNode* child = element ? element->FirstChild() : nullptr; child && child->ToElement();
+         child = child->NextSibling()) {
+        SimpleXmlNode& node = elements.emplace_back(element, child->Value());
+        node.index = countOfName[node.name]++;
+        node.found = child->ToElement();
+    }
+    return elements;
 }
 
 bool SimpleXmlNode::HasAttribute(std::string_view attribute) const {
