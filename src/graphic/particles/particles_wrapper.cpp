@@ -88,16 +88,18 @@ void ParticlesWrapper::MoveTo(Lark::PointF position) {
     }
 }
 
-void ParticlesWrapper::SetSpawnPointsOnRectBorder(const Lark::Rect& rect) {
+void ParticlesWrapper::SetSpawnPointsOnRectBorders(std::span<const Lark::Rect> rects) {
     if (system.emitters.empty()) return;
-    const Lark::Rect border =
-        rect.Intersection(ScaleRectAboutCenter(GameServices::Instance().GetScreenRect(), 4, 4));
+    const Lark::Rect reach = ScaleRectAboutCenter(GameServices::Instance().GetScreenRect(), 4, 4);
     std::vector<Lark::Point>& points = system.emitters.front().spawnPoints;
     points.clear();
-    for (int x = border.x; x < border.Right(); ++x)
-        points.insert(points.end(), {{x, border.y}, {x, border.Bottom()}});
-    for (int y = border.y; y < border.Bottom(); ++y)
-        points.insert(points.end(), {{border.x, y}, {border.Right(), y}});
+    for (const Lark::Rect& rect : rects) {
+        const Lark::Rect border = rect.Intersection(reach);
+        for (int x = border.x; x < border.Right(); ++x)
+            points.insert(points.end(), {{x, border.y}, {x, border.Bottom()}});
+        for (int y = border.y; y < border.Bottom(); ++y)
+            points.insert(points.end(), {{border.x, y}, {border.Right(), y}});
+    }
 }
 
 std::unique_ptr<ParticlesAutoStopWrapper> ParticlesAutoStopWrapper::LoadFromXml(const SimpleXmlNode& node) {

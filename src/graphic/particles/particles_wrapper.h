@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -45,7 +46,8 @@ public:
     /// Moves the emitters within the system, and their live particles with them.
     void MoveTo(Lark::PointF position);
     /// Replaces those of the first emitter.
-    void SetSpawnPointsOnRectBorder(const Lark::Rect& rect);
+    void SetSpawnPointsOnRectBorders(std::span<const Lark::Rect> rects);
+    void SetSpawnPointsOnRectBorder(const Lark::Rect& rect) { SetSpawnPointsOnRectBorders({&rect, 1}); }
 
     ParticleSystem system;
     float age = 0;
