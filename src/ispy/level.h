@@ -156,7 +156,8 @@ private:
     std::vector<Layer*> pendingRemovals;
     /// Kept, since objects and effects may still point at them.
     std::vector<std::unique_ptr<Layer>> removedLayers;
-    std::vector<std::pair<const Layer*, std::unique_ptr<ISpyLayerTextEffect>>> layerTexts;
+    /// Each with the name of its layer.
+    std::vector<std::pair<std::string, std::unique_ptr<ISpyLayerTextEffect>>> layerTexts;
     std::vector<std::unique_ptr<SubLocationBase>> subLocations;
 
     std::vector<std::unique_ptr<Object>> ownedObjects;
