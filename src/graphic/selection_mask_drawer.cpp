@@ -16,6 +16,11 @@ Lark::Rect SelectionMaskDrawer::GetDrawnRect(const Lark::Rect& rect) const {
     return ScaleRectAboutCenter(rect, scale.x, scale.y);
 }
 
+Lark::Color SelectionMaskDrawer::GetCornerColor() const {
+    const uint32_t pixel = picture && picture->PixelCount() > 0 ? picture->GetBits()[0] : 0;
+    return {pixel, static_cast<int>(pixel >> 24)};
+}
+
 void SelectionMaskDrawer::Draw(Lark::Graphics* g, const Lark::Rect& rect) const {
     if (picture) g->DrawImage(picture.get(), GetDrawnRect(rect), picture->GetRect());
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "display/geometry.h"
-#include "services/game_look.h"
+#include "display/memory_image.h"
 
 namespace Lark {
 class Graphics;
@@ -18,8 +18,10 @@ public:
     void Draw(Lark::Graphics* g, const Lark::Rect& rect) const;
     /// What the whole picture covers when it is drawn around the rectangle.
     [[nodiscard]] Lark::Rect GetDrawnRect(const Lark::Rect& rect) const;
+    /// The colour with which the mask goes on beyond its edges.
+    [[nodiscard]] Lark::Color GetCornerColor() const;
 
 private:
-    ImageHandle picture;
+    refs::counted_handle<Lark::MemoryImage> picture;
     Lark::PointF scale{1, 1};
 };
