@@ -45,7 +45,8 @@ protected:
         WritePicture("data/glow_.png", {1, 1, {0xFF808080}});
     }
 
-    SharedImageHandle AcquireSharedImage(const std::string& path, const std::string& variant, bool* isNew) override {
+    SharedImageHandle AcquireSharedImage(const std::string& path, const std::string& variant,
+                                         bool* isNew) override {
         return pictures.AcquireSharedImage(path, variant, isNew);
     }
     void ShowFatalError(const std::string& text) override { ADD_FAILURE() << text; }
@@ -58,8 +59,9 @@ protected:
 
     /// The entries begin on line 3.
     bool Read(ResourceManager& into, const std::string& entries) {
-        folder.Write("res.xml", "<?xml version=\"1.0\"?><All>\n<Group id=\"G\"><SetDefaults path=\"data\"/>\n" + entries +
-                                    "</Group></All>");
+        folder.Write("res.xml",
+                     "<?xml version=\"1.0\"?><All>\n<Group id=\"G\"><SetDefaults path=\"data\"/>\n" +
+                         entries + "</Group></All>");
         XmlReader reader;
         reader.OpenFile("res.xml");
         return into.ReadGroups(reader);
@@ -78,7 +80,8 @@ protected:
 };
 
 TEST_F(Resources, LoadsAndUnloadsOneGroupAndLeavesTheOthers) {
-    ASSERT_TRUE(Read(manager, R"(<Image path="strip.png"/> <Sound id="bell" path="ding" volume="0.25" pan="-300"/>
+    ASSERT_TRUE(
+        Read(manager, R"(<Image path="strip.png"/> <Sound id="bell" path="ding" volume="0.25" pan="-300"/>
         <Font path="block.txt" tags="a, b"/> <Font id="copy" path="!ref:block" tags="c"/>
         </Group><Group id="Other"><SetDefaults idprefix="other_"/>
         <Font id="sys" path="!sys:Tahoma" size="9" shadow="1"/>)"))
@@ -102,8 +105,8 @@ TEST_F(Resources, LoadsAndUnloadsOneGroupAndLeavesTheOthers) {
     pictures.images.Clean();
     EXPECT_TRUE(pictures.images.ListEntries().empty());
     EXPECT_FALSE(manager.IsGroupLoaded("G"));
-    EXPECT_THAT([&] { manager.RequireSound("bell"); },
-                testing::ThrowsMessage<ResourceManagerException>(testing::StrEq("Sound resource not found: bell")));
+    EXPECT_THAT([&] { manager.RequireSound("bell"); }, testing::ThrowsMessage<ResourceManagerException>(
+                                                           testing::StrEq("Sound resource not found: bell")));
     EXPECT_TRUE(dynamic_cast<SysFont&>(*manager.RequireFont("other_sys")).shadow);
     manager.UnloadGroup("");
     EXPECT_FALSE(manager.IsGroupLoaded("Other"));
@@ -111,7 +114,8 @@ TEST_F(Resources, LoadsAndUnloadsOneGroupAndLeavesTheOthers) {
 }
 
 TEST_F(Resources, AppliesTheOptionsOfImages) {
-    ASSERT_TRUE(Read(manager, R"(<Image path="strip" cols="2" alphagrid="mask" a8r8g8b8="" minsubdivide="" nopal=""
+    ASSERT_TRUE(
+        Read(manager, R"(<Image path="strip" cols="2" alphagrid="mask" a8r8g8b8="" minsubdivide="" nopal=""
         anim="loop" framedelay="5" enddelay="20"/> <Image path="glow" alphacolor="112233"/>
         <Image id="self" path="mask" alphaimage="mask" variant="masked"/>)"));
     ASSERT_TRUE(manager.LoadGroup("G")) << manager.GetErrorText();
@@ -147,8 +151,10 @@ TEST_F(Resources, AFaultyFileIsNamedWithItsLine) {
 TEST_F(Resources, AFailedLoadTellsWhyAndFailsAgainWhenRepeated) {
     const std::pair<const char*, const char*> cases[] = {
         {R"(<Image path="none"/>)", "Failed to load image: data/none"},
-        {R"(<Image path="strip" alphaimage="mask"/>)", "AlphaImage size mismatch between data/strip and data/mask"},
-        {R"(<Image path="strip" alphagrid="mask" cols="4"/>)", "GridAlphaImage size mismatch between data/strip and data/mask"},
+        {R"(<Image path="strip" alphaimage="mask"/>)",
+         "AlphaImage size mismatch between data/strip and data/mask"},
+        {R"(<Image path="strip" alphagrid="mask" cols="4"/>)",
+         "GridAlphaImage size mismatch between data/strip and data/mask"},
         {R"(<Sound path="none"/>)", "Failed to load sound: data/none"},
         {R"(<Font path="none.txt"/>)", "Failed to load font: data/none.txt"},
         {R"(<Font path="a" image="none"/>)", "Failed to load image: none"},
@@ -169,7 +175,9 @@ TEST_F(Resources, AFailedLoadTellsWhyAndFailsAgainWhenRepeated) {
 
 TEST_F(Resources, SwitchesAllowRedefinitionAndMissingProgramImages) {
     manager.allowRedefinition = true;
-    ASSERT_TRUE(Read(manager, R"(<Image id="a" path="none"/><Image id="a" path="mask"/><Image id="own" path="!program"/>)"));
+    ASSERT_TRUE(
+        Read(manager,
+             R"(<Image id="a" path="none"/><Image id="a" path="mask"/><Image id="own" path="!program"/>)"));
     ASSERT_TRUE(manager.LoadGroup("G"));
     EXPECT_EQ(manager.RequireImage("a")->GetWidth(), 2);
     EXPECT_THROW(manager.RequireImage("own"), ResourceManagerException);

@@ -15,10 +15,12 @@ TEST_F(FontDescriptor, ReadsCommentsQuotesListsAndDefinitions) {
         {"# Define X 1;\n  Define\n X\t(1,,2 (3)'a'); # Define X 2;", u"(1, 2, (3), a)"},
         {"Define X (1,\r\n  # 2,\r\n 3)", u"(1, 3)"},
         {"Define X a#b", u"a#b"},
-        {R"-(Define X ('a;b', "it's", 'it''s', '', '\\', 'a\'b\'', "(,)"))-", u"(a;b, it's, it's, ', \\, ab', (,))"},
+        {R"-(Define X ('a;b', "it's", 'it''s', '', '\\', 'a\'b\'', "(,)"))-",
+         u"(a;b, it's, it's, ', \\, ab', (,))"},
         {"Define Y 'kept'; define x y", u"'kept'"},
         {"Define Y (1, 2); Define X 0; DEFINE X (y, -5, +5, 0x1F);;", u"((1, 2), -5, +5, 0x1F)"},
-        {"CreateHorzSpanRectList X (10, 20, 0, 16) (5, 6, 7)", u"((10, 20, 5, 16), (15, 20, 6, 16), (21, 20, 7, 16))"},
+        {"CreateHorzSpanRectList X (10, 20, 0, 16) (5, 6, 7)",
+         u"((10, 20, 5, 16), (15, 20, 6, 16), (21, 20, 7, 16))"},
         {"SetCharMap ('a') ('b'); Define Y 1", u""},
     };
     for (const auto& [descriptor, expected] : cases) {
@@ -30,11 +32,13 @@ TEST_F(FontDescriptor, ReadsCommentsQuotesListsAndDefinitions) {
 }
 
 TEST_F(FontDescriptor, AnErrorNamesTheFileTheLineAndTheCommand) {
-    const std::string path = folder.Write("bad.txt", "# one\r\nCreateLayer A;\r\n\r\n  LayerSetAscent\r\n A x;Bad");
+    const std::string path =
+        folder.Write("bad.txt", "# one\r\nCreateLayer A;\r\n\r\n  LayerSetAscent\r\n A x;Bad");
     FontData data;
     EXPECT_FALSE(data.LoadDescriptorFile(path, host));
-    EXPECT_THAT(host.messages, ElementsAre("Font Descriptor Error in " + path +
-                                           "\r\nInvalid Paramater Type on Line 4:\r\n\r\nLayerSetAscent\nA x"));
+    EXPECT_THAT(host.messages,
+                ElementsAre("Font Descriptor Error in " + path +
+                            "\r\nInvalid Paramater Type on Line 4:\r\n\r\nLayerSetAscent\nA x"));
 }
 
 TEST_F(FontDescriptor, EachFaultHasItsMessageAndLeavesAFontThatDrawsNothing) {
@@ -96,8 +100,9 @@ TEST_F(FontDescriptor, AMissingFileIsSilent) {
 
 TEST_F(FontDescriptor, ATakenLayerNameIsShownButTheLoadGoesOn) {
     FontData data;
-    const std::string path = folder.Write(
-        "twice.txt", "CreateLayer A; CreateLayer a; LayerSetColorMult a (1.0, 0.5, 0.0, 1.0); LayerSetColorAdd A 0xFF0000");
+    const std::string path = folder.Write("twice.txt",
+                                          "CreateLayer A; CreateLayer a; LayerSetColorMult a (1.0, 0.5, 0.0, "
+                                          "1.0); LayerSetColorAdd A 0xFF0000");
     ASSERT_TRUE(data.LoadDescriptorFile(path, host));
     EXPECT_THAT(host.messages, ElementsAre(HasSubstr("Layer Already Exists")));
     ASSERT_EQ(data.GetLayers().size(), 2u);

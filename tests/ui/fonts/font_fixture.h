@@ -40,9 +40,14 @@ protected:
         "CreateLayer Main; LayerSetImage Main 'sheet'; LayerSetAscent Main 4;\n"
         "LayerSetCharWidths Main Chars (5, 3); LayerSetImageMap Main Chars ((0,0,4,4), (4,0,2,4));\n";
 
-    FontFixture() { ImageLib::WritePNGImage(folder.Write("fonts/sheet.png", ""), {8, 4, std::vector<uint32_t>(32, 0xFFFFFFFF)}); }
+    FontFixture() {
+        ImageLib::WritePNGImage(folder.Write("fonts/sheet.png", ""),
+                                {8, 4, std::vector<uint32_t>(32, 0xFFFFFFFF)});
+    }
 
-    ImageFont Load(const std::string& descriptor) { return {host, folder.Write("fonts/font.txt", descriptor)}; }
+    ImageFont Load(const std::string& descriptor) {
+        return {host, folder.Write("fonts/font.txt", descriptor)};
+    }
     ImageFont LoadMainAnd(const std::string& commands) { return Load(kMainLayer + commands); }
 
     /// The row just above the baseline of the text, drawn at the left edge of a black picture.

@@ -22,7 +22,8 @@ TEST_F(BitmapFont, ALayeredKernedFontDrawsAtTwoScalesFromDiskAndArchiveInEveryEn
     const std::map<std::string, std::string> files = {
         {"fonts/ansi.txt", ascii + "LayerSetCharWidths Main ('\x80') (7)"},
         {"fonts/utf8.txt", "\xEF\xBB\xBF" + WideToUtf8(text)},
-        {"fonts/utf16.txt", "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2)},
+        {"fonts/utf16.txt",
+         "\xFF\xFE" + std::string(reinterpret_cast<const char*>(text.data()), text.size() * 2)},
     };
     folder.Enter();
     PakWriter archive;
@@ -48,7 +49,8 @@ TEST_F(BitmapFont, ALayeredKernedFontDrawsAtTwoScalesFromDiskAndArchiveInEveryEn
 }
 
 TEST_F(BitmapFont, TheWidestLayerAdvancesAndSpacingLiesOnlyBetweenCharacters) {
-    ImageFont font = LoadMainAnd("LayerSetSpacing Main 2; CreateLayer Wide; LayerSetCharWidths Wide ('V') (4)");
+    ImageFont font =
+        LoadMainAnd("LayerSetSpacing Main 2; CreateLayer Wide; LayerSetCharWidths Wide ('V') (4)");
     EXPECT_EQ(font.StringWidth(u""), 0);
     EXPECT_EQ(font.CharWidth(u'A'), 5);
     EXPECT_EQ(font.CharWidth(u'V'), 4);
@@ -59,7 +61,8 @@ TEST_F(BitmapFont, TheWidestLayerAdvancesAndSpacingLiesOnlyBetweenCharacters) {
 TEST_F(BitmapFont, SizeAndTagsChooseTheLayersAndTheMetricsFollowAtTheNextUse) {
     ImageFont font = LoadMainAnd(
         "SetDefaultPointSize 10; LayerSetAscentPadding Main 3; LayerSetLineSpacingOffset Main -2;"
-        "CreateLayer Small; LayerPointRange Small 8 12; LayerSetHeight Small 20; LayerSetAscentPadding Small 1;"
+        "CreateLayer Small; LayerPointRange Small 8 12; LayerSetHeight Small 20; LayerSetAscentPadding Small "
+        "1;"
         "LayerSetLineSpacingOffset Small -1;"
         "CreateLayer Tall; LayerRequireTags Tall ('a', 'b'); LayerExcludeTags Tall ('c');"
         "LayerSetPointSize Tall 28; LayerSetAscent Tall 31");

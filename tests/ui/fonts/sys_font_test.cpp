@@ -35,7 +35,8 @@ auto Is(uint32_t color) {
 }
 
 int LowestRowOf(const std::vector<uint32_t>& pixels, uint32_t color) {
-    return static_cast<int>(pixels.rend() - std::find_if(pixels.rbegin(), pixels.rend(), Is(color)) - 1) / kWidth;
+    return static_cast<int>(pixels.rend() - std::find_if(pixels.rbegin(), pixels.rend(), Is(color)) - 1) /
+           kWidth;
 }
 
 TEST(SysFont, AnUnknownFaceFallsBackAndMeasuresWithoutKerning) {
@@ -53,7 +54,8 @@ TEST(SysFont, StandsOnTheBaselineOpaqueInsideAndSoftAtTheEdges) {
     SysFont font("DejaVu Sans", 24);
     const std::vector<uint32_t> pixels = Drawn(font);
     EXPECT_EQ(LowestRowOf(pixels, kOrange), 49);
-    EXPECT_TRUE(std::ranges::any_of(pixels, [](uint32_t pixel) { return pixel >> 24 > 50 && pixel >> 24 < 200; }));
+    EXPECT_TRUE(
+        std::ranges::any_of(pixels, [](uint32_t pixel) { return pixel >> 24 > 50 && pixel >> 24 < 200; }));
     EXPECT_EQ(pixels.front(), 0u);
 
     SysFont underlined("DejaVu Sans", 24, false, false, true);

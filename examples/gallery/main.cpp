@@ -1,0 +1,7 @@
+#include "gallery/gallery_app.h"
+
+int main() {
+    gallery::GalleryApp app;
+    app.Init();
+    app.Start();
+}
