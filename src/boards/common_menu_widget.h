@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "services/game_look.h"
 #include "ui/widgets/listeners.h"
@@ -50,7 +49,7 @@ protected:
     void PlaceButton(FourStateButton* button, int atX, int atY) const;
 
     /// From a top-level element with "x", "y", "color", "font" and a `path` child that names the "normal",
-    /// "hover", "pressed" and "disabled" pictures. The pictures last as long as this widget.
+    /// "hover", "pressed" and "disabled" pictures. What it lacks comes from the default look.
     std::unique_ptr<FourStateButton> CreateButtonFromXml(std::string_view labelId, Lark::Point& place,
                                                          const SimpleXml& document, int buttonId,
                                                          std::string_view elementName);
@@ -63,9 +62,6 @@ protected:
     bool finished = false;
 
 private:
-    Lark::Image* LoadButtonPicture(const std::string& path);
-
     Lark::Point direction;
     bool finishPending = false;
-    std::vector<ImageHandle> buttonPictures;
 };

@@ -1,0 +1,97 @@
+#include "boards/dialogs/board_dialog.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "display/geometry_readers.h"
+#include "display/graphics.h"
+#include "services/game_services.h"
+#include "services/game_widget.h"
+#include "services/xml_values.h"
+#include "story/buttons/four_state_button.h"
+#include "ui/widgets/widget_manager.h"
+
+DialogText::DialogText(const SimpleXmlNode& node, std::string text)
+    : style{GameServices::Instance().GetFont(node.GetString("font")), XmlReadColor(node, "color")},
+      box(ReadXmlRect(node)),
+      justification(node.GetInt("justify", Lark::kJustifyLeft)),
+      text(std::move(text)) {}
+
+void DialogText::Draw(Lark::Graphics* g) const {
+    g->SetFont(style.font);
+    g->SetColor(style.color);
+    g->DrawWordWrappedText(text, box, -1, justification);
+}
+
+BoardDialog::BoardDialog(GameServices& game, const std::string& path)
+    : CommonMenuWidget(game),
+      description(path),
+      shade(std::clamp(description.GetRoot("Screen").GetInt("shade"), 0, 255)) {
+    translucent = true;
+    LoadBackground(description.GetRoot("Screen").GetString("background"));
+    for (SimpleXmlNode node = description.GetRoot("Text"); node; node.Next()) {
+        texts.emplace_back(node, XmlReadLocalizedText(node, "id"));
+    }
+}
+
+BoardDialog::~BoardDialog() {
+    Withdraw();
+    RemoveAllWidgets();
+}
+
+void BoardDialog::Open() {
+    RewindTransition();
+    ResizeTo(game.GetScreenRect());
+    game.SetCursorKind(Lark::CursorKind::Arrow);
+    game.GetWidgetManager()->AddWidget(this);
+}
+
+void BoardDialog::Withdraw() {
+    Detach(*this);
+}
+
+void BoardDialog::OnTransitionFinished() {
+    if (!IsOpen()) return;
+    Withdraw();
+    OnClosed();
+}
+
+Lark::Widget* BoardDialog::FindControl(std::string_view element) const {
+    const auto found = std::ranges::find(controls, element, &Control::element);
+    return found == controls.end() ? nullptr : found->widget.get();
+}
+
+void BoardDialog::AddButton(const std::string& element, std::string_view labelId, std::function<void()> action) {
+    Lark::Point place;
+    auto button = CreateButtonFromXml(labelId, place, description, static_cast<int>(controls.size()), element);
+    PlaceButton(button.get(), place.x, place.y);
+    AddControl(element, std::move(button), place);
+    controls.back().action = std::move(action);
+}
+
+void BoardDialog::AddControl(const std::string& element, std::unique_ptr<Lark::Widget> widget, Lark::Point place) {
+    AddWidget(widget.get());
+    controls.push_back({element, std::move(widget), place, {}});
+}
+
+void BoardDialog::OnButtonDepress(int id) {
+    if (!IsTransitionActive() && !closing) controls[id].action();
+}
+
+void BoardDialog::Resize(int newX, int newY, int newWidth, int newHeight) {
+    CommonMenuWidget::Resize(newX, newY, newWidth, newHeight);
+    for (const Control& control : controls) PlaceWidget(control.widget.get(), control.place.x, control.place.y);
+}
+
+void BoardDialog::Draw(Lark::Graphics* g) {
+    const float presence = 1 - progress / game.look.windowAnimationTime;
+    g->SetColor({0, 0, 0, Lark::Trunc(static_cast<float>(shade) * presence)});
+    g->FillRect(0, 0, width, height);
+
+    Lark::Graphics content(*g);
+    const Lark::Point corner = GetBackgroundCorner();
+    content.Translate(corner.x, corner.y);
+    content.DrawImage(background.get(), 0, 0);
+    for (const DialogText& text : texts) text.Draw(&content);
+    DrawContent(&content);
+}

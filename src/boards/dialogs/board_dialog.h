@@ -1,0 +1,72 @@
+// The base of the dialogs that slide in over a board. Each is described by a file: a `Screen` with its
+// "background" and the "shade" that it lays over the board, any number of `Text` elements, and one element for
+// each button. Places are measured from the background's corner.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/xml/simple_xml.h"
+#include "boards/common_menu_widget.h"
+
+/// A wrapped text, placed and styled by the attributes "font", "color", "x", "y", "w" and "justify".
+struct DialogText {
+    DialogText(const SimpleXmlNode& node, std::string text);
+    void Draw(Lark::Graphics* g) const;
+
+    FontStyle style;
+    Lark::Rect box;
+    int justification;
+    std::string text;
+};
+
+/// It covers the screen, so no click gets past it. Its opener owns it, also after it has closed.
+class BoardDialog : public CommonMenuWidget {
+public:
+    ~BoardDialog() override;
+
+    /// Has the background's corner come to rest there instead of being centred.
+    void MoveTo(Lark::Point corner) { anchor = corner; }
+    void Open();
+    [[nodiscard]] bool IsOpen() const { return widgetManager != nullptr; }
+    /// Leaves the screen at once, and reports nothing.
+    void Withdraw();
+    /// The button or other control that the element of that name describes; null when there is none.
+    [[nodiscard]] Lark::Widget* FindControl(std::string_view element) const;
+
+    void Draw(Lark::Graphics* g) override;
+    void Resize(int newX, int newY, int newWidth, int newHeight) override;
+    /// Ignored while the dialog slides.
+    void OnButtonDepress(int id) override;
+
+protected:
+    BoardDialog(GameServices& game, const std::string& path);
+
+    void AddButton(const std::string& element, std::string_view labelId, std::function<void()> action);
+    void AddControl(const std::string& element, std::unique_ptr<Lark::Widget> widget, Lark::Point place);
+    /// Starts the slide out.
+    void Close() { closing = true; }
+    /// The dialog has slid out and left the screen.
+    virtual void OnClosed() {}
+    /// Draws over the background, from its corner.
+    virtual void DrawContent(Lark::Graphics* /*g*/) {}
+
+    const SimpleXml description;
+    std::vector<DialogText> texts;
+
+private:
+    struct Control {
+        std::string element;
+        std::unique_ptr<Lark::Widget> widget;
+        Lark::Point place;
+        std::function<void()> action;
+    };
+
+    void OnTransitionFinished() final;
+
+    int shade;
+    std::vector<Control> controls;
+};
