@@ -78,10 +78,18 @@ def counted_button(icon, colour):
     return canvas.picture()
 
 
+def hole_edge():
+    """Clear in the middle, and at its border as dark as the shade around a spotlight."""
+    canvas = Canvas(256, 256)
+    canvas.rect(0, 0, 256, 256, radial(128, 128, 126, CLEAR, (0.72, CLEAR), "#00000077"))
+    return canvas
+
+
 def make(out):
     out = out / "interface"
     save(sheet(380, 470), out / "dialogs/menu")
     save(sheet(520, 280), out / "dialogs/question")
+    save(hole_edge(), out / "tooltip_mask")
     save(tally(), out / "dialogs/tally")
     save(shop(), out / "dialogs/shop")
     save(clue(), out / "dialogs/clue")

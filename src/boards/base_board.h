@@ -1,5 +1,5 @@
-// The base of every level. It frames the game itself with the story dialogs, the tutorial and help, the pauses,
-// the in-level dialogs, and the two ways in which a level ends: won, or out of time.
+// The base of every level. It frames the game itself with the story dialogs, the tutorial and help, the
+// pauses, the in-level dialogs, and the two ways in which a level ends: won, or out of time.
 #pragma once
 
 #include <memory>
@@ -48,8 +48,8 @@ class BaseBoard : public CommonMenuWidget,
                   public GeneralHintListener,
                   public DialogSequence::DialogButtonsHandler {
 public:
-    /// The first file may hold `Characters`, `Dialog`, `Clue` and `GoalText`, the second `Tutorial` and `Help`.
-    /// Either path may be empty.
+    /// The first file may hold `Characters`, `Dialog`, `Clue` and `GoalText`, the second `Tutorial` and
+    /// `Help`. Either path may be empty.
     BaseBoard(GameServices& game, const std::string& configPath, const std::string& tutorialPath);
     /// A board that was shown writes its line of the statistics.
     ~BaseBoard() override;
@@ -131,7 +131,8 @@ public:
     // ---- Story dialogs
 
     void LoadCharacterDialogs(const SimpleXml& document);
-    /// Dropped while play is not allowed. When there is nothing to play, the handler hears of the end at once.
+    /// Dropped while play is not allowed. When there is nothing to play, the handler hears of the end at
+    /// once.
     virtual void PlayDialog(int index, ToolTipSequenceHandler& handler, DialogMode mode);
     void PlayStoryDialog(const std::string& name, DialogMode mode);
     void PlayStoryDialog(const std::string& name) override { PlayStoryDialog(name, DialogMode::OverBlur); }

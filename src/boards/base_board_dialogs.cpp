@@ -43,7 +43,8 @@ void BaseBoard::OpenOverPauseOverlay(BoardDialog& dialog) {
 }
 
 void BaseBoard::WithdrawDialogs() {
-    for (auto* slot : {&gameMenu, &confirmDialog, &shopDialog, &statsDialog, &clueDialog, &focusRestartDialog}) {
+    for (auto* slot :
+         {&gameMenu, &confirmDialog, &shopDialog, &statsDialog, &clueDialog, &focusRestartDialog}) {
         if (*slot) (*slot)->Withdraw();
     }
 }

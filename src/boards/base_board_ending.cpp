@@ -41,7 +41,8 @@ void BaseBoard::OnLevelWon() {
 
 void BaseBoard::CreateLevelFinishedEffect() {
     levelFinishedEffect = std::make_unique<LevelFinishedEffect>(*this);
-    if (IsSceneBoard()) levelFinishedEffect->SetPosition(Lark::ToPointF({width / 2 + kSceneWinShift, height / 2}));
+    if (IsSceneBoard())
+        levelFinishedEffect->SetPosition(Lark::ToPointF({width / 2 + kSceneWinShift, height / 2}));
 }
 
 bool BaseBoard::IsFinishEffectRunning() const {

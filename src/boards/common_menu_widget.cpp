@@ -78,8 +78,10 @@ void CommonMenuWidget::PlaceButton(FourStateButton* button, int atX, int atY) co
     button->PlaceAt(corner.x + atX, corner.y + atY);
 }
 
-std::unique_ptr<FourStateButton> CommonMenuWidget::CreateButtonFromXml(std::string_view labelId, Lark::Point& place,
-                                                                       const SimpleXml& document, int buttonId,
+std::unique_ptr<FourStateButton> CommonMenuWidget::CreateButtonFromXml(std::string_view labelId,
+                                                                       Lark::Point& place,
+                                                                       const SimpleXml& document,
+                                                                       int buttonId,
                                                                        std::string_view elementName) {
     const SimpleXmlNode node = document.GetRoot(elementName);
     place = ReadXmlPoint(node);

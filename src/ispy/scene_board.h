@@ -23,7 +23,7 @@ public:
     virtual void ShowTutorial(const std::string& topic, bool forced) = 0;
     virtual void PlayStoryDialog(const std::string& name) = 0;
     /// Offers the skip button, which can be pressed after that many seconds, or withdraws it.
-    virtual void EnableSkip(bool enable, float seconds) = 0;
+    virtual void ShowSkipButton(bool enable, float seconds) = 0;
     /// Zooms a still of the board until `source` fills `destination`, holds it and zooms back, unless a zoom
     /// is running. The handler is borrowed and may be null.
     virtual void StartZoomSnapshot(const Lark::Rect& source, const Lark::Rect& destination, float zoomTime,

@@ -239,6 +239,13 @@ void DialogSequence::RemoveFromManager() {
     for (const auto* button : {&nextButton, &yesButton, &noButton}) Detach(**button);
 }
 
+void DialogSequence::Withdraw() {
+    RemoveFromManager();
+    CoverScene(false);
+    Detach(*skipButton);
+    Detach(*this);
+}
+
 void DialogSequence::FinishBubbleTyping() {
     if (!bubbles.empty()) bubbles.back()->FinishTyping();
 }

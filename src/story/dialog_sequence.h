@@ -54,6 +54,8 @@ public:
                    Lark::Widget* owner, bool selectSpeaker = true);
     /// Closes the bubbles and their buttons.
     void RemoveFromManager();
+    /// Leaves the screen at once with all its widgets, and reports nothing.
+    void Withdraw();
 
     /// From `Start` until the last character has left.
     [[nodiscard]] bool IsPlaying() const { return parent != nullptr && !IsFinished(); }

@@ -151,6 +151,13 @@ void TutorialSequence::OnButtonDepress(int /*id*/) {
     board.BlockTutorials();
 }
 
+void TutorialSequence::Withdraw() {
+    toolTips.CloseAll();
+    Detach(*skipButton);
+    Detach(shadow);
+    Detach(*this);
+}
+
 void TutorialSequence::Finish() {
     shadow.FinishMove();
     Detach(shadow);

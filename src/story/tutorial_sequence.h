@@ -36,6 +36,8 @@ public:
     /// play.
     bool Start(int sequence, Lark::WidgetContainer& container, ToolTipSequenceHandler* finishedHandler);
     void SkipToLastFrame();
+    /// Leaves the screen at once with all its widgets, and reports nothing.
+    void Withdraw();
     /// Shows a group's first tooltip, for a board that leads through the tutorial itself.
     void ShowFrameToolTip(int sequence, int group, Lark::WidgetContainer& container, bool noOwner);
     [[nodiscard]] bool IsShowing() const {

@@ -57,7 +57,7 @@ public:
         calls.push_back("tutorial " + topic);
     }
     void PlayStoryDialog(const std::string& name) override { calls.push_back("dialog " + name); }
-    void EnableSkip(bool enable, float seconds) override {
+    void ShowSkipButton(bool enable, float seconds) override {
         calls.push_back(enable ? Lark::FormatString("skip after %g", seconds) : "no skip");
     }
     void StartZoomSnapshot(const Lark::Rect& source, const Lark::Rect& destination, float zoomTime,

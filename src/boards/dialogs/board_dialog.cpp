@@ -61,15 +61,18 @@ Lark::Widget* BoardDialog::FindControl(std::string_view element) const {
     return found == controls.end() ? nullptr : found->widget.get();
 }
 
-void BoardDialog::AddButton(const std::string& element, std::string_view labelId, std::function<void()> action) {
+void BoardDialog::AddButton(const std::string& element, std::string_view labelId,
+                            std::function<void()> action) {
     Lark::Point place;
-    auto button = CreateButtonFromXml(labelId, place, description, static_cast<int>(controls.size()), element);
+    auto button =
+        CreateButtonFromXml(labelId, place, description, static_cast<int>(controls.size()), element);
     PlaceButton(button.get(), place.x, place.y);
     AddControl(element, std::move(button), place);
     controls.back().action = std::move(action);
 }
 
-void BoardDialog::AddControl(const std::string& element, std::unique_ptr<Lark::Widget> widget, Lark::Point place) {
+void BoardDialog::AddControl(const std::string& element, std::unique_ptr<Lark::Widget> widget,
+                             Lark::Point place) {
     AddWidget(widget.get());
     controls.push_back({element, std::move(widget), place, {}});
 }
@@ -80,7 +83,8 @@ void BoardDialog::OnButtonDepress(int id) {
 
 void BoardDialog::Resize(int newX, int newY, int newWidth, int newHeight) {
     CommonMenuWidget::Resize(newX, newY, newWidth, newHeight);
-    for (const Control& control : controls) PlaceWidget(control.widget.get(), control.place.x, control.place.y);
+    for (const Control& control : controls)
+        PlaceWidget(control.widget.get(), control.place.x, control.place.y);
 }
 
 void BoardDialog::Draw(Lark::Graphics* g) {

@@ -1,6 +1,6 @@
 // The base of the dialogs that slide in over a board. Each is described by a file: a `Screen` with its
-// "background" and the "shade" that it lays over the board, any number of `Text` elements, and one element for
-// each button. Places are measured from the background's corner.
+// "background" and the "shade" that it lays over the board, any number of `Text` elements, and one element
+// for each button. Places are measured from the background's corner.
 #pragma once
 
 #include <functional>

@@ -4,7 +4,9 @@
 #include "ui/widgets/widget_manager.h"
 
 GameMenuBoard::GameMenuBoard(GameServices& game, const std::string& path, LevelStatistics& statistics)
-    : BoardDialog(game, path), statistics(statistics), leaveForMap(game, ConfirmDialog::kProgressFile, *this) {
+    : BoardDialog(game, path),
+      statistics(statistics),
+      leaveForMap(game, ConfirmDialog::kProgressFile, *this) {
     AddButton("resume_button", "BUTTON_RESUME", [this] { Close(); });
     AddButton("options_button", "BUTTON_OPTIONS", [&game] { game.ShowOptions(); });
     AddButton("restart_button", "BUTTON_RESTART", [&game] { game.RestartLevel(); });

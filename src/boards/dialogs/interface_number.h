@@ -7,7 +7,8 @@
 
 class InterfaceNumber {
 public:
-    InterfaceNumber(const FontStyle& style, Lark::PointF center, const ParticlesAutoStopWrapper& burstTemplate);
+    InterfaceNumber(const FontStyle& style, Lark::PointF center,
+                    const ParticlesAutoStopWrapper& burstTemplate);
 
     void SetValue(int value);
     /// Swells and shrinks again.

@@ -1,8 +1,8 @@
 // Lets the player set a board's five supplies with sliders.
 //
-// In its file, `Sliders` names the "track" and "thumb" pictures. The elements `slider0` to `slider4` each give
-// a rectangle, the "max" value and, in a child `Value`, the place and style of the number. The `Sequence` of
-// `Help` is what its help button plays.
+// In its file, `Sliders` names the "track" and "thumb" pictures. The elements `slider0` to `slider4` each
+// give a rectangle, the "max" value and, in a child `Value`, the place and style of the number. The
+// `Sequence` of `Help` is what its help button plays.
 #pragma once
 
 #include <memory>

@@ -7,14 +7,18 @@
 #include "ui/widgets/widget_manager.h"
 
 StatsDialog::StatsDialog(BaseBoard& board, const std::string& path)
-    : BoardDialog(board.game, path), board(board), timePerLine(description.GetRoot("Counting").GetFloat("time")) {
+    : BoardDialog(board.game, path),
+      board(board),
+      timePerLine(description.GetRoot("Counting").GetFloat("time")) {
     const SimpleXmlNode counting = description.GetRoot("Counting");
     const ParticlesAutoStopWrapper burst(counting.GetString("particles"), counting.GetFloat("autostop"));
     const auto addLine = [&](const SimpleXmlNode& node, std::optional<int> statIndex) {
         const FontStyle style{game.GetFont(node.GetString("font")), XmlReadColor(node, "color")};
-        lines.push_back({statIndex, std::make_unique<InterfaceNumber>(style, ReadXmlFloatPoint(node), burst)});
+        lines.push_back(
+            {statIndex, std::make_unique<InterfaceNumber>(style, ReadXmlFloatPoint(node), burst)});
     };
-    for (SimpleXmlNode node = description.GetRoot("Line"); node; node.Next()) addLine(node, node.GetInt("index"));
+    for (SimpleXmlNode node = description.GetRoot("Line"); node; node.Next())
+        addLine(node, node.GetInt("index"));
     if (const SimpleXmlNode total = description.GetRoot("Total")) addLine(total, {});
     AddButton("ok_button", "BUTTON_CONTINUE", [this] { Close(); });
 }

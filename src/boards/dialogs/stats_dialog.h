@@ -1,8 +1,8 @@
 // The tally at the end of a timed level: its lines count up one after the other, and then their total.
 //
-// Its file has a `Line` for each value of the board that counts ("index") and a `Total`; each gives the "font",
-// the "color" and the centre of its number. `Counting` has the "time" for each line and the "particles" of the
-// total with their "autostop".
+// Its file has a `Line` for each value of the board that counts ("index") and a `Total`; each gives the
+// "font", the "color" and the centre of its number. `Counting` has the "time" for each line and the
+// "particles" of the total with their "autostop".
 #pragma once
 
 #include <memory>
