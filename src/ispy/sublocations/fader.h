@@ -1,0 +1,71 @@
+// The transition between a scene and a close-up. It works on stills of the two, so that neither has to be
+// drawn while it runs.
+#pragma once
+
+#include <memory>
+
+#include "graphic/graphic.h"
+
+struct ImageCanvas;
+
+namespace ispy {
+
+class SceneController;
+class SubLocationBase;
+
+/// To open, call `Capture` and `Open`; to close, `Refresh` and `Close`. The close-up draws itself on top of
+/// the fader while that is idle.
+class SublocationFader {
+public:
+    enum class Transition { None, Opening, Closing };
+
+    virtual ~SublocationFader() = default;
+
+    /// The transition that has ended with this update, if any.
+    virtual Transition Update(float seconds);
+    virtual void Draw(Lark::Graphics* g);
+
+    virtual void Open() { transition = Transition::Opening; }
+    virtual void Close() { transition = Transition::Closing; }
+    [[nodiscard]] virtual bool IsIdle() const { return transition == Transition::None; }
+
+    /// Takes stills of the controller's scene and of the close-up.
+    virtual void Capture(SceneController& /*controller*/, SubLocationBase& /*subLocation*/) {}
+    /// Takes a new still of the close-up.
+    virtual void Refresh(SubLocationBase& /*subLocation*/) {}
+
+protected:
+    Transition transition = Transition::None;
+    std::unique_ptr<graphic::Graphic> backdrop = std::make_unique<graphic::EmptyGraphic>();
+    std::unique_ptr<graphic::Graphic> closeUp = std::make_unique<graphic::EmptyGraphic>();
+};
+
+/// Holds the stills, and draws that of the scene under the backdrop. They are as large as the screen, so they
+/// are made when they are first needed.
+class SublocationDarkenFader : public SublocationFader {
+public:
+    SublocationDarkenFader();
+    ~SublocationDarkenFader() override;
+
+    void Draw(Lark::Graphics* g) override;
+    void Capture(SceneController& controller, SubLocationBase& subLocation) override;
+    void Refresh(SubLocationBase& subLocation) override;
+
+private:
+    std::unique_ptr<ImageCanvas> sceneStill;
+    std::unique_ptr<ImageCanvas> closeUpStill;
+};
+
+/// Within a second the scene blurs and darkens, and the close-up appears over it.
+class SublocationBlurFader : public SublocationDarkenFader {
+public:
+    void Capture(SceneController& controller, SubLocationBase& subLocation) override;
+    /// These two are ignored while a transition runs.
+    void Open() override;
+    void Close() override;
+
+private:
+    void Begin(Transition kind, const Lark::Color& from, const Lark::Color& to);
+};
+
+}  // namespace ispy
