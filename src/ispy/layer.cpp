@@ -183,7 +183,7 @@ void Layer::StopEffects(bool finish) {
         // The effects that share these effectors can then start them again.
         for (const graphic::EffectorHandle& effector : picture->effectors) {
             effector->elapsed = effector->window.start;
-            effector->active = false;
+            effector->active = effector->started = false;
         }
     }
     picture->ClearEffectors();
