@@ -65,12 +65,14 @@ void Level::LoadDocuments(const std::string& path, const std::string& metaPath, 
 
 void Level::LoadLogic(const SimpleXml& meta) {
     // An element can name only what is read before it.
-    ForEachRoot(meta, "Group", [&](const auto& node) { InsertLayer(std::make_unique<LayerGroup>(node, *this)); });
+    ForEachRoot(meta, "Group",
+                [&](const auto& node) { InsertLayer(std::make_unique<LayerGroup>(node, *this)); });
     ForEachRoot(meta, "Effect", [&](const auto& node) { LoadEffect(node); });
     ForEachRoot(meta, "Object", [&](const auto& node) { AddObject(CreateObject(node)); });
     ForEachRoot(meta, "Task", [&](const auto& node) { tasks.push_back(LoadTask(node)); });
     ForEachRoot(meta, "SubLocation", [&](const auto& node) { LoadSubLocation(node); });
-    ForEachRoot(meta, "Dependency", [&](const auto& node) { dependencies[node.GetString("task")].Load(node); });
+    ForEachRoot(meta, "Dependency",
+                [&](const auto& node) { dependencies[node.GetString("task")].Load(node); });
     // The flags that the objects start with set off no handler.
     flags.changed = false;
     LoadActionList(rootObject, meta.GetRoot("StartActions"), rootObject.clickActions);
@@ -113,7 +115,8 @@ TaskRecord Level::LoadTask(const SimpleXmlNode& node) const {
 
 void Level::LoadSubLocation(const SimpleXmlNode& node) {
     Object* gate = FindObject(node.GetString("gate"));
-    if (auto subLocation = CreateSubLocation(node.GetString("type"), node.GetString("name"), gate, *this, node)) {
+    if (auto subLocation =
+            CreateSubLocation(node.GetString("type"), node.GetString("name"), gate, *this, node)) {
         subLocations.push_back(std::move(subLocation));
     }
 }

@@ -100,7 +100,8 @@ bool Object::OnTimer(std::string_view timerName) {
 bool Object::CheckFlagTriggers() {
     bool ran = false;
     for (HandlerEntry& handler : flagHandlers) {
-        if (handler.done || !level->flags.Evaluate(handler.key) || !RunActions(handler.actions, *this)) continue;
+        if (handler.done || !level->flags.Evaluate(handler.key) || !RunActions(handler.actions, *this))
+            continue;
         if (handler.autoRemove) level->flags.MarkForRemoval(handler.key);
         handler.done = handler.once;
         ran = true;

@@ -80,7 +80,8 @@ constexpr HandlerSyntax kItemHandlers{"object", "Object", "name"};
 constexpr HandlerSyntax kTimerHandlers{"timer_id", "Timer", "timer_id", true};
 constexpr HandlerSyntax kFlagHandlers{"state", "Flags", "state"};
 
-std::vector<HandlerEntry> ReadHandlers(Object& owner, const SimpleXmlNode& node, const HandlerSyntax& syntax) {
+std::vector<HandlerEntry> ReadHandlers(Object& owner, const SimpleXmlNode& node,
+                                       const HandlerSyntax& syntax) {
     std::vector<HandlerEntry> handlers;
     const auto add = [&](const SimpleXmlNode& element, std::string_view key) {
         handlers.push_back({.key = element.GetString(key),
