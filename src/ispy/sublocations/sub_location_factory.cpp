@@ -3,12 +3,17 @@
 #include <functional>
 #include <map>
 
+#include "ispy/sublocations/embedded_text.h"
+
 namespace ispy {
 namespace {
 
 auto& Makers() {
     // It starts with the engine's own kinds.
-    static std::map<std::string, SubLocationMaker, std::less<>> makers{};
+    static std::map<std::string, SubLocationMaker, std::less<>> makers{
+        {"embedded_ispy", MakeSubLocation<EmbeddedISpy>},
+        {"embedded_text", MakeSubLocation<EmbeddedText>},
+    };
     return makers;
 }
 

@@ -1,0 +1,87 @@
+#include "ispy/sublocations/fader.h"
+
+#include <utility>
+
+#include "graphic/effectors.h"
+#include "graphic/image_canvas.h"
+#include "graphic/image_graphic.h"
+#include "graphic/screenshot_image.h"
+#include "ispy/scene_controller.h"
+#include "ispy/sublocations/sub_location.h"
+#include "services/game_services.h"
+
+namespace ispy {
+namespace {
+
+constexpr graphic::TimeWindow kTransitionWindow{0, 1};
+constexpr int kBackdropDarkening = 2;
+constexpr int kBackdropBlurRadius = 3;
+const Lark::Color kClear{0, 0, 0, 0};
+
+/// Makes the still, or wipes it, and returns the context in which to draw it.
+Lark::Graphics* BeginStill(std::unique_ptr<ImageCanvas>& still) {
+    if (still) {
+        still->image->Clear();
+    } else {
+        const GameServices& game = GameServices::Instance();
+        still = std::make_unique<ImageCanvas>(game.GetWidth(), game.GetHeight());
+    }
+    return &still->graphics;
+}
+
+}  // namespace
+
+SublocationFader::Transition SublocationFader::Update(float seconds) {
+    if (IsIdle()) return Transition::None;
+    backdrop->UpdateEffectors(seconds);
+    closeUp->UpdateEffectors(seconds);
+    if (!backdrop->AreEffectorsDone() || !closeUp->AreEffectorsDone()) return Transition::None;
+    return std::exchange(transition, Transition::None);
+}
+
+void SublocationFader::Draw(Lark::Graphics* g) {
+    backdrop->Draw(g);
+    if (!IsIdle()) closeUp->Draw(g);
+}
+
+SublocationDarkenFader::SublocationDarkenFader() = default;
+
+SublocationDarkenFader::~SublocationDarkenFader() = default;
+
+void SublocationDarkenFader::Draw(Lark::Graphics* g) {
+    if (sceneStill) g->DrawImage(sceneStill->image.get(), 0, 0);
+    SublocationFader::Draw(g);
+}
+
+void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
+    controller.DrawScene(BeginStill(sceneStill));
+    Refresh(subLocation);
+}
+
+void SublocationDarkenFader::Refresh(SubLocationBase& subLocation) {
+    subLocation.DrawScene(BeginStill(closeUpStill));
+    if (!closeUp->HasImage()) closeUp = std::make_unique<graphic::SharedImageGraphic>(closeUpStill->image);
+}
+
+void SublocationBlurFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
+    SublocationDarkenFader::Capture(controller, subLocation);
+    backdrop = std::make_unique<graphic::ScreenshotImage>(kBackdropDarkening, kBackdropBlurRadius);
+    backdrop->SetColor(kClear);
+}
+
+void SublocationBlurFader::Open() {
+    Begin(Transition::Opening, kClear, Lark::Color::White);
+}
+
+void SublocationBlurFader::Close() {
+    Begin(Transition::Closing, Lark::Color::White, kClear);
+}
+
+void SublocationBlurFader::Begin(Transition kind, const Lark::Color& from, const Lark::Color& to) {
+    if (!IsIdle()) return;
+    transition = kind;
+    backdrop->SetEffector(refs::make_counted<graphic::ColorizeEffector>(kTransitionWindow, from, to));
+    closeUp->SetEffector(refs::make_counted<graphic::AlphaEffector>(kTransitionWindow, from.alpha, to.alpha));
+}
+
+}  // namespace ispy
