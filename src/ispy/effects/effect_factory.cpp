@@ -36,7 +36,8 @@ std::unique_ptr<Effect> CreateEffect(std::string_view typeName, Object* owner, c
 }
 
 void LoadEffectList(Object* owner, const SimpleXmlNode& node, Lark::PointF offset, EffectList& effects) {
-    if (node.HasAttribute("effect")) effects.push_back(CreateEffect(node.GetString("effect"), owner, node, offset));
+    if (node.HasAttribute("effect"))
+        effects.push_back(CreateEffect(node.GetString("effect"), owner, node, offset));
     for (const SimpleXmlNode& child : node.Children("Effect")) {
         effects.push_back(CreateEffect(child.GetString("name"), owner, child, offset));
     }

@@ -42,7 +42,8 @@ HighlightEffect::~HighlightEffect() = default;
 
 /// In drawing order.
 void HighlightEffect::ForEachParticleSet(const auto& visit) const {
-    for (ParticlesWrapper* particles : {maskedParticles.get(), specialParticles.get(), outlineParticles.get()}) {
+    for (ParticlesWrapper* particles :
+         {maskedParticles.get(), specialParticles.get(), outlineParticles.get()}) {
         if (particles) visit(*particles);
     }
 }
@@ -177,7 +178,8 @@ void HighlightEffect::StopParticles() {
 
 bool HighlightEffect::IsFinished() const {
     bool finished = true;
-    ForEachParticleSet([&finished](const ParticlesWrapper& particles) { finished &= particles.IsFinished(); });
+    ForEachParticleSet(
+        [&finished](const ParticlesWrapper& particles) { finished &= particles.IsFinished(); });
     return finished;
 }
 

@@ -108,7 +108,8 @@ void LoadIdleEffects(Object& owner, const SimpleXmlNode& idle, EffectList& effec
 
     EffectList singles;
     LoadEffectList(&owner, idle, owner.level->offset, singles);
-    const bool repeats = idle.HasAttribute("timeout") || idle.HasAttribute("ttl") || idle.HasAttribute("ttlrand");
+    const bool repeats =
+        idle.HasAttribute("timeout") || idle.HasAttribute("ttl") || idle.HasAttribute("ttlrand");
     for (auto& effect : singles) {
         if (repeats) effect = std::make_unique<EffectIdleWrapper>(std::move(effect), IdleTiming::Read(idle));
         effects.push_back(std::move(effect));

@@ -24,7 +24,9 @@ std::vector<LayerFadeEffector*> ActiveFadesOf(const Layer& layer) {
 }  // namespace
 
 LayerFadeEffector::LayerFadeEffector(graphic::TimeWindow window, bool show, Layer& layer)
-    : Cloneable({window.start, window.end}, show ? 0 : kOpaque, show ? kOpaque : 0), show(show), layer(&layer) {
+    : Cloneable({window.start, window.end}, show ? 0 : kOpaque, show ? kOpaque : 0),
+      show(show),
+      layer(&layer) {
     if (std::abs(window.start - window.end) < kTimeStep) {
         TakeOver();
         Retire();

@@ -18,7 +18,8 @@ void ParticleEffect::Load(const SimpleXmlNode& node) {
     offset = ReadXmlFloatPoint(node);
     onScreen = node.GetString("align").find("screen") != std::string::npos;
     delay = node.GetFloat("start");
-    if (node.HasAttribute("stop")) lifetime = node.GetFloat("stop") > 0 ? node.GetFloat("stop") : kDefaultLifetime;
+    if (node.HasAttribute("stop"))
+        lifetime = node.GetFloat("stop") > 0 ? node.GetFloat("stop") : kDefaultLifetime;
 }
 
 void ParticleEffect::Start() {

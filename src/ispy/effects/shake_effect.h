@@ -8,8 +8,8 @@ namespace ispy {
 /// It counts as endless, so that nothing ever waits for it.
 class ShakeEffector : public graphic::Cloneable<ShakeEffector> {
 public:
-    /// The amplitude is in half turns, and the speed in radians of phase a second. The randomness is the share
-    /// by which the speed may stray.
+    /// The amplitude is in half turns, and the speed in radians of phase a second. The randomness is the
+    /// share by which the speed may stray.
     ShakeEffector(float amplitude, float randomness, float speed);
 
     void Update(float seconds) override;

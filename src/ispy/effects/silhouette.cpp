@@ -31,7 +31,8 @@ bool IsEdge(const Silhouette& shape, int x, int y) {
 }  // namespace
 
 std::optional<Silhouette> Silhouette::Load(const std::string& path) {
-    if (const auto image = ImageLib::GetImage(path)) return FromPixels(image->width, image->height, image->pixels);
+    if (const auto image = ImageLib::GetImage(path))
+        return FromPixels(image->width, image->height, image->pixels);
     Lark::WarnAboutFile(path, "the mask of a highlight does not load");
     return {};
 }
@@ -55,7 +56,8 @@ Silhouette Silhouette::Outline(int thickness) const {
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
             if (!IsEdge(*this, x, y)) continue;
-            for (int row = y; row < y + side; ++row) std::fill_n(&outline.alpha[row * outline.width + x], side, 255);
+            for (int row = y; row < y + side; ++row)
+                std::fill_n(&outline.alpha[row * outline.width + x], side, 255);
         }
     }
     return outline;

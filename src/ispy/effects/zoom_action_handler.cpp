@@ -48,7 +48,8 @@ void ISpyZoomActionHandler::LoadClick(const SimpleXmlNode& node) {
 
 ZoomState ISpyZoomActionHandler::OnZoomState(ZoomState state) {
     if (state == ZoomState::Holding && AwaitClick()) return ZoomState::Waiting;
-    if (state == ZoomState::ZoomingOut && !zoomOutSound.empty()) GameServices::Instance().PlaySound(zoomOutSound);
+    if (state == ZoomState::ZoomingOut && !zoomOutSound.empty())
+        GameServices::Instance().PlaySound(zoomOutSound);
     if (state == ZoomState::Ended) RunActions(actions, owner);
     return state;
 }

@@ -51,8 +51,8 @@ void EmbeddedISpy::TakeObjects(const SimpleXmlNode& node) {
 }
 
 void EmbeddedISpy::WarnOfMissing(const char* kind, const std::string& missing) const {
-    GameServices::Instance().AppLog(
-        Lark::FormatString("WARNING: %s %s not found for sublocation %s", kind, missing.c_str(), name.c_str()));
+    GameServices::Instance().AppLog(Lark::FormatString("WARNING: %s %s not found for sublocation %s", kind,
+                                                       missing.c_str(), name.c_str()));
 }
 
 void EmbeddedISpy::Start(SceneController* newController) {
@@ -126,7 +126,8 @@ void EmbeddedISpy::Skip() {
 }
 
 bool EmbeddedISpy::ShowSubLocation(const std::string& wanted, bool show) {
-    return Level::ShowSubLocation(wanted, show) || (coveredLevel ? *coveredLevel : parent).ShowSubLocation(wanted, show);
+    return Level::ShowSubLocation(wanted, show) ||
+           (coveredLevel ? *coveredLevel : parent).ShowSubLocation(wanted, show);
 }
 
 // ---- As the controller's level
