@@ -7,6 +7,7 @@
 
 #include "base/xml/simple_xml.h"
 #include "display/geometry_readers.h"
+#include "graphic/draw_image_at.h"
 #include "display/memory_image.h"
 #include "display/transform.h"
 #include "graphic/geometry_helpers.h"
@@ -96,7 +97,7 @@ void AnimatedImageGraphic::DrawFrame(Lark::Graphics* g, int index, float opacity
     if (IsTransformed()) {
         g->DrawImageTransformedSubpixel(frames[index].get(), BuildTransform(), nudge, nudge);
     } else {
-        g->DrawImageSubpixel(frames[index].get(), GetDrawPosition().x, GetDrawPosition().y);
+        DrawImageAt(g, frames[index].get(), GetDrawPosition());
     }
 }
 
@@ -143,7 +144,7 @@ void AnimatedImageGraphicEx::Draw(Lark::Graphics* g) {
         g->DrawImageTransformedSubpixel(GetImage(), BuildTransformShifted(shift), cell.source, -0.5f, -0.5f);
     } else {
         const Lark::PointF corner = GetCenterWithOffset() - anchor;
-        g->DrawImageSubpixel(GetImage(), corner.x, corner.y, cell.source);
+        DrawImageAt(g, GetImage(), corner, cell.source);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/xml/simple_xml.h"
 #include "display/geometry_readers.h"
+#include "graphic/draw_image_at.h"
 #include "display/memory_image.h"
 #include "display/transform.h"
 #include "graphic/effectors.h"
@@ -18,7 +19,7 @@ void SharedImageGraphic::Draw(Lark::Graphics* g) {
 void SharedImageGraphic::DrawImage(Lark::Graphics* g, Lark::Image* picture, const Lark::Color& tint) {
     g->SetColor(tint);
     if (!IsTransformed()) {
-        g->DrawImageSubpixel(picture, GetDrawPosition().x, GetDrawPosition().y);
+        DrawImageAt(g, picture, GetDrawPosition());
     } else if (GameServices::Instance().IsHardwareDrawing()) {
         g->DrawImageTransformedSubpixel(picture, BuildTransform(), -0.5f, -0.5f);
     } else {
@@ -32,7 +33,7 @@ ImageGraphic::ImageGraphic(const std::string& path)
 void ScaledWhenNeededImageGraphic::Draw(Lark::Graphics* g) {
     const TintScope tint(g, color);
     if (!IsScaled()) {
-        g->DrawImageSubpixel(image.get(), GetDrawPosition().x, GetDrawPosition().y);
+        DrawImageAt(g, image.get(), GetDrawPosition());
         return;
     }
     Lark::Transform2D transform;

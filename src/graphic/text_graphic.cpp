@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "display/font.h"
+#include "graphic/draw_image_at.h"
 #include "display/transform.h"
 #include "graphic/image_canvas.h"
 #include "graphic/tint_scope.h"
@@ -81,7 +82,7 @@ void ScaledImageText::Render() {
 void ScaledImageText::Draw(Lark::Graphics* g) {
     const TintScope tint(g, {255, 255, 255, color.alpha});
     if (!IsTransformed()) {
-        g->DrawImageSubpixel(GetImage(), GetDrawPosition().x, GetDrawPosition().y);
+        DrawImageAt(g, GetImage(), GetDrawPosition());
         return;
     }
     Lark::Transform2D transform;

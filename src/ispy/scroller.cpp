@@ -6,6 +6,7 @@
 
 #include "base/xml/simple_xml.h"
 #include "display/graphics.h"
+#include "graphic/draw_image_at.h"
 #include "display/memory_image.h"
 #include "services/game_services.h"
 
@@ -94,7 +95,7 @@ Scroller::Scroller(const SimpleXmlNode& node, Lark::PointF levelOffset)
 
 void Scroller::Draw(Lark::Graphics* g) const {
     for (const Lark::PointF corner : motion.GetTilePositions()) {
-        g->DrawImageSubpixel(image.get(), corner.x, corner.y);
+        DrawImageAt(g, image.get(), corner);
     }
 }
 
