@@ -7,9 +7,9 @@
 
 #include "base/xml/simple_xml.h"
 #include "display/geometry_readers.h"
-#include "graphic/draw_image_at.h"
 #include "display/memory_image.h"
 #include "display/transform.h"
+#include "graphic/draw_image_at.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/tint_scope.h"
 #include "services/game_services.h"

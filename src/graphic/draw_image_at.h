@@ -6,7 +6,8 @@
 
 /// On a whole pixel the picture is copied as it is. Resampling it in software would take many times as long,
 /// dim it and lose its outermost pixels.
-inline void DrawImageAt(Lark::Graphics* g, Lark::Image* image, Lark::PointF corner, const Lark::Rect& source) {
+inline void DrawImageAt(Lark::Graphics* g, Lark::Image* image, Lark::PointF corner,
+                        const Lark::Rect& source) {
     if (const Lark::Point whole = ToPoint(corner); ToPointF(whole) == corner) {
         g->DrawImage(image, whole.x, whole.y, source);
     } else {

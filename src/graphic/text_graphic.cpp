@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "display/font.h"
-#include "graphic/draw_image_at.h"
 #include "display/transform.h"
+#include "graphic/draw_image_at.h"
 #include "graphic/image_canvas.h"
 #include "graphic/tint_scope.h"
 

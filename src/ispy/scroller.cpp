@@ -6,8 +6,8 @@
 
 #include "base/xml/simple_xml.h"
 #include "display/graphics.h"
-#include "graphic/draw_image_at.h"
 #include "display/memory_image.h"
+#include "graphic/draw_image_at.h"
 #include "services/game_services.h"
 
 namespace ispy {

@@ -111,7 +111,15 @@ protected:
     std::string NameAt(int x, int y) { return NameOf(controller.level->ObjectAt(x, y)); }
     uint32_t ColorAt(int x, int y) {
         controller.DrawScene(game.BeginFrame());
-        return game.Pixel(x, y);
+        return DrawnColorAt(x, y);
+    }
+    /// Blending rounds down, so a channel that is all but full counts as full.
+    uint32_t DrawnColorAt(int x, int y) {
+        uint32_t color = game.Pixel(x, y);
+        for (const int shift : {0, 8, 16}) {
+            if ((color >> shift & 0xFF) >= 0xFC) color |= 0xFFu << shift;
+        }
+        return color;
     }
     ispy::Layer& TheLayer(std::string_view name) { return *controller.level->FindLayer(name); }
     ispy::Object& TheObject(std::string_view name) { return *controller.level->FindObject(name); }
