@@ -65,7 +65,8 @@ TEST_F(CloseUpTest, TheControllerHearsOnlyOfChangesThatHappen) {
 }
 
 TEST_F(CloseUpTest, OneThatItsOwnScriptClosesAtOnceWasNeverOpen) {
-    LoadChest(R"(type="embedded_ispy" no_fade="1")", R"(<OpenActions action="SubLocation" location="inside" show="0"/>)");
+    LoadChest(R"(type="embedded_ispy" no_fade="1")",
+              R"(<OpenActions action="SubLocation" location="inside" show="0"/>)");
     Click(50, 50);
     EXPECT_THAT(controller.calls, ElementsAre("tutorial inside"));
     EXPECT_EQ(controller.level, level.get());
@@ -106,8 +107,8 @@ TEST_F(CloseUpTest, TheyStack) {
         ASSERT_TRUE(Click(x, 50));
     }
     Play(1.1f);
-    EXPECT_THAT(controller.calls, ElementsAre("opened first", "tutorial first", "opened second", "tutorial second",
-                                              "closed second", "closed first"));
+    EXPECT_THAT(controller.calls, ElementsAre("opened first", "tutorial first", "opened second",
+                                              "tutorial second", "closed second", "closed first"));
     EXPECT_TRUE(level->flags.HasFlag("deep"));
 }
 
@@ -117,7 +118,7 @@ TEST_F(CloseUpTest, ATextWrapsAtTheWidthOfItsLayer) {
               R"(<Text text="NOTE" color="FF0000FF" align="-1" on_layer="drawer" x="4" y="6"/>)");
     Click(50, 50);
     EXPECT_EQ(ColorAt(404, 306), kRed);
-    EXPECT_EQ(game.Pixel(403, 306), kGreen);
+    EXPECT_EQ(ColorAt(403, 306), kGreen);
     EXPECT_EQ(game.Pixel(404, 320), kRed);
 }
 

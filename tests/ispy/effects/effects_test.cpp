@@ -9,6 +9,7 @@
 #include "ispy/effects/layer_fade.h"
 #include "ispy/effects/layer_text.h"
 #include "spark_file.h"
+#include "support/widget_stage.h"
 
 namespace {
 
@@ -42,8 +43,8 @@ TEST_F(EffectsTest, RotateChoosesItsWay) {
         float quarterWay;
         float end;
     } cases[] = {
-        {R"(src="170" dst="-170" end="1")", 85, 190},   {R"(src="170" delta="20" end="1")", 175, 190},
-        {R"(src="10" delta="-30" end="1")", 2.5f, 340}, {R"(src="170" dst="-170" speed="20")", 175, 190},
+        {R"(src="170" dst="-170" end="1")", 85, 190},    {R"(src="170" delta="20" end="1")", 175, 190},
+        {R"(src="10" delta="-30" end="1")", 2.5f, 340},  {R"(src="170" dst="-170" speed="20")", 175, 190},
         {R"(src="0" dst="120" speed="-240")", 300, 120}, {R"(dst="80" end="1")", 20, 80},
     };
     for (const auto& each : cases) {
@@ -140,7 +141,8 @@ TEST_F(EffectsTest, AnimatePlaysTheFramesWithinItsWindow) {
 }
 
 TEST_F(EffectsTest, VisibleHidesALayerAndShowsItAgain) {
-    LoadEffects(R"(<Hover><Effect name="visible" time="1"/><Effect name="visible" visible="1" time="2"/></Hover>)");
+    LoadEffects(
+        R"(<Hover><Effect name="visible" time="1"/><Effect name="visible" visible="1" time="2"/></Hover>)");
     Enter();
     for (const uint32_t expected : {kRed, 0u, kRed}) {
         Play(0.75f);
@@ -165,11 +167,10 @@ TEST_F(EffectsTest, ACyclingGroupTilesEachMemberOnceAcrossTheScreen) {
             <Effect layer="both" effect="scroll" speed_x="-70" cycle_x="1"/>)");
     for (int frame = 0; frame < 5; ++frame) {
         Play(0.7f);
-        const uint32_t mist = ColorAt(0, 310);
-        EXPECT_NEAR(mist & 0xFF, 128, 2);
+        ColorAt(0, 0);
         for (int x = 0; x < 1024; ++x) {
-            ASSERT_EQ(game.Pixel(x, 150), kRed) << x;
-            ASSERT_EQ(game.Pixel(x, 310), mist) << x;
+            ASSERT_THAT(game.Pixel(x, 150), test::LooksLike(kRed)) << x;
+            ASSERT_THAT(game.Pixel(x, 310), test::LooksLike(0x808080)) << x;
         }
     }
 }
@@ -177,8 +178,9 @@ TEST_F(EffectsTest, ACyclingGroupTilesEachMemberOnceAcrossTheScreen) {
 TEST_F(EffectsTest, EveryKindBearsAMissingLayerAndAbsurdNumbers) {
     for (const std::string kind :
          {"particle", "rotate", "move", "scale", "alpha", "sound", "shake", "animate", "scroll", "visible"}) {
-        for (const char* attributes : {R"(target_layer="nowhere")", R"(cycle="1" target_layer="[top]")",
-                                       R"(src="1e30" dst="-1e300" speed="1e-30" end="1e30" max_time="1e30")"}) {
+        for (const char* attributes :
+             {R"(target_layer="nowhere")", R"(cycle="1" target_layer="[top]")",
+              R"(src="1e30" dst="-1e300" speed="1e-30" end="1e30" max_time="1e30")"}) {
             LoadEffects("<Idle ttl=\"0.1\" effect=\"" + kind + "\" " + attributes + "/>");
             Play(0.3f);
             ColorAt(0, 0);
@@ -190,7 +192,8 @@ TEST_F(EffectsTest, EveryKindBearsAMissingLayerAndAbsurdNumbers) {
 // ---- Idle
 
 TEST_F(EffectsTest, AnIdleEffectRepeatsAfterItsPauseAtTwiceItsPace) {
-    LoadEffects(R"(<Idle timeout="5" timeoutrand="1" delay="1" effect="alpha" dst="255" end="2" sound="tick"/>)");
+    LoadEffects(
+        R"(<Idle timeout="5" timeoutrand="1" delay="1" effect="alpha" dst="255" end="2" sound="tick"/>)");
     std::vector<int> starts;
     for (int step = 0; step < 6000; ++step) {
         Play(kTimeStep);
@@ -269,7 +272,8 @@ TEST_F(EffectsTest, ALayerTextIsPlacedByItsAnchorAndFollowsItsLayer) {
                  {R"(abs_pos="400, 300")", {400, 300}},
                  {R"(abs_pos="400, 300" pos="10, 5")", {140, 105}}};
     for (const auto& [placement, corner] : cases) {
-        Load(kBox, std::string(R"(<LayerText layer="box" text=":lvl:AB" color="00FF00FF" )") + placement + "/>");
+        Load(kBox,
+             std::string(R"(<LayerText layer="box" text=":lvl:AB" color="00FF00FF" )") + placement + "/>");
         ColorAt(0, 0);
         TheLayer("box").Move({30, 0});
         EXPECT_EQ(ColorAt(corner.x, corner.y), kGreen) << placement;

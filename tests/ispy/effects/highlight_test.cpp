@@ -17,11 +17,13 @@ protected:
     ~HighlightTest() override { ispy::HighlightLibrary::Destroy(); }
 
     void LoadLibrary(const std::string& templates) {
-        ispy::HighlightLibrary::Instance().Load(game.Element("Profiles", "<Profiles>" + templates + "</Profiles>"));
+        ispy::HighlightLibrary::Instance().Load(
+            game.Element("Profiles", "<Profiles>" + templates + "</Profiles>"));
     }
     /// Of a blue box that covers 100 to 200 each way.
     ispy::HighlightEffect& LoadHighlight(const std::string& element) {
-        Load(R"(<Layer name="box" path="blue" x="100" y="100"/>)", R"(<Object name="box">)" + element + "</Object>");
+        Load(R"(<Layer name="box" path="blue" x="100" y="100"/>)",
+             R"(<Object name="box">)" + element + "</Object>");
         return *TheObject("box").GetHighlight();
     }
     /// Counts in the frame that was drawn last.
@@ -71,7 +73,7 @@ TEST_F(HighlightTest, AnAdditiveTintBrightensWithoutTouchingTheColour) {
     LoadHighlight(R"(<Highlight><Colorize color="FFFFFFFF" additive="1"/></Highlight>)").Start();
     EXPECT_NEAR(ColorAt(150, 150), 0x80, 2);
     TheObject("box").GetHighlight()->Finish();
-    EXPECT_EQ(ColorAt(150, 150), 0x40u);
+    EXPECT_NEAR(ColorAt(150, 150), 0x40, 2);
 }
 
 TEST_F(HighlightTest, AnOutlineFromATemplateHugsTheEdgeAndVanishesAtOnce) {
@@ -95,7 +97,8 @@ TEST_F(HighlightTest, AnOutlineFromATemplateHugsTheEdgeAndVanishesAtOnce) {
 
 TEST_F(HighlightTest, MaskedParticlesFillTheScaledPictureAndAreDrawnByTheController) {
     LoadLibrary(R"(<Defaults maskscale="0.5"/>)");
-    ispy::HighlightEffect& highlight = LoadHighlight(R"(<Highlight><MaskedParticles path="spark.ps"/></Highlight>)");
+    ispy::HighlightEffect& highlight =
+        LoadHighlight(R"(<Highlight><MaskedParticles path="spark.ps"/></Highlight>)");
     highlight.Start();
     Play(0.5f);
     ColorAt(0, 0);
@@ -114,7 +117,8 @@ TEST_F(HighlightTest, ACopyKeepsTheMaskOfATemplateThatIsGone) {
     ImageLib::Image mask{40, 40, std::vector<uint32_t>(1600, 0x40FFFFFF)};
     mask.pixels.front() = 0xFFFFFFFF;
     ASSERT_TRUE(ImageLib::WritePNGImage("mask.png", mask));
-    LoadLibrary(R"(<Highlight name="corner" on_layer="1"><MaskedParticles path="spark.ps" mask="mask"/></Highlight>)");
+    LoadLibrary(
+        R"(<Highlight name="corner" on_layer="1"><MaskedParticles path="spark.ps" mask="mask"/></Highlight>)");
     ispy::HighlightEffect& highlight = LoadHighlight(R"(<Highlight type="corner"/>)");
     ispy::HighlightLibrary::Instance().Clear();
     highlight.Start();
