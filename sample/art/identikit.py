@@ -1,0 +1,133 @@
+"""The magic lantern: the room with its screen and a portrait, and the slides from which a face is made."""
+
+from art.interface import arrow, button_states, frame, glow, medallion, plaque, recess
+from art.paint import Canvas, lettering, linear, mottled, radial, resized, save, shadowed, wood
+from art.palette import BRASS, CREAM, GOLD, INK, MOSS, OAK, PLUM, RUST, TEAL, WALNUT, WINE, fade
+from art.room import Room, box
+from art.things import thing
+
+WIDTH, HEIGHT = 300, 340
+SCREEN = (362, 50)
+ROW_TOPS = (70, 180, 290)
+
+
+def head():
+    canvas = Canvas(WIDTH, HEIGHT)
+    canvas.path("M30 340 C40 280 260 280 270 340 Z", PLUM, INK, 2)
+    for x in (76, 224):
+        canvas.ellipse(x, 190, 12, 20, "#dba880", INK, 2)
+    canvas.ellipse(150, 195, 74, 98, radial(135, 170, 130, "#f4d0ac", "#d49c74"), INK, 2)
+    canvas.path("M150 180 L139 216 C144 223 156 223 161 216", None, "#8a5434", 2.5)
+    return canvas.picture()
+
+
+def hat(kind):
+    canvas = Canvas(WIDTH, HEIGHT)
+    if kind == 0:
+        canvas.path("M84 130 C80 40 220 40 216 130 Z", WALNUT, INK, 2)
+        canvas.ellipse(150, 130, 92, 12, WALNUT, INK, 2)
+    elif kind == 1:
+        canvas.path("M94 134 L110 56 L190 56 L206 134 C170 122 130 122 94 134 Z", RUST, INK, 2)
+        canvas.path("M150 56 C200 46 210 70 212 104", None, GOLD, 5)
+    elif kind == 2:
+        canvas.rect(92, 20, 116, 110, "#221c24", INK, 2, 6)
+        canvas.rect(92, 100, 116, 20, WINE)
+        canvas.ellipse(150, 130, 98, 12, "#221c24", INK, 2)
+    else:
+        canvas.path("M56 138 L112 114 L160 8 L190 114 L244 138 Z", TEAL, INK, 2)
+        canvas.star(153, 88, 16, 7, 5, GOLD)
+    return canvas.picture()
+
+
+def eyes(kind):
+    canvas = Canvas(WIDTH, HEIGHT)
+    for side in (-1, 1):
+        with canvas.placed(150, 176, side):
+            canvas.ellipse(31, 0, 14, 9, CREAM, INK, 1.5)
+            canvas.circle(31, 0, 6, MOSS if kind % 2 else WALNUT)
+            canvas.path("M14 -12 L48 -24" if kind == 0 else "M15 -20 C26 -28 40 -28 49 -19", None, INK, 4)
+            if kind == 2 or (kind == 3 and side == 1):
+                canvas.circle(31, 0, 22, "#ffffff30", BRASS if kind == 3 else INK, 4)
+                canvas.path("M9 -2 L0 -4" if kind == 2 else "M50 12 C70 50 60 90 74 120", None, BRASS, 2)
+    return canvas.picture()
+
+
+def whiskers(kind):
+    canvas = Canvas(WIDTH, HEIGHT)
+    halves = ("M0 227 L26 230 L28 240 L0 238 Z", "M0 226 C24 218 40 244 62 214 C62 254 20 246 0 236 Z",
+              "M0 226 C30 222 56 236 72 214 C76 270 40 316 0 326 Z", "M0 268 L16 266 L0 312 Z")
+    for side in (-1, 1):
+        with canvas.placed(150, 0, side, 1):
+            canvas.path(halves[kind], "#d8d4cc" if kind == 2 else INK)
+    canvas.path("M130 252 C142 261 158 261 170 252", None, WINE, 4)
+    return canvas.picture()
+
+
+# How each part is drawn, and which of its slides is Orlo's.
+PARTS = {"Hats": (hat, 2), "Eyes": (eyes, 3), "Whiskers": (whiskers, 1)}
+
+
+def portrait():
+    canvas = Canvas(WIDTH, HEIGHT, radial(150, 150, 260, GOLD, OAK))
+    canvas.paste(head())
+    for draw, right in PARTS.values():
+        canvas.paste(draw(right))
+    return resized(canvas.picture(), 210)
+
+
+def parlour():
+    room = Room(6)
+    room.wallpaper(PLUM, 460)
+    room.wainscot(420, 560)
+    room.floorboards(560)
+    with room.piece() as wall:
+        wall.rect(SCREEN[0] - 20, SCREEN[1] - 10, WIDTH + 40, HEIGHT + 10, mottled("#8c8478", 0.05))
+        for y in (SCREEN[1] - 20, SCREEN[1] + HEIGHT):
+            box(wall, SCREEN[0] - 32, y, WIDTH + 64, 12, wood(WALNUT), 5)
+        wall.paste(portrait(), 62, 92)
+        wall.paste(frame(234, 262), 50, 80)
+        wall.paste(plaque(130, 40), 102, 346)
+        box(wall, 60, 570, 904, 200, wood(OAK))
+    room.centre(lettering("Orlo", 22, CREAM), 167, 366)
+    for name, top in zip(PARTS, ROW_TOPS):
+        room.centre(shadowed(lettering(name, 24, CREAM)), 850, top + 10)
+        room.paste(recess(70, 50), 815, top + 32)
+    room.light(167, 210, 220, strength=0.3)
+    room.light(700, 480, 420, strength=0.3)
+    return room.lit()
+
+
+def lantern():
+    canvas = Canvas(190, 160)
+    box(canvas, 74, 4, 42, 36, BRASS, 6)
+    box(canvas, 20, 34, 150, 112, mottled("#30282c", 0.2, 16), 12)
+    box(canvas, 8, 140, 174, 16, BRASS, 5)
+    canvas.circle(95, 90, 40, radial(84, 78, 50, "#a8c0d0", INK), BRASS, 8)
+    return shadowed(canvas.picture())
+
+
+def stock(name):
+    canvas = Canvas(150, 90)
+    for offset in (12, 6, 0):
+        box(canvas, 4 + offset, 4 + offset, 128, 68, wood(WALNUT), 4)
+    canvas.rect(12, 12, 112, 52, linear(0, 12, 0, 64, CREAM, GOLD), INK, radius=4)
+    canvas.centre(lettering(name, 22), 68, 38)
+    return shadowed(canvas.picture())
+
+
+def make(out):
+    folder = out / "minigames" / "identikit"
+    save(parlour(), folder / "parlour.jpg")
+    save(lantern(), folder / "lantern")
+    save(glow(34, "#70ff80"), folder / "indicator")
+    save(glow(150, GOLD), folder / "lens")
+    beam = Canvas(WIDTH + 40, HEIGHT, radial(170, 170, 250, (0.5, CREAM), (1, fade(CREAM, 0.2))))
+    beam.centre(head())
+    save(beam, folder / "beam")
+    for name, (draw, _) in PARTS.items():
+        save(stock(name), folder / name.lower())
+        for kind in range(4):
+            save(draw(kind), folder / f"{name.lower()}{kind}")
+    for name, degrees in (("next", 0), ("back", 180)):
+        for state, picture in button_states(medallion(58, arrow(32, degrees))).items():
+            save(picture, folder / f"{name}_{state}")

@@ -1,0 +1,48 @@
+// A maze being walked, seen from above with the party in the middle of the view.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "minigames/puzzles/maze/maze_heroes.h"
+#include "minigames/puzzles/maze/maze_minimap.h"
+#include "minigames/puzzles/maze/maze_scenery.h"
+#include "minigames/puzzles/maze/maze_walk.h"
+
+class Maze {
+public:
+    explicit Maze(const SimpleXml& file);
+    Maze(const Maze&) = delete;
+    Maze& operator=(const Maze&) = delete;
+
+    /// Walks to the cell under that point of the view.
+    void OnClick(Lark::Point point);
+    void Update(float seconds);
+    void SilenceSteps() const;
+
+    void Draw(Lark::Graphics* g);
+    /// A row of dots that ends in a pulsing one.
+    void DrawPath(Lark::Graphics* g, const MazePath& path, bool fromParty) const;
+    void DrawMinimap(Lark::Graphics* g);
+
+    [[nodiscard]] const MazeWalk& GetWalk() const { return walk; }
+
+private:
+    void LoadStepsSound(const SimpleXmlNode& node);
+    void FadeSteps(bool wasWalking) const;
+    void PulseDestination();
+
+    /// The part of the maze that is on the screen.
+    [[nodiscard]] Lark::Rect GetView() const;
+    void DrawDots(Lark::Graphics* g, Lark::Point start, Lark::Point end) const;
+
+    MazeGrid grid;
+    MazeWalk walk;
+    MazeScenery scenery;
+    MazeHeroes heroes;
+    std::optional<MazeMinimap> minimap;
+    ImageHandle dot;
+    std::string stepsSound;
+    float destinationScale = 1;
+    float destinationGrowth = 0.05f;  ///< At each update.
+};
