@@ -1,11 +1,12 @@
-"""Pictures that many screens share: the default button and the sprites of the particle systems."""
+"""Pictures that many screens share: the buttons and the sprites of the particle systems."""
 
 from art.interface import button_states, glow, plaque, sparkle
 from art.paint import save
 
 
 def make(out):
-    for state, picture in button_states(plaque(190, 46)).items():
-        save(picture, out / "interface" / f"btn_{state}")
+    for name, face in (("btn", plaque(76, 30)), ("medium", plaque(130, 36)), ("wide", plaque(190, 46))):
+        for state, picture in button_states(face).items():
+            save(picture, out / "interface" / f"{name}_{state}")
     save(glow(32, "#ffffff"), out / "ps" / "glow")
     save(sparkle(32, "#ffffff"), out / "ps" / "sparkle")

@@ -16,6 +16,7 @@ def effects():
     yield "buttonhover", glide(1100, 900, 0.04), QUIET
     yield "buttonclick", knock(420), NORMAL
     yield "select", tone("A5", 0.25, HARP), NORMAL
+    yield "char_type", tone("E6", 0.03, HARP), QUIET
     yield "popup", glide(380, 760, 0.12), QUIET
     yield "slide_in", rustle(0.35, 900), QUIET
     yield "open_journal", mix((0, rustle(0.25, 3000)), (0.18, rustle(0.3, 1800, 2))), NORMAL

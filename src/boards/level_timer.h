@@ -11,7 +11,7 @@ public:
     explicit LevelTimer(float limit) : limit(limit) {}
     virtual ~LevelTimer() = default;
 
-    void Tick() {
+    virtual void Tick() {
         if (!IsPaused()) elapsed += kTimeStep;
     }
     [[nodiscard]] float GetRemaining() const { return std::max(limit - elapsed, 0.0f); }

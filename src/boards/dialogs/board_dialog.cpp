@@ -96,6 +96,7 @@ void BoardDialog::Draw(Lark::Graphics* g) {
     const Lark::Point corner = GetBackgroundCorner();
     content.Translate(corner.x, corner.y);
     content.DrawImage(background.get(), 0, 0);
+    DrawPictures(&content);
     for (const DialogText& text : texts) text.Draw(&content);
     DrawContent(&content);
 }

@@ -51,7 +51,8 @@ protected:
     void Close() { closing = true; }
     /// The dialog has slid out and left the screen.
     virtual void OnClosed() {}
-    /// Draws over the background, from its corner.
+    // These draw over the background, from its corner: one under the texts and one over them.
+    virtual void DrawPictures(Lark::Graphics* /*g*/) const {}
     virtual void DrawContent(Lark::Graphics* /*g*/) {}
 
     const SimpleXml description;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "graphic/effectors.h"
+#include "boards/hud/interface_score.h"
 
 InterfaceNumber::InterfaceNumber(const FontStyle& style, Lark::PointF center,
                                  const ParticlesAutoStopWrapper& burstTemplate)
@@ -19,18 +19,13 @@ void InterfaceNumber::SetValue(int value) {
 }
 
 void InterfaceNumber::Pulse() {
-    Scale({0, 0.3f}, 1, 2);
-    Scale({0.3f, 0.6f}, 2, 1);
+    AddScalePulse(text, {0, 0.3f}, 1, 2);
+    AddScalePulse(text, {0.3f, 0.6f}, 2, 1);
 }
 
 void InterfaceNumber::PulseGraphic() {
-    Scale({0, 0.6f}, 3, 1);
+    AddScalePulse(text, {0, 0.6f}, 3, 1);
     burst.Restart();
-}
-
-void InterfaceNumber::Scale(graphic::TimeWindow window, float from, float to) {
-    text.Add<graphic::ScaleAdvEffector>(window, Lark::PointF{from, from}, Lark::PointF{to, to},
-                                        graphic::Eased<graphic::modifiers::SinExpand>());
 }
 
 void InterfaceNumber::Update(float seconds) {

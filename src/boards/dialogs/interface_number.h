@@ -20,8 +20,6 @@ public:
     void Draw(Lark::Graphics* g);
 
 private:
-    void Scale(graphic::TimeWindow window, float from, float to);
-
     graphic::ScaledImageText text;
     ParticlesAutoStopWrapper burst;
 };

@@ -1,0 +1,25 @@
+// The button of the bottom panel: pictures, a label and sparkles, all in the light of the scene.
+#pragma once
+
+#include <memory>
+
+#include "graphic/particles/particles_wrapper.h"
+#include "story/buttons/picture_button.h"
+
+class IFaceButton : public PictureButton {
+public:
+    IFaceButton(const SimpleXmlNode& node, Lark::ButtonListener* listener);
+
+    void SetVisible(bool show) override;
+    void UpdateFraction(float fraction) override;
+    void Draw(Lark::Graphics* g) override;
+    // The sparkles are dark while the button slides in, and start once it has arrived.
+    void StartHighlight() override;
+    void StopHighlight() override;
+
+private:
+    void RestartEffect();
+
+    std::unique_ptr<ParticlesAutoStopWrapper> effect;
+    Lark::Point effectPlace;  ///< From the button's centre.
+};

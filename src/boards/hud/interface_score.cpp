@@ -1,0 +1,101 @@
+#include "boards/hud/interface_score.h"
+
+#include <algorithm>
+
+#include "base/text.h"
+#include "base/xml/simple_xml.h"
+#include "display/geometry_readers.h"
+#include "graphic/effectors.h"
+#include "services/game_services.h"
+#include "services/player_profile.h"
+#include "services/xml_values.h"
+
+namespace {
+
+constexpr float kTextRise = 70;
+constexpr float kTextCeiling = 30;
+
+FontStyle ReadStyle(const SimpleXmlNode& node) {
+    return {GameServices::Instance().GetFont(node.GetString("font")), XmlReadColor(node, "color")};
+}
+
+}  // namespace
+
+void AddScalePulse(graphic::Graphic& target, graphic::TimeWindow window, float from, float to) {
+    target.Add<graphic::ScaleAdvEffector>(window, Lark::PointF{from, from}, Lark::PointF{to, to},
+                                          graphic::Eased<graphic::modifiers::SinExpand>());
+}
+
+ParticlesAutoStopWrapper CreateAutoStopParticles(const SimpleXmlNode& node) {
+    return {node.GetString("path"), node.GetFloat("autostop")};
+}
+
+InterfaceScore::InterfaceScore(const std::string& configPath)
+    : InterfaceScore(SimpleXml("interface/interface_score.xml"), SimpleXml(configPath)) {}
+
+InterfaceScore::InterfaceScore(const SimpleXml& look, const SimpleXml& config)
+    : score(GameServices::Instance().GetProfile().score),
+      scoreText(ReadStyle(look.GetRoot("Interface")).font),
+      inGameStyle(ReadStyle(look.GetRoot("InGame"))),
+      inGameBurst(CreateAutoStopParticles(look.GetRoot("InGameParticles"))),
+      scoreBurst(CreateAutoStopParticles(look.GetRoot("Particles"))) {
+    scoreText.SetColor(XmlReadColor(look.GetRoot("Interface"), "color"));
+    SetScoreText();
+    scoreText.SetPosition(ReadXmlFloatPoint(config.GetRoot("score")));
+}
+
+void InterfaceScore::SetScoreText() {
+    scoreText.SetText(Lark::FormatString("%.7d", score));
+}
+
+void InterfaceScore::AddScore(int points, Lark::PointF earnedAt) {
+    score += points;
+    SetScoreText();
+    PulseScore();
+
+    graphic::Graphic& text = *floatingTexts.emplace_back(CreateScaledText(inGameStyle.font));
+    text.SetColor(inGameStyle.color);
+    text.SetText(Lark::FormatString("+%d", points));
+    text.SetPosition(earnedAt);
+    text.Add<graphic::AlphaEffector>({1, 2}, 255, 0);
+    text.Add<graphic::MoveEffector>({0, 2}, earnedAt,
+                                    Lark::PointF{earnedAt.x, std::max(kTextCeiling, earnedAt.y - kTextRise)},
+                                    graphic::Eased<graphic::modifiers::SinExpand>());
+
+    inGameBursts.AddBurst(inGameBurst, earnedAt);
+    scoreBursts.AddBurst(scoreBurst, scoreText.GetCenterWithOffset());
+}
+
+void InterfaceScore::PulseScore() {
+    AddScalePulse(scoreText, {0, 0.3f}, 2, 1);
+    AddScalePulse(scoreText, {0.3f, 0.6f}, 1, 1.5f);
+    AddScalePulse(scoreText, {0.6f, 0.9f}, 1.5f, 1);
+}
+
+void InterfaceScore::FinishAnimations() {
+    scoreText.FinishEffectors();
+    for (const auto& text : floatingTexts) text->FinishEffectors();
+    for (TParticlesWrapperVector* bursts : {&inGameBursts, &scoreBursts}) {
+        for (const auto& burst : *bursts) burst->Extinguish();
+    }
+}
+
+void InterfaceScore::Update(float seconds) {
+    std::erase_if(floatingTexts, [](const auto& text) { return text->AreEffectorsDone(); });
+    UpdateGraphics(floatingTexts, seconds);
+    scoreText.UpdateEffectors(seconds);
+    for (TParticlesWrapperVector* bursts : {&inGameBursts, &scoreBursts}) {
+        bursts->RemoveFinished();
+        bursts->UpdateAll(seconds);
+    }
+}
+
+void InterfaceScore::Draw(Lark::Graphics* g) {
+    scoreText.Draw(g);
+    scoreBursts.DrawAll(g);
+}
+
+void InterfaceScore::DrawFlyingEffects(Lark::Graphics* g) {
+    inGameBursts.DrawAll(g);
+    DrawGraphicList(floatingTexts, g);
+}

@@ -1,0 +1,150 @@
+// The game's application: it owns what outlives a level, and leads from one screen to the next.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "game/font_cache.h"
+#include "game/game_profiles.h"
+#include "game/level_preloader.h"
+#include "services/game_services.h"
+#include "services/statistics.h"
+#include "shell/app_base.h"
+
+class BaseBoard;
+class BgMusicSwitcher;
+class CursorWidget;
+class LevelFactory;
+class MenuScreen;
+
+/// Start-up and services are in base_app.cpp, the way between screens in level_flow.cpp.
+class BaseApp : public Lark::AppBase, public GameServices {
+public:
+    /// The name under which a level can lead to the map.
+    static constexpr const char* kLevelMap = "LEVEL MAP";
+
+    BaseApp();
+    ~BaseApp() override;
+
+    void Init() override;
+    void SetMusicVolume(double volume) override;
+    void SetWindowed(bool wantWindowed) override;
+    void ShowScreenModeUnavailable() override;
+
+    // ---- Screens. A change of screen happens at the end of the update, and the last one asked for wins.
+
+    void GotoLevel(const std::string& name);
+    void GotoLevelMap() override;
+    void ReturnToLevelMap() override { GotoLevelMap(); }
+    void GotoDivinationRoom() override { GotoLevelMap(); }
+    void GotoMainMenu() override;
+    void RestartLevel() override { GotoLevel(currentLevel); }
+    void FinishLevel() override;
+    void MarkCurrentLevelCompleted() override;
+    void SaveLevelProgress() override;
+    void ShowOptions() override;
+    /// Stores the profile and the settings.
+    void SaveOptions();
+
+    [[nodiscard]] Lark::Widget* GetCurrentScreen() const override { return screen.get(); }
+    /// Null while the screen is a menu.
+    [[nodiscard]] BaseBoard* GetCurrentBoard() const;
+    /// The journal or the options; null while neither is open.
+    [[nodiscard]] MenuScreen* GetOverlay() const { return overlay.get(); }
+    void CloseOverlay();
+
+    [[nodiscard]] const LevelFactory& GetLevelFactory() const { return *levelFactory; }
+    [[nodiscard]] const LevelPreloader& GetPreloader() const { return preloader; }
+    [[nodiscard]] const LevelRecord* FindLevel(std::string_view name) const override;
+    [[nodiscard]] std::string GetCurrentLevelName() const override { return currentLevel; }
+    [[nodiscard]] std::string GetTargetLevelName() const override { return targetLevel; }
+    [[nodiscard]] std::string GetLevelBeingBuilt() const override;
+
+    // ---- The other services
+
+    [[nodiscard]] int GetWidth() const override { return width; }
+    [[nodiscard]] int GetHeight() const override { return height; }
+    [[nodiscard]] bool IsWindowed() const override { return windowed; }
+    [[nodiscard]] bool IsHardwareDrawing() const override { return AppBase::IsHardwareDrawing(); }
+    std::unique_ptr<Lark::MemoryImage> CaptureScreen() override;
+    void TakeScreenshot() override;
+    Lark::WidgetManager* GetWidgetManager() override { return widgetManager.get(); }
+    void QueueWidgetDelete(std::unique_ptr<Lark::Widget> widget) override;
+
+    void SetCursorKind(Lark::CursorKind kind) override;
+    void SetCursorPicture(Lark::Image* picture, std::optional<Lark::Point> start = {}) override;
+    [[nodiscard]] Lark::Point GetCursorPosition() const override;
+    void SetCursorPosition(Lark::Point position) override;
+
+    Lark::SharedImageHandle GetSharedImage(const std::string& path) override {
+        return AcquireSharedImage(path);
+    }
+    Lark::Font* GetFont(const std::string& path) override { return fonts.Get(path); }
+    [[nodiscard]] const Texts& GetTexts() const override { return *texts; }
+    [[nodiscard]] const LevelTexts& GetLevelTexts() const override { return *levelTexts; }
+    AbstractSoundSystem& GetSoundSystem() override { return *soundSystem; }
+    using GameServices::PlaySound;
+
+    PlayerProfile& GetProfile() override { return profiles.current; }
+    Statistics& GetStatistics() override { return statisticsLog; }
+    void OnJournalClosed() override;
+    [[nodiscard]] bool IsJournalOpen() const override { return journalOpen; }
+    void AppendToLogFile(const std::string& text) override { AppBase::AppendToLogFile(text); }
+    void AppLog(const std::string& line) override;
+
+protected:
+    [[nodiscard]] virtual std::unique_ptr<LevelFactory> CreateLevelFactory(const std::string& path) = 0;
+    /// Lays a screen over the present one, which loses the focus and so pauses.
+    void OpenOverlay(std::unique_ptr<MenuScreen> newOverlay);
+
+    void OnLoadingThreadDone() override;
+    void RunFrameUpdate() override;
+    void OnShutdown() override;
+    void OnFocusGained() override;
+    void OnFocusLost() override;
+    bool HandleDebugKey(int key) override;
+    bool PreprocessWindowMessage(const platform::Event& event) override;
+    std::unique_ptr<Lark::MemoryImage> LoadImageFile(const std::string& path, bool commit) override;
+
+    bool journalOpen = false;
+
+private:
+    [[noreturn]] void ExitForMissingFile(const std::string& path);
+    void LoadTexts();
+    void OpenPlayerFiles();
+    void OpenSoundSystem();
+    void RegisterUiSounds();
+
+    void StartLevel(const std::string& name);
+    void ShowMenu(std::unique_ptr<MenuScreen> menu);
+    void LeaveScreen();
+    void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
+    void PreloadSuccessor();
+    void LoadLevelProgress();
+    /// Empty for a level that keeps no progress.
+    [[nodiscard]] std::string GetProgressPath() const;
+
+    bool skipSplash = false;
+    std::string exitAddress;
+    std::string gameLogPath;
+
+    // Each may use those before it.
+    FontCache fonts{*this};
+    std::unique_ptr<Texts> texts;
+    std::unique_ptr<LevelTexts> levelTexts;
+    GameProfiles profiles;
+    Statistics statisticsLog;
+    std::unique_ptr<BgMusicSwitcher> musicSwitcher;
+    std::unique_ptr<AbstractSoundSystem> soundSystem;
+    std::unique_ptr<LevelFactory> levelFactory;
+    std::unique_ptr<CursorWidget> cursorWidget;
+    LevelPreloader preloader;
+
+    std::string currentLevel;
+    std::string targetLevel;
+    std::unique_ptr<Lark::Widget> screen;
+    std::unique_ptr<MenuScreen> overlay;
+    Lark::Widget* focusUnderOverlay = nullptr;
+    std::function<void()> pendingScreenChange;
+};

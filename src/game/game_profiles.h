@@ -1,0 +1,26 @@
+// The current player's profile and its file.
+#pragma once
+
+#include <string>
+
+#include "services/player_profile.h"
+
+class GameProfiles {
+public:
+    /// Reads the profile in the folder, which ends in a separator. A damaged one is set aside under another
+    /// name, and the player starts afresh.
+    void Load(const std::string& profileFolder);
+    /// A failure is warned about and leaves the last good file.
+    void Save() const;
+
+    /// Where the player's unfinished levels are kept, with a final separator.
+    [[nodiscard]] std::string GetPlayerFolder() const;
+
+    PlayerProfile current;
+
+private:
+    void SetAside();
+
+    std::string folder;
+    std::string path;  ///< Empty while nothing may be written.
+};

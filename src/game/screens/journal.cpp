@@ -1,0 +1,42 @@
+#include "game/screens/journal.h"
+
+#include <iterator>
+
+#include "display/geometry_readers.h"
+#include "game/base_app.h"
+#include "graphic/image_graphic.h"
+#include "services/xml_values.h"
+
+QvJournal::QvJournal(BaseApp& app)
+    : MenuScreen(app, "interface/journal.xml", Kind::Overlay), caption(description.GetRoot("Caption"), {}) {
+    AddButton("previous", "BUTTON_PREVIOUS", [this] { TurnTo(page - 1); });
+    AddButton("next", "BUTTON_NEXT_PAGE", [this] { TurnTo(page + 1); });
+    AddButton("close", "BUTTON_CLOSE", [this] { closing = true; });
+
+    // It opens at the entry that a scene asked for, unless a completed level has added a later one.
+    const PlayerProfile& player = app.GetProfile();
+    int opening = 0;
+    for (SimpleXmlNode entry = description.GetRoot("Entry"); entry; entry.Next()) {
+        const bool byLevel = entry.HasAttribute("level");
+        const float value = entry.GetFloat("value");
+        if (byLevel ? !player.IsLevelCompleted(entry.GetString("level")) : value > player.journalValue)
+            continue;
+        if (byLevel || value <= player.journalShowValue) opening = static_cast<int>(entries.size());
+        entries.push_back(entry);
+    }
+    TurnTo(opening);
+}
+
+void QvJournal::TurnTo(int newPage) {
+    page = newPage;
+    FindControl("previous")->SetVisible(page > 0);
+    FindControl("next")->SetVisible(page + 1 < std::ssize(entries));
+    if (entries.empty()) return;
+    illustration = app.LoadImageForDisplay(entries[page].GetString("picture"));
+    caption.text = XmlReadLocalizedText(entries[page], "text");
+}
+
+void QvJournal::DrawContent(Lark::Graphics* g) {
+    DrawImageCentered(g, illustration.get(), ReadXmlPoint(description.GetRoot("Illustration")));
+    caption.Draw(g);
+}

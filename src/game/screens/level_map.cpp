@@ -1,0 +1,121 @@
+#include "game/screens/level_map.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "display/geometry_readers.h"
+#include "game/base_app.h"
+#include "game/level_factory.h"
+#include "graphic/geometry_helpers.h"
+#include "graphic/image_graphic.h"
+#include "graphic/tint_scope.h"
+#include "services/texts.h"
+#include "services/time_step.h"
+#include "services/xml_values.h"
+
+namespace {
+
+constexpr float kStopRadius = 36;
+
+}  // namespace
+
+LevelMap::LevelMap(BaseApp& app)
+    : MenuScreen(app, "minigames/LevelMap/level.xml", Kind::Screen),
+      caption(description.GetRoot("Caption"), {}) {
+    AddButton("menu", "BUTTON_MAIN_MENU", [&app] { app.GotoMainMenu(); });
+    AddButton("journal", "BUTTON_JOURNAL", [&app] { app.OpenJournal(); });
+    LayRoad(description.GetRoot("Road"));
+}
+
+void LevelMap::LayRoad(const SimpleXmlNode& road) {
+    const auto picture = [&](const char* name) -> ImageHandle {
+        return app.LoadImageForDisplay(road.GetString(name));
+    };
+    const ImageHandle openStop = picture("open");
+    const ImageHandle doneStop = picture("done");
+    const ImageHandle lockedStop = picture("locked");
+    glow = picture("glow");
+    roadColor = XmlReadColor(road, "color");
+    const int columns = std::max(road.GetInt("columns"), 1);
+    const Lark::PointF step = ReadXmlFloatPoint(road, "step_x", "step_y");
+
+    const LevelFactory& factory = app.GetLevelFactory();
+    const PlayerProfile& player = app.GetProfile();
+    for (const LevelRecord& level : factory.GetLevels()) {
+        const auto [row, along] = std::div(static_cast<int>(stops.size()), columns);
+        const int column = row % 2 == 0 ? along : columns - 1 - along;
+        const Lark::PointF shift{step.x * static_cast<float>(column), step.y * static_cast<float>(row)};
+        Stop stop{&level, ToPoint(ReadXmlFloatPoint(road) + shift),
+                  app.developerMode || factory.IsReached(level, player), lockedStop};
+        if (stop.open) {
+            stop.medallion = player.IsLevelCompleted(level.name) ? doneStop : openStop;
+            stop.icon = app.LoadImageForDisplay(level.icon);
+        }
+        stops.push_back(stop);
+    }
+    const auto next = std::ranges::find(stops, factory.FindNextToPlay(player), &Stop::level);
+    if (next != stops.end()) nextToPlay = &*next;
+}
+
+std::optional<Lark::Point> LevelMap::FindOpenStop(std::string_view level) const {
+    for (const Stop& stop : stops) {
+        if (stop.open && stop.level->name == level) return stop.center;
+    }
+    return {};
+}
+
+void LevelMap::Hover(const Stop* stop) {
+    if (stop == hovered) return;
+    hovered = stop;
+    app.SetCursorKind(stop ? Lark::CursorKind::Clickable : Lark::CursorKind::Arrow);
+    if (stop) app.PlaySound("buttonhover");
+}
+
+void LevelMap::OnMouseMove(int atX, int atY) {
+    const auto found = std::ranges::find_if(stops, [&](const Stop& stop) {
+        return stop.open && Distance(ToPointF(stop.center), Lark::ToPointF({atX, atY})) <= kStopRadius;
+    });
+    Hover(found == stops.end() ? nullptr : &*found);
+}
+
+void LevelMap::OnMouseLeave() {
+    Hover(nullptr);
+}
+
+void LevelMap::OnMouseDown(int atX, int atY, int /*clicks*/) {
+    OnMouseMove(atX, atY);
+    if (!hovered) return;
+    app.PlaySound("buttonclick");
+    app.GotoLevel(hovered->level->name);
+}
+
+void LevelMap::DrawRoad(Lark::Graphics* g) const {
+    constexpr int kDots = 12;
+    g->SetColor(roadColor);
+    for (size_t index = 1; index < stops.size(); ++index) {
+        for (int dot = 0; dot < kDots; ++dot) {
+            const Lark::PointF at =
+                LerpIntPoint(stops[index - 1].center, stops[index].center, static_cast<float>(dot) / kDots);
+            g->FillRect({at.x - 2, at.y - 2, 4, 4});
+        }
+    }
+}
+
+void LevelMap::DrawContent(Lark::Graphics* g) {
+    DrawRoad(g);
+    const Stop* marked = hovered ? hovered : nextToPlay;
+    if (marked) {
+        const float pulse = std::sin(static_cast<float>(updateCount) * kTimeStep * kPi);
+        const TintScope tint(g, {255, 255, 255, Lark::Trunc(205 + 50 * pulse)});
+        DrawImageCentered(g, glow.get(), marked->center);
+    }
+    for (const Stop& stop : stops) {
+        DrawImageCentered(g, stop.medallion.get(), stop.center);
+        DrawImageCentered(g, stop.icon.get(), stop.center);
+    }
+    if (!marked) return;
+    const LevelRecord& level = *marked->level;
+    caption.text =
+        app.developerMode ? level.name + ", " + level.type : app.GetLevelTexts().GetText(level.name);
+    caption.Draw(g);
+}

@@ -1,0 +1,45 @@
+// The choice among the levels reached, as stops along a road. In developer mode every level is open, and is
+// captioned with its name and type.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "game/screens/menu_screen.h"
+
+struct LevelRecord;
+
+class LevelMap : public MenuScreen {
+public:
+    explicit LevelMap(BaseApp& app);
+
+    /// Where the level's stop is on the screen; nothing when it is not open.
+    [[nodiscard]] std::optional<Lark::Point> FindOpenStop(std::string_view level) const;
+
+    void OnMouseMove(int atX, int atY) override;
+    void OnMouseLeave() override;
+    void OnMouseDown(int atX, int atY, int clicks) override;
+
+protected:
+    void DrawContent(Lark::Graphics* g) override;
+
+private:
+    struct Stop {
+        const LevelRecord* level;
+        Lark::Point center;
+        bool open;
+        ImageHandle medallion;
+        ImageHandle icon;
+    };
+
+    void LayRoad(const SimpleXmlNode& road);
+    void Hover(const Stop* stop);
+    void DrawRoad(Lark::Graphics* g) const;
+
+    std::vector<Stop> stops;
+    const Stop* hovered = nullptr;
+    const Stop* nextToPlay = nullptr;
+    Lark::Color roadColor;
+    ImageHandle glow;
+    DialogText caption;
+};

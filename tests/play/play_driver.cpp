@@ -1,0 +1,79 @@
+#include "play/play_driver.h"
+
+#include <cstdlib>
+
+#include "base/random.h"
+#include "services/texts.h"
+#include "support/project_paths.h"
+#include "ui/widgets/button_widget.h"
+#include "ui/widgets/widget_manager.h"
+
+namespace {
+
+constexpr int kReadingPause = 250;
+
+Tallis2App& LaunchGame(test::AppDriver& driver) {
+    driver.arguments = " -nologo";
+    driver.hasAudio = false;
+    return driver.Launch<Tallis2App>();
+}
+
+/// The front-most one that can be pressed.
+const Lark::Widget* FindButton(const Lark::WidgetContainer& container, const std::string& label) {
+    for (auto child = container.children.rbegin(); child != container.children.rend(); ++child) {
+        if (!(*child)->visible || (*child)->disabled) continue;
+        if (const Lark::Widget* inner = FindButton(**child, label)) return inner;
+        const auto* button = dynamic_cast<const Lark::ButtonWidget*>(*child);
+        if (button && button->label == label) return button;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
+    Lark::SeedRandom(1);
+    Lark::SeedGameRand(1);
+}
+
+void Play::Open(const std::string& name) {
+    level = name;
+    app.GotoLevel(name);
+    driver.Advance(20);
+    ASSERT_NE(app.GetCurrentBoard(), nullptr) << name << " has no board";
+}
+
+void Play::ReadOn(int quietMs) {
+    for (int quiet = 0, rounds = 0; quiet < quietMs && !HasLeftLevel(); ++rounds) {
+        ASSERT_LT(rounds, 1000) << "the story never ends";
+        const bool showing = app.GetCurrentBoard()->IsStoryOrTutorialShowing();
+        if (showing) driver.Click(kCorner);
+        quiet = showing ? 0 : quiet + kReadingPause;
+        driver.FastForward(kReadingPause);
+    }
+}
+
+void Play::Click(const Lark::Widget& widget) {
+    driver.Click(widget.GetAbsPos() + Lark::Point{widget.width / 2, widget.height / 2});
+}
+
+void Play::LeaveWon() {
+    const std::string continueLabel = app.GetTexts().GetText("BUTTON_CONTINUE");
+    for (int rounds = 0; rounds < 300 && !HasLeftLevel(); ++rounds) {
+        if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
+            driver.Click(kCorner);
+        } else if (const Lark::Widget* button = FindButton(*app.GetWidgetManager(), continueLabel)) {
+            Click(*button);
+        }
+        driver.FastForward(kReadingPause);
+    }
+    EXPECT_TRUE(HasLeftLevel());
+    EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level));
+}
+
+void Play::Snap(const std::string& name) {
+    const char* folder = std::getenv("TALLIS_FRAMES");
+    if (!folder) return;
+    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    driver.SavePng(std::string(folder) + "/" + test + "-" + name + ".png");
+}
