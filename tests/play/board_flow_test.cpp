@@ -57,13 +57,13 @@ Tallis: Oh!
 constexpr char kGuide[] = R"(
 <Tutorial delay="1">
     <Sequence>
-        <Frames><spot x="100" y="100" w="120" h="120"/><Frame x="230" y="160" w="240" h="100" text="BUTTON_MAP"/></Frames>
-        <Frames><spot x="500" y="500" w="120" h="120"/><Frame x="630" y="560" w="240" h="100" text="BUTTON_OK"/></Frames>
+        <Frames><spot x="100" y="100" w="120" h="120"/><Frame mirrored="1" x="230" y="160" w="240" h="100" text="BUTTON_MAP"/></Frames>
+        <Frames><spot x="500" y="500" w="120" h="120"/><Frame mirrored="1" x="630" y="560" w="240" h="100" text="BUTTON_OK"/></Frames>
     </Sequence>
 </Tutorial>
 <Help>
     <Sequence name="goal">
-        <Frames><spot x="500" y="100" w="90" h="90"/><Frame x="600" y="140" w="240" h="100" text="BUTTON_HELP"/></Frames>
+        <Frames><spot x="500" y="100" w="90" h="90"/><Frame mirrored="1" x="600" y="140" w="240" h="100" text="BUTTON_HELP"/></Frames>
     </Sequence>
 </Help>)";
 
@@ -258,7 +258,7 @@ TEST_F(BoardFlow, MenuOptionsAndLostFocusStopTheClock) {
     Choose("map_button");
     Choose("ok_button");
     EXPECT_NE(dynamic_cast<LevelMap*>(app->GetCurrentScreen()), nullptr);
-    EXPECT_EQ(test::FindWidget<BoardDialog>(*app->GetWidgetManager()), nullptr);
+    EXPECT_EQ(test::FindWidget<BoardDialog>(*app->GetWidgetManager()), app->GetCurrentScreen());
     EXPECT_EQ(LoggedResults(), "3");
 }
 
