@@ -57,8 +57,13 @@ enum class Cursor {
     Wait,
 };
 
-enum class MessageStyle { Notice, Error, YesNoQuestion };
+/// The buttons of a `RetryQuestion` say "Retry" for yes and "Cancel" for no.
+enum class MessageStyle { Notice, Warning, Error, YesNoQuestion, RetryQuestion };
 enum class MessageAnswer { Ok, Yes, No };
+
+constexpr bool IsQuestion(MessageStyle style) {
+    return style == MessageStyle::YesNoQuestion || style == MessageStyle::RetryQuestion;
+}
 
 struct ScreenSaverInfo {
     bool enabled = false;
@@ -79,7 +84,8 @@ public:
     /// Whether the screen is worked by touch or pen.
     [[nodiscard]] virtual bool IsTablet() = 0;
 
-    /// The window starts hidden. There is one at a time; null when it cannot be made.
+    /// The window starts hidden; null when it cannot be made. One that is opened beside another is modal:
+    /// it must be closed first, and until then all events are its own.
     virtual std::unique_ptr<Window> OpenWindow(const WindowRequest& request) = 0;
     /// The oldest event not yet taken.
     virtual std::optional<Event> PollEvent() = 0;

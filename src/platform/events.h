@@ -20,6 +20,7 @@ enum class EventType {
     Paint,           ///< The window's picture must be presented again.
     Enabling,        ///< The window began or ceased to accept input.
     SessionEnding,   ///< The user is logging out, or the process was asked to end.
+    MonitorPowerOff,  ///< The monitor is being switched off; not every desktop tells.
     InstanceNotify,  ///< Another copy of the program was started.
 };
 

@@ -32,12 +32,10 @@ uint32_t OpaquePixel(const uint8_t* bytes, int colorDepth) {
 }  // namespace
 
 HeadlessWindow::HeadlessWindow(HeadlessDesktop& owner, WindowRequest openedAs)
-    : request(std::move(openedAs)), desktop(owner) {
-    desktop.window = this;
-}
+    : request(std::move(openedAs)), desktop(owner), below(std::exchange(owner.window, this)) {}
 
 HeadlessWindow::~HeadlessWindow() {
-    if (desktop.window == this) desktop.window = nullptr;
+    if (desktop.window == this) desktop.window = below;
 }
 
 ScreenInfo HeadlessWindow::Screen() const {
@@ -138,7 +136,7 @@ std::optional<Event> HeadlessDesktop::PollEvent() {
 MessageAnswer HeadlessDesktop::ShowMessage(const std::string& text, const std::string& caption,
                                            MessageStyle style) {
     messages.push_back({text, caption, style});
-    return style == MessageStyle::YesNoQuestion ? answerToQuestions : MessageAnswer::Ok;
+    return IsQuestion(style) ? answerToQuestions : MessageAnswer::Ok;
 }
 
 bool HeadlessDesktop::OpenUrl(const std::string& url) {

@@ -51,6 +51,7 @@ private:
     void AwaitRefresh();
 
     HeadlessDesktop& desktop;
+    HeadlessWindow* below;
     Frame shown;
     std::vector<uint8_t> shownBytes;
 };

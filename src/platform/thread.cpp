@@ -9,6 +9,8 @@
 #include <thread>
 #include <utility>
 
+#include "platform/fault.h"
+
 namespace platform {
 namespace {
 
@@ -52,6 +54,7 @@ ThreadPriority CurrentThreadPriority() {
 
 struct Thread::State {
     void Run(const std::function<void()>& work) {
+        const FaultStack faultStack;
         {
             const std::scoped_lock lock(mutex);
             id = gettid();

@@ -57,6 +57,11 @@ bool D3DInterface::BeginDrawing() {
     return true;
 }
 
+int64_t D3DInterface::GetVideoMemory() const {
+    uint64_t bytes = 0;
+    return device && !Failed(device->GetVideoMemory(bytes)) ? static_cast<int64_t>(bytes) : 0;
+}
+
 void D3DInterface::Flush() {
     FlushBatch();
     inScene = false;

@@ -40,6 +40,9 @@ public:
     /// Images that had only their textures get their pixels back first.
     void Cleanup();
 
+    /// In bytes; 0 without a device.
+    [[nodiscard]] int64_t GetVideoMemory() const;
+
     /// Sends what is batched and ends the scene.
     void Flush();
     bool ReadTarget(const Rect& area, std::span<uint32_t> pixels);

@@ -54,10 +54,15 @@ std::optional<MessageAnswer> ShowBox(const std::string& text, const std::string&
     static constexpr SDL_MessageBoxButtonData kYesNo[] = {
         {kOnReturn, static_cast<int>(MessageAnswer::Yes), "Yes"},
         {kOnEscape, static_cast<int>(MessageAnswer::No), "No"}};
+    static constexpr SDL_MessageBoxButtonData kRetryCancel[] = {
+        {kOnReturn, static_cast<int>(MessageAnswer::Yes), "Retry"},
+        {kOnEscape, static_cast<int>(MessageAnswer::No), "Cancel"}};
     std::span<const SDL_MessageBoxButtonData> buttons = kOk;
     if (style == MessageStyle::YesNoQuestion) buttons = kYesNo;
+    if (style == MessageStyle::RetryQuestion) buttons = kRetryCancel;
 
-    const Uint32 icon = style == MessageStyle::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    Uint32 icon = style == MessageStyle::Error ? SDL_MESSAGEBOX_ERROR : SDL_MESSAGEBOX_INFORMATION;
+    if (style == MessageStyle::Warning) icon = SDL_MESSAGEBOX_WARNING;
     const SDL_MessageBoxData box{.flags = icon | SDL_MESSAGEBOX_BUTTONS_LEFT_TO_RIGHT,
                                  .window = SDL_GetKeyboardFocus(),
                                  .title = caption.c_str(),
@@ -136,7 +141,7 @@ public:
             if (const std::optional<MessageAnswer> answer = ShowBox(text, caption, style)) return *answer;
         }
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
-        return style == MessageStyle::YesNoQuestion ? MessageAnswer::No : MessageAnswer::Ok;
+        return IsQuestion(style) ? MessageAnswer::No : MessageAnswer::Ok;
     }
 
     bool OpenUrl(const std::string& url) override {
@@ -182,7 +187,7 @@ private:
         }
     }
 
-    /// Returns the event's window. The last events of a window that was closed are dropped.
+    /// Returns the event's window. The events of one that is closed, or is under a modal one, are dropped.
     SdlWindow* TranslateInWindow(const auto& source) {
         SdlWindow* window = SdlWindow::WithId(source.windowID);
         if (!window) return nullptr;

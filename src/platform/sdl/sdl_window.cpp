@@ -1,14 +1,16 @@
 #include "platform/sdl/sdl_window.h"
 
 #include <thread>
+#include <utility>
 
 #include "platform/sdl/sdl_accelerator.h"
 
 namespace platform {
 namespace {
 
-constexpr const char* kOwnerKey = "owner";
 constexpr int kUsualRefreshRate = 60;
+
+SdlWindow* newestWindow = nullptr;
 
 Uint32 PixelFormatOf(int colorDepth) {
     if (colorDepth == 16) return SDL_PIXELFORMAT_RGB565;
@@ -48,17 +50,19 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request) {
 }
 
 SdlWindow* SdlWindow::WithId(Uint32 id) {
-    SDL_Window* window = SDL_GetWindowFromID(id);
-    return window ? static_cast<SdlWindow*>(SDL_GetWindowData(window, kOwnerKey)) : nullptr;
+    return newestWindow && SDL_GetWindowID(newestWindow->window.get()) == id ? newestWindow : nullptr;
 }
 
 SdlWindow::SdlWindow(SDL_Window* opened, const WindowRequest& request)
     : window(opened),
       renderer(SDL_CreateRenderer(opened, -1, 0)),
+      below(std::exchange(newestWindow, this)),
       width(request.width),
       height(request.height),
-      windowClass(request.windowClass) {
-    SDL_SetWindowData(opened, kOwnerKey, this);
+      windowClass(request.windowClass) {}
+
+SdlWindow::~SdlWindow() {
+    newestWindow = below;
 }
 
 ScreenInfo SdlWindow::Screen() const {

@@ -19,8 +19,10 @@ class SdlWindow final : public Window {
 public:
     /// Null when the window cannot be made.
     static std::unique_ptr<SdlWindow> Open(const WindowRequest& request);
-    /// The window that SDL knows by this number; null once it is closed.
+    /// The window that SDL knows by this number; null once it is closed, and while a newer one is open.
     static SdlWindow* WithId(Uint32 id);
+
+    ~SdlWindow() override;
 
     [[nodiscard]] ScreenInfo Screen() const override;
     FullScreenResult EnterFullScreen() override;
@@ -61,6 +63,7 @@ private:
     SdlHandle<SDL_Window, SDL_DestroyWindow> window;
     SdlHandle<SDL_Renderer, SDL_DestroyRenderer> renderer;
     SdlHandle<SDL_Texture, SDL_DestroyTexture> texture;
+    SdlWindow* below;
     int width;
     int height;
     WindowClass windowClass;

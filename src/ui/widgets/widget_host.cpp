@@ -1,24 +1,27 @@
 #include "ui/widgets/widget_host.h"
 
+#include <vector>
+
 #include "ui/widgets/flash_player.h"
 
 namespace Lark {
 namespace {
 
-WidgetHost* currentHost = nullptr;
+/// The newest serves: a modal window is the host for as long as it is open.
+constinit std::vector<WidgetHost*> hosts;
 
 }  // namespace
 
 WidgetHost::WidgetHost() {
-    currentHost = this;
+    hosts.push_back(this);
 }
 
 WidgetHost::~WidgetHost() {
-    if (currentHost == this) currentHost = nullptr;
+    std::erase(hosts, this);
 }
 
 WidgetHost* WidgetHost::Current() {
-    return currentHost;
+    return hosts.empty() ? nullptr : hosts.back();
 }
 
 void WidgetHost::SetSystemCaret(std::optional<Point> /*position*/) {}
