@@ -17,11 +17,11 @@ enum class EventType {
     Close,
     DisplayChanged,  ///< The screen's mode or colours changed.
     Timer,
-    Paint,           ///< The window's picture must be presented again.
-    Enabling,        ///< The window began or ceased to accept input.
-    SessionEnding,   ///< The user is logging out, or the process was asked to end.
+    Paint,            ///< The window's picture must be presented again.
+    Enabling,         ///< The window began or ceased to accept input.
+    SessionEnding,    ///< The user is logging out, or the process was asked to end.
     MonitorPowerOff,  ///< The monitor is being switched off; not every desktop tells.
-    InstanceNotify,  ///< Another copy of the program was started.
+    InstanceNotify,   ///< Another copy of the program was started.
 };
 
 enum class MouseButton { Left, Right, Middle };

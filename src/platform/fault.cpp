@@ -78,7 +78,8 @@ Registers RegistersOf(const mcontext_t& context) {
             at(REG_RIP),
             at(REG_RSP),
             at(REG_RBP),
-            {at(REG_R8), at(REG_R9), at(REG_R10), at(REG_R11), at(REG_R12), at(REG_R13), at(REG_R14), at(REG_R15)},
+            {at(REG_R8), at(REG_R9), at(REG_R10), at(REG_R11), at(REG_R12), at(REG_R13), at(REG_R14),
+             at(REG_R15)},
             selector(0),
             selector(3),
             selector(2),
@@ -99,7 +100,8 @@ void WalkStack(Trace& trace, mcontext_t& context) {
     greg_t& stackPointer = context.gregs[REG_RSP];
     if (!GetLogicalAddress(instruction)) {
         // A call through a bad pointer leaves nothing to unwind, but its caller is on top of the stack.
-        trace.frames[trace.count++] = {static_cast<uintptr_t>(stackPointer), static_cast<uintptr_t>(instruction)};
+        trace.frames[trace.count++] = {static_cast<uintptr_t>(stackPointer),
+                                       static_cast<uintptr_t>(instruction)};
         instruction = *reinterpret_cast<const greg_t*>(stackPointer) - 1;
         stackPointer += sizeof(greg_t);
     }
@@ -216,15 +218,16 @@ bool AttemptAfterFault(void (*step)(void*), void* data) {
 void WriteFileAfterFault(const char* path, std::string_view bytes) {
     const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
     if (file < 0) return;
-    for (ssize_t count = 0; (count = write(file, bytes.data(), bytes.size())) > 0;) bytes.remove_prefix(count);
+    for (ssize_t count = 0; (count = write(file, bytes.data(), bytes.size())) > 0;)
+        bytes.remove_prefix(count);
     close(file);
 }
 
 std::string Undecorate(const char* symbol) {
     // Any other name might be taken for that of a type.
     if (!std::string_view(symbol).starts_with("_Z")) return symbol;
-    const std::unique_ptr<char, decltype(&std::free)> name(abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr),
-                                                           &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(symbol, nullptr, nullptr, nullptr), &std::free);
     return name ? name.get() : symbol;
 }
 

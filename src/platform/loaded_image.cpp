@@ -22,8 +22,9 @@ void ForEachSegment(Visit visit) {
         unsigned number = 0;
         for (const auto& header : std::span(module->dlpi_phdr, module->dlpi_phnum)) {
             if (header.p_type != PT_LOAD) continue;
-            (*static_cast<Visit*>(data))(Segment{module->dlpi_name, ++number, module->dlpi_addr + header.p_vaddr,
-                                                 header.p_memsz, (header.p_flags & PF_W) != 0});
+            (*static_cast<Visit*>(data))(Segment{module->dlpi_name, ++number,
+                                                 module->dlpi_addr + header.p_vaddr, header.p_memsz,
+                                                 (header.p_flags & PF_W) != 0});
         }
         return 0;
     };

@@ -20,7 +20,8 @@ std::optional<uint32_t> ResolveHost(const std::string& host) {
     return address;
 }
 
-TcpSocket::TcpSocket() : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP)) {}
+TcpSocket::TcpSocket()
+    : descriptor(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, IPPROTO_TCP)) {}
 
 TcpSocket::~TcpSocket() {
     if (IsOpen()) close(descriptor);

@@ -5,6 +5,7 @@
 #include <array>
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -21,11 +22,14 @@
 #include "platform/desktop.h"
 #include "platform/thread.h"
 #include "shell/cursor_thread.h"
+#include "shell/demo/demo_playback.h"
+#include "shell/demo/demo_stream.h"
 #include "shell/frame_timer.h"
 #include "shell/idle_watch.h"
 #include "shell/image_registry.h"
 #include "shell/message_queue.h"
 #include "shell/resources/resource_host.h"
+#include "shell/screen_saver_filter.h"
 #include "shell/settings_file.h"
 #include "shell/url_watch.h"
 #include "shell/widget_deletions.h"
@@ -44,6 +48,7 @@ class Dialog;
 class DSoundManager;
 class Environment;
 class MusicInterface;
+class Overlays;
 class ResourceManager;
 enum class DialogButtons;
 
@@ -84,7 +89,6 @@ public:
     /// The framework's own messages are looked up here, so that a game can reword them.
     [[nodiscard]] std::string GetString(const std::string& id, const std::string& defaultText) const;
     void SetString(const std::string& id, const std::u16string& text);
-    [[nodiscard]] bool IsScreenSaverMode() const { return screenSaverMode; }
 
     // ---- Main loop
 
@@ -109,7 +113,8 @@ public:
     bool ProcessQueuedMessage();
     void UpdateActiveState();
     void ResetKeyState();
-    /// Where the pointer is, in window coordinates, whatever events are still queued.
+    /// Where the pointer is, in window coordinates, whatever events are still queued. While a demo
+    /// plays it is the recorded one.
     [[nodiscard]] Point GetPointerPosition() const;
 
     // ---- Screen
@@ -249,6 +254,45 @@ public:
     /// An unknown switch ends the program.
     virtual void HandleCommandLineParam(const std::string& name, const std::string& value);
 
+    // ---- Demos: what comes from outside passes through these, and a playback finds it again.
+    // They do nothing on other threads, whose timing no demo can repeat.
+
+    void RecordOrReplayBuffer(Buffer& buffer);
+    void RecordOrReplayString(std::string& text);
+    void RecordOrReplayBool(bool& flag);
+    void RecordDemoEvent(const DemoEvent& event);
+    /// The next event of the playback, if it has that code and was recorded at this update.
+    [[nodiscard]] const DemoEvent* PeekDemoEvent(DemoEventCode code) const;
+    std::optional<DemoEvent> TakeDemoEvent(DemoEventCode code);
+
+    // ---- Demo controls
+
+    void ShowDemoJumpToTime();
+    void ShowDemoMarkerList();
+    void ToggleDemoSound();
+
+    // ---- Debugging: files go below the application-data folder
+
+    void ShowVideoStats();
+    void TakeScreenshot();
+    void DumpImages();
+
+    // ---- Screen saver
+
+    [[nodiscard]] bool IsScreenSaverMode() const { return screenSaverMode; }
+    /// Gets the texts of the message boxes, which a screen saver does not show.
+    virtual void LogScreenSaverError(const std::string& text);
+
+    // ---- Crashes: called on the thread that crashed, and given up if they crash too or hang
+
+    virtual void OnCrash();
+    virtual std::string GetCrashReportInfo();
+    /// The path of a file to send with the report in place of the demo.
+    virtual std::string GetExtraCrashText() { return {}; }
+    virtual void AddCrashReportFields(std::map<std::string, std::string>& /*fields*/) {}
+    /// Saves a demo that was being recorded and returns its path, or else "".
+    std::string FinishDemoAfterCrash();
+
     // ---- What a game sets in its constructor
 
     std::string companyName;
@@ -286,6 +330,8 @@ public:
     bool check3D = false;
     int minVideoMemoryMB = 6;
     int recommendedVideoMemoryMB = 14;
+    /// When set, a screen saver ends only if this returns true.
+    std::function<bool()> screenSaverPasswordVerifier;
 
     // ---- What the settings file keeps
 
@@ -313,7 +359,7 @@ public:
     bool running = false;
     std::atomic<bool> quitting = false;
     bool closeRequested = false;
-    bool crashed = false;
+    std::atomic<bool> crashed = false;
     bool loadingDone = false;
     std::atomic<int> loadingTotal = 0;
     std::atomic<int> loadingDoneCount = 0;
@@ -321,6 +367,7 @@ public:
     int updateCount = 0;
     RunStatistics statistics;
     FrameTimer timer;
+    DemoPlayback demoPlayback;
 
     enum class SingleStep { Off, Requested, Frozen };
     SingleStep singleStepMode = SingleStep::Off;
@@ -350,6 +397,7 @@ public:
     std::unique_ptr<DSoundManager> soundManager;
     std::unique_ptr<MusicInterface> musicInterface;
     std::unique_ptr<DDInterface> display;
+    std::unique_ptr<Overlays> overlays;
     SharedImageTable sharedImages;
     std::unique_ptr<ResourceManager> resourceManager;
     std::unique_ptr<WidgetManager> widgetManager;
@@ -383,7 +431,7 @@ protected:
     // True swallows the event.
     virtual bool PreprocessWindowMessage(const platform::Event& /*event*/) { return false; }
     virtual bool HandleRawKeyDown(int /*key*/, bool /*ctrl*/, bool /*alt*/) { return false; }
-    virtual bool HandleDebugKey(int /*key*/) { return false; }
+    virtual bool HandleDebugKey(int key);
 
     virtual void OnCloseRequested() {}
     virtual void OnInstanceNotify();
@@ -405,6 +453,7 @@ protected:
     [[nodiscard]] bool IsPlayingDemo() const override { return playingDemo; }
     VideoCardVerdict LoadVideoCardVerdict() override;
     void StoreVideoCardVerdict(const VideoCardVerdict& verdict) override;
+    void RecordOrReplayVerdict(VideoCardVerdict& verdict, bool& fresh, bool& emulated) override;
     void OnAcceleratorError(const std::string& text) override;
 
 private:
@@ -423,6 +472,9 @@ private:
     void FinishLoading();
     void ReportStatistics() const;
     static SettingsFile GetSettingsFile();
+    [[nodiscard]] std::string RegistryPath(const std::string& key) const;
+    [[nodiscard]] std::string ReadRegistryText(const std::string& key) const;
+    void WriteRegistryText(const std::string& key, const std::string& text) const;
     void Confirm3DChoice();
     void OfferToDropFailing3D();
     bool AskToKeep3D(const std::string& question);
@@ -443,7 +495,9 @@ private:
     void HandleMessage(const platform::Event& event);
     void HandlePointer(const platform::Event& event);
     void HandleKeyDown(const platform::Event& event);
-    void HandleCharacter(char32_t character);
+    static bool IsCloseKey(const platform::Event& event);
+    void RecordInput(const DemoEvent& event);
+    void SetMouseInWindow(bool inside);
     void HandleSize(platform::WindowState state);
     void HandleActivation();
     void HandleTimer();
@@ -459,6 +513,22 @@ private:
     [[nodiscard]] std::string ColorDepthText() const;
     [[nodiscard]] Image* CursorImageToShow() const;
     void TrackPointer();
+
+    bool ReadDemoHeader(std::string& error);
+    void WriteDemoFile();
+    void RecordOrReplayDisplayMode();
+    /// Plays one event, if one is due, and tells whether it did.
+    bool ReplayDemoInput();
+    bool ReplayLoadingDone();
+    void Replay(const DemoEvent& event);
+    void HandlePlaybackKey(char32_t character);
+    bool CatchUpWithDemo();
+
+    void ToggleProfiler();
+    void Toggle3D();
+    void PrepareOverlays();
+    /// True swallows the event.
+    bool FilterScreenSaverInput(const platform::Event& event);
 
     void ApplyVolumes();
     void PlaySound(int id, std::optional<int> pan);
@@ -504,6 +574,10 @@ private:
     std::array<Image*, kCursorKindCount> customCursorImages{};
 
     CursorThread cursorThread;
+
+    DemoStream demoStream;
+    ScreenSaverFilter screenSaverFilter;
+    bool screenSaverLogStarted = false;
 
     std::map<int, std::unique_ptr<Dialog>> dialogs;
     WidgetDeletions widgetDeletions;

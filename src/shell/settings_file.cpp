@@ -32,19 +32,19 @@ std::string ToText(const SettingValue& value) {
     return std::string(kBinaryPrefix) + Base64Encode(std::get<std::vector<uint8_t>>(value));
 }
 
-SettingValue FromText(const std::string& text) {
+}  // namespace
+
+SettingValue SettingsFile::ValueOf(const std::string& text) {
     if (text.starts_with(kBinaryPrefix)) return Base64Decode(text.substr(kBinaryPrefix.size()));
     if (text.starts_with(kIntegerPrefix)) return LeadingInt(text.substr(kIntegerPrefix.size()));
     return text.starts_with(kStringPrefix) ? text.substr(kStringPrefix.size()) : text;
 }
 
-}  // namespace
-
-SettingValue SettingsFile::Read(const std::string& key) const {
+std::string SettingsFile::ReadText(const std::string& key) const {
     const auto [section, name] = SplitKey(key);
     IniFile file;
     file.Load(path);
-    return FromText(file.GetString(section, name));
+    return file.GetString(section, name);
 }
 
 bool SettingsFile::Write(const std::string& key, const SettingValue& value) const {

@@ -18,7 +18,10 @@ public:
     explicit SettingsFile(std::string path) : path(std::move(path)) {}
 
     /// A missing key reads as an empty string.
-    [[nodiscard]] SettingValue Read(const std::string& key) const;
+    [[nodiscard]] SettingValue Read(const std::string& key) const { return ValueOf(ReadText(key)); }
+    /// The value as the file spells it.
+    [[nodiscard]] std::string ReadText(const std::string& key) const;
+    static SettingValue ValueOf(const std::string& text);
     bool Write(const std::string& key, const SettingValue& value) const;
     void Delete(const std::string& key) const;
 

@@ -7,6 +7,7 @@
 
 #include "base/text.h"
 #include "platform/files.h"
+#include "shell/crash/crash_reporter.h"
 #include "shell/environment.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -22,6 +23,12 @@ namespace {
 constexpr int kLeapMs = 80;
 /// Of game time beyond what a run should take.
 constexpr int kPatienceMs = 120'000;
+
+/// A test that crashes must fail, and not wait for someone to close a report.
+class NoCrashReports final : public testing::Environment {
+    void SetUp() override { Lark::CrashReporter::Uninstall(); }
+};
+[[maybe_unused]] const auto* const kNoCrashReports = testing::AddGlobalTestEnvironment(new NoCrashReports);
 
 class DrivenEnvironment final : public Lark::Environment {
 public:

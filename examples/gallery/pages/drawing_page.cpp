@@ -1,7 +1,10 @@
 // The test card, drawn straight onto the screen.
 
+#include <utility>
+
 #include "gallery/pages.h"
 #include "gallery/test_card.h"
+#include "shell/debug/mod_val.h"
 
 namespace gallery {
 namespace {
@@ -22,20 +25,30 @@ public:
         AddHeading({0, 34}, kWidth, "Test card");
     }
 
+    void Update() override {
+        Page::Update();
+        // A live constant: press Ctrl+Alt+D, change the number, save this file and press Alt+R.
+        const int wanted = M(24);
+        if (std::exchange(legendGap, wanted) != wanted) Invalidate();
+    }
+
     void Draw(Graphics* g) override {
         Page::Draw(g);
         g->SetFont(FontNamed("body"));
         g->SetColor(kInk);
         constexpr int kRowHeight = kTestCardHeight / kRowCount;
         for (int row = 0; row < kRowCount; ++row) {
-            g->DrawWordWrappedText(kLegends[row],
-                                   {kTestCardWidth + 24, kCardTop + row * kRowHeight + 30, 220, kRowHeight});
+            g->DrawWordWrappedText(kLegends[row], {kTestCardWidth + legendGap,
+                                                   kCardTop + row * kRowHeight + 30, 220, kRowHeight});
         }
 
         Graphics card(*g);
         card.Translate(0, kCardTop);
         DrawTestCard(card);
     }
+
+private:
+    int legendGap = 0;
 };
 
 }  // namespace

@@ -3,10 +3,10 @@
 #include "shell/command_line.h"
 
 #include <algorithm>
-#include <csignal>
 
 #include "base/numbers.h"
 #include "base/paths.h"
+#include "platform/fault.h"
 #include "shell/app_base.h"
 #include "shell/environment.h"
 
@@ -48,7 +48,7 @@ void AppBase::HandleCommandLineParam(const std::string& name, const std::string&
     } else if (name == "-demofile") {
         demoFilePath = InAppDataFolder(value);
     } else if (name == "-crash") {
-        std::raise(SIGSEGV);
+        platform::ProvokeFault();
     } else if (name == "-screensaver") {
         screenSaverMode = true;
     } else if (name == "-changedir") {

@@ -53,7 +53,7 @@ void AppBase::SetOverrideCursor(std::optional<CursorKind> cursor) {
 }
 
 Image* AppBase::CursorImageToShow() const {
-    const bool imageAllowed = customCursorsEnabled || cursorKind == CursorKind::Custom;
+    const bool imageAllowed = playingDemo || customCursorsEnabled || cursorKind == CursorKind::Custom;
     return imageAllowed && IsInTable(cursorKind) ? customCursorImages[static_cast<size_t>(cursorKind)]
                                                  : nullptr;
 }
@@ -65,6 +65,10 @@ void AppBase::UpdateCursor() {
     if (mouseInWindow && !crashed) {
         image = CursorImageToShow();
         systemCursor = image ? platform::Cursor::None : SystemCursorOf(overrideCursor.value_or(cursorKind));
+    }
+    if (image && playingDemo) {
+        // The image follows the recorded mouse, and the viewer's own has no say in the game.
+        systemCursor = mainWindow->IsUnderPointer() ? platform::Cursor::Forbidden : platform::Cursor::Arrow;
     }
     desktop.SetCursor(systemCursor);
     if (display->SetCursorImage(image)) presentWanted = true;

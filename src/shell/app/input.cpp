@@ -1,9 +1,11 @@
 // Events are queued as they come, and reach the widgets one at a time between updates.
 
-#include "base/text.h"
+#include <utility>
+
 #include "platform/clock.h"
 #include "platform/keys.h"
 #include "shell/app_base.h"
+#include "shell/widget_input.h"
 #include "ui/widgets/mouse_button.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -11,22 +13,14 @@ namespace Lark {
 
 using platform::Event;
 using platform::EventType;
-
-namespace {
-
-int ClickValue(const Event& event) {
-    if (event.button == platform::MouseButton::Middle) return kMiddleClick;
-    const int single = event.button == platform::MouseButton::Left ? kLeftClick : kRightClick;
-    return event.doubleClick ? 2 * single : single;
-}
-
-}  // namespace
+using Code = DemoEventCode;
 
 void AppBase::PumpEvents() {
     while (!quitting) {
         const std::optional<Event> event = desktop.PollEvent();
         if (!event) break;
         WindowProc(*event);
+        if (std::exchange(screenSaverFilter.closePosted, false)) WindowProc({.type = EventType::Close});
     }
     if (const uint32_t now = platform::Ticks(); static_cast<int>(now - lastTimerPost) >= timer.updateStepMs) {
         lastTimerPost = now;
@@ -36,6 +30,7 @@ void AppBase::PumpEvents() {
 }
 
 void AppBase::WindowProc(const Event& event) {
+    if (screenSaverMode && FilterScreenSaverInput(event)) return;
     if (PreprocessWindowMessage(event)) return;
     switch (event.type) {
         case EventType::Enabling: windowDisabled = !event.gained; break;
@@ -45,7 +40,7 @@ void AppBase::WindowProc(const Event& event) {
         case EventType::SessionEnding: Shutdown(); break;
         case EventType::InstanceNotify: OnInstanceNotify(); break;
         case EventType::Activation:
-            hasFocus = event.gained;
+            if (!playingDemo) hasFocus = event.gained;
             QueueMessage(event);
             break;
         case EventType::Character:
@@ -63,12 +58,18 @@ void AppBase::QueueMessage(const Event& event) {
         if (event.key == platform::kKeyAlt) altDown = keyDown;
         if (keyDown && HandleRawKeyDown(event.key, ctrlDown, altDown)) return;
     }
+    if (playingDemo && event.type == EventType::Character) HandlePlaybackKey(event.character);
+    if (playingDemo && keyDown && !event.system) HandleDebugKey(event.key);
 
     messageQueue.Push(event);
 
     if (event.type == EventType::Sized) minimisedNow = event.state == platform::WindowState::Minimised;
     if (event.type == EventType::Close) OnCloseRequested();
-    if (keyDown && event.system && event.key == platform::kKeyF4) WindowProc({.type = EventType::Close});
+    if (IsCloseKey(event)) WindowProc({.type = EventType::Close});
+}
+
+bool AppBase::IsCloseKey(const Event& event) {
+    return event.type == EventType::KeyDown && event.system && event.key == platform::kKeyF4;
 }
 
 void AppBase::OnInstanceNotify() {
@@ -78,12 +79,21 @@ void AppBase::OnInstanceNotify() {
 bool AppBase::ProcessQueuedMessage() {
     const std::optional<Event> event = messageQueue.Pop();
     if (!event) return false;
-    HandleMessage(*event);
+    if (!playingDemo) {
+        HandleMessage(*event);
+    } else if (event->type == EventType::Timer) {
+        UpdateCursor();
+    }
     if (event->type == EventType::Close) {
+        RecordInput({Code::Close});
         closeRequested = true;
         Shutdown();
     }
     return !messageQueue.IsEmpty();
+}
+
+void AppBase::RecordInput(const DemoEvent& event) {
+    if (!quitting) RecordDemoEvent(event);
 }
 
 void AppBase::HandleMessage(const Event& event) {
@@ -94,13 +104,26 @@ void AppBase::HandleMessage(const Event& event) {
         case EventType::MouseDown:
         case EventType::MouseUp: HandlePointer(event); break;
         case EventType::MouseWheel:
-            widgetManager->MouseWheel(static_cast<int8_t>(event.wheelDelta / platform::kWheelNotch));
+            RecordInput({Code::MouseWheel, WheelNotchesOf(event)});
+            widgetManager->MouseWheel(WheelNotchesOf(event));
             break;
         case EventType::KeyDown: HandleKeyDown(event); break;
-        case EventType::KeyUp: widgetManager->KeyUp(event.key); break;
-        case EventType::Character: HandleCharacter(event.character); break;
-        case EventType::Activation: HandleActivation(); break;
-        case EventType::Sized: HandleSize(event.state); break;
+        case EventType::KeyUp:
+            RecordInput({Code::KeyUp, event.key});
+            widgetManager->KeyUp(event.key);
+            break;
+        case EventType::Character:
+            RecordInput({Code::Character, false, TypedCharacterOf(event)});
+            widgetManager->KeyChar(TypedCharacterOf(event));
+            break;
+        case EventType::Activation:
+            RecordInput({Code::Activation, hasFocus});
+            HandleActivation();
+            break;
+        case EventType::Sized:
+            RecordInput({Code::Sized, event.state == platform::WindowState::Minimised});
+            HandleSize(event.state);
+            break;
         case EventType::Timer: HandleTimer(); break;
         case EventType::Moved:
             if (windowed && !mainWindow->IsMinimised()) {
@@ -118,16 +141,16 @@ void AppBase::HandleMessage(const Event& event) {
 
 void AppBase::HandlePointer(const Event& event) {
     if (crashed) return;
+    if (recordingDemo && !quitting) demoStream.WriteMousePosition(updateCount, {event.x, event.y});
     int x = event.x;
     int y = event.y;
     widgetManager->MapMousePoint(x, y);
     widgetManager->MouseMoveInput(x, y);
-    if (!mouseInWindow) {
-        mouseInWindow = true;
-        UpdateCursor();
-    }
+    SetMouseInWindow(true);
 
-    const int clicks = ClickValue(event);
+    const int clicks = ClickValueOf(event);
+    if (event.type != EventType::MouseMove)
+        RecordInput({Code::MouseButton, event.type == EventType::MouseDown, clicks});
     if (event.type == EventType::MouseDown) {
         mainWindow->CaptureMouse(true);
         widgetManager->MouseDown(x, y, clicks);
@@ -154,13 +177,10 @@ void AppBase::HandleKeyDown(const Event& event) {
         desktop.Chime();
         debugKeysEnabled = !debugKeysEnabled;
     }
-    if (!debugKeysEnabled || !HandleDebugKey(event.key)) widgetManager->KeyDown(event.key);
-}
-
-void AppBase::HandleCharacter(char32_t character) {
-    const bool fitsWideText = character <= 0xFFFF;
-    const std::u16string wide(1, fitsWideText ? static_cast<char16_t>(character) : u'?');
-    widgetManager->KeyChar(WideToAnsi(wide).front());
+    if (debugKeysEnabled && HandleDebugKey(event.key)) return;
+    // Playback hands every recorded key to the widgets, so only one that reaches them is recorded.
+    RecordInput({Code::KeyDown, event.key});
+    widgetManager->KeyDown(event.key);
 }
 
 void AppBase::HandleSize(platform::WindowState state) {
@@ -192,9 +212,13 @@ void AppBase::HandleTimer() {
     if (verdict == UrlWatch::Verdict::Done) OnOpenUrlDone(urlWatch.url);
     if (verdict == UrlWatch::Verdict::Failed) OnOpenUrlFailed(urlWatch.url);
 
-    const bool inside = mainWindow->IsUnderPointer() &&
-                        Rect(0, 0, display->width, display->height).Contains(GetPointerPosition());
+    SetMouseInWindow(mainWindow->IsUnderPointer() &&
+                     Rect(0, 0, display->width, display->height).Contains(GetPointerPosition()));
+}
+
+void AppBase::SetMouseInWindow(bool inside) {
     if (inside == mouseInWindow) return;
+    RecordInput({inside ? Code::MouseEnter : Code::MouseExit});
     if (!inside) widgetManager->MouseExit();
     mouseInWindow = inside;
     UpdateCursor();
@@ -228,6 +252,7 @@ void AppBase::ResetKeyState() {
 }
 
 Point AppBase::GetPointerPosition() const {
+    if (playingDemo) return demoStream.MousePosition();
     if (!mainWindow) return {};
     const auto [x, y] = mainWindow->PointerPosition();
     return {x, y};

@@ -12,6 +12,8 @@
 #include "platform/files.h"
 #include "platform/process.h"
 #include "shell/app_base.h"
+#include "shell/crash/crash_reporter.h"
+#include "shell/debug/overlays.h"
 #include "shell/environment.h"
 #include "shell/resources/resource_manager.h"
 #include "sound/dsound_manager.h"
@@ -52,7 +54,7 @@ AppBase::AppBase()
       widgetManager(std::make_unique<WidgetManager>(this)),
       constructedTick(platform::Ticks()),
       stringTable(DefaultTexts()) {
-    AppInstance = this;
+    AppInstance = CrashReporter::App = this;
     ImageHost::SetCurrent(this);
     timer.lastPresentTime = constructedTick;
     timer.nextDrawTime = constructedTick;
@@ -72,10 +74,12 @@ AppBase::~AppBase() {
     widgetManager.reset();
     resourceManager.reset();
     sharedImages.Clear();
+    overlays.reset();
     if (display) display->Cleanup();
     images.GuardWith(nullptr);
     display.reset();
-    AppInstance = nullptr;
+    WriteDemoFile();
+    AppInstance = CrashReporter::App = nullptr;
 }
 
 void AppBase::Init() {
@@ -99,12 +103,19 @@ void AppBase::Init() {
 
     // The game's clock may be a replaced one, and then a run repeats itself.
     randomSeed = platform::Ticks();
+    if (std::string error; playingDemo && !ReadDemoHeader(error)) {
+        playingDemo = false;
+        ExitWithError(error);
+    }
     SeedRandom(randomSeed);
     SeedGameRand(randomSeed);
 
     OpenDisplay();
     OpenSound();
-    if (screenSaverMode) SetCursorKind(CursorKind::None);
+    if (screenSaverMode) {
+        screenSaverFilter.Restart(mainWindow->PointerPosition());
+        SetCursorKind(CursorKind::None);
+    }
     OnInitDone();
     initialised = true;
 }
@@ -186,6 +197,10 @@ void AppBase::Shutdown() {
     }
     if (quitting.exchange(true)) return;
     OnShutdown();
+    if (playingDemo) {
+        SetMusicVolume(demoPlayback.savedMusicVolume);
+        SetSfxVolume(demoPlayback.savedSfxVolume);
+    }
     cursorThread.Stop();
     if (musicInterface) musicInterface->StopAllTracks();
     if (mainWindow) mainWindow->Hide();
@@ -216,6 +231,7 @@ void AppBase::LoadingThreadMain() {
 }
 
 void AppBase::FinishLoading() {
+    RecordDemoEvent({DemoEventCode::LoadingDone});
     platform::SetCurrentThreadPriority(platform::ThreadPriority::Normal);
     loadingDone = true;
     UpdateScreenSaverPermission();

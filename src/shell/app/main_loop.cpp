@@ -4,6 +4,7 @@
 
 #include "platform/clock.h"
 #include "shell/app_base.h"
+#include "shell/debug/overlays.h"
 #include "sound/music_interface.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -38,7 +39,8 @@ bool AppBase::ProcessStep(bool* updated) {
     if (processState == ProcessState::Messages) {
         ShowDeferredErrors();
         PumpEvents();
-        if (!ProcessQueuedMessage()) processState = ProcessState::Decide;
+        const bool replayed = ReplayDemoInput();
+        if (!ProcessQueuedMessage() && !replayed) processState = ProcessState::Decide;
     } else if (singleStepMode != SingleStep::Off) {
         RunSingleStep();
     } else {
@@ -66,13 +68,14 @@ void AppBase::Rest() {
 
 FramePlan AppBase::PlanFrame() const {
     const bool presentWaitsForScreen = !windowIsWindowed || (waitForVSync && !paceWindowedDraws);
-    return timer.Plan(vsyncUpdates,
-                      vsyncUpdates && !lastDrawSkipped && !timer.vsyncBroken && presentWaitsForScreen);
+    const bool screenPaces = presentWaitsForScreen && !timer.vsyncBroken && !lastDrawSkipped && !playingDemo;
+    return timer.Plan(vsyncUpdates, vsyncUpdates && screenPaces);
 }
 
 bool AppBase::Process(bool allowSleep) {
     if (shutdownRequested) Shutdown();
-    if (timer.updateSpeed <= 0 || idleWatch.IsBlanked()) {
+    if (playingDemo && CatchUpWithDemo()) return true;
+    if (demoPlayback.paused || timer.updateSpeed <= 0 || idleWatch.IsBlanked()) {
         if (!allowSleep) return false;
         if (idleWatch.IsBlanked()) Draw();  // It is there that the user's return is noticed.
         Rest();
@@ -121,7 +124,7 @@ bool AppBase::IsUpdateDue(const FramePlan& plan) {
 }
 
 void AppBase::RunFirstUpdate(uint32_t now) {
-    timer.CheckRefreshLock(now);
+    if (!playingDemo) timer.CheckRefreshLock(now);
     processState = DoUpdate() ? ProcessState::Fractions : ProcessState::Finished;
     updatedSinceDraw = true;
 }
@@ -131,6 +134,8 @@ void AppBase::RunRestOfFrame(const FramePlan& plan) {
     timer.CarryFraction(plan);
     DeleteQueuedWidgets();
     while (timer.IsExtraUpdateCarried()) {
+        while (ReplayDemoInput()) {
+        }
         ++timer.updatesThisFrame;
         if (!DoUpdate()) break;
         DeleteQueuedWidgets();
@@ -147,7 +152,12 @@ void AppBase::ResetElapsed() {
 
 bool AppBase::DoUpdate() {
     if (idleWatch.IsBlanked()) return false;
-    if (loadingThreadDone && !loadingDone) FinishLoading();
+    if (playingDemo) {
+        // What was recorded before the next update is played before it.
+        if (!ReplayLoadingDone() || demoStream.Due(updateCount)) return false;
+    } else if (loadingThreadDone && !loadingDone) {
+        FinishLoading();
+    }
     RunFrameUpdate();
     return true;
 }
@@ -176,8 +186,10 @@ bool AppBase::DrawFrame() {
         return false;
     }
 
+    PrepareOverlays();
     const uint32_t drawStart = platform::Ticks();
-    if (windowIsWindowed && !screenSaverMode && idleWatch.Check(desktop, drawStart, lastInputTime)) {
+    if (windowIsWindowed && !screenSaverMode && !playingDemo &&
+        idleWatch.Check(desktop, drawStart, lastInputTime)) {
         widgetManager->InvalidateTree();
     }
     if (idleWatch.IsBlanked()) return false;
@@ -196,6 +208,7 @@ bool AppBase::DrawFrame() {
 void AppBase::PresentFrame(uint32_t drawStart) {
     ++statistics.drawCount;
     statistics.drawTimeTotal += platform::Ticks() - drawStart;
+    overlays->DrawOnScreen({width, height});
 
     if (waitForVSync && windowIsWindowed && paceWindowedDraws) {
         const uint32_t sinceLast = platform::Ticks() - timer.lastPresentTime;

@@ -22,6 +22,10 @@ void AppBase::EndPopup() {
 }
 
 MessageAnswer AppBase::MessageBox(const std::string& text, const std::string& caption, MessageStyle style) {
+    if (screenSaverMode) {
+        LogScreenSaverError(text);
+        return MessageAnswer::Ok;
+    }
     BeginPopup();
     const MessageAnswer answer = desktop.ShowMessage(text, caption, style);
     EndPopup();
@@ -37,7 +41,7 @@ void AppBase::ShowFatalError(const std::string& text) {
     if (IsOffMainThread()) {
         const std::scoped_lock lock(deferredErrorsMutex);
         deferredErrors.push_back(text);
-    } else if (!quitting) {
+    } else if (!quitting || screenSaverMode) {
         MessageBox(text, GetString("FATAL_ERROR", "FATAL ERROR"), MessageStyle::Error);
     }
 }

@@ -2,6 +2,7 @@
 
 #include "display/d3d/d3d_tester.h"
 #include "shell/app_base.h"
+#include "shell/debug/overlays.h"
 #include "ui/widgets/dialog.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -34,6 +35,7 @@ bool AppBase::PlayAreaFitsWindow() const {
 
 void AppBase::CreateDisplay() {
     display = std::make_unique<DDInterface>(*this);
+    overlays = std::make_unique<Overlays>(*display);
     images.GuardWith(&display->critSect);
     if (bool stored3D = false; ReadSettingBool("Is3D", stored3D)) {
         if (autoDetect3D || stored3D) check3D = true;
@@ -67,7 +69,9 @@ void AppBase::InitDisplay() {
 }
 
 void AppBase::AdoptNewWindow() {
-    hasFocus = mainWindow->IsActive();
+    if (!playingDemo) hasFocus = mainWindow->IsActive();
+    RecordInput({DemoEventCode::Activation, hasFocus});
+    if (const auto recorded = TakeDemoEvent(DemoEventCode::Activation)) hasFocus = recorded->first != 0;
     minimisedNow = false;
     SetMinimised(false);
     UpdateActiveState();
@@ -90,7 +94,7 @@ Result AppBase::InitDisplayDevice() {
     DeleteAllImageDisplayCaches();
     widgetManager->screenImage = nullptr;
     const Result result = display->Init(*mainWindow, windowIsWindowed);
-    timer.refreshRate = display->refreshRate;
+    RecordOrReplayDisplayMode();
     if (result != Result::Ok) return result;
 
     drawArea = {(width - display->width) / 2, (height - display->height) / 2, display->width,

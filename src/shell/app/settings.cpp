@@ -19,6 +19,10 @@ bool TakeIf(const SettingValue& value, Wanted& result) {
     return held != nullptr;
 }
 
+SettingsFile GetRegistryFile() {
+    return SettingsFile(GetAppDataFolder() + kRegistryFileName);
+}
+
 int ToPercent(double volume) {
     // 0.29 times 100 falls just short of 29, and the volume would lose a percent with each run.
     constexpr double kRoundingSlack = 1e-9;
@@ -65,10 +69,15 @@ SettingsFile AppBase::GetSettingsFile() {
 }
 
 bool AppBase::WriteSettingValue(const std::string& key, const SettingValue& value) {
+    if (playingDemo) {
+        const std::optional<DemoEvent> recorded = TakeDemoEvent(DemoEventCode::SettingWritten);
+        return !recorded || recorded->first != 0;
+    }
     const std::string path = GetAppDataFolder() + kSettingsFileName;
-    if (SettingsFile(path).Write(key, value)) return true;
-    WarnAboutFile(path, "cannot write the setting " + key);
-    return false;
+    const bool written = SettingsFile(path).Write(key, value);
+    if (!written) WarnAboutFile(path, "cannot write the setting " + key);
+    RecordDemoEvent({DemoEventCode::SettingWritten, written});
+    return written;
 }
 
 bool AppBase::WriteSettingString(const std::string& key, const std::string& text) {
@@ -88,7 +97,9 @@ bool AppBase::WriteSettingData(const std::string& key, std::span<const uint8_t> 
 }
 
 SettingValue AppBase::ReadSettingValue(const std::string& key) {
-    return GetSettingsFile().Read(key);
+    std::string text = GetSettingsFile().ReadText(key);
+    RecordOrReplayString(text);
+    return SettingsFile::ValueOf(text);
 }
 
 bool AppBase::ReadSettingString(const std::string& key, std::string& text) {
@@ -110,10 +121,20 @@ bool AppBase::ReadSettingData(const std::string& key, std::vector<uint8_t>& byte
     return TakeIf(ReadSettingValue(key), bytes);
 }
 
+std::string AppBase::RegistryPath(const std::string& key) const {
+    return "SOFTWARE\\" + RemoveTrailingSlash(registryKey) + "\\" + key;
+}
+
+std::string AppBase::ReadRegistryText(const std::string& key) const {
+    return GetRegistryFile().ReadText(RegistryPath(key));
+}
+
+void AppBase::WriteRegistryText(const std::string& key, const std::string& text) const {
+    if (!registryKey.empty()) GetRegistryFile().Write(RegistryPath(key), text);
+}
+
 void AppBase::DeleteRegistryValue(const std::string& key) {
-    if (registryKey.empty()) return;
-    SettingsFile(GetAppDataFolder() + kRegistryFileName)
-        .Delete("SOFTWARE\\" + RemoveTrailingSlash(registryKey) + "\\" + key);
+    if (!registryKey.empty()) GetRegistryFile().Delete(RegistryPath(key));
 }
 
 }  // namespace Lark

@@ -3,15 +3,18 @@
 #include "base/text.h"
 #include "platform/files.h"
 #include "shell/app_base.h"
+#include "shell/widget_input.h"
 
 namespace Lark {
 
 void AppBase::SetClipboardText(const std::string& text) {
-    desktop.SetClipboardText(WideToUtf8(MultiByteToWide(text, CodePage::Ansi)));
+    if (!playingDemo) desktop.SetClipboardText(WideToUtf8(MultiByteToWide(text, CodePage::Ansi)));
 }
 
 std::string AppBase::GetClipboardText() {
-    return WideToAnsi(Utf8ToWide(desktop.GetClipboardText()));
+    std::string text = playingDemo ? "" : ClipboardTextOf(desktop);
+    RecordOrReplayString(text);
+    return text;
 }
 
 void AppBase::AppendToLogFile(const std::string& text) {
