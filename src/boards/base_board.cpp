@@ -61,6 +61,10 @@ BaseBoard::BaseBoard(GameServices& game, const std::string& configPath, const st
     CreateStatsDialog();
 }
 
+BaseBoard* BaseBoard::Current() {
+    return dynamic_cast<BaseBoard*>(GameServices::Instance().GetCurrentScreen());
+}
+
 BaseBoard::~BaseBoard() {
     if (shownAsLevel) game.GetStatistics().LevelEnd(*shownAsLevel, statistics);
     // These report to the board as they go, so they go while it is whole.
@@ -288,6 +292,7 @@ void BaseBoard::LendSkipButton(PanelPart part, Lark::ButtonWidget* button) {
 }
 
 void BaseBoard::ForgetSkipButton(Lark::ButtonWidget* button) {
+    if (onSkipButtonForgotten) onSkipButtonForgotten(button);
     if (dialogSkipButton == button) dialogSkipButton = nullptr;
     if (tutorialSkipButton == button) tutorialSkipButton = nullptr;
 }

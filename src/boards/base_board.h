@@ -2,6 +2,7 @@
 // pauses, the in-level dialogs, and the two ways in which a level ends: won, or out of time.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -53,6 +54,11 @@ public:
     BaseBoard(GameServices& game, const std::string& configPath, const std::string& tutorialPath);
     /// A board that was shown writes its line of the statistics.
     ~BaseBoard() override;
+
+    /// Null when the current screen is not a board.
+    static BaseBoard* Current();
+    /// Whether there is one, and its gameplay is active.
+    static bool IsCurrentInPlay() { return Current() && Current()->IsGameplayActive(); }
 
     // ---- Widget
 
@@ -119,6 +125,8 @@ public:
     virtual void CreateLevelFinishedEffect();
     /// The win effect or the time-up effect has ended.
     virtual void OnFinishEffectDone() {}
+    /// A level that goes on in a next part skips the win effect.
+    void WinOrContinueToNextPart();
     virtual void ContinueToLevelEnd() { PlayEndDialog(); }
     /// Hands the level back to the game: once, and never after the time is up.
     virtual void FinishLevel();
@@ -229,6 +237,7 @@ public:
     // Borrowed from the sequence that last asked for one; null before that.
     Lark::ButtonWidget* dialogSkipButton = nullptr;
     Lark::ButtonWidget* tutorialSkipButton = nullptr;
+    std::function<void(Lark::ButtonWidget*)> onSkipButtonForgotten;  ///< Set by the panel.
 
     // ---- Heads-up parts and effects
 

@@ -64,3 +64,8 @@ void BaseBoard::OnTimeUp() {
     game.PlaySound("level_failed");
     statistics.result = LevelResult::TimeUp;
 }
+
+void BaseBoard::WinOrContinueToNextPart() {
+    if (game.HasNextPart(game.GetCurrentLevelName())) return ContinueToLevelEnd();
+    WinLevel();
+}

@@ -36,6 +36,8 @@ public:
     /// Called at each update, it plays the sound of keys at an uneven pace for as long as the typing lasts.
     void PlayTypingSound();
 
+    void SkipAppearance() { time = style.appearTime; }
+
     void Update() override;
     void Draw(Lark::Graphics* g) override;
     /// Without an owner, a click ends the typing.
@@ -70,6 +72,7 @@ public:
     enum class Turn { None, Mirrored, UpsideDown };
 
     void Show(ImageHandle newPicture, Lark::Point corner, Turn newTurn, float appearTime);
+    void SkipAppearance() { time = fadeTime; }
     void Update() override;
     void Draw(Lark::Graphics* g) override;
 

@@ -26,6 +26,14 @@ void AddScalePulse(graphic::Graphic& target, graphic::TimeWindow window, float f
                                           graphic::Eased<graphic::modifiers::SinExpand>());
 }
 
+void FloatAway(graphic::Graphic& target, Lark::PointF from) {
+    target.SetPosition(from);
+    target.Add<graphic::AlphaEffector>({1, 2}, 255, 0);
+    target.Add<graphic::MoveEffector>({0, 2}, from,
+                                      Lark::PointF{from.x, std::max(kTextCeiling, from.y - kTextRise)},
+                                      graphic::Eased<graphic::modifiers::SinExpand>());
+}
+
 ParticlesAutoStopWrapper CreateAutoStopParticles(const SimpleXmlNode& node) {
     return {node.GetString("path"), node.GetFloat("autostop")};
 }
@@ -56,11 +64,7 @@ void InterfaceScore::AddScore(int points, Lark::PointF earnedAt) {
     graphic::Graphic& text = *floatingTexts.emplace_back(CreateScaledText(inGameStyle.font));
     text.SetColor(inGameStyle.color);
     text.SetText(Lark::FormatString("+%d", points));
-    text.SetPosition(earnedAt);
-    text.Add<graphic::AlphaEffector>({1, 2}, 255, 0);
-    text.Add<graphic::MoveEffector>({0, 2}, earnedAt,
-                                    Lark::PointF{earnedAt.x, std::max(kTextCeiling, earnedAt.y - kTextRise)},
-                                    graphic::Eased<graphic::modifiers::SinExpand>());
+    FloatAway(text, earnedAt);
 
     inGameBursts.AddBurst(inGameBurst, earnedAt);
     scoreBursts.AddBurst(scoreBurst, scoreText.GetCenterWithOffset());

@@ -43,5 +43,7 @@ private:
 
 /// Swells or shrinks a graphic, quickly at first.
 void AddScalePulse(graphic::Graphic& target, graphic::TimeWindow window, float from, float to);
+/// Lets a graphic rise from there and fade, within two seconds.
+void FloatAway(graphic::Graphic& target, Lark::PointF from);
 /// From "path" and "autostop".
 ParticlesAutoStopWrapper CreateAutoStopParticles(const SimpleXmlNode& node);

@@ -1,0 +1,38 @@
+// What the scene's controller asks of an inventory.
+#pragma once
+
+#include "display/geometry.h"
+
+namespace ispy {
+
+class Interface;
+class Object;
+
+class Inventory {
+public:
+    /// Makes itself the controller's inventory.
+    explicit Inventory(Interface& controller);
+    virtual ~Inventory() = default;
+
+    /// Takes in the items with which the level starts.
+    void AddPresentItems();
+
+    virtual void AddItem(Object* /*object*/) {}
+    virtual void InsertItem(Object* object) { AddItem(object); }
+    /// Answers with the next item of the same stack, or null.
+    virtual Object* TakeItem(Object* /*object*/) { return nullptr; }
+    /// Drops the items whose tasks are all done.
+    virtual void RefreshItems() {}
+
+    [[nodiscard]] virtual Object* GetHeldItem() const { return nullptr; }
+    virtual void ReleaseHeldItem() {}
+    /// The item in hand glides from its cell to the pointer.
+    virtual void ShowHeldCursor() {}
+    /// Where on the screen the item flies to.
+    [[nodiscard]] virtual Lark::PointF GetItemPoint(const Object* /*object*/) const { return {}; }
+
+protected:
+    Interface& controller;
+};
+
+}  // namespace ispy

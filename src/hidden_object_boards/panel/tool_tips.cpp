@@ -1,0 +1,82 @@
+#include "hidden_object_boards/panel/tool_tips.h"
+
+#include "base/xml/simple_xml.h"
+#include "display/graphics.h"
+#include "services/game_services.h"
+#include "services/texts.h"
+#include "ui/widgets/widget_manager.h"
+
+namespace {
+
+constexpr float kShowDelay = 0.3f;
+constexpr float kReopenWindow = 0.5f;
+
+}  // namespace
+
+void QvToolTipHolder::Request(const std::string& text, Lark::Point point, TipSide side) {
+    if (requested && requested->text == text && Lark::Point{requested->rect.x, requested->rect.y} == point)
+        return;
+    Close();
+    const GameServices& game = GameServices::Instance();
+    Lark::Graphics measurer;
+    measurer.SetFont(game.look.fonts.Get("tutorial").font);
+    int widest = 0;
+    const int height = measurer.MeasureWordWrappedHeight(text, game.GetWidth() / 3, -1, &widest);
+    requested =
+        ToolTipFrame{.rect = {point.x, point.y, widest + 100, height + 50}, .text = text, .side = side};
+    showDelay = recentlyClosed > 0 ? 0 : kShowDelay;
+}
+
+void QvToolTipHolder::Close() {
+    if (GetLast()) recentlyClosed = kReopenWindow;
+    CloseAll();
+    requested.reset();
+}
+
+void QvToolTipHolder::Update(float seconds) {
+    if (GetLast() || !requested) {
+        if (recentlyClosed > 0) recentlyClosed -= seconds;
+        return;
+    }
+    showDelay -= seconds;
+    if (showDelay > 0) return;
+    ShowToolTip(*requested, *GameServices::Instance().GetWidgetManager(), nullptr, false);
+    // It must not take the hover from what it explains.
+    GetLast()->hitTestable = arrow.hitTestable = false;
+    if (recentlyClosed <= 0) return;
+    GetLast()->SkipAppearance();
+    arrow.SkipAppearance();
+}
+
+QvHintTips::QvHintTips() {
+    if (const SimpleXml document("interface/qvispy/ispy.xml"); document.IsOk()) {
+        timeToTips = document.GetRoot("HintsTips").GetFloat("default_time_to_tips");
+        delayToReset = document.GetRoot("HintsTips").GetFloat("default_delay_to_reset_time_to_tips");
+    }
+    waitLeft = timeToTips;
+    resetLeft = delayToReset;
+}
+
+void QvHintTips::PointerLeft() {
+    holder.Close();
+    armedId.reset();
+    resetLeft = delayToReset;
+    if (waitLeft >= 0) waitLeft = timeToTips;
+}
+
+void QvHintTips::Update(float seconds) {
+    holder.Update(seconds);
+    if (armedId) {
+        if (waitLeft >= 0) waitLeft -= seconds;
+    } else if (waitLeft < 0 && (resetLeft -= seconds) < 0) {
+        waitLeft = timeToTips;
+    }
+}
+
+void QvHintTips::OfferTip(const std::string& id, Lark::Point center) {
+    if (armedId != id || waitLeft >= 0) return;
+    const GameServices& game = GameServices::Instance();
+    const bool low = center.y > game.GetHeight() - 40;
+    holder.Request(game.GetTexts().GetText(id), center + (low ? Lark::Point{-16, -30} : Lark::Point{30, 20}),
+                   low ? TipSide::Bottom : TipSide::Right);
+}
