@@ -56,8 +56,9 @@ protected:
             const std::string path = "interface/" + name + ".xml";
             game.folder.Write(path, *platform::ReadWholeFile(test::SourceDir() + "/sample/" + path));
         }
-        for (const char* path : {"button", "actor", "interface/btn_large_normal", "interface/options/thumb",
-                                 "interface/options/track", "interface/interface_general_hint"}) {
+        for (const char* path :
+             {"button", "actor", "interface/btn_large_normal", "interface/wide_normal",
+              "interface/options/thumb", "interface/options/track", "interface/interface_general_hint"}) {
             game.AddPicture(path, 30, 30);
         }
         game.look.buttonParams.normal = game.LoadImageForDisplay("button");
