@@ -1,6 +1,7 @@
 #include "graphic/spline_effector.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "graphic/geometry_helpers.h"
@@ -20,8 +21,8 @@ refs::counted_handle<MoveAlongSplineEffector> MoveAlongSplineEffector::Paced(flo
                                                                              im::NaturalCubicSpline path,
                                                                              float from, float to) {
     auto effector = refs::make_counted<MoveAlongSplineEffector>(TimeWindow{}, std::move(path), from, to);
-    // Without a speed it arrives at once; with a negative one it never would.
-    effector->speed = std::max(speed, 0.0f);
+    // Without a speed it arrives at once; with a negative or damaged one it never would.
+    effector->speed = std::isfinite(speed) && speed > 0 ? speed : 0;
     return effector;
 }
 

@@ -3,9 +3,11 @@
 #include "base/diag/warning.h"
 #include "base/random.h"
 #include "base/text.h"
+#include "display/imagelib/image_lib.h"
 #include "graphic/animation.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/particles/particle_flight.h"
+#include "graphic/particles/particle_host.h"
 #include "graphic/particles/particle_lists.h"
 #include "graphic/text_reveal_effect.h"
 #include "support/fake_game.h"
@@ -213,6 +215,92 @@ TEST_F(Particles, AnAnimationReportsItsEndOnceForEachPlay) {
     EXPECT_EQ(ends.count, 1);
     animation.Play("none", false);
     EXPECT_EQ(animation.GetCurrentFrame(), nullptr);
+}
+
+TEST_F(Particles, AMaskSpawnsFromAllButItsOpaqueBlack) {
+    const std::string mask = game.folder / "mask.png";
+    ASSERT_TRUE(ImageLib::WritePNGImage(
+        mask, {3, 2, {0xFF000000, 0xFFFFFFFF, 0xFF000000, 0, 0xFF000000, 0xFF000001}}));
+    ParticlesWrapper wrapper(File(R"(typeResp="2" respMaskName=")" + mask + '"'));
+    ParticleEmitter& emitter = wrapper.system.emitters.at(0);
+    EXPECT_EQ(emitter.spawnPoints, (std::vector<Point>{{0, -1}, {-1, 0}, {1, 0}}));
+
+    const uint8_t everyOtherByte[] = {100, 255, 101, 0, 200, 0, 0, 255};
+    emitter.SetSpawnMaskFromBytes(2, everyOtherByte, 2, 2, 100);
+    EXPECT_EQ(emitter.spawnPoints, (std::vector<Point>{{0, -1}, {-1, 0}}));
+}
+
+TEST_F(Particles, BuiltInValuesServeCodeButDoNotFillTheGapsOfAFile) {
+    game.AddPicture("data/particles/gfx_spot_01.png", 16, 8);
+    ParticleRavIveAPI host(game.BeginFrame());
+    ParticleEmitter emitter{EmitterSettings::BuiltIn(host)};
+    for (int update = 0; update < 10; ++update) emitter.Update(0.01f, {});
+    EXPECT_EQ(emitter.particles.size(), 30u);
+    host.SetColor({1, 1, 1, 1});
+    host.DrawImageStretched(*emitter.sprite, {0, 0, 40, 40});
+    host.DrawImageTransformed(*emitter.sprite, {100, 100}, 0, 2);
+    EXPECT_NE(game.Pixel(39, 39), 0u);
+    EXPECT_NE(game.Pixel(114, 100), 0u);
+
+    ParticlesWrapper bare(
+        game.folder.Write("bare.ps", R"(<S><ParticleEmitter><GeneralSettings/></ParticleEmitter>
+        <ParticleEmitter><GeneralSettings/><VisualParams/><MovingAandDynamic/><GravityAndPhisic/></ParticleEmitter></S>)"));
+    Run(bare, 10);
+    EXPECT_EQ(bare.system.emitters.size(), 1u);
+    EXPECT_EQ(bare.system.CountParticles(), 0u);
+}
+
+TEST_F(Particles, FireworksRepeatWithTheGamesSeed) {
+    const std::string xml = R"(<F max="9" random_time="0.5"><particle path=")" + File("") + R"("/></F>)";
+    const auto picture = [&] {
+        Lark::SeedGameRand(7);
+        Fireworks fireworks(game.Element("F", xml));
+        Run(fireworks, 150);
+        fireworks.Draw(game.BeginFrame());
+        return std::vector(game.screen.GetBits(), game.screen.GetBits() + game.GetWidth() * game.GetHeight());
+    };
+    EXPECT_TRUE(picture() == picture());
+    EXPECT_THAT(game.sounds.played, testing::Contains("fireworks"));
+}
+
+TEST_F(Particles, AbsurdNumbersNeitherCrashNorKeepASystemAliveForEver) {
+    game.AddPicture("dot", 8, 8);
+    const char* attributes[] = {"minLifeTime", "maxLifeTime",   "timeForGenerate", "numGenerateParticle",
+                                "posX",        "startSize0",    "endSize",         "numAnimFrame",
+                                "animSpeed",   "color2A",       "dtColor",         "sphereRespRad",
+                                "startSpeed0", "speedRotation", "gravityForce"};
+    for (const std::string attribute : attributes) {
+        for (const std::string number : {"nan", "1e39", "-1e39", "2000000000", "-2000000000"}) {
+            if (attribute.ends_with("LifeTime") && number == "2000000000") continue;  // Long, but a life.
+            std::map<std::string, std::string> values{{"maxParticles", "2"},  {"numGenerateParticle", "1"},
+                                                      {"minLifeTime", "0.1"}, {"maxLifeTime", "0.1"},
+                                                      {"startSize0", "8"},    {"partType", "2"},
+                                                      {"spriteName", "dot"},  {"typeResp", "1"},
+                                                      {"color1A", "1"},       {"dtAlpha", "0.5"},
+                                                      {"bRndStartFrame", "1"}};
+            values[attribute] = number;
+            std::string all;
+            for (const auto& [name, value] : values) all += ' ' + name + "='" + value + '\'';
+            std::string file = "<S><ParticleEmitter>";
+            for (const char* group :
+                 {"GeneralSettings", "VisualParams", "MovingAandDynamic", "GravityAndPhisic"})
+                file += '<' + (group + all) + "/>";
+            ParticlesAutoStopWrapper wrapper(game.folder.Write("odd.ps", file + "</ParticleEmitter></S>"), 0);
+            Run(wrapper, 2);
+            wrapper.Draw(game.BeginFrame());
+            Run(wrapper, 20);
+            EXPECT_TRUE(wrapper.IsFinished()) << attribute << '=' << number;
+        }
+    }
+
+    for (const float speed : {NAN, INFINITY, -5.0f}) {
+        ParticleFlight flight;
+        flight.spherePath = Through({{0, 0}, {50, 0}, {100, 0}});
+        flight.speed = speed;
+        flight.StartAlongSphereSpline();
+        Run(flight, 3);
+        EXPECT_FALSE(flight.IsBusy()) << speed;
+    }
 }
 
 TEST_F(Particles, MissingAndDamagedFilesGiveIdleObjects) {

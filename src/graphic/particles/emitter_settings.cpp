@@ -91,6 +91,12 @@ std::vector<Lark::Point> PointsOfRaster(int columns, int rows, auto spawns) {
 
 }  // namespace
 
+EmitterSettings EmitterSettings::BuiltIn(ParticleSystemAPI& host) {
+    EmitterSettings settings;
+    settings.SetSprite("data/particles/gfx_spot_01.png", host);
+    return settings;
+}
+
 std::optional<EmitterSettings> EmitterSettings::Load(const SimpleXmlNode& element, ParticleSystemAPI& host) {
     // Particle files spell the groups this way.
     const SimpleXmlNode general = element.GetChild("GeneralSettings");

@@ -74,7 +74,8 @@ Particle Particle::Spawn(const EmitterSettings& emitter, PointF systemPosition) 
 
 bool Particle::Update(float seconds, const EmitterSettings& emitter, PointF origin, PointF systemPosition) {
     age += seconds;
-    if (life <= age) return false;
+    // Whoever waits for the system to finish must not be held up by a number from a damaged file.
+    if (life <= age || !std::isfinite(life)) return false;
     const PointF before = position;
     ChangeLook(seconds, emitter);
     Move(seconds, emitter);

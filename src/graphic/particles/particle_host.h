@@ -19,6 +19,7 @@ public:
     void SetColor(const ParticleColor& color) override;
     void FillRect(const Lark::Rect& rect) override;
     void DrawImage(const Image& picture, const Lark::Rect& dest, const Lark::Rect& source) override;
+    using ParticleSystemAPI::DrawImageTransformed;
     void DrawImageTransformed(const Image& picture, Lark::Point center, float rotation, float scale,
                               const Lark::Rect& source) override;
 

@@ -90,7 +90,8 @@ void Fireworks::Update(float seconds) {
             *prototypes[Lark::GameRandBelow(static_cast<int>(prototypes.size()))];
         bursts.AddBurst(prototype, Lark::ToPointF({Lark::GameRandBelow(game.GetWidth()),
                                                    Lark::GameRandBelow(game.GetHeight())}));
-        untilNextBurst = constantTime + Lark::RandomFloat(randomTime);
+        untilNextBurst =
+            constantTime + randomTime * static_cast<float>(Lark::GameRand()) / Lark::kGameRandMax;
         if (burstCount++ % kBurstsToASound == 0) game.PlaySound("fireworks");
     }
     bursts.UpdateAll(seconds);

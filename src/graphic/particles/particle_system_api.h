@@ -25,6 +25,7 @@ public:
         virtual ~Image() = default;
         [[nodiscard]] virtual int GetWidth() const = 0;
         [[nodiscard]] virtual int GetHeight() const = 0;
+        [[nodiscard]] Lark::Rect GetRect() const { return {0, 0, GetWidth(), GetHeight()}; }
         /// 0xAARRGGBB, row after row; empty when they cannot be read.
         [[nodiscard]] virtual std::vector<uint32_t> GetPixels() const = 0;
         [[nodiscard]] virtual std::string GetFileName() const = 0;
@@ -40,4 +41,12 @@ public:
     virtual void DrawImage(const Image& picture, const Lark::Rect& dest, const Lark::Rect& source) = 0;
     virtual void DrawImageTransformed(const Image& picture, Lark::Point center, float rotation, float scale,
                                       const Lark::Rect& source) = 0;
+
+    // The same with the whole picture.
+    void DrawImageStretched(const Image& picture, const Lark::Rect& dest) {
+        DrawImage(picture, dest, picture.GetRect());
+    }
+    void DrawImageTransformed(const Image& picture, Lark::Point center, float rotation, float scale) {
+        DrawImageTransformed(picture, center, rotation, scale, picture.GetRect());
+    }
 };
