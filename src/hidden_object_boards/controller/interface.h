@@ -64,6 +64,8 @@ public:
     void MouseLeave();
     virtual void UpdateCursor();
     [[nodiscard]] virtual bool IsInPlayArea(int x, int y) const;
+    /// The burst and the sound of a miss, without its penalty.
+    void ShowWrongClick(int x, int y);
 
     // ---- Finds and items
 
@@ -123,7 +125,7 @@ protected:
     virtual std::unique_ptr<FoundData> CreateFoundEffect(Object& object);
     /// The object has arrived.
     virtual void FinishFound(Object& object);
-    [[nodiscard]] Lark::PointF GetFlightTarget(const Object& object) const;
+    [[nodiscard]] virtual Lark::PointF GetFlightTarget(const Object& object) const;
     void TellHintOf(Object* foundObject);
 
     virtual void OnClickResult(int x, int y, bool handled);
@@ -138,6 +140,9 @@ protected:
     bool customFindEffect = false;  ///< The scene has brought its own particles.
     bool clickHandled = false;      ///< The last press did something, so its release is no wrong click.
     int penaltyPicturesShown = 0;
+    std::unique_ptr<ParticlesWrapper> wrongClickParticles;
+    ImageHandle penaltyPicture;
+    std::vector<std::unique_ptr<graphic::Graphic>> penaltyPictures;
 
 private:
     void LoadParticles();
@@ -162,10 +167,7 @@ private:
     std::vector<std::unique_ptr<FoundData>> foundList;
     std::unique_ptr<BasicHint> activeHint;
 
-    std::unique_ptr<ParticlesWrapper> wrongClickParticles;
     float lastWrongClick = 0;
-    ImageHandle penaltyPicture;
-    std::vector<std::unique_ptr<graphic::Graphic>> penaltyPictures;
 };
 
 }  // namespace ispy

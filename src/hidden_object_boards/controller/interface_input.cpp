@@ -181,12 +181,16 @@ void Interface::OnClickResult(int x, int y, bool handled) {
     if (const BaseBoard* board = BaseBoard::Current(); board && board->IsLevelCompleted()) return;
     if (handled) wrongClickCount = 0;
     if (handled || game.GetProfile().relaxed) return;
+    ShowWrongClick(x, y);
+    AddPenalty(x, y);
+}
+
+void Interface::ShowWrongClick(int x, int y) {
     if (wrongClickParticles) {
         wrongClickParticles->SetPositionInt({x, y});
         wrongClickParticles->Restart();
     }
     game.PlaySound("wrong_click");
-    AddPenalty(x, y);
 }
 
 int Interface::AddPenalty(int x, int y) {
