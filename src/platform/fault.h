@@ -66,10 +66,16 @@ void WriteFileAfterFault(const char* path, std::string_view bytes);
 /// The readable form of a symbol, or the symbol itself.
 std::string Undecorate(const char* symbol);
 
+struct RestartMessage {
+    int signal;
+    std::string message;
+};
+
 /// Turns this process into a fresh start of the program, which finds the message with
 /// `TakeRestartMessage`. Returns only when that fails, or when there is no display to show anything on.
-void RestartWithMessage(std::string_view message);
-std::optional<std::string> TakeRestartMessage();
+/// Uses no heap.
+void RestartWithMessage(int signal, std::string_view message);
+std::optional<RestartMessage> TakeRestartMessage();
 /// Ends the fresh process with the status of the crash, but leaves no core file of its own.
 [[noreturn]] void DieOfSignal(int signal);
 

@@ -7,9 +7,11 @@
 #include <sys/utsname.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <climits>
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 
 #include "platform/fault.h"
@@ -19,31 +21,38 @@
 namespace platform {
 namespace {
 
-/// Holds the path at which the fresh process can read the message.
+/// Holds the signal's number and, after a colon, the path at which the fresh process can read the message.
 constexpr const char* kMessageVariable = "LARK_CRASH_REPORT";
 
 }  // namespace
 
-void RestartWithMessage(std::string_view message) {
-    if (!EnvironmentVariable("DISPLAY") && !EnvironmentVariable("WAYLAND_DISPLAY")) return;
+void RestartWithMessage(int signal, std::string_view message) {
+    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) return;
     // The crashed program's windows, sound and locks go with its open files.
     close_range(STDERR_FILENO + 1, UINT_MAX, CLOSE_RANGE_CLOEXEC);
     const int file = memfd_create("crash report", 0);
     if (file < 0) return;
-    const std::string path = "/proc/self/fd/" + std::to_string(file);
-    WriteFileAfterFault(path.c_str(), message);
-    setenv(kMessageVariable, path.c_str(), 1);
+    char path[32];
+    std::snprintf(path, sizeof path, "/proc/self/fd/%d", file);
+    WriteFileAfterFault(path, message);
 
-    alarm(0);
+    char variable[80];
+    std::snprintf(variable, sizeof variable, "%s=%d:%s", kMessageVariable, signal, path);
+    std::array<char*, 1024> variables{variable};
+    for (size_t index = 0; environ[index] && index + 2 < variables.size(); ++index) {
+        variables[index + 1] = environ[index];
+    }
     char* const arguments[] = {program_invocation_name, nullptr};
-    execv("/proc/self/exe", arguments);
+    alarm(0);
+    execve("/proc/self/exe", arguments, variables.data());
 }
 
-std::optional<std::string> TakeRestartMessage() {
-    const std::optional<std::string> path = EnvironmentVariable(kMessageVariable);
-    if (!path) return std::nullopt;
+std::optional<RestartMessage> TakeRestartMessage() {
+    const std::optional<std::string> value = EnvironmentVariable(kMessageVariable);
+    if (!value) return std::nullopt;
     unsetenv(kMessageVariable);
-    return ReadWholeFile(*path).value_or("");
+    return RestartMessage{std::atoi(value->c_str()),
+                          ReadWholeFile(value->substr(value->find(':') + 1)).value_or("")};
 }
 
 void DieOfSignal(int signal) {

@@ -51,7 +51,7 @@ TEST(DemoStream, EndsAtSpareBitsAndAtALengthThatIsNotThere) {
 /// Notes with each update what the widget heard and what the world outside answered.
 class DiaryApp : public ProbeApp {
 public:
-    DiaryApp() { vsyncUpdates = true; }
+    DiaryApp() { vsyncUpdates = autoDetect3D = true; }
 
     std::vector<std::string> diary;
 
@@ -107,6 +107,7 @@ TEST(Demo, ReplaysARunWhateverTheWorldOutsideDoesNow) {
     EXPECT_EQ(player.updateCount, length);
     EXPECT_EQ(player.timer.refreshRate, 60);
     EXPECT_TRUE(player.windowIsWindowed);
+    EXPECT_FALSE(player.Is3DSupported()) << "the recorded verdict on the video card";
     player.playingDemo = false;
     int count = 0;
     player.ReadSettingInt("Count", count);

@@ -10,6 +10,8 @@ namespace Lark {
 namespace {
 
 constexpr const char* kBoundary = "---------------------------7d3e1f30eec";
+/// No text begins with it.
+constexpr uint8_t kPackedMark = 0;
 
 constexpr std::string CrashReport::*kTexts[] = {
     &CrashReport::errorTitle, &CrashReport::errorText,   &CrashReport::userText,
@@ -37,7 +39,7 @@ std::string FormPart(const std::string& name, const std::string& value, const ch
 
 std::string CrashReport::Pack() const {
     Buffer buffer;
-    buffer.WriteLong(signal);
+    buffer.WriteByte(kPackedMark);
     buffer.WriteBoolean(hasApplication);
     for (const auto text : kTexts) WriteText(buffer, this->*text);
     buffer.WriteBoolean(attachment.has_value());
@@ -51,8 +53,8 @@ std::string CrashReport::Pack() const {
 
 CrashReport CrashReport::Unpack(std::string_view packed) {
     ByteReader reader(AsBytes(packed));
+    if (reader.Read<uint8_t>() != kPackedMark) return {.errorText = std::string(packed)};
     CrashReport report;
-    report.signal = static_cast<int>(reader.Read<uint32_t>());
     report.hasApplication = reader.Read<uint8_t>() != 0;
     for (const auto text : kTexts) report.*text = ReadText(reader);
     if (reader.Read<uint8_t>() != 0) report.attachment = ReadText(reader);

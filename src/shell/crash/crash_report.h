@@ -10,12 +10,12 @@ namespace Lark {
 
 struct CrashReport {
     [[nodiscard]] std::string Pack() const;
+    /// Also takes the bare text of a report, which is all that a process without a heap can hand over.
     static CrashReport Unpack(std::string_view packed);
 
     /// The whole HTTP request that delivers the report to `submitHost`.
     [[nodiscard]] std::string BuildRequest() const;
 
-    int signal = 0;
     std::string errorTitle;
     std::string errorText;
     std::string userText;

@@ -46,13 +46,14 @@ void HandleException(const platform::Fault& fault) {
     const auto save = [](std::string_view text) { platform::WriteFileAfterFault(kCrashFile, text); };
     AttemptAfterFault([&] { save(DescribeFault(fault, SymbolNames::Decorated)); });
 
-    CrashReport report{.signal = fault.signal};
+    CrashReport report;
     const bool heapWorks = AttemptAfterFault([&] {
         report.errorTitle = TitleOfFault(fault);
         report.errorText = std::string(DescribeFault(fault, SymbolNames::Readable)) + GetSystemInfo();
         report.submitHost = CrashReporter::SubmitHost;
     });
-    if (!heapWorks) return;
+    if (!heapWorks)
+        return platform::RestartWithMessage(fault.signal, DescribeFault(fault, SymbolNames::Decorated));
 
     AppBase* app = CrashReporter::App;
     if (app) AttemptAfterFault([&] { AddApplicationInfo(*app, report); });
@@ -63,17 +64,16 @@ void HandleException(const platform::Fault& fault) {
     }
     AttemptAfterFault([&] {
         platform::WriteDebugOutput(report.errorText);
-        platform::RestartWithMessage(report.Pack());
+        platform::RestartWithMessage(fault.signal, report.Pack());
     });
 }
 
 /// A process that was started to show a report does nothing else, and never reaches `main`.
 void ShowReportOfPreviousProcess() {
-    const std::optional<std::string> message = platform::TakeRestartMessage();
-    if (!message) return;
-    const CrashReport report = CrashReport::Unpack(*message);
-    ShowErrorDialog(*platform::MakeSystemDesktop(), report);
-    platform::DieOfSignal(report.signal);
+    const std::optional<platform::RestartMessage> restart = platform::TakeRestartMessage();
+    if (!restart) return;
+    ShowErrorDialog(*platform::MakeSystemDesktop(), CrashReport::Unpack(restart->message));
+    platform::DieOfSignal(restart->signal);
 }
 
 const struct Installation {
