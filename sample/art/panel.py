@@ -150,4 +150,7 @@ def make(out):
     save_button(padded(thing("closed_book", 40), 3), out / "book")
     save_button(arrow(30, 180), out / "left")
     save_button(arrow(30), out / "right")
+    save_button(arrow(30, 270), out / "up")
+    save_button(arrow(30, 90), out / "down")
+    save(Canvas(30, 30), out / "no_arrow")
     make_paths(out / "paths")

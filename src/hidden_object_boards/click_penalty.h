@@ -15,6 +15,8 @@ public:
     /// From a `Penalty` element.
     void Load(const SimpleXmlNode& node);
     void OnWrongClick(int x, int y);
+    /// The player has clicked something right.
+    void EndRun() { count = 0; }
     void Update(float seconds);
     void Draw(Lark::Graphics* g) const { bursts.DrawAll(g); }
 

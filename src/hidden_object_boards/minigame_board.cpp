@@ -6,7 +6,7 @@
 
 QvMinigameBoard::QvMinigameBoard(GameServices& game, const std::string& configPath,
                                  const std::string& tutorialPath)
-    : BaseBoard(game, configPath, tutorialPath) {
+    : QvPanelBoard(game, configPath, tutorialPath) {
     GetGeneralHint().duration = 4;
 }
 
@@ -30,84 +30,34 @@ void QvMinigameBoard::LoadRecharge(const SimpleXmlNode& node) {
 }
 
 void QvMinigameBoard::OnAddedToManager(Lark::WidgetManager* manager) {
-    BaseBoard::OnAddedToManager(manager);
+    QvPanelBoard::OnAddedToManager(manager);
     AddWidget(&goal);
     if (progressHint) AddWidget(progressHint.get());
-    AttachToBoard(*this);
 }
 
 void QvMinigameBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
-    BaseBoard::OnRemovedFromManager(manager);
+    QvPanelBoard::OnRemovedFromManager(manager);
     Detach(goal);
     if (progressHint) Detach(*progressHint);
-    DetachFromBoard(*this);
 }
 
 void QvMinigameBoard::StartGameplay() {
-    if (sceneLevel) sceneLevel->RunStartActions();
+    QvPanelBoard::StartGameplay();
     if (skipButton->armOnStart) ShowSkipButton(true, 0);
     goal.holdReveal = false;
-}
-
-void QvMinigameBoard::Update() {
-    if (IsGameplayActive()) {
-        if (goalReached) {
-            HandleGoal();
-        } else if (IsTimeUp()) {
-            game.GotoLevelMap();
-        }
-    }
-    BaseBoard::Update();
-}
-
-void QvMinigameBoard::HandleGoal() {
-    if (goalHandled || !IsGoalReached()) return;
-    goalHandled = true;
-    RunSceneFinishActions();
-    if (waitForContinue) return ShowContinueButton(true);
-    OnButtonDepress(kContinueId);
 }
 
 void QvMinigameBoard::UpdateFraction(float fraction) {
     const float seconds = fraction * kTimeStep;
     smallHints->Update(seconds);
-    UpdateGame(seconds);
-    UpdatePanel(seconds);
+    QvPanelBoard::UpdateFraction(fraction);
     if (finishEffect) finishEffect->Update(seconds);
-    SyncWithBoardState(*this);
 }
 
 void QvMinigameBoard::DrawInterface(Lark::Graphics* g) {
     smallHints->Draw(g);
     if (finishEffect) finishEffect->Draw(g);
     DrawPanel(g);
-}
-
-void QvMinigameBoard::OnMouseMove(int atX, int atY) {
-    sphere.OnMouseMove(atX, atY);
-    BaseBoard::OnMouseMove(atX, atY);
-}
-
-void QvMinigameBoard::OnMouseDown(int atX, int atY, int clicks) {
-    sphere.OnMouseDown(atX, atY);
-    BaseBoard::OnMouseDown(atX, atY, clicks);
-}
-
-void QvMinigameBoard::OnButtonDepress(int id) {
-    switch (id) {
-        case kMenuId: return OpenMenu();
-        case kHelpId: return Help();
-        case kSkipId:
-            goalReached = true;
-            waitForContinue = false;
-            return;
-        case kContinueId: ShowContinueButton(false); return WinOrContinueToNextPart();
-        default: return;
-    }
-}
-
-void QvMinigameBoard::RunSceneFinishActions() {
-    if (sceneLevel) sceneLevel->RunFinishActions(false);
 }
 
 void QvMinigameBoard::OnLevelWon() {

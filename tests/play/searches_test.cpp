@@ -1,0 +1,190 @@
+// The searches that are staged on a scene, and the auction.
+
+#include <gmock/gmock.h>
+
+#include "base/diag/warning.h"
+#include "boards/general_hint.h"
+#include "graphic/geometry_helpers.h"
+#include "minigames/tricks_search/auction/qv_auction.h"
+#include "minigames/tricks_search/scene_differences/qv_fd_board.h"
+#include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
+#include "minigames/tricks_search/seek/qv_seek.h"
+#include "minigames/tricks_search/seek/qv_seek_images.h"
+#include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
+#include "play/scene_play.h"
+#include "services/player_profile.h"
+
+namespace {
+
+using testing::IsEmpty;
+
+void ClickLayers(test::AppDriver& driver, const QvPanelBoard& board, const std::vector<std::string>& layers) {
+    for (const std::string& layer : layers) {
+        driver.Click(PlaceOf(board, layer));
+        driver.FastForward(300);
+    }
+}
+
+void PressHint(test::AppDriver& driver, const QvMinigameBoard& board) {
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
+    driver.Click(CenterOf(board.progressHint->GetRect()));
+}
+
+void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board, const std::string& layer) {
+    const GeneralHint& spotlight = board.GetGeneralHint();
+    PressHint(driver, board);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return spotlight.IsShown(); }));
+    const Lark::Point place = PlaceOf(board, layer);
+    EXPECT_TRUE(spotlight.rectangles.at(0).Contains(place.x, place.y));
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown() && !board.progressHint->disabled; }));
+}
+
+TEST_F(Play, QvMap28) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvMap28Board>("ESTATE_MAP");
+    const auto arriveAt = [&](Lark::Point origin) {
+        return driver.AdvanceUntil([&] { return board.GetScene()->GetViewOrigin() == origin; });
+    };
+    Snap("start");
+    driver.Click({300, 714});  // Takes the owl's picture in hand.
+    ClickLayers(driver, board, {"owl", "deer"});
+    ExpectHintToLight(driver, board, "fountain");
+    ClickLayers(driver, board, {"fountain"});
+    ASSERT_TRUE(arriveAt({576, 0}));
+    ClickLayers(driver, board, {"swan", "sailboat"});
+    Snap("half way");
+    ClickLayers(driver, board, {"european_castle"});
+    ASSERT_TRUE(arriveAt({300, 432}));
+    ClickLayers(driver, board, {"horse", "circus_tent", "anchor"});
+    EXPECT_EQ(board.GetState(), QvMap28Board::State::Shrinking);
+    driver.Advance(2200);
+    EXPECT_EQ(board.GetState(), QvMap28Board::State::Celebrating);
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+TEST_F(Play, QvFindDiff) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvFDBoard>("GALLERY_PAINTINGS");
+    Snap("start");
+    ClickLayers(driver, board, {"owl_left", "teapot_left", "teapot_right"});
+    EXPECT_EQ(board.GetFoundCountText(), "1");
+    ClickLayers(driver, board, {"red_apple_right", "potted_plant_right", "playing_card_black_joker_left", "cat_left"});
+    Snap("half way");
+    PressHint(driver, board);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetGeneralHint().IsShown(); }));
+    ClickLayers(driver, board, {"violin_left"});
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+TEST_F(Play, QvSeek) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvSeek>("STUDY_ALBUM");
+    Snap("start");
+    ClickLayers(driver, board, {"owl1a", "hourglass1d", "old_key1b", "old_key1b"});
+    driver.FastForward(3000);
+    EXPECT_EQ(board.GetPageIndex(), 0u) << "there is a second key";
+    Snap("half way");
+    ClickLayers(driver, board, {"old_key1c"});
+    driver.FastForward(2000);
+    EXPECT_EQ(board.GetPageIndex(), 1u);
+    ClickLayers(driver, board, {"rabbit2a", "dove_of_peace2c", "top_hat2d"});  // One dove stands for both.
+    EXPECT_TRUE(board.GetScene()->FindLayer("rabbit_found")->visible);
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+TEST_F(Play, QvSeekImages) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvSeekImages>("STUDY_BESTIARY");
+    const auto alphaOf = [&](const char* layer) { return board.GetScene()->FindLayer(layer)->picture->color.alpha; };
+    Snap("start");
+    ClickLayers(driver, board, {"cat1a", "cat1a", "frog_face1c"});
+    EXPECT_EQ(board.GetFoundCountText() + "/" + board.GetTotalCountText(), "2/6");
+    ExpectHintToLight(driver, board, "bat1b");
+    EXPECT_EQ(alphaOf("cat_found"), 70);
+    EXPECT_EQ(alphaOf("frog_face_found"), 255);
+    ClickLayers(driver, board, {"bat1b"});
+    EXPECT_EQ(board.GetPageIndex(), 0u) << "the bat is still in flight";
+    driver.FastForward(4000);
+    EXPECT_EQ(board.GetPageIndex(), 1u);
+    ClickLayers(driver, board, {"bat2a", "lizard2b", "cat2c"});
+    driver.Advance(700);
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+TEST_F(Play, QvSeekTexts) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvSeekTexts>("STUDY_LETTER");
+    const auto clickWord = [&](const std::u16string& word) {
+        driver.Click(CenterOf(board.GetSoughtWords().at(word).front()));
+        driver.FastForward(300);
+    };
+    EXPECT_EQ(board.GetTotalCountText(), "6");
+    Snap("start");
+    for (int miss = 0; miss < 4; ++miss) driver.Click({700, 500});
+    driver.FastForward(500);
+    clickWord(u"moon");
+    EXPECT_EQ(board.GetFoundCountText(), "0") << "the page is too blurred";
+    Snap("blurred");
+    driver.FastForward(2100);
+    for (const char16_t* word : {u"moon", u"candle", u"clock"}) clickWord(word);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSoughtWords().contains(u"key"); }));
+    PressHint(driver, board);
+    driver.Advance(100);
+    EXPECT_TRUE(board.progressHint->disabled);
+    clickWord(u"key");
+    driver.FastForward(1500);
+    for (const char16_t* word : {u"mirror", u"tower"}) clickWord(word);
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+TEST_F(Play, QvAuction) {
+    using Lesson = QvAuction::Lesson;
+    const std::string clock = "clock_gold_sculpt_01";
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvAuction>("TOWN_AUCTION");
+    ClickLayers(driver, board, {"crown"});
+    EXPECT_EQ(board.GetBook().GetSpent(), 0) << "the tutorial is about the clock";
+    Snap("start");
+    driver.MoveMouse(PlaceOf(board, clock));
+    for (const Lesson lesson : {Lesson::Buy, Lesson::GiveBack}) {
+        ReadOn(500);
+        ASSERT_EQ(board.GetLesson(), lesson);
+        ClickLayers(driver, board, {clock});
+    }
+    ReadOn(2000);
+    ASSERT_EQ(board.GetLesson(), Lesson::Over);
+    EXPECT_TRUE(board.GetScene()->FindLayer(clock + "_table")->visible);
+
+    ClickLayers(driver, board, {"crown", clock, "alarm_clock", "trumpet", "drum"});
+    driver.FastForward(6000);
+    Snap("in debt");
+    EXPECT_FALSE(board.IsLevelCompleted());
+    ClickLayers(driver, board, {"crown"});
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+TEST_F(Play, AuctionIsOpenOnceItsTutorialIsSkippedOrOff) {
+    for (const bool tipsOff : {false, true}) {
+        app.GetProfile().disableTips = tipsOff;
+        auto& board = Enter<QvAuction>("TOWN_AUCTION");
+        if (!tipsOff) Click(*board.tutorialSkipButton);
+        ClickLayers(driver, board, {"crown", "drum", "drum"});
+        driver.FastForward(1500);
+        EXPECT_EQ(board.GetBook().GetSpent(), 60);
+        EXPECT_TRUE(board.GetScene()->FindLayer("drum_table")->visible);
+    }
+}
+
+}  // namespace

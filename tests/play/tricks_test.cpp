@@ -1,0 +1,133 @@
+// The tricks that are staged on a scene.
+
+#include <gmock/gmock.h>
+
+#include "base/diag/warning.h"
+#include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
+#include "minigames/tricks_search/magic_face/qv_trick18.h"
+#include "minigames/tricks_search/parrots/qv_parrot_trick.h"
+#include "minigames/tricks_search/pillows/ring_trick.h"
+#include "play/scene_play.h"
+#include "ui/widgets/widget_manager.h"
+
+namespace {
+
+using testing::HasSubstr;
+
+/// Reads the closing dialog up to its question, and returns the button of the answer.
+const Lark::Widget& AwaitQuestion(test::AppDriver& driver, Tallis2App& app, const std::string& answer) {
+    for (int round = 0; round < 200; ++round) {
+        for (const Lark::Widget* widget : app.GetWidgetManager()->children) {
+            const auto* button = dynamic_cast<const Lark::ButtonWidget*>(widget);
+            if (button && button->label == answer) return *button;
+        }
+        driver.Click({2, 2});
+        driver.FastForward(250);
+    }
+    throw std::runtime_error("the question was never asked");
+}
+
+TEST_F(Play, QvTrickParrots) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+    Snap("start");
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+        driver.Click(PlaceOf(board, "parrot13"));
+        driver.Advance(600);
+        Snap("deal" + std::to_string(deal));
+        driver.Click({100, 300});  // Too early to count.
+    }
+    ASSERT_NE(board.GetRevealLayer(), nullptr);
+    EXPECT_EQ(board.GetRevealLayer()->GetName(), "big13");
+    driver.Advance(1500);
+    Snap("reveal");
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+    Click(AwaitQuestion(driver, app, "No"));
+    LeaveWon();
+}
+
+TEST_F(Play, QvTrickGroup3Items) {
+    using State = QvItemsTrick::State;
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
+    const auto reach = [&](State state) { return driver.AdvanceUntil([&] { return board.GetState() == state; }); };
+    ASSERT_TRUE(reach(State::AwaitingClick));
+    Snap("start");
+    driver.Click(kCorner);
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(reach(State::Choosing));
+        driver.MoveMouse(PlaceOf(board, "teapot"));
+        driver.Advance(400);
+        Snap("choice" + std::to_string(deal));
+        driver.Click(PlaceOf(board, "teapot"));
+        driver.Advance(1600);
+        Snap("deal" + std::to_string(deal));
+        driver.Click({700, 200});  // Too early to count.
+    }
+    ASSERT_TRUE(reach(State::AwaitingClick));
+    driver.Advance(400);
+    Snap("reveal");
+    EXPECT_TRUE(board.GetScene()->FindLayer("teapot")->visible);
+    EXPECT_FALSE(board.GetScene()->FindLayer("owl")->visible);
+    EXPECT_EQ(PlaceOf(board, "teapot"), Lark::Point(512, 216));
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+    Click(AwaitQuestion(driver, app, "No"));
+    LeaveWon();
+}
+
+TEST_F(Play, QvTrickRingMove) {
+    const Lark::WarningCapture warnings;
+    // The first time, the player asks to do it again.
+    for (const auto& [firstPillow, answer] : {std::pair{"pillow1", "Yes"}, {"pillow4", "No"}}) {
+        if (level.empty()) Open("THEATRE_PILLOWS");
+        driver.Advance(100);
+        ReadOn();
+        auto& board = dynamic_cast<RingTrick&>(*app.GetCurrentBoard());
+        const PillowRow& row = board.GetRow();
+        ASSERT_EQ(row.GetStartedCount(), 1u);
+        Snap("start");
+        driver.Click(PlaceOf(board, firstPillow));
+        for (int step = 0; step < 40 && !row.HaveAllStarted(); ++step) {
+            ReadOn(250);
+            if (step == 8) Snap("half way");
+            const bool goLeft = row.CanMove(-1) && (step % 3 == 0 || !row.CanMove(1));
+            if (row.GetInstruction().action == PillowRow::Action::Move) {
+                driver.Click(PlaceOf(board, goLeft ? "left_normal" : "right_normal"));
+            } else {
+                EXPECT_NE(row.GetInstruction().value, row.GetRingPillow());
+                driver.Click(PlaceOf(board, "pillow" + std::to_string(row.GetInstruction().value + 1)));
+            }
+        }
+        EXPECT_EQ(PlaceOf(board, "ring").x, PlaceOf(board, "pillow5").x);
+        driver.Advance(1200);
+        Snap("end");
+        EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+        Click(AwaitQuestion(driver, app, answer));
+    }
+    LeaveWon();
+}
+
+TEST_F(Play, QvTrickMagicFace) {
+    const Lark::WarningCapture warnings;
+    auto& board = Enter<QvTrick18>("ATTIC_FACE");
+    EXPECT_EQ(board.GetFoundCountText(), "0");
+    Snap("start");
+    for (int y = 70; y < 540; y += 35) {
+        for (int x = 340; x < 700; x += 30) {
+            driver.MoveMouse({x, y});
+            driver.FastForward(30);
+        }
+        if (y == 245) Snap("half way");
+    }
+    EXPECT_TRUE(board.GetScene()->FindLayer("tobren_")->visible);
+    driver.FastForward(10'000);
+    EXPECT_THAT(board.panel.GetText(), HasSubstr("click the glass")) << "this stage waits";
+    driver.Click({512, 300});
+    driver.Advance(600);
+    Snap("end");
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+    LeaveWon();
+}
+
+}  // namespace
