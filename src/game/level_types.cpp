@@ -2,6 +2,16 @@
 
 #include "boards/base_board.h"
 #include "game/level_factory.h"
+#include "minigames/tricks_search/auction/qv_auction.h"
+#include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
+#include "minigames/tricks_search/magic_face/qv_trick18.h"
+#include "minigames/tricks_search/parrots/qv_parrot_trick.h"
+#include "minigames/tricks_search/pillows/ring_trick.h"
+#include "minigames/tricks_search/scene_differences/qv_fd_board.h"
+#include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
+#include "minigames/tricks_search/seek/qv_seek.h"
+#include "minigames/tricks_search/seek/qv_seek_images.h"
+#include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;
@@ -25,8 +35,20 @@ std::unique_ptr<BaseBoard> LevelFactory2::CreateBoard(const LevelRecord& level) 
     // Puzzles
 
     // Tricks
+    if (type.find("QvTrick") != std::string::npos) {
+        if (type.find("RingMove") != std::string::npos) return LoadPanelBoard<RingTrick>(game, level);
+        if (type.find("MagicFace") != std::string::npos) return LoadPanelBoard<QvTrick18>(game, level);
+        if (type.find("Parrots") != std::string::npos) return LoadPanelBoard<QvParrotTrick>(game, level);
+        if (type.find("Group3Items") != std::string::npos) return LoadPanelBoard<QvItemsRingTrick>(game, level);
+    }
 
     // Searches
+    if (type == "QvMap28") return LoadPanelBoard<QvMap28Board>(game, level);
+    if (type == "QvFindDiff") return LoadPanelBoard<QvFDBoard>(game, level);
+    if (type == "QvSeek") return LoadPanelBoard<QvSeek>(game, level);
+    if (type == "QvSeekImages") return LoadPanelBoard<QvSeekImages>(game, level);
+    if (type == "QvSeekTexts") return LoadPanelBoard<QvSeekTexts>(game, level);
+    if (type == "QvAuction") return LoadPanelBoard<QvAuction>(game, level);
 
     return LevelFactory::CreateBoard(level);
 }

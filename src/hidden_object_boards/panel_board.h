@@ -2,11 +2,13 @@
 // that is reached to the end of the level.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "base/xml/simple_xml.h"
 #include "boards/base_board.h"
 #include "hidden_object_boards/panel/interface_elements.h"
+#include "services/level_record.h"
 
 class QvPanelBoard : public BaseBoard, public QvInterfaceElements {
 public:
@@ -48,3 +50,10 @@ private:
 
     bool goalHandled = false;
 };
+
+template <class Board>
+std::unique_ptr<Board> LoadPanelBoard(GameServices& game, const LevelRecord& level) {
+    auto board = std::make_unique<Board>(game, level.storyPath, level.storyPath);
+    board->Load(level.configPath);
+    return board;
+}

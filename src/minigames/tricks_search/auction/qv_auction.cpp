@@ -8,6 +8,7 @@
 #include "ispy/level.h"
 #include "sound/abstract_sound_system.h"
 #include "story/tutorial_sequence.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 

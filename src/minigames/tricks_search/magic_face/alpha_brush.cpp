@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "display/graphics.h"
 #include "graphic/geometry_helpers.h"
 #include "ispy/layer.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "base/refs.h"
-#include "display/geometry.h"
+#include "display/graphics.h"
 #include "display/memory_image.h"
 
 class AlphaBrush {
