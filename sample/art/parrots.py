@@ -19,8 +19,8 @@ HATS = (None, "top_hat", "crown")
 def parrot(index, size):
     bird = emoji("parrot")
     hue, saturation, value = bird.convert("RGB").convert("HSV").split()
-    dyed = Image.merge("HSV", (hue.point(lambda _: HUES[index % 5]), saturation.point(lambda s: min(255, s * 1.3)),
-                               value.point(lambda v: min(255, v * 1.25)))).convert("RGBA")
+    dyed = Image.merge("HSV", (hue.point(lambda _: HUES[index % 5]), saturation.point(lambda s: min(205, s)),
+                               value.point(lambda v: min(240, v * 1.08)))).convert("RGBA")
     dyed.putalpha(bird.getchannel("A"))
     canvas = Canvas(150, 170)
     canvas.paste(dyed, 14, 44)

@@ -81,7 +81,7 @@ def make(out):
     save(circle_sheet(), games / "scene_differences" / "circle")
     save(album(), games / "seek" / "album")
     save(panel(170, 532), games / "seek" / "list")
-    save(sheet(440, 500, 3), games / "seek_texts" / "letter")
+    save(sheet(440, 350, 3), games / "seek_texts" / "letter")
     save(sheet(380, 300, -2), games / "seek_texts" / "note")
     auction = games / "auction"
     save(saleroom(), auction / "saleroom.jpg")

@@ -39,7 +39,8 @@ std::unique_ptr<BaseBoard> LevelFactory2::CreateBoard(const LevelRecord& level) 
         if (type.find("RingMove") != std::string::npos) return LoadPanelBoard<RingTrick>(game, level);
         if (type.find("MagicFace") != std::string::npos) return LoadPanelBoard<QvTrick18>(game, level);
         if (type.find("Parrots") != std::string::npos) return LoadPanelBoard<QvParrotTrick>(game, level);
-        if (type.find("Group3Items") != std::string::npos) return LoadPanelBoard<QvItemsRingTrick>(game, level);
+        if (type.find("Group3Items") != std::string::npos)
+            return LoadPanelBoard<QvItemsRingTrick>(game, level);
     }
 
     // Searches

@@ -40,5 +40,4 @@ protected:
 
 private:
     void LoadRecharge(const SimpleXmlNode& node);
-
 };

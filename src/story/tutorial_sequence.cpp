@@ -128,7 +128,7 @@ void TutorialSequence::ShowFrame(const ToolTipFrames& group, Lark::WidgetContain
     const ToolTipFrame& first = group.frames.front();
     frame.rect = {first.rect.x, first.rect.y, frame.rect.width, frame.rect.height};
     frame.side = first.side;
-    toolTips.ShowToolTip(frame, container, owner, true);
+    toolTips.ShowToolTip(frame, container, owner, owner != nullptr);
 }
 
 void TutorialSequence::SkipToLastFrame() {

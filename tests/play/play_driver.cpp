@@ -39,7 +39,7 @@ Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
 void Play::Open(const std::string& name) {
     level = name;
     app.GotoLevel(name);
-    driver.Advance(20);
+    driver.Advance(100);
     ASSERT_NE(app.GetCurrentBoard(), nullptr) << name << " has no board";
 }
 

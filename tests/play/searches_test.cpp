@@ -70,7 +70,8 @@ TEST_F(Play, QvFindDiff) {
     Snap("start");
     ClickLayers(driver, board, {"owl_left", "teapot_left", "teapot_right"});
     EXPECT_EQ(board.GetFoundCountText(), "1");
-    ClickLayers(driver, board, {"red_apple_right", "potted_plant_right", "playing_card_black_joker_left", "cat_left"});
+    ClickLayers(driver, board,
+                {"red_apple_right", "potted_plant_right", "playing_card_black_joker_left", "cat_left"});
     Snap("half way");
     PressHint(driver, board);
     EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetGeneralHint().IsShown(); }));
@@ -101,7 +102,9 @@ TEST_F(Play, QvSeek) {
 TEST_F(Play, QvSeekImages) {
     const Lark::WarningCapture warnings;
     auto& board = Enter<QvSeekImages>("STUDY_BESTIARY");
-    const auto alphaOf = [&](const char* layer) { return board.GetScene()->FindLayer(layer)->picture->color.alpha; };
+    const auto alphaOf = [&](const char* layer) {
+        return board.GetScene()->FindLayer(layer)->picture->color.alpha;
+    };
     Snap("start");
     ClickLayers(driver, board, {"cat1a", "cat1a", "frog_face1c"});
     EXPECT_EQ(board.GetFoundCountText() + "/" + board.GetTotalCountText(), "2/6");

@@ -51,7 +51,9 @@ TEST_F(Play, QvTrickGroup3Items) {
     using State = QvItemsTrick::State;
     const Lark::WarningCapture warnings;
     auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
-    const auto reach = [&](State state) { return driver.AdvanceUntil([&] { return board.GetState() == state; }); };
+    const auto reach = [&](State state) {
+        return driver.AdvanceUntil([&] { return board.GetState() == state; });
+    };
     ASSERT_TRUE(reach(State::AwaitingClick));
     Snap("start");
     driver.Click(kCorner);

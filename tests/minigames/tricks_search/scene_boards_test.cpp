@@ -14,10 +14,13 @@
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 #include "support/fake_game.h"
+#include "support/widget_stage.h"
 
 namespace {
 
 struct SceneBoards : testing::Test {
+    SceneBoards() { game.widgetManager = &stage.manager; }
+
     /// The scene is one layer, "thing", at (600, 300).
     template <class Board>
     std::unique_ptr<Board> Start(const std::string& meta) {
@@ -61,6 +64,7 @@ struct SceneBoards : testing::Test {
 
     Lark::WarningCapture warnings;
     test::FakeGame game;
+    test::WidgetStage stage;
 };
 
 TEST_F(SceneBoards, SurviveFilesWithLittleOrNothingInThem) {

@@ -71,7 +71,8 @@ std::unique_ptr<graphic::Graphic> AuctionArticle::CopyPicture() const {
 }
 
 float AuctionArticle::GetTinyScale() const {
-    return kTinySize / static_cast<float>(std::max({layer->picture->GetWidth(), layer->picture->GetHeight(), 1}));
+    return kTinySize /
+           static_cast<float>(std::max({layer->picture->GetWidth(), layer->picture->GetHeight(), 1}));
 }
 
 std::unique_ptr<graphic::Graphic> AuctionArticle::ShowBought(Lark::PointF money) {

@@ -46,7 +46,8 @@ Lark::Point MoneyPanel::GetCounterPlace(size_t row) const {
 }
 
 Lark::Point MoneyPanel::GetMoneyPlace() const {
-    const int gap = separator ? font->GetTopPadding() + separator->GetBounds().height + kGapBelowSeparator : 0;
+    const int gap =
+        separator ? font->GetTopPadding() + separator->GetBounds().height + kGapBelowSeparator : 0;
     return GetCounterPlace(book.GetRows().size()) + Lark::Point{-kMoneyInset, gap};
 }
 

@@ -33,11 +33,12 @@ public:
 
 private:
     [[nodiscard]] Lark::Point GetRowStart(size_t row) const;
-    void DrawLine(Lark::Graphics* g, int baseline, const std::string& caption, const Lark::Color& captionColor,
-                  const std::string& value, const Lark::Color& valueColor) const;
+    void DrawLine(Lark::Graphics* g, int baseline, const std::string& caption,
+                  const Lark::Color& captionColor, const std::string& value,
+                  const Lark::Color& valueColor) const;
 
     const AuctionBook& book;
-    const ispy::Layer* anchor;     ///< May be null, as may the next.
+    const ispy::Layer* anchor;  ///< May be null, as may the next.
     const ispy::Layer* separator;
     Lark::Point origin;  ///< From the anchor's corner.
     int counterColumn;

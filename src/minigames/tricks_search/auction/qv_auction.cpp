@@ -119,7 +119,9 @@ void QvAuction::ToggleBuy(size_t article) {
     flyingPictures.push_back(articles[article]->ShowBought(money));
     game.PlaySound(sounds.buy);
     if (book.IsOverBudget() && !wasOverBudget) game.PlaySound(sounds.moneyFail);
-    const auto isJustFull = [this](size_t row) { return book.GetRows()[row].bought == book.GetRows()[row].required; };
+    const auto isJustFull = [this](size_t row) {
+        return book.GetRows()[row].bought == book.GetRows()[row].required;
+    };
     if (std::ranges::any_of(lot.rows, isJustFull)) game.PlaySound(sounds.classOk);
     StartChangeEffects(article, 1.5f, 1.7f, 2.1f);
 }
@@ -198,7 +200,8 @@ void QvAuction::DrawBoard(Lark::Graphics* g) {
 void QvAuction::LoadTutorialLook() {
     const SimpleXml look("interface/tutorial.xml");
     tutorialSparks.LoadFromXml(look.GetRoot("particles_highlight"));
-    skipTutorialButton = ButtonDesc::LoadFromXml(look.GetRoot("skip_button")).CreateButton(kSkipTutorialId, this);
+    skipTutorialButton =
+        ButtonDesc::LoadFromXml(look.GetRoot("skip_button")).CreateButton(kSkipTutorialId, this);
     if (tutorial) tutorial->skipAllowed = false;
 }
 

@@ -43,7 +43,9 @@ private:
         std::string hover, buy, undo, classOk, moneyFail, effect;
     };
 
-    void LoadLevel(const std::string& path, SimpleXml& document) override { LoadLevelWithScene(path, document); }
+    void LoadLevel(const std::string& path, SimpleXml& document) override {
+        LoadLevelWithScene(path, document);
+    }
     void ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) override;
     void UpdateGame(float seconds) override;
 

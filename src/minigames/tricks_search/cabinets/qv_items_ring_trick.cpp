@@ -54,8 +54,9 @@ Lark::PointF QvItemsRingTrick::GetItemPosition(int item) const {
 
 void QvItemsRingTrick::ReadGroup(const SimpleXmlNode& node) {
     groups.push_back({FindLayers(*sceneLevel, node.GetString("layers")),
-                      FindLayers(*sceneLevel, node.GetString("highlights")), ParseIntQuad(node.GetString("rect")),
-                      ParseFloatPair(node.GetString("ring")), sceneLevel->FindLayer(node.GetString("cloth"))});
+                      FindLayers(*sceneLevel, node.GetString("highlights")),
+                      ParseIntQuad(node.GetString("rect")), ParseFloatPair(node.GetString("ring")),
+                      sceneLevel->FindLayer(node.GetString("cloth"))});
     ShowLayers(groups.back().highlights, false);
 }
 
@@ -135,8 +136,7 @@ bool QvItemsRingTrick::DealStep(float /*seconds*/) {
             if (!ring.HasLanded()) return true;
             ShowNextText();
             return false;
-        case Phase::BeforeIntro:
-            break;
+        case Phase::BeforeIntro: break;
     }
     return false;
 }

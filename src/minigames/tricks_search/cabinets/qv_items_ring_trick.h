@@ -11,7 +11,6 @@
 #include "minigames/tricks_search/cabinets/qv_items_trick.h"
 #include "minigames/tricks_search/trick_base/looping_sound.h"
 
-
 class QvItemsRingTrick : public QvItemsTrick {
 public:
     using QvItemsTrick::QvItemsTrick;

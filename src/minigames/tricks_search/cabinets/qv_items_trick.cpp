@@ -40,12 +40,9 @@ void QvItemsTrick::UpdateGame(float seconds) {
         case State::Revealing:
             if (!RevealStep(seconds)) state = State::Done;
             break;
-        case State::Done:
-            goalReached = true;
-            break;
+        case State::Done: goalReached = true; break;
         case State::Choosing:
-        case State::AwaitingClick:
-            break;
+        case State::AwaitingClick: break;
     }
 }
 

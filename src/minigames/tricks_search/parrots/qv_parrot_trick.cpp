@@ -41,7 +41,8 @@ void QvParrotTrick::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& 
         const ispy::Layer* layer = parrot == ThreePileDeck::kNoItem ? nullptr : parrots[parrot].layer;
         perches.push_back(layer ? layer->GetPosition() : Lark::PointF{});
     }
-    for (const SimpleXmlNode& node : root.Children("Prompt")) prompts.push_back(XmlReadLocalizedText(node, "id"));
+    for (const SimpleXmlNode& node : root.Children("Prompt"))
+        prompts.push_back(XmlReadLocalizedText(node, "id"));
     ShowPrompt();
 }
 

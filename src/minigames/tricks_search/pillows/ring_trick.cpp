@@ -116,7 +116,8 @@ void RingTrick::OnMouseDown(int atX, int atY, int /*clicks*/) {
         Vanish(pillow);
     }
     ShowInstruction();
-    if (ispy::Object* object = sceneLevel->ObjectAt(atX, atY); object && object->name == "scroll") object->OnClick();
+    if (ispy::Object* object = sceneLevel->ObjectAt(atX, atY); object && object->name == "scroll")
+        object->OnClick();
 }
 
 void RingTrick::OnMouseMove(int atX, int atY) {

@@ -51,7 +51,8 @@ FoundAnimation::FoundAnimation(const AnimationSpec& animation, const ParticlesWr
     const Lark::Rect cell = animation.GetCellRect(0);
     transform.SwitchToMatrixForm();
     transform.RotateRadians(static_cast<float>(Lark::GameRandBelow(10'000)) * 0.0001f * 2 * kPi);
-    transform.Scale(stretch(layer.GetBounds().width, cell.width), stretch(layer.GetBounds().height, cell.height));
+    transform.Scale(stretch(layer.GetBounds().width, cell.width),
+                    stretch(layer.GetBounds().height, cell.height));
     transform.Translate(center.x, center.y);
 }
 

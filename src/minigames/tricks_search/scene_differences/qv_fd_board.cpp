@@ -16,13 +16,15 @@ void QvFDBoard::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& inte
     }
     total = unfound.size();
     animation = AnimationSpec::Load(root.GetChild("Animation"));
-    if (const SimpleXmlNode node = root.GetChild("Particles")) burst = ParticlesAutoStopWrapper::LoadFromXml(node);
+    if (const SimpleXmlNode node = root.GetChild("Particles"))
+        burst = ParticlesAutoStopWrapper::LoadFromXml(node);
     SearchBoard::ReadConfig(levelDocument, interfaceDocument);
 }
 
 bool QvFDBoard::FindAt(int atX, int atY) {
     const auto hit = std::ranges::find_if(unfound, [=](const auto& layers) {
-        return std::ranges::any_of(layers, [=](const ispy::Layer* layer) { return layer->HitTest(atX, atY); });
+        return std::ranges::any_of(layers,
+                                   [=](const ispy::Layer* layer) { return layer->HitTest(atX, atY); });
     });
     if (hit == unfound.end()) return false;
     for (const ispy::Layer* layer : *hit) marks.emplace_back(animation, burst.get(), *layer);

@@ -39,6 +39,7 @@ ScrollMover::ScrollMover(Lark::Point from, Lark::Point to, float speed)
 bool ScrollMover::Update(Lark::Point& scroll, float seconds) {
     elapsed += seconds;
     const bool moving = elapsed < duration;
-    scroll = moving ? ToPoint(LerpIntPoint(from, to, graphic::modifiers::CosEaseFull(elapsed / duration))) : to;
+    scroll =
+        moving ? ToPoint(LerpIntPoint(from, to, graphic::modifiers::CosEaseFull(elapsed / duration))) : to;
     return moving;
 }

@@ -44,8 +44,8 @@ void QvMap28Board::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& i
     inventory->AddPresentItems();
 
     const SimpleXmlNode scroll = levelDocument.GetRoot("ScrollInfo");
-    edgeScroller = EdgeScroller(ReadXmlRect(scroll.GetChild("ScrollArea")), {game.GetWidth(), game.GetHeight()},
-                                scroll.GetFloat("speed"));
+    edgeScroller = EdgeScroller(ReadXmlRect(scroll.GetChild("ScrollArea")),
+                                {game.GetWidth(), game.GetHeight()}, scroll.GetFloat("speed"));
     autoSpeed = scroll.GetFloat("autospeed");
 
     const SimpleXmlNode finish = levelDocument.GetRoot("FinishEffect");
@@ -116,8 +116,7 @@ void QvMap28Board::Update() {
 void QvMap28Board::UpdateGame(float seconds) {
     controller->Update(seconds);
     switch (state) {
-        case State::Playing:
-            return UpdateScroll(seconds);
+        case State::Playing: return UpdateScroll(seconds);
         case State::Shrinking:
             shrunkFor += seconds;
             if (shrunkFor > shrinkTime) StartCelebrating();
@@ -126,8 +125,7 @@ void QvMap28Board::UpdateGame(float seconds) {
             celebration.Update(seconds);
             if (celebration.IsDone()) state = State::Done;
             return;
-        case State::Done:
-            return;
+        case State::Done: return;
     }
 }
 
@@ -145,7 +143,8 @@ void QvMap28Board::OnHintButton(const std::string& /*kind*/) {
 
 void QvMap28Board::StartShrinking() {
     state = State::Shrinking;
-    const Lark::Point size{std::min(map->dimension.x, kLargestSnapshot), std::min(map->dimension.y, kLargestSnapshot)};
+    const Lark::Point size{std::min(map->dimension.x, kLargestSnapshot),
+                           std::min(map->dimension.y, kLargestSnapshot)};
     startRect = {-map->scrollOffset.x, -map->scrollOffset.y, size.x, size.y};
     map->scrollOffset = {};
     ImageCanvas whole(size.x, size.y);
@@ -155,7 +154,8 @@ void QvMap28Board::StartShrinking() {
 
 void QvMap28Board::StartCelebrating() {
     state = State::Celebrating;
-    ImageCanvas framed(std::min(finishRect.width, kLargestSnapshot), std::min(finishRect.height, kLargestSnapshot));
+    ImageCanvas framed(std::min(finishRect.width, kLargestSnapshot),
+                       std::min(finishRect.height, kLargestSnapshot));
     framed.graphics.SetNearestStretch(false);
     framed.graphics.DrawImage(snapshot.get(), 0, 0, framed.image->width, framed.image->height);
     snapshot = framed.image;
@@ -169,7 +169,8 @@ void QvMap28Board::DrawBoard(Lark::Graphics* g) {
     g->SetColor(Lark::Color::Black);
     g->FillRect(game.GetScreenRect());
     if (state == State::Shrinking) {
-        const Lark::Rect rect = LerpRect(startRect, finishRect, FloatRange{0, shrinkTime}.Fraction(shrunkFor));
+        const Lark::Rect rect =
+            LerpRect(startRect, finishRect, FloatRange{0, shrinkTime}.Fraction(shrunkFor));
         g->DrawImage(snapshot.get(), rect.x, rect.y, rect.width, rect.height);
     } else {
         g->DrawImage(snapshot.get(), finishRect.x, finishRect.y);

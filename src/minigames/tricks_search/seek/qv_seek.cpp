@@ -87,9 +87,9 @@ void QvSeek::ShowFoundHighlight(const Item& item, bool lasting) {
         return;
     }
     for (ispy::Layer* layer : item.found) {
-        FoundHighlight highlight{std::make_unique<ispy::Object>(*sceneLevel),
-                                 lasting ? std::make_unique<ispy::HighlightEffect>()
-                                         : std::make_unique<TempHighlight>()};
+        FoundHighlight highlight{
+            std::make_unique<ispy::Object>(*sceneLevel),
+            lasting ? std::make_unique<ispy::HighlightEffect>() : std::make_unique<TempHighlight>()};
         highlight.owner->states = {layer};
         highlight.effect->CopyFrom(&highlightTemplate);
         highlight.effect->owner = highlight.owner.get();

@@ -36,7 +36,9 @@ private:
         std::unique_ptr<ispy::HighlightEffect> effect;
     };
 
-    void LoadLevel(const std::string& path, SimpleXml& document) override { LoadLevelWithScene(path, document); }
+    void LoadLevel(const std::string& path, SimpleXml& document) override {
+        LoadLevelWithScene(path, document);
+    }
     void ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) override;
     void UpdateGame(float seconds) override;
 

@@ -20,7 +20,8 @@ constexpr graphic::TimeWindow kFlight{1, 2};
 void QvSeekImages::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) {
     const SimpleXmlNode root = levelDocument.GetRoot("Seek");
     for (const SimpleXmlNode& node : root.Children("Item")) {
-        items.push_back({ReadTargets(node, *sceneLevel), FindAndHideLayer(*sceneLevel, node.GetString("highlight"))});
+        items.push_back(
+            {ReadTargets(node, *sceneLevel), FindAndHideLayer(*sceneLevel, node.GetString("highlight"))});
         if (items.back().highlight) items.back().highlight->picture->SetAlpha(0);
         total += items.back().search.size();
     }

@@ -19,7 +19,9 @@ public:
     void OnHintButton(const std::string& kind) override;
 
 protected:
-    void LoadLevel(const std::string& path, SimpleXml& document) override { LoadLevelWithScene(path, document); }
+    void LoadLevel(const std::string& path, SimpleXml& document) override {
+        LoadLevelWithScene(path, document);
+    }
     void ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) override;
     void UpdateGame(float seconds) override;
 

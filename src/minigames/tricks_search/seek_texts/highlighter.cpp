@@ -63,7 +63,8 @@ void Highlighter::Update(float seconds) {
 }
 
 bool Highlighter::IsBusy() const {
-    return std::ranges::any_of(underlines, [](const Underline& line) { return line.elapsed < line.duration; });
+    return std::ranges::any_of(underlines,
+                               [](const Underline& line) { return line.elapsed < line.duration; });
 }
 
 void Highlighter::Draw(Lark::Graphics* g) const {

@@ -49,7 +49,8 @@ void QvSeekTexts::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& /*
 
 void QvSeekTexts::KeepCommonWords(const Lark::Color& lockedColor) {
     for (Page& page : pages)
-        std::erase_if(page.text.words, [this](const auto& word) { return !mainText->words.contains(word.first); });
+        std::erase_if(page.text.words,
+                      [this](const auto& word) { return !mainText->words.contains(word.first); });
     for (const auto& entry : WordBoxMap(mainText->words)) {
         const auto hasIt = [&entry](const Page& page) { return page.text.words.contains(entry.first); };
         if (std::ranges::none_of(pages, hasIt)) mainText->Retire(entry.first, lockedColor);

@@ -49,7 +49,9 @@ private:
         float elapsed = 0;
     };
 
-    void LoadLevel(const std::string& path, SimpleXml& document) override { LoadLevelWithScene(path, document); }
+    void LoadLevel(const std::string& path, SimpleXml& document) override {
+        LoadLevelWithScene(path, document);
+    }
     void ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) override;
     void UpdateGame(float seconds) override;
 

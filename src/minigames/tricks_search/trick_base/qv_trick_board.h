@@ -20,7 +20,9 @@ public:
 
 protected:
     /// Every trick is staged on a scene.
-    void LoadLevel(const std::string& path, SimpleXml& document) override { LoadLevelWithScene(path, document); }
+    void LoadLevel(const std::string& path, SimpleXml& document) override {
+        LoadLevelWithScene(path, document);
+    }
     void SetPanelText(const std::string& text) { panel.SetText(text); }
     /// From the `Goal` element, if it names a text.
     void ShowGoalText(const SimpleXml& levelDocument);

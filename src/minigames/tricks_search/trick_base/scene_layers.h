@@ -23,5 +23,6 @@ void ShowLayers(std::span<ispy::Layer* const> layers, bool show);
 [[nodiscard]] bool IsLayerVisible(const ispy::Layer* layer);
 /// No effector is at work on its picture.
 [[nodiscard]] bool IsLayerAtRest(const ispy::Layer* layer);
-/// It is visible and not at rest. The effectors of a hidden layer stand still, so nothing should wait for them.
+/// It is visible and not at rest. The effectors of a hidden layer stand still, so nothing should wait for
+/// them.
 [[nodiscard]] bool IsLayerMoving(const ispy::Layer* layer);
