@@ -12,6 +12,15 @@
 #include "minigames/tricks_search/seek/qv_seek.h"
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
+#include "ispy/sublocations/sub_location_factory.h"
+#include "minigames/puzzles/letter_swap/qv_swap_chars.h"
+#include "minigames/puzzles/maze/maze_board.h"
+#include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
+#include "minigames/puzzles/stone_swap/qv_swap_board.h"
+#include "minigames/puzzles/torches/qv_fakel_puzzle.h"
+#include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
+#include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
+#include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
 
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;
@@ -26,13 +35,22 @@ std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) c
     return nullptr;
 }
 
-LevelFactory2::LevelFactory2(GameServices& game, const std::string& path) : LevelFactory(game, path) {}
+LevelFactory2::LevelFactory2(GameServices& game, const std::string& path) : LevelFactory(game, path) {
+    ispy::RegisterSubLocationKind("TrafficJam", ispy::MakeSubLocation<TrafficJamSubLocation>);
+    ispy::RegisterSubLocationKind("Level5Sirene", ispy::MakeSubLocation<WirePuzzleSublocation>);
+}
 
 std::unique_ptr<BaseBoard> LevelFactory2::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;
     // Scenes
 
     // Puzzles
+    if (type == "QvJigSaw") return LoadPanelBoard<JigSawIspy>(game, level);
+    if (type == "QvSwap") return LoadPanelBoard<QvSwapBoard>(game, level);
+    if (type == "QvSwapChars") return LoadPanelBoard<QvSwapChars>(game, level);
+    if (type == "QvFakels") return LoadPanelBoard<QvFakelPuzzle>(game, level);
+    if (type == "Maze") return LoadPanelBoard<MazeBoard>(game, level);
+    if (type == "TJ") return std::make_unique<TrafficJamWidget>(game, level.configPath);
 
     // Tricks
     if (type.find("QvTrick") != std::string::npos) {

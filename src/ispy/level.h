@@ -84,7 +84,7 @@ public:
     // ---- Layers
 
     [[nodiscard]] const DrawList& GetLayers() const { return layers; }
-    [[nodiscard]] Layer* FindLayer(std::string_view name) const { return layers.Find(name); }
+    [[nodiscard]] virtual Layer* FindLayer(std::string_view name) const { return layers.Find(name); }
     /// Next to the named layer, or else on top.
     void InsertLayer(std::unique_ptr<Layer> layer, std::string_view name = {},
                      Placement where = Placement::OnTop);

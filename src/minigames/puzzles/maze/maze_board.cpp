@@ -1,0 +1,53 @@
+#include "minigames/puzzles/maze/maze_board.h"
+
+#include <cmath>
+
+#include "graphic/geometry_helpers.h"
+#include "graphic/tint_scope.h"
+#include "minigames/puzzles/countdown.h"
+
+namespace {
+
+constexpr float kHintSeconds = 5;
+constexpr float kHintPeakAlpha = 200;
+constexpr Lark::Point kHintLoop{120, 120};
+
+}  // namespace
+
+void MazeBoard::OnMouseDown(int atX, int atY, int clicks) {
+    maze->OnClick({atX, atY});
+    BaseBoard::OnMouseDown(atX, atY, clicks);
+}
+
+void MazeBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
+    maze->SilenceSteps();
+    PuzzleBoard::OnRemovedFromManager(manager);
+}
+
+void MazeBoard::OnHintButton(const std::string& /*kind*/) {
+    if (hintTime) return;
+    hintPath = GetWalk().FindHint();
+    if (hintPath.empty()) return;
+    EnableProgressHint(false);
+    hintTime = kHintSeconds;
+    hintFlight.StartTo(ToPointF(CenterOf(game.GetScreenRect())), 1, kHintLoop);
+}
+
+void MazeBoard::UpdateGame(float seconds) {
+    if (!IsGameplayActive()) return;
+    maze->Update(seconds);
+    if (!hintFlight.IsBusy() && RunsOut(hintTime, seconds)) RestartHintProgress();
+    hintFlight.Update(seconds);
+    if (GetWalk().HasArrived()) goalReached = true;
+}
+
+void MazeBoard::DrawBoard(Lark::Graphics* g) {
+    maze->Draw(g);
+    if (hintTime && !hintFlight.IsBusy()) {
+        // It pulses once a second.
+        const TintScope tint(g, {255, 255, 255, Lark::Trunc(std::abs(std::sin(*hintTime * kPi)) * kHintPeakAlpha)});
+        maze->DrawPath(g, hintPath, false);
+    }
+    maze->DrawMinimap(g);
+    hintFlight.Draw(g);
+}

@@ -1,0 +1,29 @@
+// The level in which the party walks a maze to its exit.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "minigames/puzzles/puzzle_board.h"
+#include "minigames/puzzles/maze/maze.h"
+
+class MazeBoard : public PuzzleBoard {
+public:
+    using PuzzleBoard::PuzzleBoard;
+
+    void DrawBoard(Lark::Graphics* g) override;
+    void OnMouseDown(int atX, int atY, int clicks) override;
+    void OnRemovedFromManager(Lark::WidgetManager* manager) override;
+    void OnHintButton(const std::string& kind) override;
+
+    [[nodiscard]] const MazeWalk& GetWalk() const { return maze->GetWalk(); }
+
+protected:
+    void ReadConfig(const SimpleXml& document, const SimpleXml& /*panelDocument*/) override { maze.emplace(document); }
+    void UpdateGame(float seconds) override;
+
+private:
+    std::optional<Maze> maze;  ///< Set by loading.
+    MazePath hintPath;
+    std::optional<float> hintTime;  ///< It waits for the hint's flight to end.
+};

@@ -1,0 +1,171 @@
+// The puzzles over the bottom panel, and the sliding cars, won by the mouse alone.
+
+#include "base/random.h"
+#include "minigames/puzzles/letter_swap/qv_swap_chars.h"
+#include "minigames/puzzles/maze/maze_board.h"
+#include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
+#include "minigames/puzzles/stone_swap/qv_swap_board.h"
+#include "minigames/puzzles/torches/qv_fakel_puzzle.h"
+#include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
+#include "play/play_driver.h"
+
+namespace {
+
+using Lark::Point;
+
+constexpr uint32_t kSeeds[] = {1, 2, 3};
+
+void AwaitHint(test::AppDriver& driver, const Lark::Widget& button) {
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !button.disabled; })) << "the hint button never comes back";
+}
+
+}  // namespace
+
+TEST_F(Play, TJ) {
+    Enter<TrafficJamWidget>("TIN_CARS");
+    Snap("start");
+    const auto slide = [this](Point from, Point to) {
+        constexpr Point kFirstCell{445, 159};
+        driver.Drag(kFirstCell + from * 90, kFirstCell + to * 90);
+    };
+    slide({2, 1}, {2, 0});
+    slide({0, 3}, {3, 3});
+    slide({5, 4}, {5, 2});
+    slide({1, 5}, {3, 5});
+    slide({2, 0}, {2, 5});
+    driver.FastForward(2000);
+    EXPECT_FALSE(app.GetCurrentBoard()->IsLevelCompleted());
+    slide({0, 0}, {0, 5});
+    driver.Advance(800);
+    Snap("end");
+    LeaveWon();
+}
+
+TEST_F(Play, Maze) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    const MazeWalk& walk = board.GetWalk();
+    AwaitHint(driver, *board.progressHint);
+    Click(*board.progressHint);
+    EXPECT_TRUE(board.progressHint->disabled);
+    driver.FastForward(5500);
+    Snap("hint");
+    AwaitHint(driver, *board.progressHint);
+
+    for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
+        // One cell at a time, since the panel covers those further south.
+        const auto [start, end] = walk.FindHint().front();
+        const Point run = end - start;
+        driver.Click(Point{512, 384} + Point{std::clamp(run.x, -200, 200), std::clamp(run.y, -200, 200)});
+        driver.FastForward(300);
+        if (leg == 9) Snap("middle");
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+    }
+    Snap("end");
+    LeaveWon();
+}
+
+TEST_F(Play, QvFakels) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<QvFakelPuzzle>("TORCHES");
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        driver.FastForward(1500);
+        Snap("hint");
+        AwaitHint(driver, *board.progressHint);
+        for (int move = 0; move < 6; ++move) {
+            const auto hint = board.GetField().FindHint();
+            if (!hint) break;
+            driver.Drag(hint->first, hint->second);
+            driver.FastForward(1900);
+        }
+        Snap("end");
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, QvSwap) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        driver.FastForward(1500);
+        Snap("hint");
+        AwaitHint(driver, *board.progressHint);
+        for (int move = 0; move < 12; ++move) {
+            const auto hint = board.GetBlocks().FindHint();
+            if (!hint) break;
+            driver.Click(ToPoint(hint->first));
+            driver.Click(ToPoint(hint->second));
+            driver.FastForward(500);
+            if (move == 4) Snap("middle");
+            driver.FastForward(700);
+        }
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+        driver.FastForward(1000);
+        Snap("help");
+        ReadOn();
+
+        const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};
+        for (const int stone : {0, 1, 3, 2, 3, 0, 1, 2}) driver.Click(stones[stone]);
+        driver.FastForward(600);
+        Snap("stones");
+        EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
+        driver.Click(stones[3]);
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, QvSwapChars) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<QvSwapChars>("PRINTING_PRESS");
+        driver.Click({512, 354});
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        driver.FastForward(1400);
+        Snap("hint");
+        AwaitHint(driver, *board.progressHint);
+        for (int move = 0; const auto hint = board.GetType().FindHint(); ++move) {
+            const int wrong = board.GetType().CountWrong();
+            const Point first = ToPoint(board.GetTiles().GetCenter(hint->first));
+            const Point second = ToPoint(board.GetTiles().GetCenter(hint->second));
+            // A letter that is selected and then dragged must not stay selected for the next move.
+            driver.Click(first);
+            if (move % 2) {
+                driver.Click(second);
+            } else {
+                driver.Drag(first, second);
+            }
+            driver.FastForward(700);
+            ASSERT_LT(board.GetType().CountWrong(), wrong);
+        }
+        EXPECT_EQ(board.GetFoundCountText(), board.GetTotalCountText());
+        driver.FastForward(1500);
+        Snap("end");
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, QvJigSaw) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<JigSawIspy>("PLAYBILL");
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        driver.FastForward(1300);
+        Snap("hint");
+        AwaitHint(driver, *board.progressHint);
+        for (int move = 0; move < 9 && !board.IsAssembled(); ++move) {
+            const auto loose = std::ranges::find(board.GetPieces(), false, &JigSaw::Piece::fixed);
+            const Point grip = ToPoint(ISpyPiece::From(**loose).GetCenter());
+            const JigSaw::Piece& top = *board.PieceAt(grip);
+            driver.Drag(grip, grip + ToPoint(top.home - top.GetPosition()) + Point{5, -5});
+            driver.FastForward(300);
+            if (move == 5) Snap("middle");
+        }
+        Snap("end");
+        LeaveWon();
+    }
+}
