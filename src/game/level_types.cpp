@@ -2,6 +2,15 @@
 
 #include "boards/base_board.h"
 #include "game/level_factory.h"
+#include "ispy/sublocations/sub_location_factory.h"
+#include "minigames/puzzles/letter_swap/qv_swap_chars.h"
+#include "minigames/puzzles/maze/maze_board.h"
+#include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
+#include "minigames/puzzles/stone_swap/qv_swap_board.h"
+#include "minigames/puzzles/torches/qv_fakel_puzzle.h"
+#include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
+#include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
+#include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
@@ -12,15 +21,6 @@
 #include "minigames/tricks_search/seek/qv_seek.h"
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
-#include "ispy/sublocations/sub_location_factory.h"
-#include "minigames/puzzles/letter_swap/qv_swap_chars.h"
-#include "minigames/puzzles/maze/maze_board.h"
-#include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
-#include "minigames/puzzles/stone_swap/qv_swap_board.h"
-#include "minigames/puzzles/torches/qv_fakel_puzzle.h"
-#include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
-#include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
-#include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
 
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;

@@ -11,8 +11,9 @@ ispy::Layer* FindNamedLayer(const ispy::Level& scene, const SimpleXmlNode& node,
     const std::string name = node.GetString(attribute);
     ispy::Layer* layer = name.empty() ? nullptr : scene.FindLayer(name);
     if (!layer) {
-        Lark::Warn("%s: the scene has no layer \"%s\" for a %s", GameServices::Instance().GetLevelBeingBuilt().c_str(),
-                   name.c_str(), node.GetName().c_str());
+        Lark::Warn("%s: the scene has no layer \"%s\" for a %s",
+                   GameServices::Instance().GetLevelBeingBuilt().c_str(), name.c_str(),
+                   node.GetName().c_str());
     }
     return layer;
 }

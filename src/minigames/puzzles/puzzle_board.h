@@ -25,5 +25,7 @@ public:
     using PuzzleBoard::PuzzleBoard;
 
 protected:
-    void LoadLevel(const std::string& levelPath, SimpleXml& meta) override { LoadLevelWithScene(levelPath, meta); }
+    void LoadLevel(const std::string& levelPath, SimpleXml& meta) override {
+        LoadLevelWithScene(levelPath, meta);
+    }
 };

@@ -33,10 +33,14 @@ private:
         explicit Square(const SimpleXmlNode& node) : Piece(node), corner(Lark::ToPointF({100 * id, 0})) {}
         PointF GetPosition() const override { return corner; }
         void SetPosition(PointF position) override { corner = position; }
-        bool HitTest(Point point) const override { return Lark::Rect(corner.x, corner.y, 100, 100).Contains(point); }
+        bool HitTest(Point point) const override {
+            return Lark::Rect(corner.x, corner.y, 100, 100).Contains(point);
+        }
         PointF corner;
     };
-    std::unique_ptr<Piece> CreatePiece(const SimpleXmlNode& node) override { return std::make_unique<Square>(node); }
+    std::unique_ptr<Piece> CreatePiece(const SimpleXmlNode& node) override {
+        return std::make_unique<Square>(node);
+    }
 };
 
 class JigSawTest : public testing::Test {

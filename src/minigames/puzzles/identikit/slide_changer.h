@@ -1,4 +1,5 @@
-// The change from one slide to the next, which the level scripts with effects on the layers "prev" and "next".
+// The change from one slide to the next, which the level scripts with effects on the layers "prev" and
+// "next".
 #pragma once
 
 #include <string_view>

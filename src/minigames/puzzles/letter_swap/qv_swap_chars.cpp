@@ -41,7 +41,8 @@ std::string QvSwapChars::GetFoundCountText() const {
 void QvSwapChars::OnMouseMove(int atX, int atY) {
     if (tiles.IsMoving()) return;
     hovered = tiles.CellAt({atX, atY});
-    if (hovered && !type.CanSwap(press ? press->cell : selected.value_or(*hovered), *hovered)) hovered.reset();
+    if (hovered && !type.CanSwap(press ? press->cell : selected.value_or(*hovered), *hovered))
+        hovered.reset();
 }
 
 void QvSwapChars::OnMouseDown(int atX, int atY, int /*clicks*/) {
@@ -73,7 +74,8 @@ void QvSwapChars::OnMouseUp(int atX, int atY, int /*clicks*/) {
     if (hovered == released.cell) {
         if (!wasSelected) selected = released.cell;
     } else if (hovered) {
-        SwapCells(released.cell, *hovered, tiles.GetCenter(released.cell) + ToPointF(released.shift + kDragShift));
+        SwapCells(released.cell, *hovered,
+                  tiles.GetCenter(released.cell) + ToPointF(released.shift + kDragShift));
     }
     hovered.reset();
     OnMouseMove(atX, atY);

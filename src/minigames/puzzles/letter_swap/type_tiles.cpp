@@ -35,7 +35,8 @@ ImageHandle Mirrored(const refs::counted_handle<Lark::MemoryImage>& image) {
     return image;
 }
 
-ImageHandle CastLetter(char16_t character, const Lark::Image& tile, Lark::Font& font, const Lark::Color& color) {
+ImageHandle CastLetter(char16_t character, const Lark::Image& tile, Lark::Font& font,
+                       const Lark::Color& color) {
     ImageCanvas canvas(tile.width, tile.height);
     const std::u16string_view text(&character, 1);
     canvas.graphics.SetFont(&font);
@@ -87,7 +88,8 @@ PointF TypeTiles::GetCenter(size_t cell) const {
 }
 
 std::optional<size_t> TypeTiles::CellAt(Point point) const {
-    const auto cell = std::ranges::find_if(cells, [point](const Cell& each) { return each.rect.Contains(point); });
+    const auto cell =
+        std::ranges::find_if(cells, [point](const Cell& each) { return each.rect.Contains(point); });
     return cell == cells.end() ? std::nullopt : std::optional<size_t>(cell - cells.begin());
 }
 
@@ -143,7 +145,8 @@ bool TypeTiles::IsPulsing() const {
 void TypeTiles::DrawTile(Lark::Graphics* g, size_t cell, const Rect& rect, bool highlighted,
                          const Lark::Color& ink) const {
     if (cells[cell].space || std::ranges::count(copies, cell, &Anim::cell) > 0) return;
-    g->DrawImage((highlighted ? highlightTile : cells[cell].tile).get(), rect.x, rect.y, rect.width, rect.height);
+    g->DrawImage((highlighted ? highlightTile : cells[cell].tile).get(), rect.x, rect.y, rect.width,
+                 rect.height);
     const TintScope tint(g, ink);
     g->DrawImage(cells[cell].letter.get(), rect.x, rect.y, rect.width, rect.height);
 }

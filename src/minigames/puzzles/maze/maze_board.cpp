@@ -45,7 +45,8 @@ void MazeBoard::DrawBoard(Lark::Graphics* g) {
     maze->Draw(g);
     if (hintTime && !hintFlight.IsBusy()) {
         // It pulses once a second.
-        const TintScope tint(g, {255, 255, 255, Lark::Trunc(std::abs(std::sin(*hintTime * kPi)) * kHintPeakAlpha)});
+        const TintScope tint(
+            g, {255, 255, 255, Lark::Trunc(std::abs(std::sin(*hintTime * kPi)) * kHintPeakAlpha)});
         maze->DrawPath(g, hintPath, false);
     }
     maze->DrawMinimap(g);

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "minigames/puzzles/puzzle_board.h"
 #include "minigames/puzzles/maze/maze.h"
+#include "minigames/puzzles/puzzle_board.h"
 
 class MazeBoard : public PuzzleBoard {
 public:
@@ -19,7 +19,9 @@ public:
     [[nodiscard]] const MazeWalk& GetWalk() const { return maze->GetWalk(); }
 
 protected:
-    void ReadConfig(const SimpleXml& document, const SimpleXml& /*panelDocument*/) override { maze.emplace(document); }
+    void ReadConfig(const SimpleXml& document, const SimpleXml& /*panelDocument*/) override {
+        maze.emplace(document);
+    }
     void UpdateGame(float seconds) override;
 
 private:

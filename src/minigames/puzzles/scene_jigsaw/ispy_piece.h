@@ -11,7 +11,8 @@
 class ISpyPiece : public JigSaw::Piece {
 public:
     /// The shadow may be null.
-    ISpyPiece(const SimpleXmlNode& node, std::unique_ptr<ispy::Layer> face, std::unique_ptr<ispy::Layer> shadow);
+    ISpyPiece(const SimpleXmlNode& node, std::unique_ptr<ispy::Layer> face,
+              std::unique_ptr<ispy::Layer> shadow);
     /// Every piece of a scene's jigsaw is one.
     static ISpyPiece& From(JigSaw::Piece& piece) { return static_cast<ISpyPiece&>(piece); }
 

@@ -102,7 +102,8 @@ JigSaw::Piece* JigSaw::PieceAt(Point point) const {
 }
 
 bool JigSaw::IsAssembled() const {
-    return std::ranges::all_of(pieces, [this](const auto& piece) { return fixing ? piece->fixed : piece->AllJoined(); });
+    return std::ranges::all_of(
+        pieces, [this](const auto& piece) { return fixing ? piece->fixed : piece->AllJoined(); });
 }
 
 void JigSaw::BringGroupToFront(Piece& piece) {

@@ -37,7 +37,8 @@ public:
 
     void Draw(Lark::Graphics* g) override {
         std::map<int, std::vector<const ISpyPiece*>> groups;
-        for (const auto& piece : puzzle.GetPieces()) groups[piece->layerNumber].push_back(&ISpyPiece::From(*piece));
+        for (const auto& piece : puzzle.GetPieces())
+            groups[piece->layerNumber].push_back(&ISpyPiece::From(*piece));
         for (const auto& [number, group] : groups) {
             for (const ISpyPiece* piece : group) {
                 if (piece->shadow) piece->shadow->Draw(g);
@@ -55,7 +56,8 @@ private:
 void JigSawIspy::ReadConfig(const SimpleXml& meta, const SimpleXml& /*panelDocument*/) {
     const SimpleXmlNode root = meta.GetRoot("JigSaw");
     LoadFromXml(meta);
-    sceneLevel->InsertLayer(std::make_unique<JigSawLayer>(*this), root.GetString("after"), ispy::Placement::After);
+    sceneLevel->InsertLayer(std::make_unique<JigSawLayer>(*this), root.GetString("after"),
+                            ispy::Placement::After);
     if (const SimpleXmlNode node = root.GetChild("FixParticles")) {
         fixPrototype = ParticlesAutoStopWrapper::LoadFromXml(node);
     }
@@ -67,22 +69,24 @@ void JigSawIspy::ReadConfig(const SimpleXml& meta, const SimpleXml& /*panelDocum
 std::unique_ptr<JigSaw::Piece> JigSawIspy::CreatePiece(const SimpleXmlNode& node) {
     if (!FindNamedLayer(*sceneLevel, node, "layer")) return nullptr;
     auto face = sceneLevel->DetachLayer(node.GetString("layer"));
-    return std::make_unique<ISpyPiece>(node, std::move(face), sceneLevel->DetachLayer(node.GetString("shadow")));
+    return std::make_unique<ISpyPiece>(node, std::move(face),
+                                       sceneLevel->DetachLayer(node.GetString("shadow")));
 }
 
 void JigSawIspy::LoadHints(const SimpleXmlNode& root) {
     if (const SimpleXmlNode node = root.GetChild("Hint")) {
-        if (ispy::Layer* layer = FindNamedLayer(*sceneLevel, node, "layer")) pictureHint.emplace(*layer, node);
+        if (ispy::Layer* layer = FindNamedLayer(*sceneLevel, node, "layer"))
+            pictureHint.emplace(*layer, node);
     }
     if (const SimpleXmlNode node = root.GetChild("ConnectHint")) connectHint.emplace(node.GetFloat("time"));
 }
 
 void JigSawIspy::PrintText(const SimpleXmlNode& node) {
-    ImageCanvas text(node.GetInt("w"), kTextHeight);
+    ImageCanvas text(node.GetInt("w") + kTextMargin, kTextHeight);
     text.graphics.SetColor(XmlReadColor(node, "color"));
     text.graphics.SetFont(game.GetFont(node.GetString("font")));
     text.graphics.DrawWordWrappedText(node.GetString("value"),
-                                      {kTextMargin, kTextMargin, text.image->width, kTextHeight}, -1,
+                                      {kTextMargin, kTextMargin, node.GetInt("w"), kTextHeight}, -1,
                                       node.GetInt("align"));
 
     ImageCanvas screen(game.GetWidth(), game.GetHeight());
@@ -140,7 +144,8 @@ void JigSawIspy::OnPiecesJoined(const std::vector<Piece*>& joined, Piece& releas
     const PieceMask seam = BuildSeamMask(ISpyPiece::From(released).GetOutline(), outlines);
     ParticlesWrapper& sparks = seamParticles.AddBurst(*fixPrototype, ToPointF(CenterOf(seam.rect)));
     for (ParticleEmitter& emitter : sparks.system.emitters) {
-        emitter.SetSpawnMaskFromBytes(seam.rect.height, seam.bytes.data(), 1, seam.rect.width, kSeamThreshold);
+        emitter.SetSpawnMaskFromBytes(seam.rect.height, seam.bytes.data(), 1, seam.rect.width,
+                                      kSeamThreshold);
     }
 }
 
@@ -155,7 +160,8 @@ void JigSawIspy::StartConnectHint() {
     const auto first = std::ranges::find_if_not(GetPieces(), &Piece::AllJoined);
     if (first == GetPieces().end()) return;
     ISpyPiece& piece = ISpyPiece::From(**first);
-    ISpyPiece& neighbour = ISpyPiece::From(*std::ranges::find(piece.links, false, &PieceLink::joined)->neighbour);
+    ISpyPiece& neighbour =
+        ISpyPiece::From(*std::ranges::find(piece.links, false, &PieceLink::joined)->neighbour);
     connectHint->Start(*this, piece, neighbour);
     hintFlight.start = FlightStart::QSpot;
     hintFlight.StartToVia(neighbour.GetCenter(), piece.GetCenter(), kHintLoop);

@@ -45,7 +45,8 @@ bool PictureHint::Start() {
     if (showTime <= 0) return false;
     layer.visible = true;
     layer.picture->ClearEffectors();
-    layer.picture->Add<MoveEffector>({0, kSlideSeconds}, away, shown, Eased<graphic::modifiers::SinDiminish>());
+    layer.picture->Add<MoveEffector>({0, kSlideSeconds}, away, shown,
+                                     Eased<graphic::modifiers::SinDiminish>());
     SlideAway(shown, showTime - kSlideSeconds);
     return true;
 }

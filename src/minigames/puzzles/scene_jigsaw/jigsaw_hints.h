@@ -1,4 +1,5 @@
-// The two hints of the scene jigsaw: a picture that slides in, and a pulse of two groups that belong together.
+// The two hints of the scene jigsaw: a picture that slides in, and a pulse of two groups that belong
+// together.
 #pragma once
 
 #include <optional>

@@ -29,14 +29,16 @@ void QvSwapBoard::ReadConfig(const SimpleXml& meta, const SimpleXml& /*panelDocu
     LoadCells(meta);
     LoadStones(meta);
     blocks.Shuffle();
-    for (size_t cell = 0; cell < cells.size(); ++cell) cells[cell].layer->picture->SetPosition(blocks[cell].position);
+    for (size_t cell = 0; cell < cells.size(); ++cell)
+        cells[cell].layer->picture->SetPosition(blocks[cell].position);
     CheckCellsInPlace();
 }
 
 void QvSwapBoard::LoadCells(const SimpleXml& meta) {
     selectionPrototype = ParticlesWrapper(meta.GetRoot("Swap").GetString("select"));
     for (const SimpleXmlNode& node : meta.GetRoot("Swap").Children("Cell")) {
-        const Cell cell{FindNamedLayer(*sceneLevel, node, "layer"), FindNamedLayer(*sceneLevel, node, "inplace")};
+        const Cell cell{FindNamedLayer(*sceneLevel, node, "layer"),
+                        FindNamedLayer(*sceneLevel, node, "inplace")};
         if (!cell.layer || !cell.inPlace) continue;
         cell.inPlace->visible = false;
         cells.push_back(cell);
@@ -49,7 +51,8 @@ void QvSwapBoard::LoadStones(const SimpleXml& meta) {
         ispy::Layer* layer = FindNamedLayer(*sceneLevel, node, "layer");
         if (!layer) continue;
         stones.push_back({layer, node.GetInt("order")});
-        stoneLights.emplace_back(std::make_unique<ParticlesWrapper>(node.GetString("particles")))->CenterOnScreen();
+        stoneLights.emplace_back(std::make_unique<ParticlesWrapper>(node.GetString("particles")))
+            ->CenterOnScreen();
     }
     ShowStones(false);
     DarkenStones();
