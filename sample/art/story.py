@@ -1,7 +1,7 @@
 """Speech bubbles, tooltips and the tutorial's spotlight."""
 
-from art.paint import Canvas, lettering, radial, save, shadowed
-from art.palette import CLEAR, CREAM, OAK, PARCHMENT
+from art.paint import Canvas, lettering, save, shadowed
+from art.palette import CREAM, OAK, PARCHMENT
 
 MARGIN = 10  # Room for a bubble's shadow. Its arrows reach across it, to cover the outline.
 
@@ -28,8 +28,9 @@ def prompt():
 
 
 def spotlight():
-    canvas = Canvas(256, 256)
-    canvas.rect(0, 0, 256, 256, radial(128, 128, 126, CLEAR, (0.74, CLEAR), "#000000a0"))
+    canvas = Canvas(256, 256, "#000000a0")
+    with canvas.layer(blur=4, mode="DEST_OUT") as hole:
+        hole.rect(14, 14, 228, 228, "#000000", radius=30)
     return canvas
 
 

@@ -11,6 +11,7 @@
 #include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
 #include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
+#include "game/scene_boards.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
@@ -43,6 +44,7 @@ LevelFactory2::LevelFactory2(GameServices& game, const std::string& path) : Leve
 std::unique_ptr<BaseBoard> LevelFactory2::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;
     // Scenes
+    if (type.find("QvISpy") != std::string::npos) return CreateSceneBoard(game, level);
 
     // Puzzles
     if (type == "QvJigSaw") return LoadPanelBoard<JigSawIspy>(game, level);

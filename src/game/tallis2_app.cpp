@@ -18,12 +18,16 @@ Tallis2App::Tallis2App() {
 
 Tallis2App::~Tallis2App() {
     Shutdown();
+    SetCursorImage(kWandCursor, nullptr);
     ispy::HighlightLibrary::Destroy();
 }
 
 void Tallis2App::Init() {
     BaseApp::Init();
     ispy::HighlightLibrary::Instance().Load(SimpleXml("./interface/highlights.xml").GetRoot("Profiles"));
+    wandCursor = LoadImageForDisplay("interface/cursor_wand");
+    SetCursorImage(kWandCursor, wandCursor.get());
+    EnableCustomCursors(true);
     mana.Load(SimpleXml("./tarvo2/globals.xml"));
     story::Texts::Instance().Load(SimpleXml("./cfg.xml").GetRoot("Story").GetString("path"));
 }

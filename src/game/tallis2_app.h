@@ -14,4 +14,7 @@ public:
 protected:
     [[nodiscard]] std::unique_ptr<LevelFactory> CreateLevelFactory(const std::string& path) override;
     void AdjustWindowClass(platform::WindowClass& mainWindowClass) override;
+
+private:
+    ImageHandle wandCursor;
 };

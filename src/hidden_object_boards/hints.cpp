@@ -18,7 +18,6 @@ constexpr float kPulseStep = 0.5f;
 /// How far a trail still flies once its target is found.
 constexpr float kTrailRunOut = 100;
 constexpr int kLeastAreaSize = 200;
-constexpr auto kWandCursor = static_cast<Lark::CursorKind>(7);
 
 ImageHandle PictureOf(const ispy::Object& object) {
     const ispy::Layer* layer = object.GetCurrentLayer();

@@ -30,6 +30,8 @@ class WidgetManager;
 
 /// The cursor of an item being handed over; the application draws it itself.
 inline constexpr auto kTransferCursor = static_cast<Lark::CursorKind>(16);
+/// While the wand hint runs.
+inline constexpr auto kWandCursor = static_cast<Lark::CursorKind>(7);
 
 /// Boards are built on the preloader's thread, so images, fonts, texts, sounds, level records and the log
 /// may be used from any thread. All else belongs to the main thread.

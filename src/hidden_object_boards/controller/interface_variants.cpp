@@ -130,6 +130,40 @@ private:
     float countdown = kPairSparkleTime;
 };
 
+bool QvPairsInterface::IsInFirstPair(const ispy::Object& object) const {
+    if (!taskList || taskList->IsEmpty()) return false;
+    return std::ranges::count(taskList->GetTasks().front().objects | std::views::take(2), &object) > 0;
+}
+
+void QvPairsInterface::Select(ispy::Object* object) {
+    if (selection) selection->Finish();
+    pending = object;
+    selection = object ? StartSelectionHighlight(*object) : nullptr;
+}
+
+bool QvPairsInterface::ClickObject(ispy::Object& object) {
+    if (tutorialRunning && !IsInFirstPair(object)) return false;
+    if (!object.clicker) return QvIspyInterface::ClickObject(object);
+    if (&object == pending) {
+        Select(nullptr);
+        return false;
+    }
+    TellHintOf(&object);
+    if (ispy::Object* first = pending; first && first->taskName == object.taskName) {
+        Select(nullptr);
+        ForceFind(first);
+        ForceFind(&object);
+    } else {
+        Select(&object);
+        game.PlaySound("object_click");
+    }
+    return true;
+}
+
+std::unique_ptr<ispy::FoundData> QvPairsInterface::CreateFoundEffect(ispy::Object& object) {
+    return std::make_unique<PairFoundEffect>(*this, object);
+}
+
 ispy::Object* QvPairsInterface::PickHintObject() {
     if (!pending) return QvIspyInterface::PickHintObject();
     const auto* task = taskList ? taskList->FindTask(pending->taskName, pending) : nullptr;

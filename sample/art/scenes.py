@@ -1,0 +1,71 @@
+"""What the hidden-object levels add to their rooms: a close-up, a shard, darkness, mist and a lens."""
+
+from PIL import Image
+
+from art.interface import frame, sparkle
+from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
+from art.palette import BRASS, CLEAR, CREAM, GOLD, MANA, NIGHT, PLUM, WALNUT, darker, fade
+
+LENS = 220
+MIST = "#b9c4dc"
+
+
+def trunk():
+    canvas = Canvas(560, 400)
+    canvas.rect(8, 8, 544, 384, mottled(PLUM, 0.25, 14))
+    for step in range(-400, 560, 56):
+        canvas.line(step, 0, step + 400, 400, fade(NIGHT, 0.4), 2)
+        canvas.line(step + 400, 0, step, 400, fade(NIGHT, 0.4), 2)
+    canvas.rect(8, 8, 544, 384, radial(280, 200, 340, CLEAR, (0.5, CLEAR), "#000000b0"))
+    canvas.paste(frame(560, 400, 22))
+    return canvas
+
+
+def shard():
+    canvas = Canvas(100, 130)
+    canvas.path("M44 6 L92 50 L70 122 L30 104 L8 58 Z", linear(0, 0, 100, 130, CREAM, MANA, "#ffffff", darker(MANA)), CREAM, 2)
+    canvas.path("M26 62 L58 28 M34 84 L74 44", None, "#ffffffb0", 4)
+    canvas.centre(sparkle(40), 46, 20)
+    return shadowed(canvas.picture())
+
+
+def candlelight():
+    canvas = Canvas(360, 360)
+    canvas.rect(0, 0, 360, 360, radial(180, 180, 178, "#ffb04a18", (0.55, "#20100420"), "#050308f2"))
+    return canvas
+
+
+def mist():
+    picture = Image.new("RGBA", (1024, 768), MIST)
+    density = 222 + 22 * noise(1024, 768, 140)
+    picture.putalpha(Image.fromarray(density.clip(0, 255).astype("uint8")))
+    return picture
+
+
+def lens_mask():
+    """Clear inside the lens, and as dense as the mist around it."""
+    canvas = Canvas(LENS, LENS)
+    canvas.rect(0, 0, LENS, LENS, radial(110, 110, 104, fade(MIST, 0), (0.9, fade(MIST, 0)), fade(MIST, 0.87)))
+    return canvas
+
+
+def lens():
+    canvas = Canvas(310, 310)
+    canvas.line(186, 186, 290, 290, WALNUT, 24)
+    canvas.circle(110, 110, 100, "#ffffff10", linear(0, 0, 220, 220, GOLD, darker(BRASS)), 12)
+    return shadowed(embossed(canvas.picture()))
+
+
+def wand_cursor():
+    """The tip is in the middle, which is the hot spot."""
+    canvas = Canvas(64, 64)
+    canvas.line(32, 32, 60, 60, CREAM, 7)
+    canvas.line(39, 39, 60, 60, NIGHT, 5)
+    canvas.centre(sparkle(30, GOLD))
+    return canvas
+
+
+def make(out):
+    for draw in (trunk, shard, candlelight, mist, lens_mask, lens):
+        save(draw(), out / "scenes" / draw.__name__)
+    save(wand_cursor(), out / "interface/cursor_wand")

@@ -1,0 +1,105 @@
+#include "hidden_object_boards/ispy_base_board.h"
+
+#include "base/xml/simple_xml.h"
+#include "boards/hud/interface_score.h"
+#include "boards/level_timer.h"
+#include "services/time_step.h"
+#include "ui/widgets/mouse_button.h"
+
+void ISpyBaseBoard::LoadScene(const std::string& type, const std::string& levelPath,
+                              const std::string& interfacePath) {
+    scene = CreateLevel(type);
+    controller = CreateInterface(type);
+    SimpleXml meta;
+    scene->LoadLevel(levelPath, meta);
+    const SimpleXml document(interfacePath);
+    controller->Load(document);
+    controller->LoadFindEffect(meta);
+    LoadLevel(type, meta, document);
+}
+
+std::unique_ptr<ispy::Level> ISpyBaseBoard::CreateLevel(const std::string& /*type*/) {
+    return std::make_unique<ispy::Level>();
+}
+
+std::unique_ptr<ispy::Interface> ISpyBaseBoard::CreateInterface(const std::string& /*type*/) {
+    return std::make_unique<ispy::Interface>(*scene, *this, GetGeneralHint());
+}
+
+void ISpyBaseBoard::Update() {
+    BaseBoard::Update();
+    if (!IsGameplayActive()) return;
+    if (finishing) return CheckLevelFinished();
+    // A scene that did not load has no tasks either, but must not count as won.
+    const bool loaded = !scene->GetObjects().empty();
+    if (!loaded || !controller->taskList || !controller->taskList->IsEmpty() || !CanFinishLevel()) return;
+    finishing = true;
+    RunSceneFinishActions();
+    if (levelTimer) levelTimer->Pause();
+}
+
+void ISpyBaseBoard::CheckLevelFinished() {
+    const bool listAtRest = !controller->taskList || controller->taskList->AreAnimationsDone();
+    if (scene->AreEffectsDone() && listAtRest && controller->AreAnimationsDone()) WinOrContinueToNextPart();
+}
+
+void ISpyBaseBoard::OnFinishEffectDone() {
+    if (controller->scorePanel) controller->scorePanel->FinishAnimations();
+    ContinueToLevelEnd();
+}
+
+void ISpyBaseBoard::UpdateFraction(float fraction) {
+    if (IsGameplayActive() && !IsZooming()) controller->Update(fraction * kTimeStep);
+    controller->UpdateAlways(fraction * kTimeStep);
+}
+
+void ISpyBaseBoard::DrawInterface(Lark::Graphics* g) {
+    DrawFindList(g);
+    controller->DrawOverlay(g);
+}
+
+void ISpyBaseBoard::DrawOnTop(Lark::Graphics* g) {
+    BaseBoard::DrawOnTop(g);
+    controller->DrawFoundEffects(g);
+}
+
+void ISpyBaseBoard::Resize(int newX, int newY, int newWidth, int newHeight) {
+    BaseBoard::Resize(newX, newY, newWidth, newHeight);
+    if (controller) controller->OnResize(newWidth, newHeight);
+}
+
+void ISpyBaseBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
+    // A hint uses the panels of the derived boards, so it must not outlast them.
+    controller->SetMagicWandHint(nullptr);
+    BaseBoard::OnRemovedFromManager(manager);
+}
+
+void ISpyBaseBoard::OnMouseMove(int atX, int atY) {
+    BaseBoard::OnMouseMove(atX, atY);
+    controller->MouseMove(atX, atY);
+}
+
+void ISpyBaseBoard::OnMouseDown(int atX, int atY, int clicks) {
+    BaseBoard::OnMouseDown(atX, atY, clicks);
+    controller->MouseDown(atX, atY, clicks);
+}
+
+void ISpyBaseBoard::OnMouseUp(int atX, int atY, int clicks) {
+    BaseBoard::OnMouseUp(atX, atY, clicks);
+    if (Lark::ButtonOfClick(clicks) == Lark::MouseButton::Left) controller->MouseUp(atX, atY, clicks);
+}
+
+bool ISpyBaseBoard::HandleDebugKey(int key) {
+    if (!controller->taskList) return BaseBoard::HandleDebugKey(key);
+    if (key == 'T') {
+        controller->taskList->ToggleAllActive();
+        return true;
+    }
+    if (ispy::Object* object = key == 'H' ? controller->taskList->PickHintObject(controller.get()) : nullptr)
+        controller->SetMagicWandHint(std::make_unique<ispy::MagicWandHint>(*object));
+    return BaseBoard::HandleDebugKey(key);
+}
+
+void ISpyBaseBoard::SaveProgress(const std::string& path) {
+    SimpleXml().Save(path);
+}

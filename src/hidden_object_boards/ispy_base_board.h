@@ -1,0 +1,61 @@
+// The base of the hidden-object boards. It owns a scene and the controller that plays it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "boards/base_board.h"
+#include "hidden_object_boards/controller/interface.h"
+
+class ISpyBaseBoard : public BaseBoard {
+public:
+    /// The one file holds the story dialogs, the tutorial and the help.
+    ISpyBaseBoard(GameServices& game, const std::string& storyPath) : BaseBoard(game, storyPath, storyPath) {}
+
+    /// The level factory calls this after the constructor.
+    virtual void LoadScene(const std::string& type, const std::string& levelPath,
+                           const std::string& interfacePath);
+
+    // These two exist once it is loaded.
+    [[nodiscard]] ispy::Level& GetScene() const { return *scene; }
+    [[nodiscard]] ispy::Interface& GetController() const { return *controller; }
+
+    void Update() override;
+    void UpdateFraction(float fraction) override;
+    void DrawBoard(Lark::Graphics* g) override { controller->DrawScene(g); }
+    void DrawInterface(Lark::Graphics* g) override;
+    void DrawOnTop(Lark::Graphics* g) override;
+    void Resize(int newX, int newY, int newWidth, int newHeight) override;
+    void OnRemovedFromManager(Lark::WidgetManager* manager) override;
+
+    void OnMouseEnter() override { controller->UpdateCursor(); }
+    void OnMouseLeave() override { controller->MouseLeave(); }
+    void OnMouseMove(int atX, int atY) override;
+    void OnMouseDrag(int atX, int atY) override { controller->MouseDrag(atX, atY); }
+    void OnMouseDown(int atX, int atY, int clicks) override;
+    void OnMouseUp(int atX, int atY, int clicks) override;
+    /// T makes every task active, and H casts a wand hint.
+    bool HandleDebugKey(int key) override;
+
+    [[nodiscard]] std::string GetBoardKind() const override { return "ispy"; }
+    [[nodiscard]] int GetStatValue(int index) const override { return controller->GetStatValue(index); }
+    void StartGameplay() override { scene->RunStartActions(); }
+    void RunSceneFinishActions() override { scene->RunFinishActions(true); }
+    void OnFinishEffectDone() override;
+    /// A scene has nothing to keep, so the file is an empty document.
+    void SaveProgress(const std::string& path) override;
+
+protected:
+    [[nodiscard]] virtual std::unique_ptr<ispy::Level> CreateLevel(const std::string& type);
+    [[nodiscard]] virtual std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type);
+    /// Assembles the panels, once the scene and the controller are loaded.
+    virtual void LoadLevel(const std::string& /*type*/, const SimpleXml& /*meta*/,
+                           const SimpleXml& /*document*/) {}
+    /// Called on every update from the last find on, until it ends the level.
+    virtual void CheckLevelFinished();
+    virtual void DrawFindList(Lark::Graphics* /*g*/) {}
+
+    std::unique_ptr<ispy::Level> scene;
+    std::unique_ptr<ispy::Interface> controller;
+    bool finishing = false;  ///< Every task is done.
+};

@@ -1,0 +1,237 @@
+// This game's hidden-object levels, each played to its end with the mouse.
+
+#include <gmock/gmock.h>
+
+#include "graphic/geometry_helpers.h"
+#include "hidden_object_boards/mini_ispy_board.h"
+#include "play/play_driver.h"
+#include "play/scene_player.h"
+#include "services/player_profile.h"
+
+namespace {
+
+using test::PointOn;
+
+constexpr Lark::Point kBareWall{520, 30};
+constexpr int kFlight = 2600;
+
+class ScenePlayer {
+public:
+    ScenePlayer(test::AppDriver& driver, QvISpyBoard& board) : driver(driver), board(board) {}
+
+    [[nodiscard]] ispy::Object& Named(const char* name) const { return *board.GetScene().FindObject(name); }
+    void ClickOn(const ispy::Object& object) const { driver.Click(PointOn(board.GetController(), object)); }
+    /// Clicks all that the list asks for now, and waits for it to arrive. False when it asks for nothing.
+    [[nodiscard]] bool FindWhatIsListed() const {
+        std::vector<ispy::Object*> wanted;
+        for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+            const auto* task = board.taskPanel->GetCellTask(cell);
+            if (task && task->kind == ispy::TaskKind::Clicker)
+                wanted.insert(wanted.end(), task->objects.begin(), task->objects.end());
+        }
+        for (const ispy::Object* object : wanted) ClickOn(*object);
+        driver.FastForward(wanted.empty() ? 0 : kFlight);
+        return !wanted.empty();
+    }
+    void FindAll() const {
+        for (int round = 0; round < 20 && FindWhatIsListed(); ++round) {
+        }
+    }
+    void Cast(const std::string& kind) const {
+        driver.Click(CenterOf(board.FindHintButton(kind)->GetRect()));
+        if (kind != "SphereContours") driver.Click(CenterOf(board.taskPanel->GetCellRect(0)));
+    }
+
+private:
+    test::AppDriver& driver;
+    QvISpyBoard& board;
+};
+
+}  // namespace
+
+#define PLAY_BY_LIST(type, name)                                    \
+    TEST_F(Play, type) {                                            \
+        const ScenePlayer player(driver, Enter<QvISpyBoard>(name)); \
+        driver.MoveMouse({480, 300});                               \
+        Snap("start");                                              \
+        player.FindAll();                                           \
+        LeaveWon();                                                 \
+    }
+
+PLAY_BY_LIST(QvISpyNames2, "CELLAR_RIDDLES")
+PLAY_BY_LIST(QvISpyContour, "STUDY_SHADOWS")
+PLAY_BY_LIST(QvISpySpot, "CELLAR_DARK")
+PLAY_BY_LIST(QvISpyMagicGlass, "ATTIC_MIST")
+
+TEST_F(Play, QvISpy) {
+    Open("STUDY");
+    driver.FastForward(3000);
+    Snap("dialog");
+    ReadOn(500);
+    driver.FastForward(2500);
+    Snap("tutorial");
+    ReadOn();
+    auto& board = dynamic_cast<QvISpyBoard&>(*app.GetCurrentBoard());
+    const ScenePlayer player(driver, board);
+    Snap("start");
+
+    player.ClickOn(player.Named("key"));
+    driver.FastForward(1300);
+    Snap("flight");
+    ReadOn();
+    player.FindAll();
+    EXPECT_EQ(board.taskPanel->CountRemaining(), 2);
+
+    Click(*board.inventory->GetTab());
+    driver.Click({300, 714});
+    ASSERT_EQ(board.inventory->GetHeldItem(), &player.Named("key"));
+    driver.MoveMouse({200, 560});
+    Snap("item");
+    player.ClickOn(player.Named("lock"));
+    driver.FastForward(2000);
+    EXPECT_EQ(board.inventory->GetCellCount(), 0);
+    Snap("trunk");
+
+    Click(*board.FindPanelButton(kCloseId));
+    driver.FastForward(2000);
+    EXPECT_EQ(board.GetController().TopSubLocation(), nullptr);
+    player.ClickOn(player.Named("lock"));
+    driver.FastForward(2000);
+    player.FindAll();
+    Snap("won");
+    LeaveWon();
+}
+
+TEST_F(Play, QvISpyNames4) {
+    app.GetProfile().disableTips = true;
+    auto& board = Enter<QvISpyBoard>("ATTIC");
+    const ScenePlayer player(driver, board);
+    Snap("start");
+    app.mana = {};
+    app.mana.maximum = 100;
+    app.mana.bonus = 2.7f;
+    player.FindAll();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.mana.current >= 12; }, 2000));
+    EXPECT_EQ(app.mana.current, 12) << "two for each of six tasks, though the toys are five things";
+    LeaveWon();
+}
+
+TEST_F(Play, QvISpyPairs) {
+    auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
+    const ScenePlayer player(driver, board);
+    const auto clickBoth = [&](const char* first, const char* second) {
+        player.ClickOn(player.Named(first));
+        player.ClickOn(player.Named(second));
+        return player.Named(first).found && player.Named(second).found;
+    };
+    Snap("tutorial");
+    EXPECT_FALSE(clickBoth("drum", "trumpet")) << "the tutorial insists on its pair";
+    EXPECT_TRUE(clickBoth("dove", "bat"));
+    driver.FastForward(kFlight);
+    EXPECT_FALSE(clickBoth("drum", "crown"));
+    driver.FastForward(500);
+    Snap("picked");
+    player.ClickOn(player.Named("crown"));
+    player.FindAll();
+    LeaveWon();
+}
+
+TEST_F(Play, QvISpyMultiScreen) {
+    auto& board = Enter<QvISpyBoard>("DOWNSTAIRS");
+    const ScenePlayer player(driver, board);
+    player.FindAll();
+    EXPECT_EQ(board.taskPanel->CountRemaining(), 5);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
+    ReadOn();
+    EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);
+    Snap("second");
+    player.FindAll();
+    LeaveWon();
+}
+
+TEST_F(Play, QvISpyMini) {
+    auto& board = Enter<QvMiniIspyBoard>("STAGE_PROPS");
+    const ScenePlayer player(driver, board);
+    const auto drag = [&](const char* name, Lark::Point to) {
+        driver.Drag(PointOn(board.GetController(), player.Named(name)), to);
+        driver.FastForward(100);
+    };
+    const Lark::PointF start = player.Named("rabbit").GetCurrentLayer()->position;
+    drag("rabbit", {360, 390});
+    EXPECT_EQ(player.Named("rabbit").GetCurrentLayer()->position, start) << "that is the hat's place";
+    drag("rabbit", {505, 395});
+    Snap("one");
+    driver.FastForward(3000);
+    player.ClickOn(player.Named("rabbit"));
+    EXPECT_EQ(board.GetController().CountFoundEffects(), 0) << "it counts only once";
+    drag("top_hat", {360, 390});
+    drag("magic_wand", {655, 395});
+    driver.FastForward(6000);
+    EXPECT_FALSE(board.IsLevelCompleted()) << "it waits for the continue button";
+    LeaveWon();
+}
+
+TEST_F(Play, MiniSceneCanBeSkipped) {
+    auto& board = Enter<QvMiniIspyBoard>("STAGE_PROPS");
+    Click(*board.skipButton);
+    driver.FastForward(55'000);
+    EXPECT_FALSE(board.IsLevelCompleted());
+    driver.FastForward(5000);
+    Click(*board.skipButton);
+    LeaveWon();
+}
+
+TEST_F(Play, HintsCostManaShowAndEnd) {
+    auto& board = Enter<QvISpyBoard>("STUDY_SHADOWS");
+    const ScenePlayer player(driver, board);
+    const ispy::Interface& controller = board.GetController();
+    app.mana.growth = 0;
+    const std::pair<std::string, float> costs[] = {{"ShowObject", 40},
+                                                   {"ShowArea", 25},
+                                                   {"SphereObject", 15},
+                                                   {"SphereContours", 20},
+                                                   {"MagicWand", 30}};
+    for (const auto& [kind, cost] : costs) {
+        SCOPED_TRACE(kind);
+        app.mana.current = 2 * cost;
+        driver.Advance(20);
+        player.Cast(kind);
+        driver.FastForward(2500);
+        Snap(kind);
+        player.Cast(kind);
+        EXPECT_EQ(app.mana.current, 0);
+        driver.FastForward(1500);
+        EXPECT_NE(controller.GetActiveHint(), nullptr) << "the old hint must not end the new one";
+        EXPECT_TRUE(board.FindHintButton(kind)->disabled);
+        if (kind == "MagicWand") player.ClickOn(*board.taskPanel->GetCellTask(0)->objects.front());
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return !controller.GetActiveHint(); }));
+        EXPECT_FALSE(board.sphere.busy);
+    }
+    for (const auto& [kind, cost] : costs) {
+        app.mana.current = 100;
+        const ScenePlayer again(driver, Enter<QvISpyBoard>("STUDY_SHADOWS"));
+        again.Cast(kind);
+    }
+    app.GotoLevelMap();
+    driver.Advance(50);
+    EXPECT_NE(app.GetCursorKind(), kWandCursor);
+}
+
+TEST_F(Play, WildClicksCostManaAndThePointer) {
+    app.GetProfile().disableTips = true;
+    for (const bool relaxed : {true, false}) {
+        app.GetProfile().relaxed = relaxed;
+        Enter<QvISpyBoard>("ATTIC");
+        app.mana.current = 50;
+        app.mana.growth = 0;
+        std::vector<float> mana;
+        for (int miss = 0; miss < 6; ++miss) {
+            EXPECT_FALSE(app.IsInputLocked());
+            driver.Click(kBareWall);
+            mana.push_back(app.mana.current);
+        }
+        const float after = relaxed ? 50 : 40;
+        EXPECT_THAT(mana, testing::ElementsAre(50, 50, 50, after, after, after));
+        EXPECT_EQ(app.IsInputLocked(), !relaxed);
+    }
+}
