@@ -43,7 +43,6 @@ TEST_F(Play, QvTrickParrots) {
     driver.Advance(1500);
     Snap("reveal");
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
-    Click(AwaitQuestion(driver, app, "No"));
     LeaveWon();
 }
 
