@@ -1,7 +1,7 @@
 """The sliding cars: a tray of tin toys on the card table, and a smaller tray for a close-up."""
 
 from art.interface import arrow, frame, panel, parchment
-from art.paint import Canvas, embossed, lettering, linear, mottled, save, shadowed, wood
+from art.paint import Canvas, embossed, lettering, linear, mottled, padded, resized, save, shadowed, wood
 from art.palette import CLEAR, CREAM, GOLD, INK, MOSS, NIGHT, OAK, PINE, PLUM, STONE, TEAL, WALNUT, darker, fade, lighter
 from art.room import Room
 
@@ -52,14 +52,15 @@ def table():
     with room.piece() as piece:
         tray(piece, 400, 114, 6)
     with room.piece() as note:
-        note.paste(parchment(270, 250), 30, 114)
+        note.paste(parchment(270, 270), 30, 114)
     room.centre(lettering("Orlo's tin cars", 32, weight="Bold"), 165, 152)
     lines = ("Drag the cars along", "their length until the", "red one can drive out", "by the golden arrow.")
     for index, line in enumerate(lines):
         room.centre(lettering(line, 22), 165, 208 + 36 * index)
+    room.centre(lettering("The space bar opens the menu.", 16), 165, 356)
     room.hang("teddy_bear", 120, 560, 150, 20)
     room.hang("game_die", 262, 640, 54, 30)
-    room.hang("yo__yo", 250, 450, 70)
+    room.hang("yo__yo", 250, 470, 70)
     room.light(600, 380, 600, strength=0.3)
     return room.lit((0.85, 0.85, 0.85))
 
@@ -71,6 +72,14 @@ def toy_box():
     return canvas
 
 
+def small_box():
+    """The same box as it lies on the floor."""
+    canvas = toy_box()
+    for name, x, y in (("red", 390, 130), ("teal", 120, 310), ("green", 210, 40)):
+        canvas.paste(car(*CARS[name]), x, y)
+    return shadowed(padded(resized(canvas.picture(), 140, 84), 6), 3, (2, 3))
+
+
 def make(out):
     folder = out / "minigames" / "traffic_jam"
     for name, look in CARS.items():
@@ -78,3 +87,4 @@ def make(out):
     save(gate(), folder / "exit")
     save(table(), folder / "table.jpg")
     save(toy_box(), folder / "toy_box")
+    save(small_box(), folder / "small_box")

@@ -1,7 +1,7 @@
 """The fuse box: its case, the pieces of white and red wire, and the lamps."""
 
 from art.interface import arrow, glow, panel
-from art.paint import Canvas, blurred, lettering, mottled, radial, save, shadowed
+from art.paint import Canvas, blurred, lettering, mottled, padded, radial, resized, save, shadowed
 from art.palette import BRASS, CREAM, GOLD, INK, NIGHT, darker, fade
 
 CELL, COLUMNS, ROWS = 90, 5, 4
@@ -47,6 +47,7 @@ def case():
 def make(out):
     folder = out / "minigames" / "wires"
     save(case(), folder / "case")
+    save(shadowed(padded(resized(case().picture(), 110), 6), 3, (2, 3)), folder / "small_case")
     for name, colour in LAMPS.items():
         save(glow(120, colour), folder / name)
     for layer, (colour, width, current) in LAYERS.items():

@@ -1,6 +1,7 @@
 // The puzzles over the bottom panel, and the sliding cars, won by the mouse alone.
 
 #include "base/random.h"
+#include "minigames/puzzles/identikit/qv_photo_robot_board.h"
 #include "minigames/puzzles/letter_swap/qv_swap_chars.h"
 #include "minigames/puzzles/maze/maze_board.h"
 #include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
@@ -168,4 +169,81 @@ TEST_F(Play, QvJigSaw) {
         Snap("end");
         LeaveWon();
     }
+}
+
+TEST_F(Play, QvPhotoRobot) {
+    auto& board = Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
+    const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
+    constexpr Point kLantern{512, 530};
+    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
+    const auto useHint = [&] {
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        EXPECT_TRUE(board.progressHint->disabled);
+        AwaitHint(driver, *board.progressHint);
+    };
+    const auto step = [&](Point button) {
+        driver.Click(button);
+        driver.FastForward(500);
+    };
+    Snap("start");
+    driver.Drag(stocks[0], kLantern);
+    EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
+    useHint();
+    step(kLantern);
+    useHint();
+
+    driver.Drag(stocks[0], {200, 450});
+    driver.FastForward(500);
+    for (const Point stock : stocks) driver.Drag(stock, kLantern);
+    driver.FastForward(2000);
+    Snap("loaded");
+    useHint();
+    step({919, 127});
+    EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
+    step({781, 237});
+    EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
+    Snap("middle");
+    EXPECT_FALSE(board.IsLevelCompleted());
+    step({919, 347});
+    Snap("end");
+    LeaveWon();
+}
+
+TEST_F(Play, PuzzleCloseUps) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const auto awaitFlag = [&](const char* flag) {
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetScene().flags.HasFlag(flag); }, 6000)) << flag;
+        driver.FastForward(1100);
+    };
+    const auto turn = [this](Point cell) {
+        driver.Click(Point{322, 191} + cell * 90);
+        driver.FastForward(300);
+    };
+    const auto slide = [this](Point from, Point to) {
+        driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
+    };
+    constexpr Point kFuseBox{620, 300};
+    Snap("start");
+    driver.Click(kFuseBox);
+    turn({1, 0});
+    driver.FastForward(900);
+    Snap("alarm");
+    awaitFlag("alarm_rang");
+
+    driver.Click(kFuseBox);
+    for (const Point cell : {Point{0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {4, 1}}) turn(cell);
+    driver.FastForward(400);
+    Snap("wires");
+    awaitFlag("light_on");
+
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    Snap("cars");
+    slide({2, 1}, {2, 2});
+    slide({0, 3}, {2, 3});
+    slide({1, 0}, {1, 2});
+    EXPECT_FALSE(board.GetScene().flags.HasFlag("car_free"));
+    slide({2, 3}, {0, 3});
+    LeaveWon();
 }

@@ -8,7 +8,6 @@
 #include "ispy/effects/layer_fade.h"
 #include "ispy/level.h"
 #include "minigames/puzzles/named_layer.h"
-#include "sound/abstract_sound_system.h"
 
 namespace {
 
@@ -18,7 +17,6 @@ constexpr float kGlowSeconds = 2;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kHumFadeSeconds = 0.5f;
 constexpr int kStoneSounds = 6;
-constexpr const char* kHum = "block_light_loop";
 constexpr const char* kOrderTopic = "fire_all_stones";
 
 }  // namespace
@@ -146,12 +144,11 @@ void QvSwapBoard::EnterStage(Stage next) {
     glowLeft = kGlowSeconds;
     if (stage == Stage::Assembled) {
         game.PlaySound("block_assembled");
-        game.GetSoundSystem().SetLooping(kHum, true);
-        game.PlaySound(kHum);
+        hum.emplace(game.GetSoundSystem(), "block_light_loop");
         ShowStones(true);
         for (const auto& light : stoneLights) light->Restart();
     } else if (stage == Stage::Ordering) {
-        FadeOutSound(game.GetSoundSystem(), kHum, kHumFadeSeconds);
+        hum->FadeOut(kHumFadeSeconds);
         ShowTutorial(kOrderTopic, false);
     } else if (stage == Stage::Final) {
         game.PlaySound("block_final");
@@ -205,11 +202,6 @@ bool QvSwapBoard::HandleDebugKey(int key) {
     }
     EnterStage(Stage::Final);
     return true;
-}
-
-void QvSwapBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
-    game.GetSoundSystem().Stop(kHum);
-    ScenePuzzleBoard::OnRemovedFromManager(manager);
 }
 
 // ---- Drawing

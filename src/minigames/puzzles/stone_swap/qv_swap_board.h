@@ -8,6 +8,7 @@
 #include "graphic/particles/particle_lists.h"
 #include "minigames/puzzles/puzzle_board.h"
 #include "minigames/puzzles/stone_swap/stone_blocks.h"
+#include "minigames/tricks_search/trick_base/looping_sound.h"
 
 class QvSwapBoard : public ScenePuzzleBoard {
 public:
@@ -19,7 +20,6 @@ public:
     void DrawBoard(Lark::Graphics* g) override;
     void DrawOnTop(Lark::Graphics* g) override;
     void OnMouseDown(int atX, int atY, int clicks) override;
-    void OnRemovedFromManager(Lark::WidgetManager* manager) override;
     void OnHintButton(const std::string& kind) override;
     /// F jumps to the end.
     bool HandleDebugKey(int key) override;
@@ -71,4 +71,5 @@ private:
 
     Stage stage = Stage::Swapping;
     float glowLeft = 0;
+    std::optional<LoopingSound> hum;
 };
