@@ -2,7 +2,9 @@
 
 #include "boards/base_board.h"
 #include "game/level_factory.h"
+#include "game/scene_boards.h"
 #include "ispy/sublocations/sub_location_factory.h"
+#include "minigames/puzzles/identikit/qv_photo_robot_board.h"
 #include "minigames/puzzles/letter_swap/qv_swap_chars.h"
 #include "minigames/puzzles/maze/maze_board.h"
 #include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
@@ -11,7 +13,6 @@
 #include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
 #include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
-#include "game/scene_boards.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
@@ -48,6 +49,8 @@ std::unique_ptr<BaseBoard> LevelFactory2::CreateBoard(const LevelRecord& level) 
 
     // Puzzles
     if (type == "QvJigSaw") return LoadPanelBoard<JigSawIspy>(game, level);
+    if (type == "QvPhotoRobot")
+        return LoadSceneBoard(std::make_unique<QvPhotoRobotBoard>(game, level.storyPath), level);
     if (type == "QvSwap") return LoadPanelBoard<QvSwapBoard>(game, level);
     if (type == "QvSwapChars") return LoadPanelBoard<QvSwapChars>(game, level);
     if (type == "QvFakels") return LoadPanelBoard<QvFakelPuzzle>(game, level);

@@ -18,7 +18,10 @@ std::unique_ptr<QvISpyBoard> Construct(GameServices& game, const LevelRecord& le
 }  // namespace
 
 std::unique_ptr<BaseBoard> CreateSceneBoard(GameServices& game, const LevelRecord& level) {
-    std::unique_ptr<QvISpyBoard> board = Construct(game, level);
+    return LoadSceneBoard(Construct(game, level), level);
+}
+
+std::unique_ptr<BaseBoard> LoadSceneBoard(std::unique_ptr<ISpyBaseBoard> board, const LevelRecord& level) {
     board->LoadScene(level.type, level.configPath, QvInterfaceElements::kPanelFile);
     return board;
 }

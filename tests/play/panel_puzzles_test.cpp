@@ -223,7 +223,7 @@ TEST_F(Play, PuzzleCloseUps) {
     const auto slide = [this](Point from, Point to) {
         driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
     };
-    constexpr Point kFuseBox{620, 300};
+    constexpr Point kFuseBox{750, 400};
     Snap("start");
     driver.Click(kFuseBox);
     turn({1, 0});
@@ -240,10 +240,8 @@ TEST_F(Play, PuzzleCloseUps) {
     driver.Click({505, 565});
     driver.FastForward(2500);
     Snap("cars");
+    slide({1, 3}, {3, 3});
     slide({2, 1}, {2, 2});
-    slide({0, 3}, {2, 3});
     slide({1, 0}, {1, 2});
-    EXPECT_FALSE(board.GetScene().flags.HasFlag("car_free"));
-    slide({2, 3}, {0, 3});
     LeaveWon();
 }

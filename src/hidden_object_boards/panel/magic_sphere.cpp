@@ -12,6 +12,7 @@
 #include "display/memory_image.h"
 #include "graphic/effector.h"
 #include "graphic/geometry_helpers.h"
+#include "services/random_between.h"
 
 namespace {
 

@@ -12,13 +12,9 @@
 #include "graphic/effector.h"
 #include "graphic/geometry_helpers.h"
 #include "services/game_services.h"
+#include "services/random_between.h"
 #include "services/time_step.h"
 #include "services/xml_values.h"
-
-float RandomBetween(float low, float high) {
-    constexpr int kSteps = 10'000;
-    return Lerp(low, high, static_cast<float>(Lark::GameRandBelow(kSteps)) / kSteps);
-}
 
 Lark::Rect FitImage(const Lark::Image& image, Lark::Point limit, Lark::Point center) {
     Lark::Point size{image.width, image.height};

@@ -95,5 +95,3 @@ private:
 
 /// Shrinks the picture, never stretching it, until it fits `limit`, and centres it on `center`.
 Lark::Rect FitImage(const Lark::Image& image, Lark::Point limit, Lark::Point center);
-/// Somewhere from `low` up to `high`.
-float RandomBetween(float low, float high);

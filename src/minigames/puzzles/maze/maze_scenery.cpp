@@ -13,8 +13,8 @@
 #include "graphic/image_graphic.h"
 #include "minigames/puzzles/maze/maze_heroes.h"
 #include "minigames/puzzles/maze/maze_walk.h"
-#include "minigames/puzzles/random_times.h"
 #include "services/game_services.h"
+#include "services/random_between.h"
 #include "services/xml_values.h"
 
 using graphic::AnimatedImageGraphic;
@@ -96,7 +96,7 @@ ImageHandle LoadMazePicture(const std::string& name) {
 }
 
 void MazeDecal::Replay::Rearm() {
-    countdown = RandomTimeBetween(least, most);
+    countdown = RandomBetween(least, most);
 }
 
 void MazeDecal::Update(float seconds, bool farFromParty) {

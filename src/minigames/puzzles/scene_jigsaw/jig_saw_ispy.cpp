@@ -9,7 +9,7 @@
 #include "graphic/image_canvas.h"
 #include "minigames/puzzles/countdown.h"
 #include "minigames/puzzles/named_layer.h"
-#include "minigames/puzzles/random_times.h"
+#include "services/random_between.h"
 #include "services/xml_values.h"
 
 using Lark::Point;
@@ -169,7 +169,7 @@ void JigSawIspy::StartConnectHint() {
 }
 
 void JigSawIspy::PostponeIdlePulse() {
-    idleTimer = RandomTimeBetween(1, 2);
+    idleTimer = RandomBetween(1, 2);
 }
 
 JigSaw::Piece* JigSawIspy::PickLonePiece() const {
