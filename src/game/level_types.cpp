@@ -13,6 +13,10 @@
 #include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
 #include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
+#include "game/scene_boards.h"
+#include "hidden_object_boards/earlier/name_boards.h"
+#include "hidden_object_boards/earlier/picture_boards.h"
+#include "minigames/tricks_search/dog_scene/dog_board.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
@@ -27,6 +31,13 @@
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;
     // Scenes
+    constexpr const char* kNames = "interface/classic.xml";
+    constexpr const char* kPictures = "interface/ispy_contour.xml";
+    if (type == "ISpy") return std::make_unique<ISpyClassicBoard>(game, level.configPath, kNames);
+    if (type == "ISpyContour") return std::make_unique<ISpyContourBoard>(game, level.configPath, kPictures);
+    if (type == "ISpyRiddle") return std::make_unique<ISpyRiddleBoard>(game, level.configPath, kNames);
+    if (type == "ISpySound") return std::make_unique<ISpySoundBoard>(game, level.configPath, kPictures);
+    if (type == "ISpyDogBoard") return std::make_unique<ISpyDogBoard>(game, level.configPath, kNames);
 
     // Puzzles
 

@@ -21,6 +21,7 @@ public:
     void SetScoreText();
     void PulseScore();
     void FinishAnimations();
+    [[nodiscard]] bool IsScoreAtRest() const { return scoreText.AreEffectorsDone(); }
 
     void Update(float seconds);
     /// The number and its bursts.

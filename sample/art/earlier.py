@@ -1,0 +1,88 @@
+"""The panels and flipping slots of the earlier scene modes, the voices of the sound search, and the dog."""
+
+from art.audio import HARP, echoed, glide, melody, mix, rustle, tone, write_ogg
+from art.interface import panel, parchment, plaque, recess
+from art.paint import Canvas, lettering, resized, save, silhouette, wood
+from art.palette import CREAM, INK, WALNUT, fade
+from art.things import thing
+
+PANEL_TOP = 640
+NAME_SLOT, PICTURE_SLOT = (210, 44), (120, 96)
+FLIP_HEIGHTS = (1, 0.8, 0.5, 0.15)  # Of a slot, frame by frame. The interface files squeeze its content alike.
+
+
+def bar():
+    canvas = Canvas(1024, 768 - PANEL_TOP)
+    canvas.paste(panel(canvas.width, canvas.height, wood(WALNUT), 8))
+    return canvas
+
+
+def plain_bar():
+    canvas = bar()
+    canvas.centre(thing("candle", 72), 96, 64)
+    canvas.centre(thing("left__pointing_magnifying_glass", 64), 928, 64)
+    return canvas
+
+
+def counter_bar():
+    canvas = bar()
+    for x, caption in ((100, "Found"), (924, "Score")):
+        canvas.centre(lettering(caption, 20, CREAM), x, 38)
+        canvas.centre(recess(124, 38), x, 78)
+    return canvas
+
+
+def play_area():
+    canvas = Canvas(1024, 768)
+    canvas.rect(0, PANEL_TOP, 1024, 768, INK)
+    return canvas
+
+
+def flip_frames(face):
+    for share in FLIP_HEIGHTS:
+        canvas = Canvas(face.width, face.height)
+        canvas.centre(resized(face, face.width, round(face.height * share)))
+        yield canvas
+
+
+def veil():
+    canvas = Canvas(*NAME_SLOT)
+    canvas.rect(1, 1, canvas.width - 2, canvas.height - 2, fade(INK, 0.5), radius=8)
+    canvas.centre(thing("lock", 20), 18, canvas.height / 2)
+    return canvas
+
+
+def tracks():
+    """Floury paw prints, from the left to the barrel."""
+    canvas = Canvas(440, 110)
+    for step, (x, y) in enumerate(((20, 80), (85, 66), (210, 72), (275, 80), (340, 62), (410, 30))):
+        canvas.centre(silhouette(thing("paw_prints", 30, 290 + 6 * step), CREAM), x, y, 0.7)
+    return canvas
+
+
+def repeated(sound, *starts):
+    return mix(*((start, sound) for start in starts))
+
+
+def voices():
+    yield "drum", repeated(mix((0, glide(190, 80, 0.2)), (0, 0.5 * rustle(0.09, 3000))), 0, 0.16, 0.32, 0.64)
+    yield "trumpet", echoed(melody("G4 C5 E5 G5 - E5 G5", 0.13, 0.4, HARP))
+    yield "train", mix((0, repeated(rustle(0.14, 900), 0, 0.2, 0.4, 0.6)), (0.8, 0.4 * glide(880, 840, 0.5)))
+    yield "telephone", repeated(melody("A6 F6 " * 7, 0.035, 0.15), 0, 0.8)
+    yield "clock", mix((0, repeated(glide(900, 600, 0.04), 0, 0.3, 0.6)), (0.9, melody("D7 " * 12, 0.05, 0.2)))
+    yield "dove", repeated(glide(520, 440, 0.4), 0, 0.45, 0.7)
+    yield "camera", mix((0, rustle(0.03, 4000)), (0.11, rustle(0.06, 2200, 2)))
+    yield "mouse", repeated(glide(2600, 3400, 0.08), 0, 0.13, 0.4)
+    yield "scissors", repeated(mix((0, rustle(0.12, 6000)), (0.1, 0.2 * tone("E7", 0.08))), 0, 0.3, 0.6)
+
+
+def make(out):
+    folder = out / "interface/earlier"
+    pictures = {"bar": plain_bar(), "counter_bar": counter_bar(), "play_area": play_area(), "veil": veil(),
+                "tracks": tracks()}
+    for name, face in (("name", plaque(*NAME_SLOT)), ("picture", parchment(*PICTURE_SLOT))):
+        pictures |= {f"{name}{index}": frame for index, frame in enumerate(flip_frames(face))}
+    for name, picture in pictures.items():
+        save(picture, folder / name)
+    for name, sound in voices():
+        write_ogg(out / "sounds/voices" / f"{name}.ogg", sound, 0.45)

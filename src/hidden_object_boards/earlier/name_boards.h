@@ -1,0 +1,36 @@
+// The earlier scene modes that list names.
+#pragma once
+
+#include <string>
+
+#include "hidden_object_boards/earlier/earlier_board.h"
+#include "hidden_object_boards/earlier/names_list.h"
+#include "story/tool_tip.h"
+
+class ISpyClassicBoard : public EarlierISpyBoard {
+public:
+    ISpyClassicBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+
+    [[nodiscard]] std::string GetGameName() const override { return "Classic"; }
+};
+
+/// One slot at a time is unlocked, by a click. Under the pointer it shows the level text "<object>_riddle".
+class ISpyRiddleBoard : public EarlierISpyBoard, private OnISpyNameHoverHandler {
+public:
+    ISpyRiddleBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+
+    [[nodiscard]] std::string GetGameName() const override { return "Riddle"; }
+    [[nodiscard]] bool IsRiddleShown() const { return toolTips.GetLast() != nullptr; }
+
+    void OnRemovedFromManager(Lark::WidgetManager* manager) override;
+    void OnMouseLeave() override;
+    void OnMouseMove(int atX, int atY) override;
+    void OnMouseDown(int atX, int atY, int clicks) override;
+
+private:
+    void OnNameHover(const std::string& name, int atX, int atY, bool shown) override;
+
+    ISpyNames& names;
+    ToolTipHolder toolTips;
+    Lark::Point toolTipSize;
+};

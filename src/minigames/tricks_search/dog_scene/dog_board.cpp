@@ -1,0 +1,82 @@
+#include "minigames/tricks_search/dog_scene/dog_board.h"
+
+#include "base/xml/simple_xml.h"
+#include "boards/hud/interface_score.h"
+#include "services/time_step.h"
+#include "ui/widgets/mouse_button.h"
+
+namespace {
+
+/// Returns its meta file.
+SimpleXml LoadScene(ispy::Level& scene, const std::string& path) {
+    SimpleXml meta;
+    scene.LoadLevel(path, meta);
+    return meta;
+}
+
+}  // namespace
+
+ISpyDogBoard::ISpyDogBoard(GameServices& game, const std::string& levelPath, const std::string& interfacePath)
+    : BaseBoard(game, levelPath, levelPath),
+      figure(LoadScene(scene, levelPath).GetRoot("Figure")),
+      names(interfacePath, scene, nullptr),
+      hud(scene, *this, GetGeneralHint(), interfacePath) {
+    hud.ClearHintCounts();
+    hud.items.total = names.GetTotal();
+    hud.namedCallbacks["ClueLayerFound"] = [this](ispy::Object*, const std::string&) { ShowClue(); };
+}
+
+void ISpyDogBoard::Update() {
+    BaseBoard::Update();
+    names.Update(kTimeStep);
+    if (IsPlayAllowed()) figure.Update(kTimeStep, pointer);
+}
+
+void ISpyDogBoard::UpdateFraction(float fraction) {
+    if (!IsPlayAllowed()) return;
+    scene.Update(fraction * kTimeStep);
+    hud.Update(fraction * kTimeStep);
+}
+
+void ISpyDogBoard::DrawBoard(Lark::Graphics* g) {
+    scene.Draw(g);
+    figure.Draw(g);
+}
+
+void ISpyDogBoard::DrawInterface(Lark::Graphics* g) {
+    names.DrawSlots(g);
+    hud.DrawOverlay(g);
+    hud.DrawWrongClickParticles(g);
+}
+
+void ISpyDogBoard::OnMouseMove(int atX, int atY) {
+    BaseBoard::OnMouseMove(atX, atY);
+    pointer = {atX, atY};
+    hud.MouseMove(atX, atY);
+}
+
+void ISpyDogBoard::OnMouseDrag(int atX, int atY) {
+    pointer = {atX, atY};
+    hud.MouseDrag(atX, atY);
+}
+
+void ISpyDogBoard::OnMouseDown(int atX, int atY, int clicks) {
+    BaseBoard::OnMouseDown(atX, atY, clicks);
+    if (Lark::ButtonOfClick(clicks) != Lark::MouseButton::Left) return;
+    hud.ShowWrongClick(atX, atY);
+    if (figure.IsHidden()) return hud.MouseDown(atX, atY, clicks);
+    figure.ShowClicked();
+    hud.items.found = hud.items.total;
+    WinLevel();
+}
+
+void ISpyDogBoard::OnMouseUp(int atX, int atY, int clicks) {
+    if (!figure.IsHidden()) return;
+    hud.MouseUp(atX, atY, clicks);
+    BaseBoard::OnMouseUp(atX, atY, clicks);
+}
+
+void ISpyDogBoard::OnFinishEffectDone() {
+    hud.scorePanel->FinishAnimations();
+    ShowStatsDialog();
+}

@@ -1,0 +1,114 @@
+#include <set>
+
+#include "hidden_object_boards/earlier/name_boards.h"
+#include "hidden_object_boards/earlier/picture_boards.h"
+#include "minigames/tricks_search/dog_scene/dog_board.h"
+#include "play/play_driver.h"
+
+namespace {
+
+/// Long enough for a find to fly to its slot, and for the slot to flip.
+constexpr int kFindTime = 3500;
+
+Lark::Point PointOn(const ispy::Object& object) {
+    const ispy::Layer* layer = object.GetCurrentLayer();
+    const Lark::Rect box = layer->GetBounds();
+    for (int y = box.y + box.height / 2; y < box.y + box.height; ++y) {
+        for (int x = box.x; x < box.x + box.width; ++x) {
+            if (object.level->LayerAt(x, y) == layer) return {x, y};
+        }
+    }
+    ADD_FAILURE() << object.name << " cannot be clicked";
+    return {};
+}
+
+Lark::Point SlotCenter(const EarlierISpyBoard& board, int slot) {
+    return ToPoint(board.GetFindList().GetObjectCellCenter(board.GetFindList().GetObject(slot)));
+}
+
+/// Returns how many things it clicked.
+int FindAllListed(test::AppDriver& driver, const EarlierISpyBoard& board) {
+    const ISpyObjectShower& list = board.GetFindList();
+    std::set<const ispy::Object*> clicked;
+    for (int round = 0; round < 3; ++round) {
+        for (int slot = 0; slot < list.GetSlotCount(); ++slot) {
+            if (!list.GetObject(slot)) continue;
+            EXPECT_FALSE(board.IsLevelCompleted());
+            clicked.insert(list.GetObject(slot));
+            driver.Click(PointOn(*list.GetObject(slot)));
+        }
+        if (list.IsEverythingFound()) break;
+        driver.FastForward(kFindTime);
+    }
+    return static_cast<int>(clicked.size());
+}
+
+}  // namespace
+
+TEST_F(Play, ISpy) {
+    auto& board = Enter<ISpyClassicBoard>("LARDER_LIST");
+    Snap("start");
+    const ispy::Object& seventh = *board.GetScene().FindObject("larder_honey");
+    driver.Click(PointOn(seventh));
+    EXPECT_FALSE(seventh.found) << "it is not on the list yet";
+
+    driver.Click(PointOn(*board.GetFindList().GetObject(1)));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetFindList().IsIdle(); }));
+    EXPECT_EQ(board.GetFindList().GetObject(1), &seventh);
+    driver.Advance(280);
+    Snap("flip");
+    EXPECT_EQ(FindAllListed(driver, board), 9);
+    LeaveWon();
+}
+
+TEST_F(Play, ISpyContour) {
+    auto& board = Enter<ISpyContourBoard>("ATTIC_SHADOWS");
+    Snap("start");
+    EXPECT_EQ(FindAllListed(driver, board), 8);
+    LeaveWon();
+}
+
+TEST_F(Play, ISpyRiddle) {
+    auto& board = Enter<ISpyRiddleBoard>("STUDY_RIDDLES");
+    driver.MoveMouse(SlotCenter(board, 0));
+    EXPECT_TRUE(board.IsRiddleShown());
+    driver.Click(SlotCenter(board, 2), test::AppDriver::Button::Right);
+    EXPECT_FALSE(board.IsRiddleShown()) << "the slot stays locked";
+    driver.Click(SlotCenter(board, 2));
+    EXPECT_TRUE(board.IsRiddleShown());
+    driver.Advance(1500);
+    Snap("riddle");
+    driver.MoveMouse(SlotCenter(board, 0));
+    EXPECT_FALSE(board.IsRiddleShown()) << "the first slot is locked now";
+
+    EXPECT_EQ(FindAllListed(driver, board), 6);
+    LeaveWon();
+}
+
+TEST_F(Play, ISpySound) {
+    auto& board = Enter<ISpySoundBoard>("ATTIC_ECHOES");
+    driver.Click(SlotCenter(board, 0));
+    Snap("start");
+    EXPECT_EQ(FindAllListed(driver, board), 9);
+    LeaveWon();
+}
+
+TEST_F(Play, ISpyDogBoard) {
+    auto& board = Enter<ISpyDogBoard>("CELLAR_DOG");
+    for (int miss = 0; miss < 3; ++miss) driver.Click({400, 300});
+    driver.Advance(300);
+    Snap("missed");
+    driver.FastForward(5000);
+    EXPECT_TRUE(board.GetFigure().IsHidden());
+
+    driver.MoveMouse({800, 520});
+    driver.FastForward(2000);
+    EXPECT_EQ(board.GetFigure().GetState(), DogFigure::State::Appear);
+    driver.FastForward(1000);
+    EXPECT_EQ(board.GetFigure().GetState(), DogFigure::State::Idle);
+    driver.Click({400, 300}, test::AppDriver::Button::Right);
+    EXPECT_FALSE(board.IsLevelCompleted());
+    Snap("out");
+    driver.Click({400, 300});
+    LeaveWon();
+}
