@@ -23,8 +23,10 @@ protected:
         }
         game.folder.Write("room.xml", layers);
         game.folder.Write("room_meta.xml", objects);
-        game.folder.Write("flip.xml", "<Sequences><Sequence name='one' fps='2'><image/></Sequence></Sequences>");
-        game.folder.Write("list.xml", "<Contours>" + cells + "</Contours><NamesAnimation anim_path='flip.xml' " +
+        game.folder.Write("flip.xml",
+                          "<Sequences><Sequence name='one' fps='2'><image/></Sequence></Sequences>");
+        game.folder.Write("list.xml", "<Contours>" + cells +
+                                          "</Contours><NamesAnimation anim_path='flip.xml' " +
                                           "w='40' h='40'>" + slots + "</NamesAnimation>");
         SimpleXml meta;
         level.LoadLevel("room.xml", meta);

@@ -16,7 +16,8 @@ public:
 
 private:
     [[nodiscard]] Lark::PointF GetFlightTarget(const ispy::Object& object) const override {
-        return object.clicker ? board.findList->GetObjectCellCenter(&object) : Interface::GetFlightTarget(object);
+        return object.clicker ? board.findList->GetObjectCellCenter(&object)
+                              : Interface::GetFlightTarget(object);
     }
 
     EarlierISpyBoard& board;

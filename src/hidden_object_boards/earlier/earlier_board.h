@@ -22,7 +22,8 @@ protected:
     /// Each mode's constructor calls this once.
     template <class List>
     List& CreateFindList(const std::string& interfacePath, auto&&... arguments) {
-        findList = std::make_unique<List>(interfacePath, *scene, std::forward<decltype(arguments)>(arguments)...);
+        findList =
+            std::make_unique<List>(interfacePath, *scene, std::forward<decltype(arguments)>(arguments)...);
         return static_cast<List&>(*findList);
     }
 

@@ -50,7 +50,8 @@ Interface::Interface(ispy::Level& scene, LevelButtonsHandler& boardHandler, Gene
 void Interface::LoadCounters(const SimpleXml& document) {
     for (const char* name : {"first", "second", "third"}) {
         const SimpleXmlNode node = document.GetRoot("Hints").GetChild(name);
-        hintCounters.push_back({graphic::NonScaledText(gemsText.GetFont()), ReadXmlRect(node.GetChild("click_rect")),
+        hintCounters.push_back({graphic::NonScaledText(gemsText.GetFont()),
+                                ReadXmlRect(node.GetChild("click_rect")),
                                 game.LoadImageForDisplay(node.GetChild("hover").GetString("path"))});
         PlaceText(hintCounters.back().text, node);
     }

@@ -48,7 +48,8 @@ void ISpyRiddleBoard::OnNameHover(const std::string& name, int atX, int atY, boo
     toolTips.CloseAll();
     const std::string& riddle = game.GetLevelTexts().FindText(name + "_riddle");
     if (!shown || riddle.empty() || !widgetManager) return;
-    const ToolTipFrame frame{.rect = {atX, atY, toolTipSize.x, toolTipSize.y}, .text = riddle, .side = TipSide::Bottom};
+    const ToolTipFrame frame{
+        .rect = {atX, atY, toolTipSize.x, toolTipSize.y}, .text = riddle, .side = TipSide::Bottom};
     toolTips.ShowToolTip(frame, *widgetManager, nullptr, false);
     toolTips.GetLast()->hitTestable = false;
 }

@@ -16,7 +16,8 @@ constexpr int kAnchorRise = 7;
 
 }  // namespace
 
-ISpyNames::ISpyNames(const std::string& interfacePath, const ispy::Level& level, OnISpyNameHoverHandler* handler)
+ISpyNames::ISpyNames(const std::string& interfacePath, const ispy::Level& level,
+                     OnISpyNameHoverHandler* handler)
     : ISpyNames(SimpleXml(interfacePath), level, handler) {}
 
 ISpyNames::ISpyNames(const SimpleXml& document, const ispy::Level& level, OnISpyNameHoverHandler* handler)

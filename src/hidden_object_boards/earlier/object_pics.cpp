@@ -35,6 +35,7 @@ void ISpyObjectPics::SetContent(int slot, const ispy::Object* object) {
 void ISpyObjectPics::ClickTest(int x, int y) const {
     if (!handler) return;
     for (int slot = 0; slot < GetSlotCount(); ++slot) {
-        if (listed[slot] && cells[slot].GetScreenRect().Contains(x, y)) return handler->OnPicClicked(*listed[slot]);
+        if (listed[slot] && cells[slot].GetScreenRect().Contains(x, y))
+            return handler->OnPicClicked(*listed[slot]);
     }
 }

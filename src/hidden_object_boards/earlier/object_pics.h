@@ -24,7 +24,8 @@ public:
     void ClickTest(int x, int y) const;
 
 private:
-    ISpyObjectPics(const SimpleXml& document, const ispy::Level& level, OnISpyObjectPicClickedHandler* handler);
+    ISpyObjectPics(const SimpleXml& document, const ispy::Level& level,
+                   OnISpyObjectPicClickedHandler* handler);
 
     graphic::Graphic& GetContent(int slot) override { return cells[slot]; }
     void SetContent(int slot, const ispy::Object* object) override;

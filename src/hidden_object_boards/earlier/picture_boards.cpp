@@ -11,10 +11,12 @@ ISpyContourBoard::ISpyContourBoard(GameServices& game, const std::string& sceneP
     CreateFindList<ISpyObjectPics>(interfacePath, nullptr);
 }
 
-ISpySoundBoard::ISpySoundBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath)
+ISpySoundBoard::ISpySoundBoard(GameServices& game, const std::string& scenePath,
+                               const std::string& interfacePath)
     : EarlierISpyBoard(game, scenePath, interfacePath),
       metaPath(ChangeExtension(scenePath, "_meta.xml")),
-      pictures(CreateFindList<ISpyObjectPics>(interfacePath, static_cast<OnISpyObjectPicClickedHandler*>(this))) {}
+      pictures(
+          CreateFindList<ISpyObjectPics>(interfacePath, static_cast<OnISpyObjectPicClickedHandler*>(this))) {}
 
 // The sounds come and go with the board's time on the screen. Its lifetime overlaps that of the board which
 // replaces it at a restart, and that one would be left silent.
