@@ -475,7 +475,7 @@ private:
     [[nodiscard]] std::string RegistryPath(const std::string& key) const;
     [[nodiscard]] std::string ReadRegistryText(const std::string& key) const;
     void WriteRegistryText(const std::string& key, const std::string& text) const;
-    void Confirm3DChoice();
+    bool Confirm3DChoice();
     void OfferToDropFailing3D();
     bool AskToKeep3D(const std::string& question);
 

@@ -20,13 +20,13 @@ public:
     /// Does nothing while the thread runs. The display and the timer must last until `Stop`.
     void Start(DDInterface& display, const FrameTimer& timer);
     void Stop();
+    /// One round of the thread's work: moves the cursor unless a frame is about to. Any thread.
+    void Follow(DDInterface& display, const FrameTimer& timer) const;
 
     /// Where the cursor belongs, in window coordinates. Only the main thread can ask the desktop.
     std::atomic<Point> pointer;
 
 private:
-    void Follow(DDInterface& display, const FrameTimer& timer) const;
-
     std::mutex mutex;
     std::condition_variable stopSignal;
     bool stopping = false;

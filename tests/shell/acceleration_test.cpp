@@ -200,6 +200,57 @@ TEST_F(Acceleration, TheCursorLeavesNoTrail) {
     EXPECT_TRUE(test::SamePicture(*Shown(), *ground));
 }
 
+TEST_F(Acceleration, WhileFramesFlowTheCursorMovesWithThem) {
+    Launch();
+    const auto cursor = test::SolidImage(16, 16, 0xFFFF00FF);
+    app->SetCursorImage(CursorKind::Arrow, cursor.get());
+    app->canvas.flagMasks.addFlags = WidgetFlags::kInvalidate;
+    driver.MoveMouse({10, 10});
+    const auto presentsBesideFrames = [&] {
+        return driver.desktop.window->presentCount - app->statistics.drawCount;
+    };
+    const int before = presentsBesideFrames();
+    for (int x = 20; x < 100; x += 10) driver.MoveMouse({x, 10});
+    EXPECT_EQ(presentsBesideFrames(), before);
+    app->SetCursorImage(CursorKind::Arrow, nullptr);
+}
+
+TEST_F(Acceleration, CoveredSpansReachTheScreenAndTheScreenCanBeStretchedFrom) {
+    Launch();
+    const auto shown = Paint([](Graphics& g) {
+        const Span spans[] = {{21, 11, 2}};
+        const uint8_t coverage[] = {255, 255, 255, 255, 255, 128};
+        g.destination->FillSpansWithCoverage(spans, Color(255, 0, 0), DrawMode::Normal, coverage,
+                                             {10, 20, 3, 2});
+    });
+    const uint32_t expected[] = {0xFF000000, 0xFFFF0000, 0xFF800000};
+    for (int x = 0; x < 3; ++x) {
+        EXPECT_NEAR(test::PixelAt(*shown, 10 + x, 21) >> 16, expected[x] >> 16, 3) << x;
+    }
+    EXPECT_EQ(test::PixelAt(*shown, 11, 20), 0xFF000000);
+
+    DDImage copy(app->display.get());
+    copy.SetBits(expected, 1, 1);
+    copy.StretchBlt(app->display->GetScreenImage(), copy.GetRect(), {11, 21, 1, 1}, copy.GetRect(),
+                    Color::White, DrawMode::Normal, true);
+    EXPECT_EQ(test::PixelAt(copy, 0, 0), test::PixelAt(*shown, 11, 21));
+}
+
+TEST_F(Acceleration, AtExitThePlayerIsAskedOnceWhetherToKeepIt) {
+    card.emulated = true;
+    for (const bool keep : {false, true}) {
+        Launch();
+        app->Set3DAcceleration(true);
+        app->display->d3dInterface->renderTargetFailed = true;
+        driver.desktop.answerToQuestions = keep ? platform::MessageAnswer::Yes : platform::MessageAnswer::No;
+        driver.desktop.messages.clear();
+        Launch();
+        ASSERT_EQ(driver.desktop.messages.size(), 1u);
+        EXPECT_THAT(driver.desktop.messages[0].text, testing::HasSubstr("was switched on"));
+        EXPECT_EQ(app->IsHardwareDrawing(), keep);
+    }
+}
+
 TEST_F(Acceleration, SpritesOfOneTextureAreBatchedAndUploadedOnce) {
     Launch();
     const auto sprite = test::SolidImage(8, 8, 0x80FFFFFF);

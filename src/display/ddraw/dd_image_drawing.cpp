@@ -34,6 +34,19 @@ public:
     }
 };
 
+/// The video card knows nothing of coverage, so it is given the filled spans as a picture.
+void FillSpansThroughImage(MemoryImage& target, std::span<const Span> spans, const Color& color,
+                           DrawMode mode, const uint8_t* coverage, const Rect& coverageRect) {
+    std::vector<Span> shifted;
+    for (const Span& span : spans) {
+        shifted.push_back({span.y - coverageRect.y, span.x - coverageRect.x, span.width});
+    }
+    MemoryImage picture(target.GetHost());
+    picture.Create(coverageRect.width, coverageRect.height);
+    picture.FillSpansWithCoverage(shifted, color, mode, coverage, picture.GetRect());
+    target.Blt(&picture, coverageRect.x, coverageRect.y, picture.GetRect(), Color::White, mode);
+}
+
 PixelFormatCode FormatCodeOf(const SurfacePixels& target) {
     switch (target.format) {
         case platform::PixelFormat::Rgb565: return PixelFormatCode::Rgb565;
@@ -113,6 +126,7 @@ void DDImage::DrawLineSmooth(double x1, double y1, double x2, double y2, const C
 void DDImage::FillSpansWithCoverage(std::span<const Span> spans, const Color& color, DrawMode mode,
                                     const uint8_t* coverage, const Rect& coverageRect) {
     if (spans.empty()) return;
+    if (Is3DRenderTarget()) return FillSpansThroughImage(*this, spans, color, mode, coverage, coverageRect);
     if (ChooseRoute(RouteIn3D::Surface) == Route::Memory) {
         return MemoryImage::FillSpansWithCoverage(spans, color, mode, coverage, coverageRect);
     }
@@ -149,7 +163,7 @@ void DDImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const Col
 
 /// False when the source has no surface that can simply be copied.
 bool DDImage::CopyFromSurface(DDImage& source, const Rect& destRect, const Rect& sourceRect) {
-    if (source.hasAlpha || !source.GenerateDDSurface()) return false;
+    if (source.hasAlpha || source.Is3DRenderTarget() || !source.GenerateDDSurface()) return false;
     const auto keying = source.hasTransparency ? platform::Keying::SkipColorKey : platform::Keying::CopyAll;
     if (Failed(surface->Blit(ToPixelRect(destRect), *source.surface, ToPixelRect(sourceRect), keying)))
         return false;

@@ -317,9 +317,7 @@ void DDInterface::DrawCursor() {
 }
 
 void DDInterface::PresentCursorMove() {
-    // No other thread can draw on the video card, so there the move itself is still to be made.
-    const bool cursorLags = is3D && cursorImage && requestedCursorPos.load() != drawnCursorPos.load();
-    if (!cursorMoveUnseen && !cursorLags) return;
+    if (!cursorMoveUnseen) return;
     const std::scoped_lock lock(critSect);
     if (!isInitialized) return;
     if (is3D && !surfaceOnlyDrawing) {

@@ -47,18 +47,21 @@ void AppBase::OnAcceleratorError(const std::string& text) {
 }
 
 /// A player who switched acceleration on has the last word before it becomes the stored choice.
-void AppBase::Confirm3DChoice() {
-    if (!changed3DThisRun) return;
-    if (bool stored = false; !ReadSettingBool("Is3D", stored) && !Is3DRecommended()) {
-        const bool keep =
-            IsHardwareDrawing() &&
-            AskToKeep3D(GetString("HARDWARE_ACCEL_SWITCHED_ON",
-                                  "Hardware Acceleration was switched on during this session.\r\n"
-                                  "If this resulted in slower performance, it should be switched off.\r\n"
-                                  "Would you like to keep Hardware Acceleration switched on?"));
-        if (!keep) return;
+/// Tells whether the player was asked.
+bool AppBase::Confirm3DChoice() {
+    if (!changed3DThisRun) return false;
+    if (bool stored = false; ReadSettingBool("Is3D", stored) || Is3DRecommended()) {
+        WriteSettingBool("Is3D", IsHardwareDrawing());
+        return false;
     }
-    WriteSettingBool("Is3D", IsHardwareDrawing());
+    if (!IsHardwareDrawing()) return false;
+    const bool keep =
+        AskToKeep3D(GetString("HARDWARE_ACCEL_SWITCHED_ON",
+                              "Hardware Acceleration was switched on during this session.\r\n"
+                              "If this resulted in slower performance, it should be switched off.\r\n"
+                              "Would you like to keep Hardware Acceleration switched on?"));
+    if (keep) WriteSettingBool("Is3D", true);
+    return true;
 }
 
 void AppBase::OfferToDropFailing3D() {

@@ -80,6 +80,8 @@ void AppBase::TrackPointer() {
     const Point pointer = GetPointerPosition();
     cursorThread.pointer = pointer;
     display->RequestCursorPos(pointer.x, pointer.y);
+    // Nor can it draw on the video card, so there is nothing to gain by waiting for it.
+    if (IsHardwareDrawing()) cursorThread.Follow(*display, timer);
     display->PresentCursorMove();
 }
 

@@ -65,8 +65,7 @@ AppBase::AppBase()
 AppBase::~AppBase() {
     AppBase::Shutdown();
     JoinLoadingThread();
-    Confirm3DChoice();
-    OfferToDropFailing3D();
+    if (!Confirm3DChoice()) OfferToDropFailing3D();
 
     // Widgets and images report back as they go, so they go while everything they report to is still there.
     while (!dialogs.empty()) AppBase::CloseDialogEx(dialogs.begin()->first, true, true);
