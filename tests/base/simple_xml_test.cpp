@@ -75,10 +75,13 @@ TEST(SimpleXml, AnyTextComesBackFromASave) {
 
 TEST(SimpleXml, BadFilesFailWithALineThatNamesThem) {
     const test::TempFolder folder;
-    std::string deep;
-    for (int i = 0; i < 200'000; ++i) deep += "<a b='/>'>";
-    for (const std::string& text :
-         std::vector<std::string>{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0", deep}) {
+    std::vector<std::string> texts{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0"};
+    // Nested without end, each level only seeming to be closed.
+    for (const char* level : {"<a b='/>'>", "<a><![CDATA[></a>]]>", "<a><!--></a>-->"}) {
+        std::string& deep = texts.emplace_back();
+        for (int i = 0; i < 200'000; ++i) deep += level;
+    }
+    for (const std::string& text : texts) {
         const Lark::WarningCapture warnings;
         EXPECT_FALSE(SimpleXml(folder.Write("bad.xml", text)).IsOk());
         EXPECT_THAT(warnings.Lines(),

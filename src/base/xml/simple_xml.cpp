@@ -26,8 +26,12 @@ bool NestsTooDeeply(std::string_view text) {
     int depth = 0;
     for (size_t at = 0; (at = text.find('<', at)) != text.npos && depth <= kDeepest;) {
         const std::string_view tag = text.substr(at);
-        if (tag.starts_with("<!") || tag.starts_with("<?")) {
-            at = text.find(tag.starts_with("<!--") ? "-->" : ">", at);
+        if (constexpr std::string_view kComment = "<!--"; tag.starts_with(kComment)) {
+            at = text.find("-->", at + kComment.size());
+        } else if (tag.starts_with("<![CDATA[")) {
+            at = text.find("]]>", at);
+        } else if (tag.starts_with("<!") || tag.starts_with("<?")) {
+            at = text.find('>', at);
         } else if (tag.starts_with("</")) {
             depth = std::max(depth - 1, 0);
             ++at;
