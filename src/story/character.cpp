@@ -24,16 +24,12 @@ constexpr PointF kFarAway{0.5f, 0.5f};
 
 void Character::Update(float seconds) {
     picture.UpdateEffectors(seconds);
-    if (IsIdle()) NoteRest();
-}
-
-void Character::NoteRest() {
-    if (std::exchange(busy, false)) OnCameToRest();
+    if (IsIdle()) busy = false;
 }
 
 void Character::FinishAnimations() {
     picture.FinishEffectors();
-    NoteRest();
+    busy = false;
 }
 
 void Character::WalkIn() {
@@ -131,16 +127,18 @@ AnimatedCharacter::AnimatedCharacter(const std::string& path) : Character("") {
 
 void AnimatedCharacter::Update(float seconds) {
     Character::Update(seconds);
-    if (!IsAnimating()) return;
+    const bool wasAnimating = std::exchange(animating, speaker && IsIdle() && IsOnStage() && !groups.empty());
+    if (!animating) return;
+    if (!wasAnimating) StartAnimations();
     for (ComplexAnimatedGroup& group : groups) group.Update(seconds);
 }
 
 void AnimatedCharacter::Draw(Lark::Graphics* g) {
-    if (!IsAnimating()) return Character::Draw(g);
+    if (!animating) return Character::Draw(g);
     for (ComplexAnimatedGroup& group : groups) group.animations[group.current].frames.Draw(g);
 }
 
-void AnimatedCharacter::OnCameToRest() {
+void AnimatedCharacter::StartAnimations() {
     for (ComplexAnimatedGroup& group : groups) {
         for (auto& animation : group.animations)
             animation.frames.SetTopLeft(picture.GetDrawPosition() + animation.offset);

@@ -52,27 +52,21 @@ public:
     bool speaker = false;
 
 protected:
-    virtual void OnCameToRest() {}
-
     graphic::ScaledWhenNeededImageGraphic picture;
 
 private:
     void Turn(Lark::PointF fromScale, Lark::PointF toScale, const Lark::Color& toColor);
-    void NoteRest();
 
     bool busy = false;
 };
 
-/// While it is the speaker and at rest, groups of small animations play in place of its still.
+/// While it is the speaker and at rest on its spot, groups of small animations play in place of its still.
 class AnimatedCharacter : public Character {
 public:
     explicit AnimatedCharacter(const std::string& path);
 
     void Update(float seconds) override;
     void Draw(Lark::Graphics* g) override;
-
-protected:
-    void OnCameToRest() override;
 
 private:
     struct ComplexEffectAnimation {
@@ -89,7 +83,8 @@ private:
         size_t current = 0;
     };
 
-    [[nodiscard]] bool IsAnimating() const { return speaker && !IsBusy() && IsIdle() && !groups.empty(); }
+    void StartAnimations();
 
     std::vector<ComplexAnimatedGroup> groups;
+    bool animating = false;
 };
