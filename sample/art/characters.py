@@ -1,7 +1,8 @@
 """The two people of the story: Tallis, and her great-uncle the magician. Portraits measure 340 by 500."""
 
-from art.paint import Canvas, embossed, linear, mottled, radial, save, shadowed
-from art.palette import BRASS, CREAM, GOLD, INK, PLUM, TEAL, WINE, darker, fade, lighter
+from art.interface import gilding
+from art.paint import Canvas, embossed, linear, mottled, radial, resized, save, shaded, shadowed
+from art.palette import BRASS, CREAM, GOLD, INK, MANA, NIGHT, PLUM, TEAL, WINE, darker, fade, lighter
 from art.things import thing
 
 SKIN = "#e9b991"
@@ -90,6 +91,31 @@ def magician():
     return portrait
 
 
+def magician_in_mirror():
+    glass = Portrait()
+    glass.ellipse(170, 236, 146, 212, radial(170, 190, 260, lighter(MANA), TEAL, NIGHT))
+    with glass.layer(mode="ATOP") as inside:
+        inside.centre(shaded(resized(magician().picture(), 300), (0.9, 0.98, 1.1)), 170, 272)
+        inside.path("M20 250 L250 20 L290 20 L20 290 Z M20 310 L310 20 L322 20 L20 322 Z", "#ffffff1c")
+        inside.ellipse(170, 236, 146, 212, None, fade(MANA, 0.25), 26)
+    mirror = Portrait()
+    mirror.part("M0 430 L26 430 C22 470 50 484 96 500 L0 500 Z", darker(BRASS), 4)
+    mirror.paste(glass.picture())
+    with mirror.layer(finish=lambda rim: shadowed(embossed(rim, 3), 3)) as rim:
+        rim.ellipse(170, 236, 152, 218, None, gilding(500), 17)
+        rim.star(170, 22, 21, 9, 6, GOLD)
+    mirror.ellipse(170, 236, 144, 210, None, darker(BRASS, 0.55), 1.5)
+    return mirror
+
+
+def eyelids():
+    """Laid over Tallis's portrait for a blink."""
+    portrait = Portrait()
+    portrait.detail("M7 172 C14 155 36 154 46 170 C36 183 16 183 7 172 Z", darker(SKIN, 0.03))
+    portrait.detail("M9 172 C18 180 34 180 44 170", None, INK, 2.4)
+    return portrait.picture().crop((120, 150, 220, 190))
+
+
 def make(out):
-    for draw in (tallis, magician):
+    for draw in (tallis, eyelids, magician, magician_in_mirror):
         save(draw(), out / "characters" / draw.__name__)
