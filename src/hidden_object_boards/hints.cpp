@@ -33,6 +33,7 @@ QvShowObjectHint::QvShowObjectHint(ispy::Object& object, const FlightSettings& p
     if (!layer) return;
     graphic::Graphic& picture = *layer->picture;
     picture.MoveStateTo(savedState);
+    savedPosition = layer->position;
     picture.pivot = {};
     for (size_t step = 1; step < kPulseScales.size() && !object.NoHintScale(); ++step) {
         const float start = kPulseStep * static_cast<float>(step + 1);
@@ -50,6 +51,7 @@ QvShowObjectHint::~QvShowObjectHint() {
     layer->picture->FinishEffectors();
     layer->picture->ClearEffectors();
     savedState.MoveStateTo(*layer->picture);
+    if (layer->position != savedPosition) layer->SetPosition(layer->position);
 }
 
 void QvShowObjectHint::Update(float seconds) {

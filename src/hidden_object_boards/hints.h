@@ -35,6 +35,7 @@ private:
 
     ispy::Layer* layer;
     graphic::EmptyGraphic savedState;  ///< The picture's own place and effectors.
+    Lark::PointF savedPosition;        ///< The layer's, to tell whether it has been moved meanwhile.
 };
 
 /// When the trail has arrived, the screen darkens except for an area around the target.

@@ -3,6 +3,7 @@
 #include "base/xml/simple_xml.h"
 #include "boards/hud/interface_score.h"
 #include "boards/level_timer.h"
+#include "platform/bell.h"
 #include "services/time_step.h"
 #include "ui/widgets/mouse_button.h"
 
@@ -30,12 +31,15 @@ void ISpyBaseBoard::Update() {
     BaseBoard::Update();
     if (!IsGameplayActive()) return;
     if (finishing) return CheckLevelFinished();
-    // A scene that did not load has no tasks either, but must not count as won.
-    const bool loaded = !scene->GetObjects().empty();
-    if (!loaded || !controller->taskList || !controller->taskList->IsEmpty() || !CanFinishLevel()) return;
+    if (!IsEverythingFound() || !CanFinishLevel()) return;
     finishing = true;
     RunSceneFinishActions();
     if (levelTimer) levelTimer->Pause();
+}
+
+bool ISpyBaseBoard::IsEverythingFound() const {
+    // A scene that did not load has no tasks either, but must not count as won.
+    return !scene->GetObjects().empty() && controller->taskList && controller->taskList->IsEmpty();
 }
 
 void ISpyBaseBoard::CheckLevelFinished() {
@@ -95,8 +99,13 @@ bool ISpyBaseBoard::HandleDebugKey(int key) {
         controller->taskList->ToggleAllActive();
         return true;
     }
-    if (ispy::Object* object = key == 'H' ? controller->taskList->PickHintObject(controller.get()) : nullptr)
-        controller->SetMagicWandHint(std::make_unique<ispy::MagicWandHint>(*object));
+    if (key == 'H') {
+        if (ispy::Object* object = controller->taskList->PickHintObject(controller.get())) {
+            controller->SetMagicWandHint(std::make_unique<ispy::MagicWandHint>(*object));
+        } else {
+            platform::RingBell();
+        }
+    }
     return BaseBoard::HandleDebugKey(key);
 }
 

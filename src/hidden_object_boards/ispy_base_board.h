@@ -51,6 +51,7 @@ protected:
     /// Assembles the panels, once the scene and the controller are loaded.
     virtual void LoadLevel(const std::string& /*type*/, const SimpleXml& /*meta*/,
                            const SimpleXml& /*document*/) {}
+    [[nodiscard]] virtual bool IsEverythingFound() const;
     /// Called on every update from the last find on, until it ends the level.
     virtual void CheckLevelFinished();
     virtual void DrawFindList(Lark::Graphics* /*g*/) {}

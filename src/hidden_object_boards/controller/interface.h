@@ -128,6 +128,8 @@ protected:
     [[nodiscard]] virtual Lark::PointF GetFlightTarget(const Object& object) const;
     void TellHintOf(Object* foundObject);
 
+    /// Not while the level is still appearing, nor once it is won.
+    [[nodiscard]] static bool DoMissesCount();
     virtual void OnClickResult(int x, int y, bool handled);
     /// Returns the length of the run.
     virtual int AddPenalty(int x, int y);

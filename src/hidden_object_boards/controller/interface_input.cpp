@@ -102,7 +102,8 @@ bool Interface::PressObject(Object& object) {
             return false;
         }
         object.OnDragStart();
-        drag.emplace(object, pointer);
+        // Its script may have taken the picture away.
+        if (object.GetCurrentLayer()) drag.emplace(object, pointer);
         UpdateCursor();
         return true;
     }
@@ -177,10 +178,14 @@ void Interface::CompleteDrop(Object& object) {
 
 // ---- Wrong clicks
 
+bool Interface::DoMissesCount() {
+    const BaseBoard* board = BaseBoard::Current();
+    return !board || (board->IsGameplayActive() && !board->IsLevelCompleted());
+}
+
 void Interface::OnClickResult(int x, int y, bool handled) {
-    if (const BaseBoard* board = BaseBoard::Current(); board && board->IsLevelCompleted()) return;
     if (handled) wrongClickCount = 0;
-    if (handled || game.GetProfile().relaxed) return;
+    if (handled || game.GetProfile().relaxed || !DoMissesCount()) return;
     ShowWrongClick(x, y);
     AddPenalty(x, y);
 }

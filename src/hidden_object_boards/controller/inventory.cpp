@@ -9,6 +9,7 @@ Inventory::Inventory(Interface& controller) : controller(controller) {
 }
 
 void Inventory::AddPresentItems() {
+    stocking = true;
     for (Object* object : controller.level->GetObjects()) {
         const InventoryItemInfo* item = object->inventoryItem.get();
         if (!item) continue;
@@ -19,6 +20,7 @@ void Inventory::AddPresentItems() {
             AddItem(object);
         }
     }
+    stocking = false;
 }
 
 }  // namespace ispy

@@ -33,6 +33,7 @@ public:
 
 protected:
     Interface& controller;
+    bool stocking = false;  ///< True while `AddPresentItems` runs.
 };
 
 }  // namespace ispy

@@ -40,7 +40,4 @@ std::unique_ptr<ispy::Interface> EarlierISpyBoard::CreateInterface(const std::st
 void EarlierISpyBoard::Update() {
     ISpyBaseBoard::Update();
     findList->Update(kTimeStep);
-    if (finishing || !IsGameplayActive() || !findList->IsEverythingFound()) return;
-    finishing = true;
-    RunSceneFinishActions();
 }

@@ -31,6 +31,7 @@ private:
     class Controller;
 
     std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type) final;
+    [[nodiscard]] bool IsEverythingFound() const final { return findList->IsEverythingFound(); }
     void DrawFindList(Lark::Graphics* g) final { findList->DrawSlots(g); }
 
     std::unique_ptr<ISpyObjectShower> findList;

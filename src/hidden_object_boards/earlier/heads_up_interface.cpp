@@ -124,8 +124,7 @@ void Interface::MouseUp(int /*x*/, int /*y*/, int /*clicks*/) {
 }
 
 void Interface::ShowPenalty(int x, int y) {
-    const BaseBoard* board = BaseBoard::Current();
-    if (wrongClickCount < penaltyThreshold || (board && board->IsLevelCompleted())) return;
+    if (wrongClickCount < penaltyThreshold || !DoMissesCount()) return;
     PenaltyEffect(x, y);
     wrongClickCount = 0;
 }

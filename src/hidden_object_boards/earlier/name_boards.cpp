@@ -17,7 +17,6 @@ ISpyRiddleBoard::ISpyRiddleBoard(GameServices& game, const std::string& scenePat
     : EarlierISpyBoard(game, scenePath, interfacePath),
       names(CreateFindList<ISpyNames>(interfacePath, static_cast<OnISpyNameHoverHandler*>(this))),
       toolTipSize(ReadXmlPoint(SimpleXml(interfacePath).GetRoot("ToolTip"), "w", "h")) {
-    toolTips.Load("interface/tutorial.xml");
     names.LockAllBut(0);
 }
 
@@ -48,8 +47,5 @@ void ISpyRiddleBoard::OnNameHover(const std::string& name, int atX, int atY, boo
     toolTips.CloseAll();
     const std::string& riddle = game.GetLevelTexts().FindText(name + "_riddle");
     if (!shown || riddle.empty() || !widgetManager) return;
-    const ToolTipFrame frame{
-        .rect = {atX, atY, toolTipSize.x, toolTipSize.y}, .text = riddle, .side = TipSide::Bottom};
-    toolTips.ShowToolTip(frame, *widgetManager, nullptr, false);
-    toolTips.GetLast()->hitTestable = false;
+    toolTips.Open({.rect = {atX, atY, toolTipSize.x, toolTipSize.y}, .text = riddle, .side = TipSide::Bottom});
 }

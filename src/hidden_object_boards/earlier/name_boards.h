@@ -5,7 +5,7 @@
 
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/earlier/names_list.h"
-#include "story/tool_tip.h"
+#include "hidden_object_boards/panel/tool_tips.h"
 
 class ISpyClassicBoard : public EarlierISpyBoard {
 public:
@@ -31,6 +31,6 @@ private:
     void OnNameHover(const std::string& name, int atX, int atY, bool shown) override;
 
     ISpyNames& names;
-    ToolTipHolder toolTips;
+    HoverToolTipHolder toolTips;
     Lark::Point toolTipSize;
 };

@@ -72,7 +72,7 @@ void QvInventory::AddItem(ispy::Object* object) {
                                                 {object}}));
     firstVisible = GetLastScroll();
     // The items with which a level starts arrive while another board is still being played.
-    if (widgetManager) Introduce(*object);
+    if (!stocking) Introduce(*object);
 }
 
 void QvInventory::Introduce(const ispy::Object& object) const {

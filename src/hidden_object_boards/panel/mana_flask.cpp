@@ -101,7 +101,7 @@ void QvManaFlask::UpdateStartHint(float seconds) {
 }
 
 void QvManaFlask::UpdateFill(float seconds) {
-    const float target = mana.maximum > 0 ? mana.current / mana.maximum : 0;
+    const float target = GetManaShare();
     const float gap = target - fill.value_or(target);
     const float step = std::abs(fillSpeed * seconds);
     fill = std::abs(gap) > snapThreshold && fill ? *fill + std::clamp(gap, -step, step) : target;
@@ -110,7 +110,7 @@ void QvManaFlask::UpdateFill(float seconds) {
 void QvManaFlask::ComposeLiquid() {
     Lark::MemoryImage& picture = *liquid.image;
     const int line =
-        Lark::Trunc(Lerp(static_cast<float>(emptyY), static_cast<float>(fullY), fill.value_or(0)));
+        Lark::Trunc(Lerp(static_cast<float>(emptyY), static_cast<float>(fullY), fill.value_or(GetManaShare())));
     picture.SetBits(shape.picture->GetBits(), picture.width, picture.height, false);
     picture.MarkBitsChanged();
     bubbles.Draw(&liquid.graphics);

@@ -44,6 +44,7 @@ private:
     };
 
     void UpdateStartHint(float seconds);
+    [[nodiscard]] float GetManaShare() const { return mana.maximum > 0 ? mana.current / mana.maximum : 0; }
     void UpdateFill(float seconds);
     void ComposeLiquid();
 

@@ -13,6 +13,11 @@ constexpr float kReopenWindow = 0.5f;
 
 }  // namespace
 
+void HoverToolTipHolder::Open(const ToolTipFrame& frame) {
+    ShowToolTip(frame, *GameServices::Instance().GetWidgetManager(), nullptr, false);
+    GetLast()->hitTestable = arrow.hitTestable = false;
+}
+
 void QvToolTipHolder::Request(const std::string& text, Lark::Point point, TipSide side) {
     if (requested && requested->text == text && Lark::Point{requested->rect.x, requested->rect.y} == point)
         return;
@@ -40,9 +45,7 @@ void QvToolTipHolder::Update(float seconds) {
     }
     showDelay -= seconds;
     if (showDelay > 0) return;
-    ShowToolTip(*requested, *GameServices::Instance().GetWidgetManager(), nullptr, false);
-    // It must not take the hover from what it explains.
-    GetLast()->hitTestable = arrow.hitTestable = false;
+    Open(*requested);
     if (recentlyClosed <= 0) return;
     GetLast()->SkipAppearance();
     arrow.SkipAppearance();

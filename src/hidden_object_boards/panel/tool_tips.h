@@ -6,11 +6,16 @@
 
 #include "story/tool_tip.h"
 
-/// One tooltip at a time, after a short delay; at once when the last has only just closed.
-class QvToolTipHolder : public ToolTipHolder {
+/// Its tooltips let the pointer through, so as not to take the hover from what they explain.
+class HoverToolTipHolder : public ToolTipHolder {
 public:
-    QvToolTipHolder() { ToolTipHolder::Load("interface/tutorial.xml"); }
+    HoverToolTipHolder() { ToolTipHolder::Load("interface/tutorial.xml"); }
+    void Open(const ToolTipFrame& frame);
+};
 
+/// One tooltip at a time, after a short delay; at once when the last has only just closed.
+class QvToolTipHolder : public HoverToolTipHolder {
+public:
     void Request(const std::string& text, Lark::Point point, TipSide side);
     /// Also cancels one that is about to open.
     void Close();

@@ -13,6 +13,7 @@ private:
     void LoadVariant(const SimpleXmlNode& tasksNode) override;
     bool RefreshContents(int cell) override;
     void DrawCell(Lark::Graphics* g, int cell, Lark::Point corner) const override;
+    [[nodiscard]] Lark::Point GetRollingCorner() const override { return {1, 0}; }
     [[nodiscard]] Lark::PointF GetCellTarget(int cell) const override;
 
     Lark::Color color;

@@ -79,7 +79,7 @@ ImageHandle QvTaskShowerBase::PictureOfCell(int cell) const {
     if (animationLength <= 0 || !frames.front().picture) return {};
     ImageCanvas canvas(frames.front().picture->width, frames.front().picture->height);
     canvas.graphics.SetTintImages(true);
-    DrawCell(&canvas.graphics, cell, {});
+    DrawCell(&canvas.graphics, cell, GetRollingCorner());
     return canvas.image;
 }
 
@@ -204,12 +204,15 @@ void QvTaskShowerBase::Draw(Lark::Graphics* g) {
 }
 
 void QvTaskShowerBase::DrawContents(Lark::Graphics* g) {
-    if (inHintMode && hoveredCell >= 0)
-        g->DrawImage(hoverPicture.get(), cells[hoveredCell].rect.x, cells[hoveredCell].rect.y);
+    if (inHintMode && hoveredCell >= 0) {
+        Lark::Graphics untinted(*g);
+        untinted.SetTintImages(false);
+        untinted.DrawImage(hoverPicture.get(), cells[hoveredCell].rect.x, cells[hoveredCell].rect.y);
+    }
     for (int index = 0; index < GetCellCount(); ++index) {
         const Cell& cell = cells[index];
         if (cell.animations.empty()) {
-            DrawCell(g, index, {cell.rect.x, cell.rect.y});
+            DrawCell(g, index, GetRestingCorner(index));
         } else {
             DrawAnimation(g, cell);
         }

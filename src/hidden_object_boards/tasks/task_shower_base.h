@@ -76,6 +76,9 @@ protected:
     virtual bool RefreshContents(int cell) = 0;
     /// With the cell's corner at that point.
     virtual void DrawCell(Lark::Graphics* g, int cell, Lark::Point corner) const = 0;
+    /// The corner at which its contents are drawn at rest, and in the pictures of a change.
+    [[nodiscard]] virtual Lark::Point GetRestingCorner(int cell) const { return {cells[cell].rect.x, cells[cell].rect.y}; }
+    [[nodiscard]] virtual Lark::Point GetRollingCorner() const { return {}; }
     /// Where a find flies to, in the page's coordinates.
     [[nodiscard]] virtual Lark::PointF GetCellTarget(int cell) const = 0;
     [[nodiscard]] virtual ispy::Object* PickCellObject(int cell) const;
