@@ -47,5 +47,6 @@ void ISpyRiddleBoard::OnNameHover(const std::string& name, int atX, int atY, boo
     toolTips.CloseAll();
     const std::string& riddle = game.GetLevelTexts().FindText(name + "_riddle");
     if (!shown || riddle.empty() || !widgetManager) return;
-    toolTips.Open({.rect = {atX, atY, toolTipSize.x, toolTipSize.y}, .text = riddle, .side = TipSide::Bottom});
+    toolTips.Open(
+        {.rect = {atX, atY, toolTipSize.x, toolTipSize.y}, .text = riddle, .side = TipSide::Bottom});
 }

@@ -109,8 +109,8 @@ void QvManaFlask::UpdateFill(float seconds) {
 
 void QvManaFlask::ComposeLiquid() {
     Lark::MemoryImage& picture = *liquid.image;
-    const int line =
-        Lark::Trunc(Lerp(static_cast<float>(emptyY), static_cast<float>(fullY), fill.value_or(GetManaShare())));
+    const int line = Lark::Trunc(
+        Lerp(static_cast<float>(emptyY), static_cast<float>(fullY), fill.value_or(GetManaShare())));
     picture.SetBits(shape.picture->GetBits(), picture.width, picture.height, false);
     picture.MarkBitsChanged();
     bubbles.Draw(&liquid.graphics);

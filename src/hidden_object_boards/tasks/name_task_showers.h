@@ -59,7 +59,9 @@ private:
     void LoadVariant(const SimpleXmlNode& tasksNode) override;
     void DrawCell(Lark::Graphics* g, int cell, Lark::Point corner) const override;
     /// The box hangs from the origin of the cell's animations.
-    [[nodiscard]] Lark::Point GetRestingCorner(int cell) const override { return {cells[cell].rect.x, cells[cell].origin.y}; }
+    [[nodiscard]] Lark::Point GetRestingCorner(int cell) const override {
+        return {cells[cell].rect.x, cells[cell].origin.y};
+    }
 
     Lark::Point box;
 };

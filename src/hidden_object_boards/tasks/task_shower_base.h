@@ -77,7 +77,9 @@ protected:
     /// With the cell's corner at that point.
     virtual void DrawCell(Lark::Graphics* g, int cell, Lark::Point corner) const = 0;
     /// The corner at which its contents are drawn at rest, and in the pictures of a change.
-    [[nodiscard]] virtual Lark::Point GetRestingCorner(int cell) const { return {cells[cell].rect.x, cells[cell].rect.y}; }
+    [[nodiscard]] virtual Lark::Point GetRestingCorner(int cell) const {
+        return {cells[cell].rect.x, cells[cell].rect.y};
+    }
     [[nodiscard]] virtual Lark::Point GetRollingCorner() const { return {}; }
     /// Where a find flies to, in the page's coordinates.
     [[nodiscard]] virtual Lark::PointF GetCellTarget(int cell) const = 0;
