@@ -1,0 +1,148 @@
+// The board on a tiny scene: items, drags, the ring puzzle and the panel's sliding buttons.
+
+#include "hidden_object_boards/qv_ispy_board.h"
+
+#include <gtest/gtest.h>
+
+#include "base/text.h"
+#include "support/fake_game.h"
+#include "support/widget_stage.h"
+
+namespace {
+
+constexpr char kPanel[] = R"(
+<Tasks><Names8><Item1 w="9" h="9"/></Names8></Tasks>
+<Inventory x="0" y="500" w="400" h="60">
+    <Items x="50" y="0" w="60" h="60" space="10" count="2"/>
+    <ScrollLeft x="0"><Normal path="square"/></ScrollLeft><ScrollRight x="300"><Normal path="square"/></ScrollRight>
+</Inventory>
+<SkipButton id="12" x="500" y="400"><Normal path="square"/></SkipButton>)";
+constexpr Lark::Point kFirstCell{80, 530};
+constexpr Lark::Point kSecondCell{150, 530};
+
+class SceneBoard : public testing::Test {
+protected:
+    SceneBoard() {
+        game.AddPicture("square", 40, 40);
+        game.widgetManager = &stage.manager;
+    }
+    ~SceneBoard() override { stage.manager.RemoveWidget(board.get()); }
+
+    /// Each layer is a square; they lie in a row from (0, 0), 50 pixels apart.
+    std::unique_ptr<QvISpyBoard> Build(std::initializer_list<std::string> layers, const std::string& meta) {
+        std::string file;
+        int left = -50;
+        for (const std::string& name : layers)
+            file += "<Layer name=\"" + name + "\" path=\"square\" y=\"0\" x=\"" + std::to_string(left += 50) +
+                    "\"/>";
+        game.folder.Write("room_meta.xml",
+                          meta + R"(<Task name="endless"/><Dependency task="endless" priority="-1"/>)");
+        auto built = std::make_unique<QvISpyBoard>(game, "");
+        built->LoadScene("QvISpy", game.folder.Write("room.xml", file),
+                         game.folder.Write("panel.xml", kPanel));
+        return built;
+    }
+    void Show(std::initializer_list<std::string> layers, const std::string& meta) {
+        board = Build(layers, meta);
+        game.currentScreen = board.get();
+        stage.Add(*board, game.GetScreenRect());
+    }
+    void Run(int updates) {
+        for (; updates > 0; --updates) {
+            stage.Update(1);
+            board->UpdateFraction(1);
+        }
+    }
+    void ClickLayer(int index) { stage.Click({index * 50 + 20, 20}); }
+    std::string Held() {
+        return board->inventory->GetHeldItem() ? board->inventory->GetHeldItem()->name : "none";
+    }
+    bool Flag(const char* name) { return board->GetScene().flags.HasFlag(name); }
+
+    test::FakeGame game;
+    test::WidgetStage stage;
+    std::unique_ptr<QvISpyBoard> board;
+};
+
+TEST_F(SceneBoard, ItemsStackScrollAndAreUsedUp) {
+    Show({"slot", "coin1", "coin2", "knife", "rope"}, R"(
+        <Object name="slot"><Apply><Object name="coin1" action="ChangeFlag" set="one"/>
+            <Object name="coin2" action="ChangeFlag" set="two"/><Object name="knife" action="ChangeFlag" set="cut"/></Apply></Object>
+        <Object name="coin1"><Inventory present="1" group="coin"/></Object>
+        <Object name="coin2"><Inventory present="1" group="coin"/></Object>
+        <Object name="knife"><Inventory present="1" no_remove="1"/></Object>
+        <Object name="rope"><Inventory/></Object>)");
+    ClickLayer(4);
+    Run(100);
+    ASSERT_EQ(board->inventory->GetCellCount(), 3);
+
+    stage.Click(kFirstCell);
+    EXPECT_EQ(Held(), "knife") << "the new item has scrolled the coins out";
+    ClickLayer(0);
+    EXPECT_TRUE(Flag("cut"));
+    EXPECT_EQ(board->inventory->GetCellCount(), 3);
+
+    stage.Click(kSecondCell);
+    ClickLayer(0);
+    EXPECT_EQ(Held(), "rope") << "an item that is refused stays in hand";
+
+    stage.Click({20, 520});
+    stage.Click(kFirstCell);
+    ClickLayer(0);
+    EXPECT_EQ(Held(), "coin2");
+    ClickLayer(0);
+    EXPECT_EQ(Held(), "none") << "the last of a stack is not followed by another cell's item";
+    EXPECT_TRUE(Flag("one") && Flag("two"));
+    EXPECT_EQ(board->inventory->GetCellCount(), 2);
+}
+
+TEST_F(SceneBoard, ADragKeepsToItsAreaAndSwitchesOnItsTarget) {
+    Show({"lid", "lid_on"}, R"(
+        <Object name="lid"><Layer name="lid" active="1"/><Layer name="lid_on"/>
+            <Drag effect="switch" by_rect="1" drag_area="0,0,300,100" drop_area="280,0,50,50" action="ChangeFlag" set="shut"/>
+        </Object>)");
+    const ispy::Layer& lid = *board->GetScene().FindLayer("lid");
+    board->OnMouseDown(20, 20, 1);
+    board->OnMouseDrag(900, 400);
+    EXPECT_EQ(lid.position, Lark::PointF(260, 60));
+    board->OnMouseUp(900, 400, 1);
+    Run(2);
+    EXPECT_EQ(lid.position, Lark::PointF(0, 0));
+    EXPECT_TRUE(lid.visible);
+
+    board->OnMouseDown(20, 20, 1);
+    board->OnMouseUp(270, 20, 1);
+    Run(100);
+    EXPECT_TRUE(Flag("shut"));
+    EXPECT_FALSE(lid.visible);
+    EXPECT_TRUE(board->GetScene().FindLayer("lid_on")->visible);
+}
+
+TEST_F(SceneBoard, TheRingPuzzleSetsItsFlagWhateverIsLoadedMeanwhile) {
+    std::string meta;
+    for (int part = 0; part < 8; ++part) {
+        meta += Lark::FormatString(
+            R"(<Object name="%d"><Click action="Call" function="Qv_L3_RotatePart" params="%d"/></Object>)",
+            part, part);
+    }
+    Show({"0", "1", "2", "3", "4", "5", "6", "7"}, meta);
+    // From 3 4 2 3 6 3 1 2 to 3 1 2 3 4 3 1 2, where all five sums are 7.
+    for (const int part : {1, 1, 4, 4, 4}) ClickLayer(part);
+    Build({"other"}, "");
+    EXPECT_FALSE(Flag("puzzle_complete"));
+    ClickLayer(4);
+    EXPECT_TRUE(Flag("puzzle_complete"));
+}
+
+TEST_F(SceneBoard, TheSkipButtonComesBackAfterADialog) {
+    Show({"thing"}, "");
+    board->ShowSkipButton(true, 1);
+    for (const bool dialog : {false, true, false}) {
+        board->SetPanelRequest(kDialogSkipButton, dialog);
+        Run(110);
+        EXPECT_EQ(board->skipButton->visible, !dialog);
+        EXPECT_EQ(board->skipButton->x, 500);
+    }
+}
+
+}  // namespace
