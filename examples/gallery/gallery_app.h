@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "gallery/gallery_services.h"
 #include "shell/app_base.h"
 
 namespace gallery {
@@ -20,6 +21,7 @@ protected:
 private:
     void LoadResources();
 
+    GalleryServices services{*this};
     std::unique_ptr<Book> book;
 };
 

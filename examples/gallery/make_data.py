@@ -7,6 +7,7 @@ from art import audio, interface
 from art.fonts import write_font
 from art.paint import Canvas, mottled, radial, save, shadowed
 from art.palette import CLEAR, GOLD, TEAL, WALNUT, darker
+from art.things import thing
 
 # Layers that the tag "gilded" switches on: gold letters in a dark outline.
 GILDED_LAYERS = """
@@ -16,6 +17,13 @@ LayerExcludeTags Main ('gilded');
 CreateLayerFrom Edge{index} Gold; LayerSetColorMult Edge{index} 0x4A1016;
 LayerSetOffset Edge{index} {offset}; LayerSetBaseOrder Edge{index} -1;
 """ for index, offset in enumerate((x, y) for x in (-1, 0, 2) for y in (-1, 0, 2)))
+
+MOON_PHASES = ["new", "waxing_crescent", "first_quarter", "waxing_gibbous",
+               "full", "waning_gibbous", "last_quarter", "waning_crescent"]
+
+# The width and height of a bouncing ball, and how far it is above the ground.
+BOUNCE = [(48, 24, 0), (32, 40, 8), (34, 38, 24), (36, 36, 36), (36, 36, 42),
+          (36, 36, 44), (36, 36, 42), (36, 36, 36), (34, 38, 24), (32, 40, 8)]
 
 
 def backdrop():
@@ -51,7 +59,29 @@ def pictures():
         "plaque": interface.plaque(96, 48),
         "thumb": shadowed(interface.medallion(34), 1),
         "track": interface.recess(90, 16, darker(WALNUT)),
+        "sky": interface.recess(710, 170, darker(darker(TEAL))),
+        "sparkle": interface.sparkle(32, "#ffffff"),
+        "bell": thing("bell", 72),
+        "rose": thing("rose", 80),
+        "key": thing("old_key", 56),
+        "star": thing("white_medium_star", 26),
+        **{f"moon{index}": thing(f"{phase}_moon_symbol", 64) for index, phase in enumerate(MOON_PHASES)},
     }
+
+
+def write_ball(folder):
+    """A sprite sheet whose cells differ in size; each is registered on the ground below the ball."""
+    sheet = Canvas(sum(width + 2 for width, _, _ in BOUNCE), 40)
+    frames = ""
+    x = 0
+    for width, height, lift in BOUNCE:
+        sheet.ellipse(x + width / 2, height / 2, width / 2, height / 2,
+                      radial(x + width / 3, height / 3, 30, GOLD, "#6e1e26"))
+        frames += f'<frame x="{x}" y="0" w="{width}" h="{height}" regx="{width // 2}" regy="{height + lift}"/>\n'
+        x += width + 2
+    save(sheet.picture(), folder / "ball.png")
+    (folder / "ball.xml").write_text(
+        f'<sequence>\n<img name="ball.png" regx="0" regy="0"/>\n<framelist>\n{frames}</framelist>\n</sequence>\n')
 
 
 def write_fonts(folder):
@@ -73,6 +103,7 @@ def write_sounds(folder):
 def main(folder):
     for name, picture in pictures().items():
         save(picture, folder / "images" / f"{name}.png")
+    write_ball(folder / "anims")
     write_fonts(folder / "fonts")
     write_sounds(folder / "sounds")
 

@@ -11,6 +11,7 @@ std::unique_ptr<Page> MakeDrawingPage(Lark::AppBase& app);
 std::unique_ptr<Page> MakeFontsPage(Lark::AppBase& app);
 std::unique_ptr<Page> MakeWidgetsPage(Lark::AppBase& app);
 std::unique_ptr<Page> MakeSoundPage(Lark::AppBase& app);
+std::unique_ptr<Page> MakeMotionPage(Lark::AppBase& app);
 
 struct PageEntry {
     const char* title;
@@ -22,6 +23,7 @@ inline constexpr PageEntry kPages[] = {
     {"Fonts", MakeFontsPage},
     {"Widgets", MakeWidgetsPage},
     {"Sound", MakeSoundPage},
+    {"Motion", MakeMotionPage},
 };
 
 }  // namespace gallery
