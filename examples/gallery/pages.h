@@ -19,11 +19,8 @@ struct PageEntry {
 };
 
 inline constexpr PageEntry kPages[] = {
-    {"Drawing", MakeDrawingPage},
-    {"Fonts", MakeFontsPage},
-    {"Widgets", MakeWidgetsPage},
-    {"Sound", MakeSoundPage},
-    {"Motion", MakeMotionPage},
+    {"Drawing", MakeDrawingPage}, {"Fonts", MakeFontsPage},   {"Widgets", MakeWidgetsPage},
+    {"Sound", MakeSoundPage},     {"Motion", MakeMotionPage},
 };
 
 }  // namespace gallery

@@ -5,6 +5,7 @@
 #include <limits>
 #include <utility>
 
+#include "base/diag/warning.h"
 #include "base/xml/simple_xml.h"
 #include "display/geometry_readers.h"
 #include "display/memory_image.h"
@@ -110,7 +111,8 @@ void AnimatedImageGraphicEx::LoadFromXml(const std::string& path) {
     for (const SimpleXmlNode& frame : sequence.GetChild("framelist").Children("frame")) {
         cells.push_back({ReadXmlRect(frame), ReadXmlPoint(frame, "regx", "regy")});
     }
-    if (!cells.empty()) MeasureBounds(ReadXmlPoint(sheet, "regx", "regy"));
+    if (cells.empty()) return Lark::WarnAboutFile(path, "the sprite sheet lists no frames");
+    MeasureBounds(ReadXmlPoint(sheet, "regx", "regy"));
 }
 
 void AnimatedImageGraphicEx::MeasureBounds(Lark::Point sheetRegistration) {

@@ -114,8 +114,9 @@ void Graphic::AddEffector(const EffectorHandle& effector) {
 }
 
 void Graphic::SetEffector(const EffectorHandle& effector) {
+    const EffectorHandle kept = effector;  // It may be an entry of the list.
     ClearEffectors();
-    AddEffector(effector);
+    AddEffector(kept);
 }
 
 void Graphic::RemoveEffector(const EffectorHandle& effector) {

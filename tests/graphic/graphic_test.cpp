@@ -136,6 +136,45 @@ TEST_F(GraphicTest, SheetFramesStayOnTheirRegistrationPoints) {
     EXPECT_EQ(game.Pixel(100, 100), 0u);
 }
 
+TEST_F(GraphicTest, DamagedSheetsDrawNothing) {
+    game.AddPicture("anims/bird.png", 64, 32);
+    for (const std::string frame :
+         {"", R"(<frame x="5000" y="900000" w="20" h="20"/>)",
+          R"(<frame x="-900000" y="-900000" w="20" h="20"/>)", R"(<frame w="-20" h="-20"/>)",
+          R"(<frame x="2147483647" w="2147483647" h="9" regx="-2147483647"/>)"}) {
+        SCOPED_TRACE(frame);
+        game.folder.Write("anims/bird.xml", R"(<sequence><img name="bird.png"/><framelist>)" + frame +
+                                                "</framelist></sequence>");
+        AnimatedImageGraphicEx bird;
+        bird.LoadFromXml("anims/bird.xml");
+        bird.SetAnimationSpeed(-5);
+        bird.Update(1);
+        for (const float scale : {1.0f, 2.0f}) {
+            bird.SetScale(scale);
+            for (const float x : {100.0f, 100.5f}) {
+                bird.SetPosition({x, 100});
+                bird.Draw(game.BeginFrame());
+                EXPECT_EQ(game.Pixel(100, 100), 0u);
+            }
+        }
+    }
+}
+
+TEST_F(GraphicTest, AShakerSwingsAboutItsPivot) {
+    ShakerList shakers(true, game.Element("list", R"(<list>
+        <Shaker path="box" x="90" y="50" cx="0" cy="10" amp="0.5" speed="1"/></list>)"),
+                       {10, 0});
+    shakers.Draw(game.BeginFrame());
+    EXPECT_NE(game.Pixel(135, 60), 0u);
+    EXPECT_EQ(game.Pixel(100, 25), 0u);
+
+    // At the top of the swing it has made a quarter turn about (100, 60).
+    for (int step = 0; step < 157; ++step) shakers.Update(0.01f);
+    shakers.Draw(game.BeginFrame());
+    EXPECT_EQ(game.Pixel(135, 60), 0u);
+    EXPECT_NE(game.Pixel(100, 25), 0u);
+}
+
 TEST_F(GraphicTest, ScreenshotIsBlurredAndDarkenedOnce) {
     for (const auto& [darkening, expected] : {std::pair{0, 0xFF1C1C1Cu}, {2, 0xFF0E0E0Eu}}) {
         game.BeginFrame();

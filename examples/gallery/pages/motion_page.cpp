@@ -142,7 +142,8 @@ private:
     void AddMoon(float x, FrameBlend blend) {
         auto& moon = AddGraphic<AnimatedImageGraphic>();
         for (int phase = 0; phase < kMoonPhases; ++phase) {
-            moon.AddFrame(GameServices::Instance().LoadImageForDisplay("images/moon" + std::to_string(phase)));
+            moon.AddFrame(
+                GameServices::Instance().LoadImageForDisplay("images/moon" + std::to_string(phase)));
         }
         moon.blendMode = blend;
         moon.SetAnimationSpeed(2);
