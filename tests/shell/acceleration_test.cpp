@@ -142,6 +142,22 @@ TEST_F(Acceleration, AnOpaqueBlitIsExactAcrossTextureSeamsAndInsideItsClip) {
     }
 }
 
+TEST_F(Acceleration, ATranslucentLineCoversEachOfItsPixelsOnce) {
+    Launch();
+    const auto shown = Paint([](Graphics& g) {
+        g.SetColor(Color(255, 0, 0, 128));
+        g.DrawLine(2, 2, 8, 2);
+        g.DrawLine(8, 12, 2, 6);
+        g.DrawLine(12, 12, 12, 12);
+    });
+    for (int y = 0; y < 16; ++y) {
+        for (int x = 0; x < 16; ++x) {
+            const bool onLine = (x >= 2 && x <= 8 && (y == 2 || y == x + 4)) || (x == 12 && y == 12);
+            EXPECT_NEAR(test::PixelAt(*shown, x, y) >> 16 & 0xFF, onLine ? 128 : 0, 2) << x << ", " << y;
+        }
+    }
+}
+
 TEST_F(Acceleration, ChangingOrDeletingAnImageDoesNotOvertakeItsDrawing) {
     Launch();
     const auto shown = Paint([](Graphics& g) {

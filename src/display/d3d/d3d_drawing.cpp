@@ -129,8 +129,7 @@ void D3DInterface::DrawLine(double x1, double y1, double x2, double y2, const Co
     const auto vertex = [&](double x, double y) {
         return D3DVertex{static_cast<float>(x), static_cast<float>(y), color.ToInt()};
     };
-    // The third point makes the line include its end.
-    const D3DVertex strip[] = {vertex(x1, y1), vertex(x2, y2), vertex(x2 + 0.5, y2 + 0.5)};
+    const D3DVertex strip[] = {vertex(x1, y1), vertex(x2, y2)};
     FlushBatch();
     device->Draw(platform::Primitive::LineStrip, strip, {.blend = BlendOf(mode)});
 }

@@ -1,6 +1,7 @@
 #include "display/d3d/d3d_tester.h"
 
 #include <algorithm>
+#include <chrono>
 #include <optional>
 #include <stdexcept>
 #include <utility>
@@ -8,7 +9,6 @@
 #include "base/text.h"
 #include "display/d3d/texel_packing.h"
 #include "display/ddraw/error_names.h"
-#include "platform/clock.h"
 #include "platform/files.h"
 
 namespace Lark {
@@ -69,7 +69,9 @@ std::optional<bool> FileHasMatchingLine(const char* path, const std::string& des
 
 int YearOfFile(const std::string& path) {
     const auto file = platform::GetFileInfo(path);
-    return file ? platform::LocalTime(file->writeTime).tm_year + 1900 : 0;
+    if (!file) return 0;
+    using namespace std::chrono;
+    return static_cast<int>(year_month_day(floor<days>(sys_seconds(seconds(file->writeTime)))).year());
 }
 
 }  // namespace

@@ -181,6 +181,7 @@ public:
     }
 
 private:
+    /// SDL draws both ends of a line.
     VideoResult DrawLines(std::span<const Vertex> vertices) {
         std::vector<SDL_FPoint> points;
         for (const Vertex& vertex : vertices) points.push_back({vertex.x, vertex.y});
