@@ -5,6 +5,7 @@
 #include <memory>
 #include <utility>
 
+#include "base/diag/warning.h"
 #include "base/xml/simple_xml.h"
 #include "display/geometry_readers.h"
 #include "graphic/image_canvas.h"
@@ -13,6 +14,9 @@
 
 namespace ispy {
 namespace {
+
+/// Far beyond any real scene. Groups that list each other twice over would double it with each one.
+constexpr int kLongestReach = 2000;
 
 /// The rectangle round all the layers, of which there is at least one.
 Lark::Rect BoundsOf(const std::vector<Layer*>& layers) {
@@ -35,6 +39,12 @@ LayerGroup::LayerGroup(const SimpleXmlNode& node, const Level& level) : Layer(no
     for (const SimpleXmlNode& entry : node.Children("Layer")) {
         Layer* member = level.FindLayer(entry.GetString("name"));
         if (!member) continue;
+        const auto* inner = dynamic_cast<const LayerGroup*>(member);
+        if (inner && reach + inner->reach > kLongestReach) {
+            Lark::Warn("The group %s is nested too deeply to take in %s", name.c_str(), inner->name.c_str());
+            continue;
+        }
+        reach += inner ? inner->reach : 1;
         member->assign = entry.GetBool("assign", true);
         members.push_back(member);
     }

@@ -31,6 +31,7 @@ public:
 
 private:
     std::vector<Layer*> members;
+    int reach = 1;  ///< How many pictures a change to this one visits, through all the groups within it.
     // What the members were last told.
     bool passedVisible = true;
     bool passedEnabled = true;

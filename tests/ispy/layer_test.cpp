@@ -1,5 +1,6 @@
 #include "ispy/layer.h"
 
+#include "base/diag/warning.h"
 #include "ispy/scene_fixture.h"
 
 namespace ispy {
@@ -117,6 +118,41 @@ TEST_F(LayerTest, AGroupMovesFadesAndOwnsItsMembers) {
     Play(1.5f);
     EXPECT_EQ(ColorAt(150, 250), 0u);
     EXPECT_EQ(ColorAt(350, 340), 0u);
+}
+
+TEST_F(LayerTest, GroupsThatListEachOtherTwiceOverDoNotHang) {
+    std::string groups;
+    for (int depth = 1; depth <= 64; ++depth) {
+        groups += Lark::FormatString("<Group name='g%d'><Layer name='g%d'/><Layer name='g%d'/></Group>",
+                                     depth, depth - 1, depth - 1);
+    }
+    const Lark::WarningCapture warnings;
+    Load("<Layer name='g0' path='red'/>",
+         groups + "<Object name='g64' alpha='9'/><Object name='g3' alpha='7'/>");
+    EXPECT_TRUE(warnings.Mentions("nested too deeply"));
+    EXPECT_EQ(TheLayer("g0").picture->color.alpha, 7);
+}
+
+TEST_F(LayerTest, ASpriteSheetShowsOneCellAtATime) {
+    game.AddPicture("art/sheet", 60, 20, 0xFF000000 | kRed);
+    game.folder.Write("art/bird.xml", R"(<sequence><img name='sheet'/><framelist>
+        <frame x='0' y='0' w='20' h='20'/><frame x='20' y='0' w='40' h='20'/>
+    </framelist></sequence>)");
+    Load("<Layer name='bird' animXmlPath='art/bird.xml' x='200' y='100' fps='2'/>");
+    EXPECT_EQ(TheLayer("bird").GetBounds(), Lark::Rect(200, 100, 40, 20));
+    EXPECT_EQ(ColorAt(210, 110), kRed);
+    EXPECT_EQ(ColorAt(230, 110), 0u);
+    Play(0.6f);
+    EXPECT_EQ(ColorAt(230, 110), kRed);
+}
+
+TEST_F(LayerTest, ShakersSwayAtTheLevelsOffset) {
+    Load("<Offset x='300' y='200'/>",
+         "<Effect name='sign'><Shakers><Shaker path='red' amp='0.5' speed='1'/></Shakers></Effect>");
+    EXPECT_GT(ColorAt(350, 250) >> 16, 240u);
+    Play(1.57f);  // A quarter turn about its corner.
+    EXPECT_EQ(ColorAt(350, 250), 0u);
+    EXPECT_GT(ColorAt(350, 150) >> 16, 240u);
 }
 
 TEST_F(LayerTest, ScrollersWrapAndTile) {

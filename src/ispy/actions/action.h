@@ -31,6 +31,8 @@ public:
     /// Does its work whatever the condition says, plays the sound and, if it is to run once, disables itself.
     void Execute();
     virtual void Reset() { enabled = true; }
+    /// Whether the `Action` children of its element are a script of its own.
+    [[nodiscard]] virtual bool RunsChildActions() const { return false; }
     /// The name of its class.
     [[nodiscard]] std::string GetTypeName() const;
 
@@ -63,7 +65,7 @@ private:
 std::unique_ptr<Action> CreateAction(std::string_view typeName, Object& owner, const SimpleXmlNode& node);
 
 /// Appends the action that the attribute "action" names, which is read from the element itself, and then
-/// those of `LoadChildActions`.
+/// those of `LoadChildActions`, unless that action runs them itself.
 void LoadActionList(Object& owner, const SimpleXmlNode& node, ActionList& actions);
 /// Appends one action for each `Action` child, of the type that its "name" gives.
 void LoadChildActions(Object& owner, const SimpleXmlNode& node, ActionList& actions);

@@ -57,7 +57,10 @@ std::unique_ptr<Action> CreateAction(std::string_view typeName, Object& owner, c
 }
 
 void LoadActionList(Object& owner, const SimpleXmlNode& node, ActionList& actions) {
-    if (node.HasAttribute("action")) actions.push_back(CreateAction(node.GetString("action"), owner, node));
+    if (node.HasAttribute("action")) {
+        actions.push_back(CreateAction(node.GetString("action"), owner, node));
+        if (actions.back()->RunsChildActions()) return;
+    }
     LoadChildActions(owner, node, actions);
 }
 

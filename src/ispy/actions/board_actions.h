@@ -15,6 +15,9 @@ class ZoomAction : public Action {
 public:
     using Action::Action;
 
+    /// They run when the zoom is over.
+    [[nodiscard]] bool RunsChildActions() const override { return true; }
+
 private:
     void LoadOwn(const SimpleXmlNode& node) override;
     void Perform() override;

@@ -43,7 +43,7 @@ EffectorEffectBase::~EffectorEffectBase() {
 
 void EffectorEffectBase::Start() {
     const Layer* layer = GetTargetLayer();
-    if (!effector || effector->active || !layer) return;
+    if (!effector || IsRunning() || !layer) return;
     effector->elapsed = 0;
     effector->active = true;
     effector->started = false;
@@ -64,6 +64,12 @@ void EffectorEffectBase::Stop() {
 
 void EffectorEffectBase::Finish() {
     for (int step = 0; step < graphic::kMostStepsToFinish && !IsFinished(); ++step) Update(kTimeStep);
+}
+
+bool EffectorEffectBase::IsRunning() const {
+    // A picture may drop the effector half-way, as a switch of states does, which leaves it active.
+    const bool heldByPicture = effector->ReferenceCount() > 1;
+    return effector->active && heldByPicture;
 }
 
 void EffectorEffectBase::Detach() {

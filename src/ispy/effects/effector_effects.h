@@ -28,6 +28,7 @@ protected:
     graphic::EffectorHandle effector;  ///< Empty until the effect is loaded.
 
 private:
+    [[nodiscard]] bool IsRunning() const;
     void Detach();
 };
 

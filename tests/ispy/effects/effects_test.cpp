@@ -93,6 +93,21 @@ TEST_F(EffectsTest, SoundsComeWhenTheWindowOpens) {
     EXPECT_THAT(game.sounds.played, ElementsAre("plain", "chime"));
 }
 
+TEST_F(EffectsTest, AnEffectThatItsPictureDroppedHalfWayStartsAgain) {
+    for (const std::string action : {"SwitchLayer", "StopEffects"}) {
+        game.sounds.played.clear();
+        Load(kBox, R"(<Object name="box"><Click finish="1" action=")" + action + R"("/><Effects>
+            <Hover effect="shake" amp="0.1" speed="7" max_time="2" sound="rattle"/></Effects></Object>)");
+        Enter();
+        Play(0.1f);
+        Enter();
+        TheObject("box").OnClick();
+        Play(3);
+        Enter();
+        EXPECT_THAT(game.sounds.played, ElementsAre("rattle", "rattle")) << action;
+    }
+}
+
 TEST_F(EffectsTest, ShakeSwellsAndDiesDown) {
     Hover(R"(effect="shake" amp="0.1" speed="60" max_time="2" acc_time="0.5")");
     const auto widestSwing = [this](int steps) {

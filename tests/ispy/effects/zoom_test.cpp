@@ -15,9 +15,8 @@ protected:
         test::WriteSparkFile(game, "spark.ps");
         Load(R"(<Layer name="box" path="red"/>)",
              R"(<Object name="box"><Click action="Zoom" sound_zoom_out="whoosh">)" + click +
-                 R"(<Action name="ChangeFlag" set="seen" condition="zoomed"/></Click></Object>)");
+                 R"(<Action name="ChangeFlag" set="seen"/></Click></Object>)");
         Click(50, 50);
-        level->flags.AddFlags("zoomed");
         game.LockInput();
         return *board.zoomHandler;
     }
