@@ -16,6 +16,7 @@ public:
 
     /// Shows the present `usesLeft`.
     void RefreshCount();
+    [[nodiscard]] bool Contains(int x, int y) const { return normalPicture.GetScreenRect().Contains(x, y); }
     void OnMouseMove(int x, int y);
     void OnClick(int x, int y);
     void Draw(Lark::Graphics* g);

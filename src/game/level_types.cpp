@@ -1,6 +1,14 @@
 // Which board each level type gets, and which close-up each sub-location type.
 
+#include "base/xml/simple_xml.h"
 #include "boards/base_board.h"
+#include "minigames/tricks_search/card_illusion/focus_board.h"
+#include "minigames/tricks_search/vanishing_items/trick3_board.h"
+#include "minigames/tricks_search/runes/runes_trick_board.h"
+#include "minigames/tricks_search/word_tables/trick5_board.h"
+#include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
+#include "minigames/tricks_search/illusions/optical_illusion_board.h"
+#include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "game/level_factory.h"
 #include "game/scene_boards.h"
 #include "hidden_object_boards/earlier/name_boards.h"
@@ -41,8 +49,16 @@ std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) c
     // Puzzles
 
     // Tricks
+    const auto config = [&level] { return SimpleXml(level.configPath); };
+    if (type == "CardsIllusion") return std::make_unique<FocusBoard>(game, config());
+    if (type == "Trick3") return std::make_unique<Trick3Board>(game, config());
+    if (type == "RunesTrick") return std::make_unique<runesTrick::RunesTrickBoard>(game, config());
+    if (type == "Trick5") return std::make_unique<Trick5Board>(game, config());
+    if (type == "CardsCFTrickBoard") return std::make_unique<cards_cf_trick::CardsCFTrickBoard>(game, config());
+    if (type == "OpticalIllusion") return std::make_unique<OpticalIllusionBoard>(game, config());
 
     // Searches
+    if (type == "FindDifference") return std::make_unique<FindDifferenceBoard>(game, config(), "interface/minigames.xml");
 
     return nullptr;
 }

@@ -1,0 +1,207 @@
+#include <algorithm>
+#include <set>
+
+#include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
+#include "minigames/tricks_search/card_illusion/focus_board.h"
+#include "minigames/tricks_search/illusions/optical_illusion_board.h"
+#include "minigames/tricks_search/runes/runes_trick_board.h"
+#include "minigames/tricks_search/timed_differences/find_difference_board.h"
+#include "minigames/tricks_search/vanishing_items/trick3_board.h"
+#include "minigames/tricks_search/word_tables/trick5_board.h"
+#include "base/xml/simple_xml.h"
+#include "graphic/geometry_helpers.h"
+#include "play/play_driver.h"
+#include "services/player_profile.h"
+#include "ui/widgets/widget_manager.h"
+
+namespace {
+
+void ClickUntil(test::AppDriver& driver, const std::function<bool()>& done) {
+    for (int clicks = 0; !done(); ++clicks) {
+        ASSERT_LT(clicks, 200);
+        driver.Click({2, 2});
+        driver.FastForward(400);
+    }
+}
+
+}  // namespace
+
+TEST_F(Play, CardsIllusion) {
+    auto& board = Enter<FocusBoard>("PARLOUR_SCROLL");
+    ClickUntil(driver, [&] { return board.GetSpread().size() == 6; });
+    const std::vector<int> first = board.GetSpread();
+    driver.FastForward(500);
+    Snap("six");
+    ClickUntil(driver, [&] { return board.GetSpread().size() == 5; });
+    std::set<int> seen(first.begin(), first.end());
+    for (const int card : board.GetSpread()) seen.insert(card);
+    EXPECT_EQ(seen.size(), 11u);
+    ClickUntil(driver, [&] { return board.IsPaused(); });
+    LeaveWon();
+}
+
+TEST_F(Play, Trick3) {
+    auto& board = Enter<Trick3Board>("PARLOUR_VANISHING");
+    const auto shown = [&] {
+        return std::ranges::count_if(board.GetItems(), [](auto& item) { return item.picture->color.alpha > 0; });
+    };
+    for (const int left : {15, 12, 8, 5, 0}) {
+        ClickUntil(driver, [&] { return shown() == left && board.GetDialogs().IsInProgress(); });
+        driver.FastForward(600);
+        Snap(std::to_string(left));
+    }
+    ClickUntil(driver, [&] { return board.IsPaused(); });
+    LeaveWon();
+}
+
+TEST_F(Play, RunesTrick) {
+    auto& board = Enter<runesTrick::RunesTrickBoard>("PARLOUR_RUNES");
+    const auto& grid = board.GetGrid();
+    for (int number = 10; number < 100; ++number)
+        EXPECT_EQ(grid.cells[number - number / 10 - number % 10].runePath + "_big", grid.bigRunePath);
+    for (int click = 0; click < 4; ++click) driver.Click(kCorner);
+    driver.FastForward(600);
+    Snap("steps");
+    ClickUntil(driver, [&] { return board.IsOver(); });
+    driver.FastForward(800);
+    Snap("end");
+    driver.Click(kCorner);
+    LeaveWon();
+}
+
+TEST_F(Play, Trick5) {
+    auto& board = Enter<Trick5Board>("PARLOUR_WORDS");
+    const auto& cells = board.GetGrid().cells;
+    const auto standing = [&] {
+        std::set<int> places;
+        for (int index = 0; index < 9; ++index) {
+            if (cells[index].table->color.alpha > 0) places.insert(index);
+        }
+        return places;
+    };
+    const auto waitFor = [&](size_t count) {
+        ClickUntil(driver, [&] { return standing().size() == count; });
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetGrid().IsIdle(); }));
+        Snap(std::to_string(count));
+    };
+    const auto walk = [&](std::set<int> places, size_t moves) {
+        for (; moves > 0; --moves) {
+            const std::set<int> from = std::exchange(places, {});
+            for (const int to : standing()) {
+                for (const int at : from) {
+                    if (std::abs(to / 3 - at / 3) + std::abs(to % 3 - at % 3) == 1) places.insert(to);
+                }
+            }
+        }
+        return places;
+    };
+
+    // Every place that any player can have reached is still standing.
+    waitFor(9);
+    std::set<int> reached;
+    for (int start = 0; start < 9; ++start) reached.merge(walk({start}, cells[start].word->GetText().size()));
+    for (const auto& [left, moves] : {std::pair{7, 3}, {5, 5}, {3, 1}, {1, 0}}) {
+        waitFor(left);
+        EXPECT_TRUE(std::ranges::includes(standing(), reached)) << left;
+        reached = walk(reached, moves);
+    }
+    EXPECT_EQ(reached.size(), 1u);
+    ClickUntil(driver, [&] { return board.IsPaused(); });
+    LeaveWon();
+}
+
+TEST_F(Play, CardsCFTrickBoard) {
+    auto& board = Enter<cards_cf_trick::CardsCFTrickBoard>("PARLOUR_GROUPS");
+    const auto& table = board.GetTable();
+    const CardGraphic* mine = table.GetGroup(1)[7];
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsExplaining(); }));
+        driver.FastForward(800);
+        Snap("deal" + std::to_string(deal));
+        ClickUntil(driver, [&] { return !board.IsExplaining(); });
+        EXPECT_TRUE(mine->IsFaceUp());
+        for (int group = 0; group < 3; ++group) {
+            if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
+        }
+    }
+    ClickUntil(driver, [&] { return table.IsWaiting(); });
+    EXPECT_EQ(table.GetChosenCard(), mine);
+    Snap("end");
+    driver.Click(kCorner);
+    LeaveWon();
+}
+
+TEST_F(Play, OpticalIllusion) {
+    auto& board = Enter<OpticalIllusionBoard>("PARLOUR_ILLUSIONS");
+    const DialogSequence& dialogs = board.GetDialogs();
+    for (int illusion = 0; illusion < 3; ++illusion) {
+        ClickUntil(driver, [&] { return dialogs.yesButton->parent != nullptr; });
+        EXPECT_EQ(board.GetActiveSlider(), nullptr);
+        Snap("question" + std::to_string(illusion));
+        Click(illusion == 1 ? *dialogs.noButton : *dialogs.yesButton);
+    }
+    for (const char* answer : {"yes.", "no.", "yes."}) {
+        Lark::Slider& slider = board.GetActiveSlider()->slider;
+        driver.FastForward(3000);
+        EXPECT_NEAR(slider.value, 0.45, 0.001);
+        ClickUntil(driver, [&] { return dialogs.nextButton->parent && !dialogs.IsBubbleTyping(); });
+        EXPECT_TRUE(dialogs.GetCurrentFrame()->text.ends_with(answer));
+        driver.Drag(CenterOf(slider.GetRect()), {700, slider.y});
+        EXPECT_EQ(slider.value, 1);
+        Snap("slid");
+        Click(*dialogs.nextButton);
+    }
+    LeaveWon();
+}
+
+TEST_F(Play, FindDifference) {
+    auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    const DifferenceSet& set = board.GetDifferences();
+    for (int click = 0; click < 3; ++click) driver.Click({215, 560});
+    EXPECT_EQ(board.statistics.hintsUsed, 1);
+    EXPECT_EQ(board.statistics.penaltyCount, 0);
+    for (size_t index = 0; index < set.differences.size(); ++index) {
+        driver.Click(CenterOf(set.InEveryCopy(set.differences[index].area)[index % 2]));
+        driver.FastForward(400);
+        if (index == 3) Snap("middle");
+    }
+    LeaveWon();
+}
+
+TEST_F(Play, FindDifferenceIsLostByQuickMisses) {
+    auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    app.GetProfile().disableTips = true;
+    const float before = board.GetTimer().GetRemaining();
+    for (int click = 0; click < 3; ++click) driver.Click(kCorner);
+    EXPECT_NEAR(board.GetTimer().GetRemaining(), before - 30, 1);
+    ClickUntil(driver, [&] { return HasLeftLevel(); });
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
+}
+
+TEST_F(Play, SeerTrickIsSkipped) {
+    Click(*Enter<Trick5Board>("PARLOUR_WORDS").GetDialogs().skipButton);
+    LeaveWon();
+}
+
+TEST_F(Play, SeerTricksBearAMissingFile) {
+    Enter<Trick5Board>("PARLOUR_WORDS");
+    const SimpleXml none("no such file.xml");
+    const std::unique_ptr<BaseBoard> boards[] = {
+        std::make_unique<FocusBoard>(app, none),
+        std::make_unique<Trick3Board>(app, none),
+        std::make_unique<runesTrick::RunesTrickBoard>(app, none),
+        std::make_unique<Trick5Board>(app, none),
+        std::make_unique<cards_cf_trick::CardsCFTrickBoard>(app, none),
+        std::make_unique<OpticalIllusionBoard>(app, none),
+        std::make_unique<FindDifferenceBoard>(app, none, "interface/minigames.xml")};
+    for (const auto& board : boards) {
+        board->ResizeTo(app.GetScreenRect());
+        app.GetWidgetManager()->AddWidget(board.get());
+        for (int click = 0; click < 3; ++click) {
+            driver.FastForward(200);
+            driver.Click(kCorner);
+        }
+        EXPECT_GT(board->updateCount, 0);
+        app.GetWidgetManager()->RemoveWidget(board.get());
+    }
+}
