@@ -30,7 +30,7 @@ def curtain():
 
 
 def seer(width):
-    return resized(runpy.run_path(str(Path(__file__).with_name("characters.py")))["magician_in_mirror"](), width)
+    return resized(runpy.run_path(str(Path(__file__).with_name("characters.py")))["magician_in_mirror"]().picture(), width)
 
 
 def parlour():

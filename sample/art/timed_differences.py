@@ -1,8 +1,8 @@
 """Two dressers, of which the right one is seen in a faulty mirror."""
 
 from art.interface import panel, recess, sparkle
-from art.paint import Canvas, mottled, save, wood
-from art.palette import GOLD, OAK, PLUM, TEAL, WALNUT
+from art.paint import Canvas, lettering, mottled, save, wood
+from art.palette import CREAM, GOLD, OAK, PLUM, TEAL, WALNUT
 from art.things import thing
 
 # Shelf by shelf. Of a pair, the second is what the mirror shows. The level file has the places of the pairs.
@@ -37,7 +37,10 @@ def make(out):
     wall.paste(dresser(False), 22, 20)
     wall.paste(dresser(True), 522, 20)
     wall.paste(panel(1024, 252, wood(WALNUT), 8), 0, 516)
-    wall.paste(recess(900, 96), 62, 636)
+    for y, caption in ((658, "Found"), (712, "Score")):
+        wall.centre(lettering(caption, 20, CREAM), 76, y)
+        wall.centre(recess(124, 38), 190, y)
+    wall.paste(recess(660, 150), 320, 566)
     save(wall, folder / "wall.jpg")
     save(rings(), folder / "rings")
     save(sparkle(24), folder / "cursor")
