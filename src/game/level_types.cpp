@@ -2,13 +2,6 @@
 
 #include "base/xml/simple_xml.h"
 #include "boards/base_board.h"
-#include "minigames/tricks_search/card_illusion/focus_board.h"
-#include "minigames/tricks_search/vanishing_items/trick3_board.h"
-#include "minigames/tricks_search/runes/runes_trick_board.h"
-#include "minigames/tricks_search/word_tables/trick5_board.h"
-#include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
-#include "minigames/tricks_search/illusions/optical_illusion_board.h"
-#include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "game/level_factory.h"
 #include "game/scene_boards.h"
 #include "hidden_object_boards/earlier/name_boards.h"
@@ -25,15 +18,22 @@
 #include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
+#include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
+#include "minigames/tricks_search/card_illusion/focus_board.h"
 #include "minigames/tricks_search/dog_scene/dog_board.h"
+#include "minigames/tricks_search/illusions/optical_illusion_board.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
+#include "minigames/tricks_search/runes/runes_trick_board.h"
 #include "minigames/tricks_search/scene_differences/qv_fd_board.h"
 #include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
 #include "minigames/tricks_search/seek/qv_seek.h"
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
+#include "minigames/tricks_search/timed_differences/find_difference_board.h"
+#include "minigames/tricks_search/vanishing_items/trick3_board.h"
+#include "minigames/tricks_search/word_tables/trick5_board.h"
 
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) const {
     [[maybe_unused]] const std::string& type = level.type;
@@ -54,11 +54,13 @@ std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) c
     if (type == "Trick3") return std::make_unique<Trick3Board>(game, config());
     if (type == "RunesTrick") return std::make_unique<runesTrick::RunesTrickBoard>(game, config());
     if (type == "Trick5") return std::make_unique<Trick5Board>(game, config());
-    if (type == "CardsCFTrickBoard") return std::make_unique<cards_cf_trick::CardsCFTrickBoard>(game, config());
+    if (type == "CardsCFTrickBoard")
+        return std::make_unique<cards_cf_trick::CardsCFTrickBoard>(game, config());
     if (type == "OpticalIllusion") return std::make_unique<OpticalIllusionBoard>(game, config());
 
     // Searches
-    if (type == "FindDifference") return std::make_unique<FindDifferenceBoard>(game, config(), "interface/minigames.xml");
+    if (type == "FindDifference")
+        return std::make_unique<FindDifferenceBoard>(game, config(), "interface/minigames.xml");
 
     return nullptr;
 }

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <set>
 
+#include "base/xml/simple_xml.h"
+#include "graphic/geometry_helpers.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
 #include "minigames/tricks_search/card_illusion/focus_board.h"
 #include "minigames/tricks_search/illusions/optical_illusion_board.h"
@@ -8,8 +10,6 @@
 #include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "minigames/tricks_search/vanishing_items/trick3_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
-#include "base/xml/simple_xml.h"
-#include "graphic/geometry_helpers.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
 #include "ui/widgets/widget_manager.h"
@@ -43,7 +43,8 @@ TEST_F(Play, CardsIllusion) {
 TEST_F(Play, Trick3) {
     auto& board = Enter<Trick3Board>("PARLOUR_VANISHING");
     const auto shown = [&] {
-        return std::ranges::count_if(board.GetItems(), [](auto& item) { return item.picture->color.alpha > 0; });
+        return std::ranges::count_if(board.GetItems(),
+                                     [](auto& item) { return item.picture->color.alpha > 0; });
     };
     for (const int left : {15, 12, 8, 5, 0}) {
         ClickUntil(driver, [&] { return shown() == left && board.GetDialogs().IsInProgress(); });

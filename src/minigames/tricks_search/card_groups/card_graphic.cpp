@@ -38,8 +38,8 @@ void CardGraphic::StartFlip(float delay) {
     const Lark::PointF flat{scale, scale};
     const Lark::PointF onEdge{0.1f, 1.3f * scale};
     const float middle = delay + flipTime / 2;
-    firstHalf =
-        refs::make_counted<ScaleAdvEffector>(TimeWindow{delay, middle}, flat, onEdge, Eased<modifiers::SinExpand>());
+    firstHalf = refs::make_counted<ScaleAdvEffector>(TimeWindow{delay, middle}, flat, onEdge,
+                                                     Eased<modifiers::SinExpand>());
     secondHalf = refs::make_counted<ScaleAdvEffector>(TimeWindow{middle, delay + flipTime}, onEdge, flat,
                                                       Eased<modifiers::SinDiminish>());
     GetVisibleSide().AddEffector(firstHalf);

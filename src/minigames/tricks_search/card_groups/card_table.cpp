@@ -96,8 +96,8 @@ void CardTable::PlaceCards() {
     for (int slot = 0; slot < std::ssize(slots); ++slot) {
         if (!slots[slot]) continue;
         const int inGroup = slot % GetGroupSize();
-        slots[slot]->SetPosition(
-            CenterOfCell(groupRects[slot / GetGroupSize()], layout, {inGroup / layout.y, inGroup % layout.y}));
+        slots[slot]->SetPosition(CenterOfCell(groupRects[slot / GetGroupSize()], layout,
+                                              {inGroup / layout.y, inGroup % layout.y}));
     }
     StartScaleAlphaEffects(0.5f, 1, 0, 255);
 }
@@ -121,7 +121,8 @@ void CardTable::OnGroupChosen(int group) {
     // In a table of another size the group may hold none, and any candidate has to do.
     if (deal == Deal::Third && !candidates.empty()) chosen = candidates.front();
     if (deal != Deal::First) {
-        std::erase_if(candidates, [&](CardGraphic* card) { return std::ranges::count(GetGroup(group), card) == 0; });
+        std::erase_if(candidates,
+                      [&](CardGraphic* card) { return std::ranges::count(GetGroup(group), card) == 0; });
     }
     if (deal == Deal::Third && !candidates.empty()) chosen = candidates.back();
 

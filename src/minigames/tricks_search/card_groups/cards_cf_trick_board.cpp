@@ -37,7 +37,8 @@ CardsCFTrickBoard::CardsCFTrickBoard(GameServices& game, const SimpleXml& config
     const std::array<std::string, kTutorials> ordinals{"One", "Two", "Three", "Four"};
     for (int index = 0; index < kTutorials; ++index) {
         tutorials[index] = std::make_unique<TutorialSequence>(*this);
-        tutorials[index]->AddSequence(config.GetRoot("InteractiveTutorial" + ordinals[index]).GetChild("Sequence"));
+        tutorials[index]->AddSequence(
+            config.GetRoot("InteractiveTutorial" + ordinals[index]).GetChild("Sequence"));
         tutorials[index]->skipButton->PlaceAt(skipPlace.x, skipPlace.y);
         tutorials[index]->skipButton->visible = false;
     }
@@ -162,7 +163,8 @@ void CardsCFTrickBoard::OnButtonDepress(int id) {
 }
 
 void CardsCFTrickBoard::OnMouseDown(int atX, int atY, int clicks) {
-    if (TakeClick(atX, atY, clicks) && table.GetDeal() == Deal::Reveal && table.IsWaiting() && IsPlayAllowed())
+    if (TakeClick(atX, atY, clicks) && table.GetDeal() == Deal::Reveal && table.IsWaiting() &&
+        IsPlayAllowed())
         PlayEndDialog();
 }
 

@@ -35,7 +35,8 @@ FocusBoard::FocusBoard(GameServices& game, const SimpleXml& config)
       sparkles(LoadWaitingParticles(config.GetRoot("SparkleParticles"))),
       shakers(true, config.GetRoot("Shakers")) {
     const SimpleXmlNode folder = config.GetRoot("CardsImages");
-    for (const std::string& path : ListFilesByExtension(folder.GetString("dir"), folder.GetString("extension")))
+    for (const std::string& path :
+         ListFilesByExtension(folder.GetString("dir"), folder.GetString("extension")))
         cards.emplace_back(game.LoadImageForDisplay(path));
     for (const SimpleXmlNode& sequence : config.GetRoot("OrvandelText").Children("Sequence"))
         dialogs.AddDialog(sequence);

@@ -80,7 +80,8 @@ void SliderHolder::OnMouseUpAt(Lark::Point at) {
 OpticalIllusionBaseWidget::OpticalIllusionBaseWidget(const SimpleXmlNode& node)
     : holder(node.GetChild("Slider")), background(node.GetChild("background")) {}
 
-ContrastIllusionWidget::Patch::Patch(const SimpleXmlNode& node) : picture(node), travel(node.GetInt("go_x")) {}
+ContrastIllusionWidget::Patch::Patch(const SimpleXmlNode& node)
+    : picture(node), travel(node.GetInt("go_x")) {}
 
 ContrastIllusionWidget::ContrastIllusionWidget(const SimpleXmlNode& node)
     : OpticalIllusionBaseWidget(node),
@@ -96,7 +97,8 @@ ChessboardIllusionWidget::ChessboardIllusionWidget(const SimpleXmlNode& node)
     for (const char* name : {"rectangle1", "rectangle2"}) {
         SimpleXmlNode vertex = node.GetChild(name).GetChild("vertex");
         for (Lark::TexturedVertex& corner : squares.emplace_back()) {
-            corner = {vertex.GetFloat("x"), vertex.GetFloat("y"), vertex.GetFloat("sx"), vertex.GetFloat("sy")};
+            corner = {vertex.GetFloat("x"), vertex.GetFloat("y"), vertex.GetFloat("sx"),
+                      vertex.GetFloat("sy")};
             vertex.Next();
         }
     }

@@ -19,7 +19,9 @@ constexpr double kSliderRest = 0.45;
 }  // namespace
 
 ScrollingSky::ScrollingSky(const SimpleXmlNode& node)
-    : leading(node.GetString("path")), trailing(node.GetString("path")), scrollTime(node.GetFloat("scroll_time")) {
+    : leading(node.GetString("path")),
+      trailing(node.GetString("path")),
+      scrollTime(node.GetFloat("scroll_time")) {
     Restart();
 }
 
@@ -94,7 +96,8 @@ void OpticalIllusionBoard::Answer(const std::string& text) {
     // The start dialog's buttons report here too.
     if (!gameplayStarted) return;
     // The second pass ends by quoting the answer. The dialogs are this board's own to change.
-    if (const auto secondPass = dialogs.GetGroups(sequence + kIllusions); sequence < kIllusions && !secondPass.empty())
+    if (const auto secondPass = dialogs.GetGroups(sequence + kIllusions);
+        sequence < kIllusions && !secondPass.empty())
         const_cast<DialogFrame&>(secondPass.back().frames.front()).text += text;
     NextIllusion();
 }

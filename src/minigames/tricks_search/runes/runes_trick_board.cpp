@@ -65,8 +65,9 @@ void RunesGrid::ShowBigRune() {
 }
 
 bool RunesGrid::IsIdle() const {
-    return std::ranges::all_of(
-        cells, [](const Cell& cell) { return cell.rune->AreEffectorsDone() && cell.number->AreEffectorsDone(); });
+    return std::ranges::all_of(cells, [](const Cell& cell) {
+        return cell.rune->AreEffectorsDone() && cell.number->AreEffectorsDone();
+    });
 }
 
 void RunesGrid::Update(float seconds) {

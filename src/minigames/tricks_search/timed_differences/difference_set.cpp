@@ -6,7 +6,8 @@
 #include "display/geometry_readers.h"
 
 DifferenceSet::DifferenceSet(const SimpleXml& config) {
-    for (SimpleXmlNode node = config.GetRoot("OffsetLayer"); node; node.Next()) copies.push_back(ReadXmlRect(node));
+    for (SimpleXmlNode node = config.GetRoot("OffsetLayer"); node; node.Next())
+        copies.push_back(ReadXmlRect(node));
     for (SimpleXmlNode node = config.GetRoot("Difference"); node; node.Next()) {
         const Lark::PointF corner = ReadXmlFloatPoint(node, "x1", "y1");
         const Lark::PointF size = ReadXmlFloatPoint(node, "x2", "y2") - corner;
@@ -31,7 +32,8 @@ int DifferenceSet::CountFound() const {
 
 std::vector<Lark::Rect> DifferenceSet::InEveryCopy(const Lark::Rect& area) const {
     std::vector<Lark::Rect> areas;
-    for (const Lark::Rect& copy : copies) areas.push_back(area.Translated(copy.x - copies[0].x, copy.y - copies[0].y));
+    for (const Lark::Rect& copy : copies)
+        areas.push_back(area.Translated(copy.x - copies[0].x, copy.y - copies[0].y));
     return areas;
 }
 
@@ -47,7 +49,8 @@ std::vector<Lark::Point> DifferenceSet::GetTwinsOf(Lark::Point point) const {
     }
     std::vector<Lark::Point> twins;
     for (const Lark::Rect& copy : copies) {
-        if (source && &copy != source) twins.push_back(point + Lark::Point{copy.x - source->x, copy.y - source->y});
+        if (source && &copy != source)
+            twins.push_back(point + Lark::Point{copy.x - source->x, copy.y - source->y});
     }
     return twins;
 }

@@ -35,8 +35,8 @@ Lark::Rect Noticeable(Lark::Rect area) {
 AnimationSpec LoadSprite(const SimpleXmlNode& node) {
     const int rows = std::clamp(node.GetInt("rows"), 1, kMostCellsInLine);
     const int columns = std::clamp(node.GetInt("cols"), 1, kMostCellsInLine);
-    return {GameServices::Instance().LoadImageForDisplay(node.GetString("path")), rows, columns, rows * columns,
-            static_cast<float>(node.GetInt("fps"))};
+    return {GameServices::Instance().LoadImageForDisplay(node.GetString("path")), rows, columns,
+            rows * columns, static_cast<float>(node.GetInt("fps"))};
 }
 
 }  // namespace
@@ -65,7 +65,8 @@ FindDifferenceBoard::FindDifferenceBoard(GameServices& game, const SimpleXml& co
 
     // The sounds stay registered: the next level may be built before this one is deleted.
     const auto registerSound = [&game](const std::string& path, const char* name) {
-        if (!path.empty() && !game.GetSoundSystem().IsLoaded(name)) game.GetSoundSystem().LoadSound(path, name);
+        if (!path.empty() && !game.GetSoundSystem().IsLoaded(name))
+            game.GetSoundSystem().LoadSound(path, name);
     };
     registerSound(config.GetRoot("WrongClick").GetString("sound"), "wrong_click");
     registerSound(config.GetRoot("FoundClue").GetString("sound"), "found_clue");
@@ -142,7 +143,8 @@ void FindDifferenceBoard::UpdateHelpTopics() {
 }
 
 int FindDifferenceBoard::GetFrame(const FoundEffect& effect) const {
-    return sprite.framesPerSecond > 0 ? Lark::Trunc(effect.elapsed * sprite.framesPerSecond) : sprite.frameCount;
+    return sprite.framesPerSecond > 0 ? Lark::Trunc(effect.elapsed * sprite.framesPerSecond)
+                                      : sprite.frameCount;
 }
 
 void FindDifferenceBoard::Update() {

@@ -28,7 +28,8 @@ SeerBoard::SeerBoard(GameServices& game, const SimpleXml& config)
     background = LoadPicture(config.GetRoot("Background"));
     buttonsBar = &buttons;
     // The sound stays registered: the next trick may be built before this one is deleted.
-    if (!game.GetSoundSystem().IsLoaded("magic")) game.GetSoundSystem().LoadSound("sounds/magic.ogg", "magic");
+    if (!game.GetSoundSystem().IsLoaded("magic"))
+        game.GetSoundSystem().LoadSound("sounds/magic.ogg", "magic");
 }
 
 ImageHandle SeerBoard::LoadPicture(const SimpleXmlNode& node) const {
@@ -132,7 +133,8 @@ bool SpokenTrickBoard::WatchSkipButton() {
 
 // ---- Tricks under a spotlight
 
-SpotlightTrickBoard::SpotlightTrickBoard(GameServices& game, const SimpleXml& config, const char* dialogElement)
+SpotlightTrickBoard::SpotlightTrickBoard(GameServices& game, const SimpleXml& config,
+                                         const char* dialogElement)
     : SpokenTrickBoard(game, config),
       sphereParticles(config.GetRoot("SphereShowParticles")),
       spots(ReadRects(config.GetRoot("SpotlightRects"))) {

@@ -19,7 +19,9 @@ constexpr float kLongEnough = 10000;
 
 /// The first three items, the last one standing and the thirteenth keep their places.
 void Shuffle(std::vector<SimpleXmlNode>& items) {
-    const auto mayMove = [&](int index) { return index != kLastItem && index != 12 && index < std::ssize(items); };
+    const auto mayMove = [&](int index) {
+        return index != kLastItem && index != 12 && index < std::ssize(items);
+    };
     for (int pass = 0; pass < 20; ++pass) {
         const int first = Lark::RandomInt(12) + 3;
         const int second = Lark::RandomInt(12) + 3;

@@ -77,7 +77,8 @@ void Trick5Grid::DealWords(const std::vector<SimpleXmlNode>& tables) {
     }
     for (int index = 0; index < kCellCount; ++index) {
         NonScaledText& word = *At(Mirrored({index % kSide, index / kSide})).word;
-        word.SetText(GameServices::Instance().GetTexts().GetText("MT5_WORD" + std::to_string(words[index] + 1)));
+        word.SetText(
+            GameServices::Instance().GetTexts().GetText("MT5_WORD" + std::to_string(words[index] + 1)));
         word.SetColor(XmlReadColor(tables[words[index]], "color"));
     }
 }
@@ -151,8 +152,9 @@ void Trick5Grid::CenterSurvivor() {
 }
 
 bool Trick5Grid::IsIdle() const {
-    return std::ranges::all_of(
-        cells, [](const Cell& cell) { return cell.table->AreEffectorsDone() && cell.word->AreEffectorsDone(); });
+    return std::ranges::all_of(cells, [](const Cell& cell) {
+        return cell.table->AreEffectorsDone() && cell.word->AreEffectorsDone();
+    });
 }
 
 void Trick5Grid::Update(float seconds) {

@@ -1,5 +1,5 @@
-// Nine tables with a word each, joined by arrows. They go two at a time, always from the squares of the colour
-// that the player cannot be on.
+// Nine tables with a word each, joined by arrows. They go two at a time, always from the squares of the
+// colour that the player cannot be on.
 #pragma once
 
 #include <memory>
