@@ -8,14 +8,19 @@
 #include "hidden_object_boards/earlier/picture_boards.h"
 #include "ispy/sublocations/sub_location_factory.h"
 #include "minigames/puzzles/identikit/qv_photo_robot_board.h"
+#include "minigames/puzzles/joining_jigsaw/jigsaw_board.h"
 #include "minigames/puzzles/letter_swap/qv_swap_chars.h"
 #include "minigames/puzzles/maze/maze_board.h"
+#include "minigames/puzzles/placing_jigsaw/normal_jigsaw_board.h"
 #include "minigames/puzzles/scene_jigsaw/jig_saw_ispy.h"
 #include "minigames/puzzles/stone_swap/qv_swap_board.h"
+#include "minigames/puzzles/swap_puzzle/swap_puzzle_board.h"
+#include "minigames/puzzles/text_fall/text_fall_board.h"
 #include "minigames/puzzles/torches/qv_fakel_puzzle.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_sub_location.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
 #include "minigames/puzzles/wires/wire_puzzle_sublocation.h"
+#include "minigames/puzzles/word_seek/word_seek_board.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
@@ -47,6 +52,13 @@ std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) c
     if (type == "ISpyDogBoard") return std::make_unique<ISpyDogBoard>(game, level.configPath, kNames);
 
     // Puzzles
+    constexpr const char* kTimed = "interface/minigames.xml";
+    if (type == "Jigsaw") return std::make_unique<JigsawBoard>(game, level.configPath, kTimed);
+    if (type == "NormalJigsaw") return std::make_unique<NormalJigsawBoard>(game, level.configPath, kTimed);
+    if (type == "SwapPuzzle") return std::make_unique<SwapPuzzleBoard>(game, level.configPath, kTimed);
+    if (type == "WordSeek") return std::make_unique<WordSeekBoard>(game, level.configPath, kTimed);
+    if (type == "TextFall")
+        return std::make_unique<textfall::TextFallBoard>(game, level.configPath, "interface/textfall.xml");
 
     // Tricks
     const auto config = [&level] { return SimpleXml(level.configPath); };

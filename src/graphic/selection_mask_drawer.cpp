@@ -24,3 +24,7 @@ Lark::Color SelectionMaskDrawer::GetCornerColor() const {
 void SelectionMaskDrawer::Draw(Lark::Graphics* g, const Lark::Rect& rect) const {
     if (picture) g->DrawImage(picture.get(), GetDrawnRect(rect), picture->GetRect());
 }
+
+void SelectionMaskTilingDrawer::Draw(Lark::Graphics* g, const Lark::Rect& rect) const {
+    if (picture) g->DrawBoxFromImage(GetDrawnRect(rect), picture.get());
+}

@@ -14,14 +14,24 @@ class SelectionMaskDrawer {
 public:
     /// The real size is that of the part in the picture's middle which is to fit the rectangle.
     SelectionMaskDrawer(const std::string& path, float realWidth, float realHeight);
+    virtual ~SelectionMaskDrawer() = default;
 
-    void Draw(Lark::Graphics* g, const Lark::Rect& rect) const;
+    virtual void Draw(Lark::Graphics* g, const Lark::Rect& rect) const;
     /// What the whole picture covers when it is drawn around the rectangle.
     [[nodiscard]] Lark::Rect GetDrawnRect(const Lark::Rect& rect) const;
     /// The colour with which the mask goes on beyond its edges.
     [[nodiscard]] Lark::Color GetCornerColor() const;
 
-private:
+protected:
     refs::counted_handle<Lark::MemoryImage> picture;
+
+private:
     Lark::PointF scale{1, 1};
+};
+
+/// Keeps the corners of the mask as they are, and repeats its edges and its middle.
+class SelectionMaskTilingDrawer : public SelectionMaskDrawer {
+public:
+    using SelectionMaskDrawer::SelectionMaskDrawer;
+    void Draw(Lark::Graphics* g, const Lark::Rect& rect) const override;
 };

@@ -1,0 +1,40 @@
+#include "minigames/puzzles/text_fall/visual.h"
+
+#include "display/graphics.h"
+#include "graphic/effectors.h"
+#include "ui/fonts/image_font.h"
+
+namespace textfall {
+
+Visual::Visual(const WordRecord& word, Lark::Font& plainFont, float size, const Lark::Color& decoyColor)
+    : word(word),
+      plainSize{plainFont.StringWidthA(word.text), plainFont.GetHeight()},
+      font(plainFont.Duplicate()) {
+    color = word.correct ? word.color : decoyColor;
+    scale = {size, size};
+    if (auto* scalable = dynamic_cast<Lark::ImageFont*>(font.get())) scalable->SetScale(size);
+}
+
+void Visual::FlyTo(Lark::PointF target, const ParticlesWrapper& trail) {
+    Add<graphic::MoveEffector>({0, 1}, GetCenterWithOffset(), target,
+                               graphic::Eased<graphic::modifiers::SinExpand>());
+    particles.AddBurst(trail, GetCenterWithOffset());
+}
+
+void Visual::Update(float seconds) {
+    UpdateEffectors(seconds);
+    particles.MoveAllTo(GetCenterWithOffset());
+    particles.UpdateAll(seconds);
+}
+
+void Visual::Draw(Lark::Graphics* g) {
+    g->SetFont(font.get());
+    g->SetColor(color);
+    g->DrawJustifiedText(word.text, Lark::Trunc(GetCenterWithOffset().x),
+                         Lark::Trunc(GetDrawPosition().y) + font->GetAscent());
+    // The context must not keep a font that goes with this word.
+    g->SetFont(nullptr);
+    particles.DrawAll(g);
+}
+
+}  // namespace textfall

@@ -1,0 +1,245 @@
+#include <algorithm>
+
+#include "base/diag/warning.h"
+#include "base/random.h"
+#include "boards/general_hint.h"
+#include "graphic/geometry_helpers.h"
+#include "minigames/puzzles/joining_jigsaw/jigsaw_board.h"
+#include "minigames/puzzles/placing_jigsaw/normal_jigsaw_board.h"
+#include "minigames/puzzles/swap_puzzle/swap_puzzle_board.h"
+#include "minigames/puzzles/text_fall/text_fall_board.h"
+#include "minigames/puzzles/word_seek/word_seek_board.h"
+#include "play/play_driver.h"
+#include "services/player_profile.h"
+
+namespace {
+
+constexpr int kSeeds[] = {1, 2};
+constexpr Lark::Point kHintButton{215, 560};
+constexpr Lark::Point kClueButton{512, 539};
+/// Two clicks so far apart are no double click.
+constexpr int kClickGap = 600;
+
+void Seed(int seed) {
+    Lark::SeedRandom(seed);
+    Lark::SeedGameRand(seed);
+}
+
+/// The places that a hint lights. A button that has not come back gives none.
+std::vector<Lark::Rect> AskForHint(test::AppDriver& driver, BaseBoard& board) {
+    driver.Click(kHintButton);
+    return board.GetGeneralHint().IsShown() ? board.GetGeneralHint().rectangles : std::vector<Lark::Rect>();
+}
+
+void TurnUpright(test::AppDriver& driver, const JigsawPicture& picture, Lark::Point at) {
+    for (int turns = 0; turns < 3 && !picture.IsUpright(); ++turns) {
+        driver.DoubleClick(at);
+    }
+}
+
+void Carry(test::AppDriver& driver, Lark::Point from, Lark::Point to) {
+    driver.Drag(from, to, 2);
+    driver.FastForward(kClickGap);
+}
+
+void DragOver(test::AppDriver& driver, const WordSeekField& field, const LetterRun& run,
+              bool backwards = false) {
+    const Lark::Point first = ToPoint(field.GetCellCenter(run.first, run.row));
+    const Lark::Point last = ToPoint(field.GetCellCenter(run.last, run.row));
+    driver.Drag(backwards ? last : first, backwards ? first : last, 2);
+}
+
+/// A word at rest that a click on its middle would hit; null while there is none.
+const textfall::Visual* FindWord(const textfall::TextFallBoard& board, bool listed) {
+    for (const auto& visual : board.GetVisualizer().GetShown()) {
+        const Lark::Point middle = ToPoint(visual->center);
+        if (board.GetNames().Contains(visual->word.text) == listed && visual->word.correct == listed &&
+            visual->effectors.size() == 2 && visual->color.alpha > 200 &&
+            board.GetVisualizer().HitTest(middle.x, middle.y) == visual.get())
+            return visual.get();
+    }
+    return nullptr;
+}
+
+void ClickWord(test::AppDriver& driver, const textfall::TextFallBoard& board, bool listed) {
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return FindWord(board, listed) != nullptr; }));
+    driver.Click(ToPoint(FindWord(board, listed)->center));
+}
+
+void AwaitClue(test::AppDriver& driver, const BaseBoard& board) {
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }, 5000));
+    driver.FastForward(1000);
+    EXPECT_FALSE(board.IsLevelCompleted()) << "closing the clue wins";
+}
+
+}  // namespace
+
+TEST_F(Play, Jigsaw) {
+    const Lark::WarningCapture warnings;
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<JigsawBoard>("OWL_PICTURE");
+        const auto& pieces = board.GetPieces().GetAll();
+        Snap("start");
+        // From the top of the heap down, each piece goes to its place in a picture on the lower right.
+        for (int index = 8; index >= 0; --index) {
+            const JigsawPicture& picture = pieces[index]->picture;
+            Lark::Point grip;
+            const auto findGrip = [&] {
+                for (int spot = 0; spot < 130 * 130; ++spot) {
+                    grip = {spot % 130, spot / 130};
+                    if (board.GetPieces().PieceAt(picture.GetCorner() + grip) == pieces[index].get())
+                        return true;
+                }
+                return false;
+            };
+            // What has been joined may have to move out of the way.
+            const JigsawPicture& anchor = pieces[8]->picture;
+            for (const Lark::Point aside : {Lark::Point{590, 300}, {850, 300}, {590, 600}, {850, 600}}) {
+                if (!findGrip()) Carry(driver, anchor.GetCorner(), aside);
+            }
+            ASSERT_TRUE(findGrip());
+            EXPECT_FALSE(board.IsLevelCompleted());
+            TurnUpright(driver, picture, picture.GetCorner() + grip);
+            const Lark::Point last = index == 8 ? Lark::Point{760, 500} : anchor.GetCorner();
+            const Lark::Point slip{index % 2 ? 9 : -9, 0};
+            Carry(driver, picture.GetCorner() + grip,
+                  last + Lark::Point{index % 3 - 2, index / 3 - 2} * 130 + grip + slip);
+            if (index == 4) Snap("middle");
+        }
+        Snap("end");
+        LeaveWon();
+    }
+    EXPECT_EQ(warnings.Lines(), std::vector<std::string>());
+}
+
+TEST_F(Play, NormalJigsaw) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<NormalJigsawBoard>("FAIR_PICTURE");
+        const auto& pieces = board.GetLogic().GetAll();
+        const std::vector<Lark::Rect> hint = AskForHint(driver, board);
+        EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
+            return hint == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
+        }));
+        driver.FastForward(kClickGap);
+        Snap("hint");
+        for (int placed = 0; placed < 12; ++placed) {
+            ASSERT_EQ(board.GetProgress().found, placed);
+            const auto& top = **std::find_if(pieces.rbegin(), pieces.rend(),
+                                             [](const auto& piece) { return !piece->placed; });
+            TurnUpright(driver, top.picture, ToPoint(top.picture.center));
+            Carry(driver, ToPoint(top.picture.center), CenterOf(top.GetEndRect()) + Lark::Point{9, -9});
+            if (placed == 6) Snap("middle");
+        }
+        AwaitClue(driver, board);
+        Snap("clue");
+        driver.Click(kClueButton);
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, SwapPuzzle) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<SwapPuzzleBoard>("CASTLE_TILES");
+        const int astray = static_cast<int>(board.GetGrid().GetElements().size());
+        const int score = board.GetScore();
+        for (int moves = 0; !board.GetGrid().IsEmpty(); ++moves) {
+            ASSERT_LT(moves, astray);
+            std::vector<Lark::Rect> move = AskForHint(driver, board);
+            EXPECT_EQ(move.size(), moves < 3 ? 2u : 0u);
+            const SwapPuzzleElement& tile = *board.GetGrid().GetElements().front();
+            if (move.empty())
+                move = {board.GetDrawer().GetCellRect(tile), board.GetDrawer().GetHomeRect(tile)};
+            driver.Click(CenterOf(move[0]));
+            if (moves == 5) Snap("middle");
+            driver.Click(CenterOf(move[1]));
+            driver.FastForward(kClickGap);
+            EXPECT_GT(board.GetProgress().found, moves);
+        }
+        EXPECT_EQ(board.GetScore() - score, 300 * astray);
+        AwaitClue(driver, board);
+        driver.Click(kClueButton);
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, WordSeek) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<WordSeekBoard>("SPELL_BOOK");
+        const WordSeekField& field = board.GetField();
+        Snap("lesson");
+        DragOver(driver, field, field.GetFirstUnfound()->cells);
+        EXPECT_TRUE(board.IsStoryOrTutorialShowing());
+        EXPECT_EQ(board.GetTimer().elapsed, 0);
+        ReadOn();
+        EXPECT_GT(board.GetTimer().elapsed, 0);
+
+        for (int found = 1; found < 7; ++found) {
+            ASSERT_TRUE(driver.AdvanceUntil([&] { return field.GetFirstUnfound() != nullptr; }));
+            const LetterRun run = field.GetFirstUnfound()->cells;
+            if (found < 3) {
+                EXPECT_EQ(AskForHint(driver, board), std::vector{field.GetPixelRect(run)});
+            }
+            if (found == 3) {
+                driver.FastForward(1500);
+                driver.Press(ToPoint(field.GetCellCenter(1, 1)));
+                driver.MoveMouse(ToPoint(field.GetCellCenter(3, 1)));
+                Snap("middle");
+                driver.Release({});
+            }
+            DragOver(driver, field, run, true);
+            DragOver(driver, field, run);
+            EXPECT_EQ(board.GetProgress().found, found + 1);
+        }
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }));
+        driver.FastForward(3000);
+        Snap("tally");
+        driver.Click({512, 400});
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.AreEndPicturesShowing(); }, 5000));
+        driver.FastForward(1000);
+        Snap("ending");
+        driver.Click(kCorner);
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, TextFall) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        Open("WHISPERS");
+        driver.FastForward(4000);
+        Snap("story");
+        ReadOn(4000);
+        auto& board = dynamic_cast<textfall::TextFallBoard&>(*app.GetCurrentBoard());
+        for (int miss = 0; miss < 3; ++miss) {
+            EXPECT_LT(board.GetTimer().elapsed, 30);
+            ClickWord(driver, board, false);
+        }
+        EXPECT_GT(board.GetTimer().elapsed, 30);
+        EXPECT_EQ(AskForHint(driver, board).size(), 1u);
+
+        for (int found = 1; found <= 8; ++found) {
+            ClickWord(driver, board, true);
+            EXPECT_EQ(board.GetProgress().found, found);
+            driver.FastForward(kClickGap);
+            if (found == 3) Snap("middle");
+        }
+        AwaitClue(driver, board);
+        driver.Click(kClueButton);
+        LeaveWon();
+    }
+}
+
+TEST_F(Play, ATimedPuzzleIsLostWhenItsTimeRunsOut) {
+    auto& board = Enter<JigsawBoard>("OWL_PICTURE");
+    const_cast<InterfaceTimer&>(board.GetTimer()).limit = board.GetTimer().elapsed + 1;
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsTimeUp(); }, 2000));
+    driver.FastForward(4000);
+    driver.Click(kCorner);
+    driver.FastForward(500);
+    EXPECT_EQ(app.GetCurrentBoard(), nullptr);
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted("OWL_PICTURE"));
+}
