@@ -1,0 +1,99 @@
+// The game under strain: a damaged profile, and a player who does not wait for the preloader.
+#include <gmock/gmock.h>
+
+#include <string>
+#include <vector>
+
+#include "base/paths.h"
+#include "game/level_factory.h"
+#include "game/level_preloader.h"
+#include "game/screens/level_map.h"
+#include "game/screens/main_menu.h"
+#include "platform/files.h"
+#include "play/play_driver.h"
+
+namespace {
+
+TEST_F(Play, DamagedProfileIsSetAsideAndNeverOverwritten) {
+    const std::string path = Lark::GetAppDataFolder() + "0.profile";
+    app.GetProfile().SetLevelCompleted("STUDY");
+    driver.Quit();
+    const std::string whole = *platform::ReadWholeFile(path);
+    ASSERT_THAT(whole, testing::HasSubstr("STUDY"));
+
+    const std::vector<std::pair<std::string, std::string>> damages{
+        {".damaged", whole.substr(0, whole.find("<End"))},
+        {".damaged2", std::string("\0\xFF<<", 4)},
+        {".damaged3", ""}};
+    for (const auto& [suffix, content] : damages) {
+        SCOPED_TRACE(suffix);
+        platform::ReplaceFile(path, content);
+        Tallis2App& game = driver.Launch<Tallis2App>();
+        driver.FastForward(100);
+        EXPECT_NE(dynamic_cast<QvMainMenu*>(game.GetCurrentScreen()), nullptr);
+        EXPECT_FALSE(game.GetProfile().IsLevelCompleted("STUDY"));
+        game.GetProfile().relaxed = true;
+        driver.Quit();
+    }
+    for (const auto& [suffix, content] : damages) EXPECT_EQ(platform::ReadWholeFile(path + suffix), content);
+    EXPECT_TRUE(driver.Launch<Tallis2App>().GetProfile().relaxed);
+}
+
+/// These prove most under the thread sanitizer.
+class Preloading : public Play {
+protected:
+    /// Plays the first level up to the update in which the build of the second begins.
+    void SetUp() override {
+        const LevelFactory& factory = app.GetLevelFactory();
+        Open(factory.GetLevels().front().name);
+        successor = factory.GetSuccessor(level);
+        ASSERT_EQ(app.GetPreloader().GetLevelName(), successor);
+        // Without frames in between, the wait is short even in a slow build.
+        app.GetCurrentScreen()->SetVisible(false);
+        ASSERT_TRUE(driver.AdvanceUntil([this] { return app.GetPreloader().HasBegun(); }));
+    }
+
+    static int CountLevelEnds() {
+        const std::string log = *platform::ReadWholeFile(Lark::GetAppDataFolder() + "statistics.xml");
+        int count = 0;
+        for (size_t at = 0; (at = log.find("<LevelEnd", at)) != log.npos; ++at) ++count;
+        return count;
+    }
+
+    std::string successor;
+};
+
+TEST_F(Preloading, QuittingDropsTheBoardWithoutATrace) {
+    driver.Quit();
+    EXPECT_EQ(CountLevelEnds(), 1);
+}
+
+TEST_F(Preloading, RestartingDropsTheBoardWithoutATrace) {
+    app.RestartLevel();
+    driver.Advance(50);
+    EXPECT_EQ(app.GetCurrentLevelName(), level);
+    EXPECT_FALSE(app.GetPreloader().HasBegun());
+    EXPECT_EQ(CountLevelEnds(), 1);
+}
+
+TEST_F(Preloading, BoardIsReadyAfterAWayRoundByTheMap) {
+    app.GotoLevelMap();
+    driver.Advance(50);
+    EXPECT_NE(dynamic_cast<LevelMap*>(app.GetCurrentScreen()), nullptr);
+    Open(successor);
+    EXPECT_EQ(app.GetCurrentLevelName(), successor);
+}
+
+TEST_F(Play, EveryLevelIsBuiltInTheBackgroundWhileTheOneBeforeRuns) {
+    const LevelFactory& factory = app.GetLevelFactory();
+    LevelPreloader preloader([&](const std::string& name) { return factory.CreateBoardByName(name); });
+    for (const LevelRecord& next : factory.GetLevels()) {
+        preloader.Schedule(next.name, 0);
+        preloader.Update(0);
+        driver.Advance(50);
+        EXPECT_NE(preloader.Take(next.name), nullptr) << next.name;
+        Open(next.name);
+    }
+}
+
+}  // namespace
