@@ -6,6 +6,7 @@
 #include "game/scene_boards.h"
 #include "hidden_object_boards/earlier/name_boards.h"
 #include "hidden_object_boards/earlier/picture_boards.h"
+#include "hidden_object_boards/ispy_base_board.h"
 #include "ispy/sublocations/sub_location_factory.h"
 #include "minigames/puzzles/identikit/qv_photo_robot_board.h"
 #include "minigames/puzzles/joining_jigsaw/jigsaw_board.h"
@@ -50,6 +51,11 @@ std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) c
     if (type == "ISpyRiddle") return std::make_unique<ISpyRiddleBoard>(game, level.configPath, kNames);
     if (type == "ISpySound") return std::make_unique<ISpySoundBoard>(game, level.configPath, kPictures);
     if (type == "ISpyDogBoard") return std::make_unique<ISpyDogBoard>(game, level.configPath, kNames);
+    if (type == "ISpy_New_Test") {
+        auto board = std::make_unique<ISpyBaseBoard>(game, level.storyPath);
+        board->LoadScene(type, level.configPath, "interface/ispy_new.xml");
+        return board;
+    }
 
     // Puzzles
     constexpr const char* kTimed = "interface/minigames.xml";

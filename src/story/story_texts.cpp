@@ -13,10 +13,15 @@ namespace {
 
 /// A byte-order mark counts as a blank.
 std::string Trimmed(std::string_view text) {
-    constexpr std::string_view kMark = "\xEF\xBB\xBF";
-    std::string trimmed = Lark::Trim(text);
-    if (trimmed.starts_with(kMark)) return Trimmed(trimmed.substr(kMark.size()));
-    return trimmed.ends_with(kMark) ? Trimmed(trimmed.substr(0, trimmed.size() - kMark.size())) : trimmed;
+    constexpr std::string_view kBlanks[] = {" ", "\t", "\r", "\n", "\xEF\xBB\xBF"};
+    for (size_t before = text.npos; text.size() != before;) {
+        before = text.size();
+        for (const std::string_view blank : kBlanks) {
+            if (text.starts_with(blank)) text.remove_prefix(blank.size());
+            if (text.ends_with(blank)) text.remove_suffix(blank.size());
+        }
+    }
+    return std::string(text);
 }
 
 std::vector<std::string_view> TagsIn(std::string_view head) {

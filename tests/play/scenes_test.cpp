@@ -2,11 +2,13 @@
 
 #include <gmock/gmock.h>
 
+#include "game/level_factory.h"
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/player_profile.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 
@@ -46,6 +48,19 @@ private:
     test::AppDriver& driver;
     QvISpyBoard& board;
 };
+
+TEST_F(Play, PlainSceneBoardLoadsItsScene) {
+    const std::string list = driver.home.Write(
+        "plain.xml", R"(<Level name="PLAIN" type="ISpy_New_Test" xml_cfg_path="scenes/arrival.xml"/>)");
+    const auto board = LevelFactory(app, list).CreateBoardByName("PLAIN");
+    ASSERT_NE(board, nullptr);
+    EXPECT_FALSE(dynamic_cast<ISpyBaseBoard&>(*board).GetScene().GetObjects().empty());
+
+    board->ResizeTo(app.GetScreenRect());
+    app.GetWidgetManager()->AddWidget(board.get());
+    driver.Click({500, 300});
+    app.GetWidgetManager()->RemoveWidget(board.get());
+}
 
 }  // namespace
 

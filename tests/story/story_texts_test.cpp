@@ -30,6 +30,15 @@ TEST(StoryTexts, BlankLinesEndBlocksAndCommentsDoNot) {
     EXPECT_EQ(texts.Find("ONE")->front().text, longText);
 }
 
+TEST(StoryTexts, AnyNumberOfByteOrderMarksIsBlank) {
+    const test::TempFolder folder;
+    std::string marks;
+    for (int count = 0; count < 200'000; ++count) marks += "\xEF\xBB\xBF ";
+    story::Texts texts;
+    texts.Load(folder.Write("lines.txt", marks + "ONE" + marks));
+    EXPECT_NE(texts.Find("ONE"), nullptr);
+}
+
 TEST(StoryTexts, TagsAreReadOnlyBeforeTheFirstColon) {
     const DialogLine line =
         DialogLine::Parse("Ann [next][yesno][mirror_h][no_mirror_v][mirror_v]: Hi [solo]: you");

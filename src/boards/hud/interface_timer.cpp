@@ -56,7 +56,7 @@ InterfaceTimer::~InterfaceTimer() {
 void InterfaceTimer::Tick() {
     UpdateGraphics(std::array{&circle1, &circle3}, kTimeStep);
     LevelTimer::Tick();
-    if (!warning) UpdateLowTimeSound();
+    if (!warning || GetRemaining() <= 0) UpdateLowTimeSound();
 }
 
 void InterfaceTimer::AddPenalty(int* counter, float seconds) {
