@@ -1,4 +1,4 @@
-"""What the hidden-object levels add to their rooms: a close-up, a shard, darkness, mist and a lens."""
+"""What the hidden-object levels add to their rooms: a close-up, a shard, darkness, mist, a lens and the mirror."""
 
 from PIL import Image
 
@@ -65,7 +65,23 @@ def wand_cursor():
     return canvas
 
 
+def mirror_frame():
+    canvas = Canvas(300, 400)
+    canvas.ellipse(150, 200, 134, 184, NIGHT, linear(0, 0, 300, 400, GOLD, darker(BRASS)), 28)
+    return shadowed(embossed(canvas.picture(), 4))
+
+
+def panes():
+    """The mirror's glass, in quarters."""
+    glass = Canvas(240, 340)
+    glass.ellipse(120, 170, 120, 170, linear(0, 0, 240, 340, CREAM, MANA, "#ffffff", darker(MANA)))
+    glass.path("M40 150 L150 40 M60 260 L200 120", None, "#ffffff90", 10)
+    return [glass.picture().crop((x, y, x + 120, y + 170)) for y in (0, 170) for x in (0, 120)]
+
+
 def make(out):
-    for draw in (trunk, shard, candlelight, mist, lens_mask, lens):
+    for index, pane in enumerate(panes()):
+        save(pane, out / "scenes" / f"pane{index}")
+    for draw in (trunk, shard, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
     save(wand_cursor(), out / "interface/cursor_wand")

@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kFaultSignals[] = {SIGSEGV, SIGBUS, SIGILL, SIGFPE, SIGTRAP, SIGABRT};
 constexpr size_t kFaultStackSize = 512 * 1024;
-constexpr unsigned kStepSeconds = 4;
+constexpr unsigned kStepSeconds = 10;
 constexpr size_t kMostFrames = 64;
 
 struct FaultKind {

@@ -186,6 +186,24 @@ TEST_F(Play, QvISpyMini) {
     LeaveWon();
 }
 
+TEST_F(Play, TheFinaleFreesOrloAndLeadsToTheMap) {
+    auto& board = Enter<QvMiniIspyBoard>("FINALE");
+    const ScenePlayer player(driver, board);
+    for (const char* name : {"pane0", "pane1", "pane2", "pane3"}) {
+        Snap(name);
+        const ispy::Object& pane = player.Named(name);
+        driver.Drag(PointOn(board.GetController(), pane), CenterOf(pane.drag->dropArea));
+        driver.FastForward(100);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
+    driver.FastForward(5000);
+    driver.Click(kCorner);
+    driver.FastForward(5000);
+    Snap("freed");
+    LeaveWon();
+    EXPECT_EQ(app.GetCurrentBoard(), nullptr);
+}
+
 TEST_F(Play, MiniSceneCanBeSkipped) {
     auto& board = Enter<QvMiniIspyBoard>("STAGE_PROPS");
     Click(*board.skipButton);
