@@ -97,6 +97,10 @@ int DialogSequence::AddStoryDialog(const std::string& name) {
     return GetDialogCount() - 1;
 }
 
+void DialogSequence::AppendToLastGroup(int index, const std::string& text) {
+    if (!GetGroups(index).empty()) dialogs[index].groups.back().frames.front().text += text;
+}
+
 std::string DialogSequence::GetDialogName(int index) const {
     return index >= 0 && index < GetDialogCount() ? dialogs[index].name : "";
 }

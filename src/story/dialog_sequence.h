@@ -37,6 +37,8 @@ public:
     void AddDialog(const SimpleXmlNode& node);
     /// Adds the story's block of that name, unless it is there already. Its index, or -1 when there is none.
     int AddStoryDialog(const std::string& name);
+    /// Lengthens the first bubble of a dialog's last group, if there is one.
+    void AppendToLastGroup(int index, const std::string& text);
 
     [[nodiscard]] int GetDialogCount() const { return static_cast<int>(dialogs.size()); }
     /// Empty for an index that names no dialog, as is the next.

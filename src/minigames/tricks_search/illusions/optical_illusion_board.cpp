@@ -95,10 +95,8 @@ void OpticalIllusionBoard::ShowNextPhotographerFrame() {
 void OpticalIllusionBoard::Answer(const std::string& text) {
     // The start dialog's buttons report here too.
     if (!gameplayStarted) return;
-    // The second pass ends by quoting the answer. The dialogs are this board's own to change.
-    if (const auto secondPass = dialogs.GetGroups(sequence + kIllusions);
-        sequence < kIllusions && !secondPass.empty())
-        const_cast<DialogFrame&>(secondPass.back().frames.front()).text += text;
+    // The second pass ends by quoting the answer.
+    if (sequence < kIllusions) dialogs.AppendToLastGroup(sequence + kIllusions, text);
     NextIllusion();
 }
 
