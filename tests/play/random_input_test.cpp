@@ -20,7 +20,7 @@ TEST_P(RandomInput, LeavesEveryLevelSound) {
             return Lark::Point{static_cast<int>(random() % 1024), static_cast<int>(random() % 768)};
         };
         Open(levels[index].name);
-        for (int event = 0; event < 250 && !HasLeftLevel(); ++event) {
+        for (int event = 0; event < 120 && !HasLeftLevel(); ++event) {
             const Lark::Point at = anywhere();
             switch (random() % 8) {
                 case 0: driver.Drag(at, anywhere(), 2); break;

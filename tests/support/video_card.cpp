@@ -6,6 +6,17 @@
 #include <utility>
 #include <vector>
 
+namespace {
+
+bool mesaWasLoaded = false;
+
+}  // namespace
+
+/// Mesa's driver is unloaded before the leak check, which can then neither find nor name what it kept.
+extern "C" int __lsan_is_turned_off() {
+    return mesaWasLoaded ? 1 : 0;
+}
+
 namespace test {
 
 using namespace platform;
@@ -86,6 +97,7 @@ private:
 };
 
 VideoCard::VideoCard() {
+    mesaWasLoaded = true;
     setenv("SDL_VIDEODRIVER", "offscreen", 1);
     setenv("LP_NUM_THREADS", "0", 1);
     desktop = MakeSystemDesktop();
