@@ -2,6 +2,7 @@
 #include <set>
 
 #include "base/xml/simple_xml.h"
+#include "boards/dialogs/focus_restart_dialog.h"
 #include "graphic/geometry_helpers.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
 #include "minigames/tricks_search/card_illusion/focus_board.h"
@@ -12,6 +13,7 @@
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "support/plain_board.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
@@ -181,6 +183,24 @@ TEST_F(Play, FindDifferenceIsLostByQuickMisses) {
 
 TEST_F(Play, SeerTrickIsSkipped) {
     Click(*Enter<Trick5Board>("PARLOUR_WORDS").GetDialogs().skipButton);
+    LeaveWon();
+}
+
+TEST_F(Play, TryAgainRestartsASeerTrick) {
+    auto& finished = Enter<Trick5Board>("PARLOUR_WORDS");
+    ClickUntil(driver, [&] { return finished.IsPaused(); });
+    ASSERT_TRUE(finished.IsOver());
+    driver.FastForward(1500);
+    const auto* dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog->FindControl("try_again_button"));
+    driver.FastForward(2000);
+    EXPECT_FALSE(HasLeftLevel());
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
+
+    auto& fresh = dynamic_cast<Trick5Board&>(*app.GetCurrentBoard());
+    EXPECT_FALSE(fresh.IsOver());
+    ClickUntil(driver, [&] { return fresh.IsPaused(); });
     LeaveWon();
 }
 

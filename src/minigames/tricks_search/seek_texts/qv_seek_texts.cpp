@@ -40,7 +40,6 @@ void QvSeekTexts::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& /*
     angle = ToRadians(root.GetFloat("angle"));
     mainText.emplace(root, root.GetInt("align"));
     mainText->picture->SetRotation(angle);
-    mainText->picture->SetPivot({});
     KeepCommonWords(XmlReadColor(root, "locked_color"));
     total = mainText->words.size();
     if (!pages.empty()) ShowLayer(pages.front().layer, true);
@@ -97,7 +96,6 @@ void QvSeekTexts::LaunchWord(const std::u16string& word, const Lark::Rect& click
     auto flier = std::make_unique<graphic::ScaledMultilineImageText>(page.GetFont());
     flier->SetColor({page.color.red, page.color.green, page.color.blue, 255});
     flier->SetText(word);
-    flier->SetPivot({});
 
     const Lark::PointF landing =
         mainText->GetMatrix().TransformPoint(ToPointF(CenterOf(mainText->words.at(word).front())));
