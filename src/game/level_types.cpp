@@ -42,7 +42,7 @@
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) const {
-    [[maybe_unused]] const std::string& type = level.type;
+    const std::string& type = level.type;
     // Scenes
     constexpr const char* kNames = "interface/classic.xml";
     constexpr const char* kPictures = "interface/ispy_contour.xml";
@@ -89,7 +89,7 @@ LevelFactory2::LevelFactory2(GameServices& game, const std::string& path) : Leve
 }
 
 std::unique_ptr<BaseBoard> LevelFactory2::CreateBoard(const LevelRecord& level) const {
-    [[maybe_unused]] const std::string& type = level.type;
+    const std::string& type = level.type;
     // Scenes
     if (type.find("QvISpy") != std::string::npos) return CreateSceneBoard(game, level);
 
