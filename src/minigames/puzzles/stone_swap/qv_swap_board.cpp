@@ -61,7 +61,10 @@ void QvSwapBoard::LoadStones(const SimpleXml& meta) {
 void QvSwapBoard::ClickCell(size_t cell) {
     if (!selected) {
         selected = cell;
-        selectionParticles.emplace_back(selectionPrototype.Clone())->MoveTo(blocks[cell].position);
+        ParticlesWrapper& mark = *selectionParticles.emplace_back(selectionPrototype.Clone());
+        mark.MoveTo(blocks[cell].position);
+        // Nothing else shows the selection, so it is drawn even for a player who wants no eye candy.
+        mark.system.mandatory = true;
         return;
     }
     const size_t other = *std::exchange(selected, {});
