@@ -3,6 +3,7 @@
 #include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
 #include "play/play_driver.h"
+#include "support/project_paths.h"
 
 namespace {
 
@@ -35,3 +36,18 @@ TEST_F(Play, MenuLeadsToOptionsJournalAndMap) {
 }
 
 }  // namespace
+
+TEST(Splash, ShowsTheLogoInTheMiddleAndLeadsToTheMenu) {
+    test::AppDriver driver(test::BinaryDir() + "/game");
+    const auto& app = driver.Launch<Tallis2App>();
+    driver.FastForward(1200);
+    const auto isLit = [&](int left, int right) {
+        for (int x = left; x < right; x += 4) {
+            if ((driver.PixelAt({x, 350}) & 0xFF0000) > 0x800000) return true;
+        }
+        return false;
+    };
+    EXPECT_TRUE(isLit(300, 512) && isLit(512, 724));
+    EXPECT_TRUE(driver.AdvanceUntil(
+        [&] { return dynamic_cast<QvMainMenu*>(app.GetCurrentScreen()) != nullptr; }, 5000));
+}

@@ -13,6 +13,7 @@ MenuScreen::MenuScreen(BaseApp& app, const std::string& path, Kind kind) : Board
     }
     if (kind == Kind::Overlay) return;
     translucent = !background;
+    if (!background) MoveTo({0, 0});
     progress = 0;
 }
 
