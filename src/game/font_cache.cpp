@@ -13,6 +13,8 @@ Lark::ImageFont* FontCache::Get(const std::string& path) {
     lock.unlock();
     auto font = std::make_unique<Lark::ImageFont>(host, path);
     if (!font->IsLoaded()) Lark::WarnAboutFile(path, "the font is missing or damaged");
+    // Threads that share a prepared font only read it.
+    font->Prepare();
     lock.lock();
     return fonts.try_emplace(path, std::move(font)).first->second.get();
 }

@@ -80,7 +80,8 @@ std::u16string ImageFont::LookupDefine(std::u16string_view name) const {
 }
 
 void ImageFont::Prepare() {
-    if (!activeLayersValid && IsLoaded()) BuildActiveLayers();
+    if (activeLayersValid) return;
+    if (IsLoaded()) BuildActiveLayers();
     activeLayersValid = true;
 }
 
