@@ -21,6 +21,8 @@ from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
 SAMPLE = TOOLS.parent / "sample"
+# The worked example of this page is loaded by a test, so the things that it names are drawn too.
+GUIDE = TOOLS.parent / "docs" / "data-files.md"
 TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
 # Music is streamed from the disk, and the archive does not serve paths that the game begins with "./".
 LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
@@ -100,7 +102,7 @@ def main():
     del files[Path("CMakeLists.txt")]
     with concurrent.futures.ProcessPoolExecutor() as pool:
         files |= run_recipes(pool, arguments.cache)
-        texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES]
+        texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES] + [GUIDE]
         files |= draw_named_things(pool, arguments.cache, texts)
 
     copy_all({name: file for name, file in files.items() if is_loose(name)}, arguments.out)
