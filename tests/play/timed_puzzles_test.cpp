@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kSeeds[] = {1, 2};
+constexpr int kSeeds[] = {1, 2, 3};
 constexpr Lark::Point kHintButton{215, 560};
 constexpr Lark::Point kClueButton{512, 539};
 /// Two clicks so far apart are no double click.
@@ -130,7 +130,15 @@ TEST_F(Play, NormalJigsaw) {
                                              [](const auto& piece) { return !piece->placed; });
             TurnUpright(driver, top.picture, ToPoint(top.picture.center));
             Carry(driver, ToPoint(top.picture.center), CenterOf(top.GetEndRect()) + Lark::Point{9, -9});
-            if (placed == 6) Snap("middle");
+            if (placed == 6) {
+                Snap("middle");
+                // The button is back once the first hint has gone, and points at a piece still loose.
+                const std::vector<Lark::Rect> later = AskForHint(driver, board);
+                EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
+                    return !piece->placed && later == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
+                }));
+                driver.FastForward(kClickGap);
+            }
         }
         AwaitClue(driver, board);
         Snap("clue");
@@ -224,6 +232,22 @@ TEST_F(Play, TextFall) {
         for (int found = 1; found <= 8; ++found) {
             ClickWord(driver, board, true);
             EXPECT_EQ(board.GetProgress().found, found);
+            if (found <= 2) {
+                // Asked while the word just found still flies to its picture, and again once the first is over.
+                ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetGeneralHint().IsShown(); }));
+                std::vector<Lark::Rect> hint = AskForHint(driver, board);
+                if (hint.empty()) {
+                    // No word to find was in view, and so the button is still to be had.
+                    ASSERT_TRUE(driver.AdvanceUntil([&] { return FindWord(board, true) != nullptr; }));
+                    hint = AskForHint(driver, board);
+                }
+                ASSERT_EQ(hint.size(), 1u) << "the hint button has not come back";
+                const auto& shown = board.GetVisualizer().GetShown();
+                const auto lit = std::ranges::find(shown, hint[0], &textfall::Visual::GetScreenRect);
+                ASSERT_NE(lit, shown.end());
+                EXPECT_TRUE((*lit)->word.correct && board.GetNames().Contains((*lit)->word.text))
+                    << "the hint lights " << (*lit)->word.text << ", which is no word to find";
+            }
             driver.FastForward(kClickGap);
             if (found == 3) Snap("middle");
         }
@@ -234,12 +258,35 @@ TEST_F(Play, TextFall) {
 }
 
 TEST_F(Play, ATimedPuzzleIsLostWhenItsTimeRunsOut) {
-    auto& board = Enter<JigsawBoard>("OWL_PICTURE");
-    const_cast<InterfaceTimer&>(board.GetTimer()).limit = board.GetTimer().elapsed + 1;
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsTimeUp(); }, 2000));
-    driver.FastForward(4000);
-    driver.Click(kCorner);
-    driver.FastForward(500);
-    EXPECT_EQ(app.GetCurrentBoard(), nullptr);
-    EXPECT_FALSE(app.GetProfile().IsLevelCompleted("OWL_PICTURE"));
+    struct Case {
+        const char* level;
+        int seconds;  ///< The level's time.
+    };
+    for (const auto& [name, seconds] : {Case{"OWL_PICTURE", 420}, {"FAIR_PICTURE", 360}, {"CASTLE_TILES", 300},
+                                        {"SPELL_BOOK", 300}, {"WHISPERS", 240}}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        driver.FastForward(4000);
+        ReadOn(4000);
+        auto& board = dynamic_cast<TimedBoard&>(*app.GetCurrentBoard());
+        if (auto* seek = dynamic_cast<WordSeekBoard*>(&board)) {
+            // Its clock starts with the lesson that follows the first word.
+            DragOver(driver, seek->GetField(), seek->GetField().GetFirstUnfound()->cells);
+            ReadOn();
+        }
+        // Help that comes up meanwhile stops the clock until it is read.
+        for (int read = 0; read < 5 && !board.IsTimeUp(); ++read) {
+            ASSERT_TRUE(driver.AdvanceUntil(
+                [&] { return board.IsTimeUp() || board.IsStoryOrTutorialShowing(); }, (seconds + 5) * 1000));
+            ReadOn();
+        }
+        ASSERT_TRUE(board.IsTimeUp());
+        EXPECT_GT(board.GetTimer().elapsed, seconds - 5) << "it ran out early";
+        driver.FastForward(4000);
+        Snap(std::string(name) + "-time up");
+        driver.Click(kCorner);
+        driver.FastForward(500);
+        EXPECT_EQ(app.GetCurrentBoard(), nullptr);
+        EXPECT_FALSE(app.GetProfile().IsLevelCompleted(name));
+    }
 }

@@ -96,7 +96,8 @@ void TextFallBoard::CountMiss(Lark::Point place) {
 }
 
 std::vector<Lark::Rect> TextFallBoard::FindHint() const {
-    const Visual* visual = visualizer.FirstCorrectGraphic();
+    // A word that was found still flies to its picture for a while, and clicking it would be a miss.
+    const Visual* visual = visualizer.FirstWordToFind();
     if (!visual) return {};
     return {visual->GetScreenRect()};
 }

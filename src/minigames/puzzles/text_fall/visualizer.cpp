@@ -77,6 +77,12 @@ const Visual* Visualizer::FirstCorrectGraphic() const {
     return found == shown.end() ? nullptr : found->get();
 }
 
+const Visual* Visualizer::FirstWordToFind() const {
+    const auto found =
+        std::ranges::find_if(shown, [this](const auto& visual) { return words.IsRemaining(visual->word); });
+    return found == shown.end() ? nullptr : found->get();
+}
+
 void Visualizer::FlyToPicture(Visual& visual, Lark::PointF target) const {
     visual.FlyTo(target, correctTrail);
     visual.Add<graphic::AlphaEffector>({0, 1}, visual.color.alpha, 0);

@@ -19,6 +19,8 @@ public:
     [[nodiscard]] Visual* HitTest(int x, int y) const;
     /// Null when no listed word is shown. One that was found counts until its time is over.
     [[nodiscard]] const Visual* FirstCorrectGraphic() const;
+    /// The oldest shown word that is still to be found; null when there is none.
+    [[nodiscard]] const Visual* FirstWordToFind() const;
 
     void FlyToPicture(Visual& visual, Lark::PointF target) const;
     void FallAway(Visual& visual) const;

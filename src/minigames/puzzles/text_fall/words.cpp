@@ -35,6 +35,10 @@ bool Words::RemoveRemaining(const std::string& text) {
     return true;
 }
 
+bool Words::IsRemaining(const WordRecord& word) const {
+    return std::ranges::any_of(remaining, [&](const Entry* entry) { return &entry->word == &word; });
+}
+
 void Words::SetWordColor(int index, const Lark::Color& color) {
     entries[index].word.color = entries[index].twin.color = color;
 }

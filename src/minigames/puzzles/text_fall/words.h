@@ -37,6 +37,8 @@ public:
     [[nodiscard]] std::string GetWord(int index) const override { return remaining[index]->word.text; }
     /// False when no remaining word has that text.
     bool RemoveRemaining(const std::string& text);
+    /// A listed word that has not been found yet; never a twin or a decoy.
+    [[nodiscard]] bool IsRemaining(const WordRecord& word) const;
     /// Of a listed word and its twin.
     void SetWordColor(int index, const Lark::Color& color);
 
