@@ -112,7 +112,6 @@ void QvISpyBoard::LoadLevel(const std::string& type, const SimpleXml& meta, cons
     taskPanel->SelectTab();
     if (inventory->GetTab())
         inventory->GetTab()->SetDisabled(meta.GetRoot("Interface").GetBool("lock_inventory"));
-    if (closeButton) closeButton->SetVisible(false);
 
     controller->penaltyThreshold = kMissThatPullsCursor;
     hintPaths.start = FlightStart::Flask;

@@ -245,3 +245,49 @@ TEST_F(Play, PuzzleCloseUps) {
     slide({1, 0}, {1, 2});
     LeaveWon();
 }
+
+TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const ispy::Flags& flags = board.GetScene().flags;
+    constexpr Point kToyBox{505, 565};
+    constexpr Point kFuseBox{750, 400};
+    const auto open = [&](Point gate, const char* closeUp) {
+        driver.Click(gate);
+        driver.FastForward(1500);
+        EXPECT_TRUE(flags.HasFlag(std::string("[sublocation_") + closeUp + "]")) << closeUp << " did not open";
+    };
+    const auto skip = [&] {
+        const Lark::Widget& button = *board.skipButton;
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return button.visible && !button.disabled; }, 45'000))
+            << "the skip button never charges";
+        Click(button);
+        driver.FastForward(1500);
+    };
+
+    open(kToyBox, "cars");
+    const Lark::Widget* close = board.FindPanelButton(kCloseId);
+    ASSERT_TRUE(close && close->visible);
+    Snap("cars");
+    Click(*close);
+    driver.FastForward(1500);
+    EXPECT_FALSE(flags.HasFlag("[sublocation_cars]"));
+    EXPECT_FALSE(flags.HasFlag("car_free")) << "closing runs nothing";
+    EXPECT_FALSE(close->visible);
+
+    open(kToyBox, "cars");
+    skip();
+    EXPECT_FALSE(flags.HasFlag("[sublocation_cars]"));
+    EXPECT_TRUE(flags.HasFlag("car_free"));
+    EXPECT_FALSE(board.IsLevelCompleted()) << "one of two tasks is done";
+    driver.Click(kToyBox);
+    driver.FastForward(1500);
+    EXPECT_FALSE(flags.HasFlag("[sublocation_cars]")) << "the cars are free";
+
+    open(kFuseBox, "wires");
+    Snap("wires");
+    skip();
+    EXPECT_FALSE(flags.HasFlag("[sublocation_wires]"));
+    EXPECT_TRUE(flags.HasFlag("light_on"));
+    EXPECT_FALSE(flags.HasFlag("alarm_rang"));
+    LeaveWon();
+}

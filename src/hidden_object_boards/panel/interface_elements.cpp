@@ -80,6 +80,8 @@ void QvInterfaceElements::LoadPanel(const SimpleXml& meta, const SimpleXml& docu
         decorations.push_back({game.LoadImageForDisplay(node.GetString("path")), ReadXmlPoint(node)});
     for (const SimpleXmlNode& node : TakenFor(kind, document.GetRoot("Button")))
         buttons.push_back(std::make_unique<IFaceButton>(node, &listener));
+    // It slides in only while a close-up that it can close is open, on the boards that have close-ups.
+    if (IFaceButton* close = FindPanelButton(kCloseId)) close->SetVisible(false);
     book = std::make_unique<Book>(document.GetRoot("Book"), &listener);
     sphere.Load(document.GetRoot("Sphere"));
 
