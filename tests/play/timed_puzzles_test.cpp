@@ -80,6 +80,8 @@ TEST_F(Play, Jigsaw) {
         Seed(seed);
         auto& board = Enter<JigsawBoard>("OWL_PICTURE");
         const auto& pieces = board.GetPieces().GetAll();
+        EXPECT_EQ(board.GetProgress().found, 0);
+        EXPECT_EQ(board.GetProgress().total, 9);
         Snap("start");
         // From the top of the heap down, each piece goes to its place in a picture on the lower right.
         for (int index = 8; index >= 0; --index) {
@@ -105,6 +107,7 @@ TEST_F(Play, Jigsaw) {
             const Lark::Point slip{index % 2 ? 9 : -9, 0};
             Carry(driver, picture.GetCorner() + grip,
                   last + Lark::Point{index % 3 - 2, index / 3 - 2} * 130 + grip + slip);
+            EXPECT_EQ(board.GetProgress().found, index == 8 ? 0 : 9 - index) << "the counter counts the joined";
             if (index == 4) Snap("middle");
         }
         Snap("end");

@@ -40,9 +40,11 @@ TEST_F(TimedPuzzles, PiecesJoinUpToTheThresholdAndOnlyUpright) {
     EXPECT_EQ(carry(left, {95, 100}), 0u);
     right.RotateQuarters(3);
     EXPECT_FALSE(pieces.IsAssembled());
+    EXPECT_EQ(pieces.CountJoined(), 0);
     EXPECT_EQ(carry(left, {95, 100}), 1u);
     EXPECT_EQ(right.GetCorner(), (Lark::Point{115, 100}));
     EXPECT_TRUE(pieces.IsAssembled());
+    EXPECT_EQ(pieces.CountJoined(), 2) << "either end of a join counts";
 
     carry(right, {300, 300});
     EXPECT_FALSE(pieces.IsAssembled());

@@ -11,6 +11,9 @@ public:
     JigsawBoard(GameServices& game, const std::string& configPath, const std::string& interfacePath);
 
     [[nodiscard]] const Pieces& GetPieces() const { return pieces; }
+    [[nodiscard]] Progress GetProgress() const override {
+        return {pieces.CountJoined(), static_cast<int>(pieces.GetAll().size())};
+    }
 
     void Update() override;
     void DrawBoard(Lark::Graphics* g) override;

@@ -114,6 +114,14 @@ bool Pieces::IsAssembled() const {
     return group.size() == pieces.size();
 }
 
+int Pieces::CountJoined() const {
+    return static_cast<int>(std::ranges::count_if(pieces, [this](const auto& piece) {
+        return std::ranges::any_of(pieces, [&](const auto& other) {
+            return Holds(*piece, *other) || Holds(*other, *piece);
+        });
+    }));
+}
+
 void Pieces::TakePiece(Lark::Point point) {
     held = PieceAt(point);
     if (held) grabOffset = point - held->picture.GetCorner();

@@ -38,6 +38,8 @@ public:
     [[nodiscard]] Piece* PieceAt(Lark::Point point) const;
     /// All pieces lie upright, in one group.
     [[nodiscard]] bool IsAssembled() const;
+    /// Those that are joined to at least one other.
+    [[nodiscard]] int CountJoined() const;
 
     void TakePiece(Lark::Point point);
     void DragPiece(Lark::Point point);
