@@ -170,6 +170,7 @@ TEST_F(Play, SwapPuzzle) {
             EXPECT_GT(board.GetProgress().found, moves);
         }
         EXPECT_EQ(board.GetScore() - score, 300 * astray);
+        EXPECT_EQ(board.GetStatValue(0), board.GetScore()) << "the tally shows the score";
         AwaitClue(driver, board);
         driver.Click(kClueButton);
         LeaveWon();
@@ -206,6 +207,8 @@ TEST_F(Play, WordSeek) {
             EXPECT_EQ(board.GetProgress().found, found + 1);
         }
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }));
+        EXPECT_EQ(board.GetStatValue(0), 7 * 300) << "the tally shows the score";
+        EXPECT_GT(board.GetStatValue(4), 0) << "and a bonus for the time left";
         driver.FastForward(3000);
         Snap("tally");
         driver.Click({512, 400});

@@ -13,6 +13,9 @@
 namespace {
 
 constexpr int kPointsPerMove = 300;
+constexpr int kScoreStat = 0;
+constexpr int kTimeBonusStat = 4;
+constexpr float kBonusPerSecond = 10;
 constexpr int kDoubleClickUpdates = 45;
 constexpr float kDoubleClickReach = 4;
 
@@ -39,6 +42,11 @@ ImageHandle TimedBoard::LoadPicture(const char* element) const {
 void TimedBoard::RegisterSound(const std::string& name) const {
     AbstractSoundSystem& sounds = game.GetSoundSystem();
     if (!sounds.IsLoaded(name)) sounds.LoadSound("sounds/" + name + ".ogg", name);
+}
+
+int TimedBoard::GetStatValue(int index) const {
+    if (index == kScoreStat) return score.score;
+    return index == kTimeBonusStat ? Lark::Trunc(timer.GetRemaining() * kBonusPerSecond) : 0;
 }
 
 void TimedBoard::OnMouseDown(int atX, int atY, int clicks) {

@@ -24,9 +24,6 @@ constexpr Lark::PointF kSparkleShift{-3, 10};
 /// A player who has found this many words needs no word about the hints.
 constexpr int kWordsThatShowSkill = 2;
 
-constexpr int kHintsLeftStat = 0;
-constexpr int kTimeBonusStat = 4;
-constexpr float kBonusPerSecond = 10;
 
 WordSeekField LoadField(const SimpleXml& config) {
     std::vector<std::u16string> words;
@@ -186,11 +183,6 @@ void WordSeekBoard::UpdateAutoHelp() {
 bool WordSeekBoard::IsLevelCompleted() const {
     return config.IsOk() && field.GetFoundCount() >= field.GetWordCount() && letters.IsIdle() &&
            pictures.IsIdle();
-}
-
-int WordSeekBoard::GetStatValue(int index) const {
-    if (index == kHintsLeftStat) return minigameHint->usesLeft;
-    return index == kTimeBonusStat ? Lark::Trunc(timer.GetRemaining() * kBonusPerSecond) : 0;
 }
 
 void WordSeekBoard::Update() {

@@ -24,7 +24,6 @@ public:
     }
     [[nodiscard]] std::string GetGameName() const override { return "Wordseek"; }
     [[nodiscard]] bool IsLevelCompleted() const override;
-    [[nodiscard]] int GetStatValue(int index) const override;
 
     void StartGameplay() override;
     void Update() override;
