@@ -33,6 +33,7 @@ TEST_F(Play, TJ) {
     slide({0, 3}, {3, 3});
     slide({5, 4}, {5, 2});
     slide({1, 5}, {3, 5});
+    Snap("middle");
     slide({2, 0}, {2, 5});
     driver.FastForward(2000);
     EXPECT_FALSE(app.GetCurrentBoard()->IsLevelCompleted());
@@ -45,6 +46,7 @@ TEST_F(Play, TJ) {
 TEST_F(Play, Maze) {
     auto& board = Enter<MazeBoard>("CELLAR_MAZE");
     const MazeWalk& walk = board.GetWalk();
+    Snap("start");
     AwaitHint(driver, *board.progressHint);
     Click(*board.progressHint);
     EXPECT_TRUE(board.progressHint->disabled);
@@ -69,6 +71,7 @@ TEST_F(Play, QvFakels) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
         auto& board = Enter<QvFakelPuzzle>("TORCHES");
+        Snap("start");
         AwaitHint(driver, *board.progressHint);
         Click(*board.progressHint);
         driver.FastForward(1500);
@@ -79,6 +82,7 @@ TEST_F(Play, QvFakels) {
             if (!hint) break;
             driver.Drag(hint->first, hint->second);
             driver.FastForward(1900);
+            if (move == 1) Snap("middle");
         }
         Snap("end");
         LeaveWon();
@@ -89,6 +93,7 @@ TEST_F(Play, QvSwap) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
         auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+        Snap("start");
         AwaitHint(driver, *board.progressHint);
         Click(*board.progressHint);
         driver.FastForward(1500);
@@ -122,6 +127,7 @@ TEST_F(Play, QvSwapChars) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
         auto& board = Enter<QvSwapChars>("PRINTING_PRESS");
+        Snap("start");
         driver.Click({512, 354});
         AwaitHint(driver, *board.progressHint);
         Click(*board.progressHint);
@@ -140,6 +146,7 @@ TEST_F(Play, QvSwapChars) {
                 driver.Drag(first, second);
             }
             driver.FastForward(700);
+            if (move == 2) Snap("middle");
             ASSERT_LT(board.GetType().CountWrong(), wrong);
         }
         EXPECT_EQ(board.GetFoundCountText(), board.GetTotalCountText());
@@ -153,6 +160,7 @@ TEST_F(Play, QvJigSaw) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
         auto& board = Enter<JigSawIspy>("PLAYBILL");
+        Snap("start");
         AwaitHint(driver, *board.progressHint);
         Click(*board.progressHint);
         driver.FastForward(1300);

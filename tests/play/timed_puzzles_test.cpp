@@ -121,6 +121,7 @@ TEST_F(Play, NormalJigsaw) {
         Seed(seed);
         auto& board = Enter<NormalJigsawBoard>("FAIR_PICTURE");
         const auto& pieces = board.GetLogic().GetAll();
+        Snap("start");
         const std::vector<Lark::Rect> hint = AskForHint(driver, board);
         EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
             return hint == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
@@ -156,6 +157,7 @@ TEST_F(Play, SwapPuzzle) {
         auto& board = Enter<SwapPuzzleBoard>("CASTLE_TILES");
         const int astray = static_cast<int>(board.GetGrid().GetElements().size());
         const int score = board.GetScore();
+        Snap("start");
         for (int moves = 0; !board.GetGrid().IsEmpty(); ++moves) {
             ASSERT_LT(moves, astray);
             std::vector<Lark::Rect> move = AskForHint(driver, board);
@@ -169,6 +171,7 @@ TEST_F(Play, SwapPuzzle) {
             driver.FastForward(kClickGap);
             EXPECT_GT(board.GetProgress().found, moves);
         }
+        Snap("end");
         EXPECT_EQ(board.GetScore() - score, 300 * astray);
         EXPECT_EQ(board.GetStatValue(0), board.GetScore()) << "the tally shows the score";
         AwaitClue(driver, board);
@@ -228,6 +231,7 @@ TEST_F(Play, TextFall) {
         Snap("story");
         ReadOn(4000);
         auto& board = dynamic_cast<textfall::TextFallBoard&>(*app.GetCurrentBoard());
+        Snap("start");
         for (int miss = 0; miss < 3; ++miss) {
             EXPECT_LT(board.GetTimer().elapsed, 30);
             ClickWord(driver, board, false);
@@ -257,6 +261,7 @@ TEST_F(Play, TextFall) {
             driver.FastForward(kClickGap);
             if (found == 3) Snap("middle");
         }
+        Snap("end");
         AwaitClue(driver, board);
         driver.Click(kClueButton);
         LeaveWon();
