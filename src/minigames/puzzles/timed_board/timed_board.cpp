@@ -87,7 +87,10 @@ void TimedBoard::Reward(Lark::PointF place) {
 
 void TimedBoard::OnSolved() {
     // A file that did not load leaves nothing to do, which is no win.
-    if (config.IsOk() && !IsTimeUp() && IsPlayAllowed() && !std::exchange(solved, true)) ShowClue();
+    if (!config.IsOk() || IsTimeUp() || !IsPlayAllowed() || std::exchange(solved, true)) return;
+    // The clue stops the board, and a score caught in the middle of its pop would stay swollen behind it.
+    score.FinishAnimations();
+    ShowClue();
 }
 
 void TimedBoard::OnFinishEffectDone() {
