@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "boards/base_board.h"
 #include "boards/dialogs/game_menu_board.h"
@@ -37,25 +38,47 @@ constexpr char kContradictions[] = R"(
 TEST(BrokenPuzzles, TheLevelCanStillBeLeft) {
     test::TempFolder data;
     std::filesystem::copy(test::BinaryDir() + "/game", data.Path(), std::filesystem::copy_options::recursive);
+    // Each type twice: with contradictions, and with nothing at all (no words, no torches, no exit).
     std::string levels;
-    for (const std::string type : kTypes)
-        levels += "<Level name='" + type + "' type='" + type + "' xml_cfg_path='broken.xml'/>";
+    std::vector<std::string> names;
+    for (const std::string file : {"broken", "empty"}) {
+        for (const std::string type : kTypes) {
+            names.push_back(type + " " + file);
+            levels += "<Level name='" + names.back() + "' type='" + type + "' xml_cfg_path='" + file + ".xml'/>";
+        }
+    }
     data.Write("levels.xml", levels);
     data.Write("broken.xml", kContradictions);
     data.Write("broken_meta.xml", kContradictions);
+    data.Write("empty.xml", "<None/>");
+    data.Write("empty_meta.xml", "<None/>");
 
     test::AppDriver driver(data.Path());
     driver.arguments = " -nologo";
     driver.hasAudio = false;
     auto& app = driver.Launch<Tallis2App>();
-    for (const char* type : kTypes) {
+    for (const std::string& type : names) {
         SCOPED_TRACE(type);
         app.GotoLevel(type);
         driver.FastForward(300);
         ASSERT_NE(app.GetCurrentBoard(), nullptr);
         // A puzzle that is left without pieces counts as solved, and ends by itself.
         if (app.GetCurrentBoard()->IsLevelCompleted()) {
-            EXPECT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentLevelName() != type; }));
+            for (int round = 0; round < 20 && app.GetCurrentLevelName() == type; ++round) {
+                const auto* dialog = test::FindWidget<BoardDialog>(*app.GetWidgetManager());
+                if (dialog && dialog->FindControl("ok_button"))
+                    driver.Click(test::MiddleOf(*dialog->FindControl("ok_button")));
+                driver.FastForward(600);
+            }
+            EXPECT_NE(app.GetCurrentLevelName(), type);
+            continue;
+        }
+        // Without a time of its own a timed puzzle is lost at once, and a click leaves it.
+        if (app.GetCurrentBoard()->IsTimeUp()) {
+            driver.FastForward(2000);
+            driver.Click({512, 384});
+            driver.FastForward(600);
+            EXPECT_NE(dynamic_cast<LevelMap*>(app.GetCurrentScreen()), nullptr);
             continue;
         }
         driver.Drag({400, 300}, {500, 350});
