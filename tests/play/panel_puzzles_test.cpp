@@ -44,27 +44,30 @@ TEST_F(Play, TJ) {
 }
 
 TEST_F(Play, Maze) {
-    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
-    const MazeWalk& walk = board.GetWalk();
-    Snap("start");
-    AwaitHint(driver, *board.progressHint);
-    Click(*board.progressHint);
-    EXPECT_TRUE(board.progressHint->disabled);
-    driver.FastForward(5500);
-    Snap("hint");
-    AwaitHint(driver, *board.progressHint);
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+        const MazeWalk& walk = board.GetWalk();
+        Snap("start");
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        EXPECT_TRUE(board.progressHint->disabled);
+        driver.FastForward(5500);
+        Snap("hint");
+        AwaitHint(driver, *board.progressHint);
 
-    for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
-        // One cell at a time, since the panel covers those further south.
-        const auto [start, end] = walk.FindHint().front();
-        const Point run = end - start;
-        driver.Click(Point{512, 384} + Point{std::clamp(run.x, -200, 200), std::clamp(run.y, -200, 200)});
-        driver.FastForward(300);
-        if (leg == 9) Snap("middle");
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+        for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
+            // One cell at a time, since the panel covers those further south.
+            const auto [start, end] = walk.FindHint().front();
+            const Point run = end - start;
+            driver.Click(Point{512, 384} + Point{std::clamp(run.x, -200, 200), std::clamp(run.y, -200, 200)});
+            driver.FastForward(300);
+            if (leg == 9) Snap("middle");
+            ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+        }
+        Snap("end");
+        LeaveWon();
     }
-    Snap("end");
-    LeaveWon();
 }
 
 TEST_F(Play, QvFakels) {
@@ -180,42 +183,45 @@ TEST_F(Play, QvJigSaw) {
 }
 
 TEST_F(Play, QvPhotoRobot) {
-    auto& board = Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
-    const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
-    constexpr Point kLantern{512, 530};
-    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
-    const auto useHint = [&] {
-        AwaitHint(driver, *board.progressHint);
-        Click(*board.progressHint);
-        EXPECT_TRUE(board.progressHint->disabled);
-        AwaitHint(driver, *board.progressHint);
-    };
-    const auto step = [&](Point button) {
-        driver.Click(button);
-        driver.FastForward(500);
-    };
-    Snap("start");
-    driver.Drag(stocks[0], kLantern);
-    EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
-    useHint();
-    step(kLantern);
-    useHint();
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
+        const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
+        constexpr Point kLantern{512, 530};
+        const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
+        const auto useHint = [&] {
+            AwaitHint(driver, *board.progressHint);
+            Click(*board.progressHint);
+            EXPECT_TRUE(board.progressHint->disabled);
+            AwaitHint(driver, *board.progressHint);
+        };
+        const auto step = [&](Point button) {
+            driver.Click(button);
+            driver.FastForward(500);
+        };
+        Snap("start");
+        driver.Drag(stocks[0], kLantern);
+        EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
+        useHint();
+        step(kLantern);
+        useHint();
 
-    driver.Drag(stocks[0], {200, 450});
-    driver.FastForward(500);
-    for (const Point stock : stocks) driver.Drag(stock, kLantern);
-    driver.FastForward(2000);
-    Snap("loaded");
-    useHint();
-    step({919, 127});
-    EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-    step({781, 237});
-    EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
-    Snap("middle");
-    EXPECT_FALSE(board.IsLevelCompleted());
-    step({919, 347});
-    Snap("end");
-    LeaveWon();
+        driver.Drag(stocks[0], {200, 450});
+        driver.FastForward(500);
+        for (const Point stock : stocks) driver.Drag(stock, kLantern);
+        driver.FastForward(2000);
+        Snap("loaded");
+        useHint();
+        step({919, 127});
+        EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
+        step({781, 237});
+        EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
+        Snap("middle");
+        EXPECT_FALSE(board.IsLevelCompleted());
+        step({919, 347});
+        Snap("end");
+        LeaveWon();
+    }
 }
 
 TEST_F(Play, PuzzleCloseUps) {
