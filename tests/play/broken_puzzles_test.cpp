@@ -44,7 +44,8 @@ TEST(BrokenPuzzles, TheLevelCanStillBeLeft) {
     for (const std::string file : {"broken", "empty"}) {
         for (const std::string type : kTypes) {
             names.push_back(type + " " + file);
-            levels += "<Level name='" + names.back() + "' type='" + type + "' xml_cfg_path='" + file + ".xml'/>";
+            levels +=
+                "<Level name='" + names.back() + "' type='" + type + "' xml_cfg_path='" + file + ".xml'/>";
         }
     }
     data.Write("levels.xml", levels);

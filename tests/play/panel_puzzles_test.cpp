@@ -268,7 +268,8 @@ TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {
     const auto open = [&](Point gate, const char* closeUp) {
         driver.Click(gate);
         driver.FastForward(1500);
-        EXPECT_TRUE(flags.HasFlag(std::string("[sublocation_") + closeUp + "]")) << closeUp << " did not open";
+        EXPECT_TRUE(flags.HasFlag(std::string("[sublocation_") + closeUp + "]"))
+            << closeUp << " did not open";
     };
     const auto skip = [&] {
         const Lark::Widget& button = *board.skipButton;

@@ -107,7 +107,8 @@ TEST_F(Play, Jigsaw) {
             const Lark::Point slip{index % 2 ? 9 : -9, 0};
             Carry(driver, picture.GetCorner() + grip,
                   last + Lark::Point{index % 3 - 2, index / 3 - 2} * 130 + grip + slip);
-            EXPECT_EQ(board.GetProgress().found, index == 8 ? 0 : 9 - index) << "the counter counts the joined";
+            EXPECT_EQ(board.GetProgress().found, index == 8 ? 0 : 9 - index)
+                << "the counter counts the joined";
             if (index == 4) Snap("middle");
         }
         Snap("end");
@@ -139,7 +140,8 @@ TEST_F(Play, NormalJigsaw) {
                 // The button is back once the first hint has gone, and points at a piece still loose.
                 const std::vector<Lark::Rect> later = AskForHint(driver, board);
                 EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
-                    return !piece->placed && later == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
+                    return !piece->placed &&
+                           later == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
                 }));
                 driver.FastForward(kClickGap);
             }
@@ -243,7 +245,8 @@ TEST_F(Play, TextFall) {
             ClickWord(driver, board, true);
             EXPECT_EQ(board.GetProgress().found, found);
             if (found <= 2) {
-                // Asked while the word just found still flies to its picture, and again once the first is over.
+                // Asked while the word just found still flies to its picture, and again once the first is
+                // over.
                 ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetGeneralHint().IsShown(); }));
                 std::vector<Lark::Rect> hint = AskForHint(driver, board);
                 if (hint.empty()) {
@@ -273,8 +276,11 @@ TEST_F(Play, ATimedPuzzleIsLostWhenItsTimeRunsOut) {
         const char* level;
         int seconds;  ///< The level's time.
     };
-    for (const auto& [name, seconds] : {Case{"OWL_PICTURE", 420}, {"FAIR_PICTURE", 360}, {"CASTLE_TILES", 300},
-                                        {"SPELL_BOOK", 300}, {"WHISPERS", 240}}) {
+    for (const auto& [name, seconds] : {Case{"OWL_PICTURE", 420},
+                                        {"FAIR_PICTURE", 360},
+                                        {"CASTLE_TILES", 300},
+                                        {"SPELL_BOOK", 300},
+                                        {"WHISPERS", 240}}) {
         SCOPED_TRACE(name);
         Open(name);
         driver.FastForward(4000);

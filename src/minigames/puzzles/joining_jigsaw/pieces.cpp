@@ -116,9 +116,8 @@ bool Pieces::IsAssembled() const {
 
 int Pieces::CountJoined() const {
     return static_cast<int>(std::ranges::count_if(pieces, [this](const auto& piece) {
-        return std::ranges::any_of(pieces, [&](const auto& other) {
-            return Holds(*piece, *other) || Holds(*other, *piece);
-        });
+        return std::ranges::any_of(
+            pieces, [&](const auto& other) { return Holds(*piece, *other) || Holds(*other, *piece); });
     }));
 }
 

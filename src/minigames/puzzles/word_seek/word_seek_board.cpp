@@ -24,7 +24,6 @@ constexpr Lark::PointF kSparkleShift{-3, 10};
 /// A player who has found this many words needs no word about the hints.
 constexpr int kWordsThatShowSkill = 2;
 
-
 WordSeekField LoadField(const SimpleXml& config) {
     std::vector<std::u16string> words;
     for (SimpleXmlNode word = config.GetRoot("Word"); word; word.Next())
