@@ -8,6 +8,9 @@
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
 #include "play/scene_play.h"
+#include "story/dialog_sequence.h"
+#include "story/tutorial_sequence.h"
+#include "support/plain_board.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
@@ -122,11 +125,31 @@ TEST_F(Play, QvTrickMagicFace) {
         if (y == 245) Snap("half way");
     }
     EXPECT_TRUE(board.GetScene()->FindLayer("tobren_")->visible);
+
+    // The second stage opens its help topic, and waits for a click on the glass.
+    const TutorialSequence* help = nullptr;
+    ASSERT_TRUE(driver.AdvanceUntil([&] {
+        help = test::FindWidget<TutorialSequence>(*app.GetWidgetManager());
+        return help && help->IsShowing();
+    }));
+    EXPECT_EQ(help->GetSequenceIndex(), help->FindSequence("hand"));
+    driver.Advance(800);
+    Snap("help");
+    ReadOn();
     driver.FastForward(10'000);
     EXPECT_THAT(board.panel.GetText(), HasSubstr("click the glass")) << "this stage waits";
+
+    // The third plays a story dialog.
     driver.Click({512, 300});
+    const DialogSequence* dialog = nullptr;
+    ASSERT_TRUE(driver.AdvanceUntil([&] {
+        dialog = test::FindWidget<DialogSequence>(*app.GetWidgetManager());
+        return dialog && dialog->GetCurrentFrame();
+    }));
+    EXPECT_THAT(dialog->GetCurrentFrame()->text, HasSubstr("warm"));
     driver.Advance(600);
     Snap("end");
+    ReadOn();
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     LeaveWon();
 }

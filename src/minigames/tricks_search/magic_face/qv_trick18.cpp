@@ -120,9 +120,9 @@ void QvTrick18::StartStage(size_t index) {
     }
     for (const auto& effect : stage->effects) effect->Start();
     SetPanelText(stage->prompt);
-    if (stage->tutorial.starts_with(kHelpPrefix)) {
+    if (stage->tutorial.find(kHelpPrefix) != std::string::npos) {
         ShowTutorial(stage->tutorial.substr(kHelpPrefix.size()), false);
-    } else if (stage->tutorial.starts_with(kDialogPrefix)) {
+    } else if (stage->tutorial.find(kDialogPrefix) != std::string::npos) {
         PlayStoryDialog(stage->tutorial.substr(kDialogPrefix.size()));
     }
     game.PlaySound(stage->sound);
