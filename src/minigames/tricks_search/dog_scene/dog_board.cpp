@@ -7,6 +7,10 @@
 
 namespace {
 
+/// The menu and help buttons sit on the ceiling beam, clear of the scene and of the names.
+constexpr Lark::Point kButtonsCorner{12, 10};
+constexpr int kButtonsGap = 8;
+
 /// Returns its meta file.
 SimpleXml LoadScene(ispy::Level& scene, const std::string& path) {
     SimpleXml meta;
@@ -24,6 +28,15 @@ ISpyDogBoard::ISpyDogBoard(GameServices& game, const std::string& levelPath, con
     hud.ClearHintCounts();
     hud.items.total = names.GetTotal();
     hud.namedCallbacks["ClueLayerFound"] = [this](ispy::Object*, const std::string&) { ShowClue(); };
+    buttonsBar = &buttons;
+}
+
+void ISpyDogBoard::Resize(int newX, int newY, int newWidth, int newHeight) {
+    BaseBoard::Resize(newX, newY, newWidth, newHeight);
+    hud.OnResize(newWidth, newHeight);
+    FourStateButton& menu = *buttons.GetMenuButton();
+    menu.PlaceAt(kButtonsCorner.x, kButtonsCorner.y);
+    buttons.GetHelpButton()->PlaceAt(kButtonsCorner.x + menu.width + kButtonsGap, kButtonsCorner.y);
 }
 
 void ISpyDogBoard::Update() {

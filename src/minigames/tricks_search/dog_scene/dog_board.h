@@ -4,6 +4,7 @@
 #include <string>
 
 #include "boards/base_board.h"
+#include "boards/hud/buttons_bar.h"
 #include "hidden_object_boards/earlier/heads_up_interface.h"
 #include "hidden_object_boards/earlier/names_list.h"
 #include "minigames/tricks_search/dog_scene/dog_figure.h"
@@ -24,6 +25,7 @@ public:
     void OnMouseDrag(int atX, int atY) override;
     void OnMouseDown(int atX, int atY, int clicks) override;
     void OnMouseUp(int atX, int atY, int clicks) override;
+    void Resize(int newX, int newY, int newWidth, int newHeight) override;
 
     [[nodiscard]] std::string GetBoardKind() const override { return "ispy"; }
     [[nodiscard]] int GetStatValue(int index) const override { return hud.GetStatValue(index); }
@@ -35,5 +37,6 @@ private:
     DogFigure figure;
     ISpyNames names;
     Interface hud;
+    MinigamesButtons buttons{*this};
     Lark::Point pointer{-1, -1};
 };
