@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <set>
 
+#include "base/diag/warning.h"
 #include "base/xml/simple_xml.h"
 #include "boards/dialogs/focus_restart_dialog.h"
 #include "graphic/geometry_helpers.h"
@@ -179,6 +180,22 @@ TEST_F(Play, FindDifferenceIsLostByQuickMisses) {
     EXPECT_NEAR(board.GetTimer().GetRemaining(), before - 30, 1);
     ClickUntil(driver, [&] { return HasLeftLevel(); });
     EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
+}
+
+TEST_F(Play, FindDifferenceWithoutItsTimeCanBePlayed) {
+    Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    const Lark::WarningCapture warnings;
+    SimpleXml config;
+    config.Parse(R"(<OffsetLayer x="22" y="20" w="480" h="480"/><OffsetLayer x="522" y="20" w="480" h="480"/>
+                    <Difference x1="134" y1="58" x2="214" y2="138"/>)");
+    FindDifferenceBoard board(app, config, "interface/minigames.xml");
+    board.ResizeTo(app.GetScreenRect());
+    app.GetWidgetManager()->AddWidget(&board);
+    driver.FastForward(3000);
+    EXPECT_FALSE(board.IsTimeUp());
+    EXPECT_GT(board.GetTimer().GetRemaining(), 60);
+    EXPECT_TRUE(warnings.Mentions("no level time"));
+    app.GetWidgetManager()->RemoveWidget(&board);
 }
 
 TEST_F(Play, SeerTrickIsSkipped) {

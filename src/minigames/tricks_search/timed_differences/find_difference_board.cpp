@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "base/diag/warning.h"
 #include "base/xml/simple_xml.h"
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
@@ -22,6 +23,8 @@ constexpr float kQuickMissTime = 2;
 constexpr int kMissesPerPenalty = 3;
 constexpr float kPenaltySeconds = 30;
 constexpr int kMostCellsInLine = 256;
+/// For a file that gives none: without it the time would be up before the first click.
+constexpr float kDefaultLevelTime = 300;
 
 /// A side too short to be noticed grows at both ends.
 Lark::Rect Noticeable(Lark::Rect area) {
@@ -39,6 +42,13 @@ AnimationSpec LoadSprite(const SimpleXmlNode& node) {
             rows * columns, static_cast<float>(node.GetInt("fps"))};
 }
 
+float ReadLevelTime(const SimpleXml& config) {
+    const float seconds = config.GetRoot("leveltime").GetFloat("time");
+    if (seconds > 0) return seconds;
+    if (config.IsOk()) Lark::WarnAboutFile(config.GetPath(), "no level time; the clock gives five minutes");
+    return kDefaultLevelTime;
+}
+
 }  // namespace
 
 FindDifferenceBoard::FindDifferenceBoard(GameServices& game, const SimpleXml& config,
@@ -48,7 +58,7 @@ FindDifferenceBoard::FindDifferenceBoard(GameServices& game, const SimpleXml& co
       interfacePicture(game.LoadImageForDisplay(config.GetRoot("Interface").GetString("path"))),
       sprite(LoadSprite(config.GetRoot("Effect"))),
       spriteScale(ReadXmlFloatPoint(config.GetRoot("Effect"), "scalex", "scaley")),
-      timer(config.GetRoot("leveltime").GetFloat("time")),
+      timer(ReadLevelTime(config)),
       items(interfacePath),
       score(interfacePath),
       twinCursor(config.GetRoot("cursor").GetString("path")),
