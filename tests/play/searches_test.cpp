@@ -5,6 +5,7 @@
 #include "base/diag/warning.h"
 #include "boards/general_hint.h"
 #include "graphic/geometry_helpers.h"
+#include "graphic/particles/particle_flight.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
 #include "minigames/tricks_search/scene_differences/qv_fd_board.h"
 #include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
@@ -150,6 +151,26 @@ TEST_F(Play, QvSeekTexts) {
     LeaveWon();
 }
 
+/// Presses the hint, and returns the article nearest to where its flight comes to rest; the button must come
+/// back.
+std::string AuctionHint(test::AppDriver& driver, const QvAuction& board, const std::vector<std::string>& lots) {
+    const ParticleFlight& flight = board.GetHintFlight();
+    PressHint(driver, board);
+    Lark::PointF rest;
+    EXPECT_TRUE(driver.AdvanceUntil([&] {
+        const auto& trail = flight.trails[0];
+        if (trail.state == ParticleFlight::State::Flying) rest = trail.graphic->wrapper->system.position;
+        return trail.graphic && trail.state != ParticleFlight::State::Flying;
+    }));
+    EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }));
+    const auto distance = [&](const std::string& lot) {
+        const Lark::PointF place = ToPointF(PlaceOf(board, lot));
+        return std::hypot(place.x - rest.x, place.y - rest.y);
+    };
+    return *std::ranges::min_element(lots, {}, distance);
+}
+
 TEST_F(Play, QvAuction) {
     using Lesson = QvAuction::Lesson;
     const std::string clock = "clock_gold_sculpt_01";
@@ -168,10 +189,19 @@ TEST_F(Play, QvAuction) {
     ASSERT_EQ(board.GetLesson(), Lesson::Over);
     EXPECT_TRUE(board.GetScene()->FindLayer(clock + "_table")->visible);
 
-    ClickLayers(driver, board, {"crown", clock, "alarm_clock", "trumpet", "drum"});
+    // The cheapest of what the rows still need, at the price per row filled; when over the budget, the
+    // article whose sale helps the most rows.
+    const std::vector<std::string> lots = {"trophy", clock, "violin", "watch", "drum", "crown", "alarm_clock",
+                                           "trumpet"};
+    ClickLayers(driver, board, {"crown"});
+    EXPECT_EQ(AuctionHint(driver, board, lots), "alarm_clock");
+    ClickLayers(driver, board, {"alarm_clock"});
+    EXPECT_EQ(AuctionHint(driver, board, lots), "trumpet");
+    ClickLayers(driver, board, {clock, "trumpet", "drum"});
     driver.FastForward(6000);
     Snap("in debt");
     EXPECT_FALSE(board.IsLevelCompleted());
+    EXPECT_EQ(AuctionHint(driver, board, lots), "crown");
     ClickLayers(driver, board, {"crown"});
     Snap("end");
     EXPECT_THAT(warnings.Lines(), IsEmpty());

@@ -37,6 +37,7 @@ public:
 
     [[nodiscard]] const AuctionBook& GetBook() const { return book; }
     [[nodiscard]] Lesson GetLesson() const { return lesson; }
+    [[nodiscard]] const ParticleFlight& GetHintFlight() const { return *hintFlight; }
 
 private:
     struct Sounds {
