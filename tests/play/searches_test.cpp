@@ -74,8 +74,7 @@ TEST_F(Play, QvFindDiff) {
     ClickLayers(driver, board,
                 {"red_apple_right", "potted_plant_right", "playing_card_black_joker_left", "cat_left"});
     Snap("half way");
-    PressHint(driver, board);
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetGeneralHint().IsShown(); }));
+    ExpectHintToLight(driver, board, "violin_left");
     ClickLayers(driver, board, {"violin_left"});
     Snap("end");
     EXPECT_THAT(warnings.Lines(), IsEmpty());
