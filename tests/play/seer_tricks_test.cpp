@@ -115,21 +115,25 @@ TEST_F(Play, Trick5) {
 }
 
 TEST_F(Play, CardsCFTrickBoard) {
-    auto& board = Enter<cards_cf_trick::CardsCFTrickBoard>("PARLOUR_GROUPS");
-    const auto& table = board.GetTable();
-    const CardGraphic* mine = table.GetGroup(1)[7];
-    for (int deal = 0; deal < 3; ++deal) {
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsExplaining(); }));
-        driver.FastForward(800);
-        Snap("deal" + std::to_string(deal));
-        ClickUntil(driver, [&] { return !board.IsExplaining(); });
-        EXPECT_TRUE(mine->IsFaceUp());
-        for (int group = 0; group < 3; ++group) {
-            if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
+    // Whichever card of the middle group the player keeps in mind is the one the seer turns up.
+    for (const int place : {0, 4, 7}) {
+        SCOPED_TRACE(place);
+        auto& board = Enter<cards_cf_trick::CardsCFTrickBoard>("PARLOUR_GROUPS");
+        const auto& table = board.GetTable();
+        const CardGraphic* mine = table.GetGroup(1)[place];
+        for (int deal = 0; deal < 3; ++deal) {
+            ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsExplaining(); }));
+            driver.FastForward(800);
+            Snap(deal == 0 ? "start" : "deal" + std::to_string(deal));
+            ClickUntil(driver, [&] { return !board.IsExplaining(); });
+            EXPECT_TRUE(mine->IsFaceUp());
+            for (int group = 0; group < 3; ++group) {
+                if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
+            }
         }
+        ClickUntil(driver, [&] { return table.IsWaiting(); });
+        EXPECT_EQ(table.GetChosenCard(), mine);
     }
-    ClickUntil(driver, [&] { return table.IsWaiting(); });
-    EXPECT_EQ(table.GetChosenCard(), mine);
     Snap("end");
     driver.Click(kCorner);
     LeaveWon();

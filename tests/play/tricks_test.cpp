@@ -32,19 +32,23 @@ const Lark::Widget& AwaitQuestion(test::AppDriver& driver, Tallis2App& app, cons
 
 TEST_F(Play, QvTrickParrots) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
-    Snap("start");
-    for (int deal = 0; deal < 3; ++deal) {
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
-        driver.Click(PlaceOf(board, "parrot13"));
-        driver.Advance(600);
-        Snap("deal" + std::to_string(deal));
-        driver.Click({100, 300});  // Too early to count.
+    // Whichever parrot the player follows is the one that is shown big; the last choice is played to the end.
+    for (const std::string parrot : {"0", "7", "13"}) {
+        SCOPED_TRACE(parrot);
+        auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+        Snap("start");
+        for (int deal = 0; deal < 3; ++deal) {
+            ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+            driver.Click(PlaceOf(board, "parrot" + parrot));
+            driver.Advance(600);
+            if (deal == 1) Snap("middle");
+            driver.Click({100, 300});  // Too early to count.
+        }
+        ASSERT_NE(board.GetRevealLayer(), nullptr);
+        EXPECT_EQ(board.GetRevealLayer()->GetName(), "big" + parrot);
     }
-    ASSERT_NE(board.GetRevealLayer(), nullptr);
-    EXPECT_EQ(board.GetRevealLayer()->GetName(), "big13");
     driver.Advance(1500);
-    Snap("reveal");
+    Snap("end");
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     LeaveWon();
 }
@@ -52,29 +56,32 @@ TEST_F(Play, QvTrickParrots) {
 TEST_F(Play, QvTrickGroup3Items) {
     using State = QvItemsTrick::State;
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
-    const auto reach = [&](State state) {
-        return driver.AdvanceUntil([&] { return board.GetState() == state; });
-    };
-    ASSERT_TRUE(reach(State::AwaitingClick));
-    Snap("start");
-    driver.Click(kCorner);
-    for (int deal = 0; deal < 3; ++deal) {
-        ASSERT_TRUE(reach(State::Choosing));
-        driver.MoveMouse(PlaceOf(board, "teapot"));
+    // Whichever item the player follows is the one left standing in the middle.
+    for (const std::string item : {"owl", "teapot", "rabbit"}) {
+        SCOPED_TRACE(item);
+        auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
+        const auto reach = [&](State state) {
+            return driver.AdvanceUntil([&] { return board.GetState() == state; });
+        };
+        ASSERT_TRUE(reach(State::AwaitingClick));
+        Snap("start");
+        driver.Click(kCorner);
+        for (int deal = 0; deal < 3; ++deal) {
+            ASSERT_TRUE(reach(State::Choosing));
+            driver.MoveMouse(PlaceOf(board, item));
+            driver.Advance(400);
+            if (deal == 1) Snap("middle");
+            driver.Click(PlaceOf(board, item));
+            driver.Advance(1600);
+            driver.Click({700, 200});  // Too early to count.
+        }
+        ASSERT_TRUE(reach(State::AwaitingClick));
         driver.Advance(400);
-        Snap("choice" + std::to_string(deal));
-        driver.Click(PlaceOf(board, "teapot"));
-        driver.Advance(1600);
-        Snap("deal" + std::to_string(deal));
-        driver.Click({700, 200});  // Too early to count.
+        Snap("end");
+        for (const std::string other : {"owl", "teapot", "rabbit"})
+            EXPECT_EQ(board.GetScene()->FindLayer(other)->visible, other == item) << other;
+        EXPECT_EQ(PlaceOf(board, item), Lark::Point(512, 216));
     }
-    ASSERT_TRUE(reach(State::AwaitingClick));
-    driver.Advance(400);
-    Snap("reveal");
-    EXPECT_TRUE(board.GetScene()->FindLayer("teapot")->visible);
-    EXPECT_FALSE(board.GetScene()->FindLayer("owl")->visible);
-    EXPECT_EQ(PlaceOf(board, "teapot"), Lark::Point(512, 216));
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     Click(AwaitQuestion(driver, app, "No"));
     LeaveWon();
