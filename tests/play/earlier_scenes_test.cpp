@@ -95,6 +95,7 @@ TEST_F(Play, ISpySound) {
 
 TEST_F(Play, ISpyDogBoard) {
     auto& board = Enter<ISpyDogBoard>("CELLAR_DOG");
+    Snap("start");
     for (int miss = 0; miss < 3; ++miss) driver.Click({400, 300});
     driver.Advance(300);
     Snap("missed");
@@ -110,5 +111,7 @@ TEST_F(Play, ISpyDogBoard) {
     EXPECT_FALSE(board.IsLevelCompleted());
     Snap("out");
     driver.Click({400, 300});
+    driver.FastForward(1500);
+    Snap("end");
     LeaveWon();
 }

@@ -112,6 +112,7 @@ TEST_F(Play, QvSeekImages) {
     EXPECT_EQ(alphaOf("cat_found"), 70);
     EXPECT_EQ(alphaOf("frog_face_found"), 255);
     ClickLayers(driver, board, {"bat1b"});
+    Snap("middle");
     EXPECT_EQ(board.GetPageIndex(), 0u) << "the bat is still in flight";
     driver.FastForward(4000);
     EXPECT_EQ(board.GetPageIndex(), 1u);

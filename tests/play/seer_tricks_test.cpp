@@ -31,6 +31,7 @@ void ClickUntil(test::AppDriver& driver, const std::function<bool()>& done) {
 
 TEST_F(Play, CardsIllusion) {
     auto& board = Enter<FocusBoard>("PARLOUR_SCROLL");
+    Snap("start");
     ClickUntil(driver, [&] { return board.GetSpread().size() == 6; });
     const std::vector<int> first = board.GetSpread();
     driver.FastForward(500);
@@ -40,6 +41,8 @@ TEST_F(Play, CardsIllusion) {
     for (const int card : board.GetSpread()) seen.insert(card);
     EXPECT_EQ(seen.size(), 11u);
     ClickUntil(driver, [&] { return board.IsPaused(); });
+    driver.FastForward(1000);
+    Snap("end");
     LeaveWon();
 }
 
@@ -60,6 +63,7 @@ TEST_F(Play, Trick3) {
 
 TEST_F(Play, RunesTrick) {
     auto& board = Enter<runesTrick::RunesTrickBoard>("PARLOUR_RUNES");
+    Snap("start");
     const auto& grid = board.GetGrid();
     for (int number = 10; number < 100; ++number)
         EXPECT_EQ(grid.cells[number - number / 10 - number % 10].runePath + "_big", grid.bigRunePath);
@@ -141,6 +145,7 @@ TEST_F(Play, CardsCFTrickBoard) {
 
 TEST_F(Play, OpticalIllusion) {
     auto& board = Enter<OpticalIllusionBoard>("PARLOUR_ILLUSIONS");
+    Snap("start");
     const DialogSequence& dialogs = board.GetDialogs();
     for (int illusion = 0; illusion < 3; ++illusion) {
         ClickUntil(driver, [&] { return dialogs.yesButton->parent != nullptr; });
@@ -159,11 +164,14 @@ TEST_F(Play, OpticalIllusion) {
         Snap("slid");
         Click(*dialogs.nextButton);
     }
+    driver.FastForward(1000);
+    Snap("end");
     LeaveWon();
 }
 
 TEST_F(Play, FindDifference) {
     auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    Snap("start");
     const DifferenceSet& set = board.GetDifferences();
     for (int click = 0; click < 3; ++click) driver.Click({215, 560});
     EXPECT_EQ(board.statistics.hintsUsed, 1);
@@ -173,6 +181,8 @@ TEST_F(Play, FindDifference) {
         driver.FastForward(400);
         if (index == 3) Snap("middle");
     }
+    driver.FastForward(1000);
+    Snap("end");
     LeaveWon();
 }
 

@@ -47,8 +47,9 @@ TEST_F(Play, QvTrickParrots) {
         ASSERT_NE(board.GetRevealLayer(), nullptr);
         EXPECT_EQ(board.GetRevealLayer()->GetName(), "big" + parrot);
     }
-    driver.Advance(1500);
+    driver.Advance(3500);
     Snap("end");
+    EXPECT_THAT(dynamic_cast<QvParrotTrick&>(*app.GetCurrentBoard()).panel.GetText(), testing::HasSubstr("the parrot you were thinking of"));
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     LeaveWon();
 }
