@@ -2,6 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <filesystem>
+#include <fstream>
+#include <regex>
+
 #include "base/diag/warning.h"
 #include "boards/general_hint.h"
 #include "graphic/geometry_helpers.h"
@@ -14,6 +18,7 @@
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 #include "play/scene_play.h"
 #include "services/player_profile.h"
+#include "support/project_paths.h"
 
 namespace {
 
@@ -79,6 +84,52 @@ TEST_F(Play, QvFindDiff) {
     Snap("end");
     EXPECT_THAT(warnings.Lines(), IsEmpty());
     LeaveWon();
+}
+
+TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
+    test::TempFolder data;
+    std::filesystem::copy(test::BinaryDir() + "/game", data.Path(), std::filesystem::copy_options::recursive);
+    const std::string meta = "minigames/estate_map/level_meta.xml";
+    std::ifstream file(data.Path() + "/" + meta);
+    const std::string text{std::istreambuf_iterator<char>(file), {}};
+    // Without parts, and with room to push at the bottom as at the other edges.
+    const std::string free = std::regex_replace(text, std::regex("<Part [^>]*>[^]*?</Part>"), "");
+    data.Write(meta, std::regex_replace(free, std::regex(R"(<ScrollArea [^>]*>)"),
+                                        R"(<ScrollArea x="40" y="40" w="944" h="688"/>)"));
+
+    test::AppDriver driver(data.Path());
+    driver.arguments = " -nologo";
+    driver.hasAudio = false;
+    auto& app = driver.Launch<Tallis2App>();
+    app.GetProfile().disableTips = true;
+    app.GotoLevel("ESTATE_MAP");
+    driver.Advance(100);
+    for (int round = 0; round < 100 && app.GetCurrentBoard()->IsStoryOrTutorialShowing(); ++round) {
+        driver.Click({2, 2});
+        driver.FastForward(250);
+    }
+    auto& board = dynamic_cast<QvMap28Board&>(*app.GetCurrentBoard());
+    const auto origin = [&] { return board.GetScene()->GetViewOrigin(); };
+    const Lark::Point farthest{1600 - 1024, 1200 - 768};
+
+    driver.MoveMouse({500, 400});  // Inside the area nothing moves.
+    driver.FastForward(500);
+    EXPECT_EQ(origin(), Lark::Point(0, 0));
+    driver.MoveMouse({1020, 400});
+    driver.FastForward(200);
+    EXPECT_GT(origin().x, 0);
+    EXPECT_EQ(origin().y, 0);
+    driver.MoveMouse({1020, 766});
+    driver.FastForward(5000);
+    EXPECT_EQ(origin(), farthest);
+    driver.MoveMouse({2, 2});
+    driver.FastForward(5000);
+    EXPECT_EQ(origin(), Lark::Point(0, 0));
+
+    driver.Drag({700, 500}, {300, 200});
+    EXPECT_EQ(origin(), Lark::Point(400, 300));
+    driver.Drag({100, 100}, {900, 700});
+    EXPECT_EQ(origin(), Lark::Point(0, 0));
 }
 
 TEST_F(Play, QvSeek) {
