@@ -86,6 +86,30 @@ TEST_F(Play, QvFindDiff) {
     LeaveWon();
 }
 
+/// Presses the hint, and returns where its flight comes to rest; the button must come back.
+Lark::PointF PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board, const ParticleFlight& flight) {
+    PressHint(driver, board);
+    Lark::PointF rest;
+    EXPECT_TRUE(driver.AdvanceUntil([&] {
+        const auto& trail = flight.trails[0];
+        if (trail.state == ParticleFlight::State::Flying) rest = trail.graphic->wrapper->system.position;
+        return trail.graphic && trail.state != ParticleFlight::State::Flying;
+    }));
+    EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }));
+    return rest;
+}
+
+/// The article nearest to where the hint comes to rest.
+std::string AuctionHint(test::AppDriver& driver, const QvAuction& board, const std::vector<std::string>& lots) {
+    const Lark::PointF rest = PlayHintFlight(driver, board, board.GetHintFlight());
+    const auto distance = [&](const std::string& lot) {
+        const Lark::PointF place = ToPointF(PlaceOf(board, lot));
+        return std::hypot(place.x - rest.x, place.y - rest.y);
+    };
+    return *std::ranges::min_element(lots, {}, distance);
+}
+
 TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
     test::TempFolder data;
     std::filesystem::copy(test::BinaryDir() + "/game", data.Path(), std::filesystem::copy_options::recursive);
@@ -191,35 +215,19 @@ TEST_F(Play, QvSeekTexts) {
     driver.FastForward(2100);
     for (const char16_t* word : {u"moon", u"candle", u"clock"}) clickWord(word);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSoughtWords().contains(u"key"); }));
-    PressHint(driver, board);
-    driver.Advance(100);
-    EXPECT_TRUE(board.progressHint->disabled);
+    // The hint comes to rest on a word that is still sought.
+    const Lark::PointF rest = PlayHintFlight(driver, board, board.GetHintFlight());
+    bool onAWord = false;
+    for (const auto& [word, boxes] : board.GetSoughtWords()) {
+        for (const Lark::Rect& box : boxes) onAWord |= box.Contains(Lark::Trunc(rest.x), Lark::Trunc(rest.y));
+    }
+    EXPECT_TRUE(onAWord) << rest.x << ", " << rest.y;
     clickWord(u"key");
     driver.FastForward(1500);
     for (const char16_t* word : {u"mirror", u"tower"}) clickWord(word);
     Snap("end");
     EXPECT_THAT(warnings.Lines(), IsEmpty());
     LeaveWon();
-}
-
-/// Presses the hint, and returns the article nearest to where its flight comes to rest; the button must come
-/// back.
-std::string AuctionHint(test::AppDriver& driver, const QvAuction& board, const std::vector<std::string>& lots) {
-    const ParticleFlight& flight = board.GetHintFlight();
-    PressHint(driver, board);
-    Lark::PointF rest;
-    EXPECT_TRUE(driver.AdvanceUntil([&] {
-        const auto& trail = flight.trails[0];
-        if (trail.state == ParticleFlight::State::Flying) rest = trail.graphic->wrapper->system.position;
-        return trail.graphic && trail.state != ParticleFlight::State::Flying;
-    }));
-    EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }));
-    const auto distance = [&](const std::string& lot) {
-        const Lark::PointF place = ToPointF(PlaceOf(board, lot));
-        return std::hypot(place.x - rest.x, place.y - rest.y);
-    };
-    return *std::ranges::min_element(lots, {}, distance);
 }
 
 TEST_F(Play, QvAuction) {

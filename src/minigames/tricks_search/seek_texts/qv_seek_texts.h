@@ -32,6 +32,7 @@ public:
 
     /// The words that are still to be found on the current page, with their boxes on the screen.
     [[nodiscard]] WordBoxMap GetSoughtWords() const;
+    [[nodiscard]] const ParticleFlight& GetHintFlight() const { return *hintFlight; }
     /// Gives the answers away; for whoever writes a level.
     void DrawWordBoxes(Lark::Graphics* g) const;
 
