@@ -4,6 +4,7 @@
 #include "base/diag/warning.h"
 #include "base/xml/simple_xml.h"
 #include "boards/dialogs/focus_restart_dialog.h"
+#include "boards/general_hint.h"
 #include "graphic/geometry_helpers.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
 #include "minigames/tricks_search/card_illusion/focus_board.h"
@@ -173,14 +174,24 @@ TEST_F(Play, FindDifference) {
     auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
     Snap("start");
     const DifferenceSet& set = board.GetDifferences();
-    for (int click = 0; click < 3; ++click) driver.Click({215, 560});
+    const GeneralHint& spotlight = board.GetGeneralHint();
+    // The hint lights the first difference still open, in both copies; it is used once at a time.
+    const auto expectHintOn = [&](size_t index) {
+        for (int click = 0; click < 3; ++click) driver.Click({215, 560});
+        EXPECT_EQ(spotlight.rectangles, set.InEveryCopy(set.differences[index].area));
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown(); }));
+        driver.FastForward(600);
+    };
+    expectHintOn(0);
     EXPECT_EQ(board.statistics.hintsUsed, 1);
     EXPECT_EQ(board.statistics.penaltyCount, 0);
     for (size_t index = 0; index < set.differences.size(); ++index) {
         driver.Click(CenterOf(set.InEveryCopy(set.differences[index].area)[index % 2]));
         driver.FastForward(400);
         if (index == 3) Snap("middle");
+        if (index == 1) expectHintOn(2);
     }
+    EXPECT_EQ(board.statistics.hintsUsed, 2);
     driver.FastForward(1000);
     Snap("end");
     LeaveWon();
