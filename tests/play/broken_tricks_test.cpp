@@ -15,11 +15,15 @@
 
 namespace {
 
-constexpr const char* kTypes[] = {
-    "QvTrickParrots", "QvTrickGroup3Items", "QvTrickRingMove", "QvTrickMagicFace", "QvMap28",
-    "CardsIllusion",  "Trick3",             "RunesTrick",      "Trick5",           "CardsCFTrickBoard",
-    "OpticalIllusion", "FindDifference",    "QvFindDiff",      "QvSeek",           "QvSeekImages",
-    "QvSeekTexts",    "QvAuction",          "ISpyDogBoard"};
+constexpr const char* kTypes[] = {"QvTrickParrots",  "QvTrickGroup3Items",
+                                  "QvTrickRingMove", "QvTrickMagicFace",
+                                  "QvMap28",         "CardsIllusion",
+                                  "Trick3",          "RunesTrick",
+                                  "Trick5",          "CardsCFTrickBoard",
+                                  "OpticalIllusion", "FindDifference",
+                                  "QvFindDiff",      "QvSeek",
+                                  "QvSeekImages",    "QvSeekTexts",
+                                  "QvAuction",       "ISpyDogBoard"};
 
 /// A scene of one layer, and each board's elements with one child or none, naming what is not there.
 constexpr char kTooFew[] = R"(
@@ -93,11 +97,9 @@ TEST(BrokenTricks, TheMenuStillLeavesTheLevel) {
         const Lark::ButtonWidget* button = FindButton(*app.GetWidgetManager(), menu);
         ASSERT_NE(button, nullptr);
         driver.Click(test::MiddleOf(*button));
-        if (const char* folder = std::getenv("TALLIS_FRAMES"))
-            driver.SavePng(std::string(folder) + "/BrokenTricks-" + type + ".png");
         for (const char* control : {"map_button", "ok_button"}) {
             driver.FastForward(600);
-            const auto* dialog = test::FindWidget<BoardDialog>(*app.GetWidgetManager());
+            dialog = test::FindWidget<BoardDialog>(*app.GetWidgetManager());
             ASSERT_TRUE(dialog && dialog->FindControl(control)) << control;
             driver.Click(test::MiddleOf(*dialog->FindControl(control)));
         }

@@ -87,7 +87,8 @@ TEST_F(Play, QvFindDiff) {
 }
 
 /// Presses the hint, and returns where its flight comes to rest; the button must come back.
-Lark::PointF PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board, const ParticleFlight& flight) {
+Lark::PointF PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
+                            const ParticleFlight& flight) {
     PressHint(driver, board);
     Lark::PointF rest;
     EXPECT_TRUE(driver.AdvanceUntil([&] {
@@ -101,7 +102,8 @@ Lark::PointF PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& boar
 }
 
 /// The article nearest to where the hint comes to rest.
-std::string AuctionHint(test::AppDriver& driver, const QvAuction& board, const std::vector<std::string>& lots) {
+std::string AuctionHint(test::AppDriver& driver, const QvAuction& board,
+                        const std::vector<std::string>& lots) {
     const Lark::PointF rest = PlayHintFlight(driver, board, board.GetHintFlight());
     const auto distance = [&](const std::string& lot) {
         const Lark::PointF place = ToPointF(PlaceOf(board, lot));
@@ -250,8 +252,8 @@ TEST_F(Play, QvAuction) {
 
     // The cheapest of what the rows still need, at the price per row filled; when over the budget, the
     // article whose sale helps the most rows.
-    const std::vector<std::string> lots = {"trophy", clock, "violin", "watch", "drum", "crown", "alarm_clock",
-                                           "trumpet"};
+    const std::vector<std::string> lots = {"trophy", clock,   "violin",      "watch",
+                                           "drum",   "crown", "alarm_clock", "trumpet"};
     ClickLayers(driver, board, {"crown"});
     EXPECT_EQ(AuctionHint(driver, board, lots), "alarm_clock");
     ClickLayers(driver, board, {"alarm_clock"});

@@ -49,7 +49,8 @@ TEST_F(Play, QvTrickParrots) {
     }
     driver.Advance(3500);
     Snap("end");
-    EXPECT_THAT(dynamic_cast<QvParrotTrick&>(*app.GetCurrentBoard()).panel.GetText(), testing::HasSubstr("the parrot you were thinking of"));
+    EXPECT_THAT(dynamic_cast<QvParrotTrick&>(*app.GetCurrentBoard()).panel.GetText(),
+                testing::HasSubstr("the parrot you were thinking of"));
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     LeaveWon();
 }
