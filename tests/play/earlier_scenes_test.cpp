@@ -96,6 +96,12 @@ TEST_F(Play, ISpySound) {
 TEST_F(Play, ISpyDogBoard) {
     auto& board = Enter<ISpyDogBoard>("CELLAR_DOG");
     Snap("start");
+    // Help points at the lair.
+    driver.Click({133, 24});  // The help button, on the ceiling beam.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }));
+    driver.Advance(800);
+    Snap("help");
+    ReadOn();
     for (int miss = 0; miss < 3; ++miss) driver.Click({400, 300});
     driver.Advance(300);
     Snap("missed");
