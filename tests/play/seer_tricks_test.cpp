@@ -49,15 +49,51 @@ TEST_F(Play, CardsIllusion) {
 
 TEST_F(Play, Trick3) {
     auto& board = Enter<Trick3Board>("PARLOUR_VANISHING");
+    const auto& items = board.GetItems();
     const auto shown = [&] {
-        return std::ranges::count_if(board.GetItems(),
-                                     [](auto& item) { return item.picture->color.alpha > 0; });
+        return std::ranges::count_if(items, [](auto& item) { return item.picture->color.alpha > 0; });
     };
-    for (const int left : {15, 12, 8, 5, 0}) {
+    // The table is five things wide and three deep; a move goes to a neighbour that still stands.
+    const auto cellOf = [&](size_t item) {
+        const Lark::PointF center = items[item].picture->GetCenterWithOffset();
+        return std::pair{std::lround((center.x - 116) / 140), std::lround((center.y - 126) / 150)};
+    };
+    using Cells = std::set<std::pair<long, long>>;
+    const auto standing = [&] {
+        Cells cells;
+        for (size_t item = 0; item < items.size(); ++item) {
+            if (items[item].picture->color.alpha > 0) cells.insert(cellOf(item));
+        }
+        return cells;
+    };
+    const auto walk = [&](Cells from, int moves) {
+        for (; moves > 0; --moves) {
+            Cells to;
+            for (const auto& cell : standing()) {
+                for (const auto& at : from) {
+                    if (std::abs(cell.first - at.first) + std::abs(cell.second - at.second) == 1)
+                        to.insert(cell);
+                }
+            }
+            from = to;
+        }
+        return from;
+    };
+
+    // Wherever the player's eye can have come to rest still stands, and at the end only one place is left.
+    Cells reached = {{0, 0}, {4, 0}, {0, 2}, {4, 2}};
+    const auto reachStep = [&](int left) {
         ClickUntil(driver, [&] { return shown() == left && board.GetDialogs().IsInProgress(); });
         driver.FastForward(600);
         Snap(std::to_string(left));
+    };
+    for (const auto& [left, moves] : {std::pair{15, 4}, {12, 3}, {8, 3}, {5, 1}}) {
+        reachStep(left);
+        EXPECT_TRUE(std::ranges::includes(standing(), reached)) << left;
+        reached = walk(reached, moves);
     }
+    EXPECT_EQ(reached, Cells{cellOf(5)}) << "the big picture takes the last one's place";
+    reachStep(0);
     ClickUntil(driver, [&] { return board.IsPaused(); });
     LeaveWon();
 }
