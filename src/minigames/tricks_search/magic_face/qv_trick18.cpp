@@ -120,6 +120,7 @@ void QvTrick18::StartStage(size_t index) {
     }
     for (const auto& effect : stage->effects) effect->Start();
     SetPanelText(stage->prompt);
+    // The name follows the prefix at the front; a value that holds the prefix anywhere is of that kind.
     if (stage->tutorial.find(kHelpPrefix) != std::string::npos) {
         ShowTutorial(stage->tutorial.substr(kHelpPrefix.size()), false);
     } else if (stage->tutorial.find(kDialogPrefix) != std::string::npos) {
