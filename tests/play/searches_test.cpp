@@ -86,30 +86,43 @@ TEST_F(Play, QvFindDiff) {
     LeaveWon();
 }
 
-/// Presses the hint, and returns where its flight comes to rest; the button must come back.
-Lark::PointF PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
-                            const ParticleFlight& flight) {
+/// A place the hint may fly to, and the size of the loop it makes there.
+struct HintTarget {
+    std::string name;
+    Lark::Point place;
+    Lark::Point loopSize;
+};
+
+/// Presses the hint, and returns the target whose path ends where the flight comes to rest; the button
+/// must be busy meanwhile, and come back.
+std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
+                           const ParticleFlight& flight, const std::vector<HintTarget>& targets) {
     PressHint(driver, board);
-    Lark::PointF rest;
-    EXPECT_TRUE(driver.AdvanceUntil([&] {
-        const auto& trail = flight.trails[0];
-        if (trail.state == ParticleFlight::State::Flying) rest = trail.graphic->wrapper->system.position;
-        return trail.graphic && trail.state != ParticleFlight::State::Flying;
-    }));
+    const auto& trail = flight.trails[0];
+    EXPECT_TRUE(
+        driver.AdvanceUntil([&] { return trail.graphic && trail.state != ParticleFlight::State::Flying; }));
+    const Lark::PointF rest = trail.graphic->wrapper->system.position;
     EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }));
-    return rest;
+
+    const auto miss = [&](const HintTarget& target) {
+        const Lark::Point end = flight.BuildPath(1, target.place, target.loopSize).GetControlPoints().back();
+        return std::hypot(end.x - rest.x, end.y - rest.y);
+    };
+    const auto hinted = std::ranges::min_element(targets, {}, miss);
+    EXPECT_LT(miss(*hinted), 2) << "the flight went elsewhere";
+    return hinted->name;
 }
 
-/// The article nearest to where the hint comes to rest.
+/// The lot that the hint points at.
 std::string AuctionHint(test::AppDriver& driver, const QvAuction& board,
                         const std::vector<std::string>& lots) {
-    const Lark::PointF rest = PlayHintFlight(driver, board, board.GetHintFlight());
-    const auto distance = [&](const std::string& lot) {
-        const Lark::PointF place = ToPointF(PlaceOf(board, lot));
-        return std::hypot(place.x - rest.x, place.y - rest.y);
-    };
-    return *std::ranges::min_element(lots, {}, distance);
+    std::vector<HintTarget> targets;
+    for (const std::string& lot : lots) {
+        const Lark::Rect picture = board.GetScene()->FindLayer(lot)->picture->GetScreenRect();
+        targets.push_back({lot, PlaceOf(board, lot), {2 * picture.width, 2 * picture.height}});
+    }
+    return PlayHintFlight(driver, board, board.GetHintFlight(), targets);
 }
 
 TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
@@ -217,13 +230,12 @@ TEST_F(Play, QvSeekTexts) {
     driver.FastForward(2100);
     for (const char16_t* word : {u"moon", u"candle", u"clock"}) clickWord(word);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSoughtWords().contains(u"key"); }));
-    // The hint comes to rest on a word that is still sought.
-    const Lark::PointF rest = PlayHintFlight(driver, board, board.GetHintFlight());
-    bool onAWord = false;
+    // The hint circles a word that is still sought.
+    std::vector<HintTarget> words;
     for (const auto& [word, boxes] : board.GetSoughtWords()) {
-        for (const Lark::Rect& box : boxes) onAWord |= box.Contains(Lark::Trunc(rest.x), Lark::Trunc(rest.y));
+        for (const Lark::Rect& box : boxes) words.push_back({"", CenterOf(box), {90, 90}});
     }
-    EXPECT_TRUE(onAWord) << rest.x << ", " << rest.y;
+    PlayHintFlight(driver, board, board.GetHintFlight(), words);
     clickWord(u"key");
     driver.FastForward(1500);
     for (const char16_t* word : {u"mirror", u"tower"}) clickWord(word);
