@@ -31,7 +31,8 @@ void QvTrick18::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& /*in
     ShowGoalText(levelDocument);
 
     const SimpleXmlNode recharge = levelDocument.GetRoot("Recharge");
-    skipButton->StartRecharge(recharge.GetFloat("skip"));
+    // Without a time of its own the button keeps the panel's, and its charge.
+    if (const float seconds = recharge.GetFloat("skip"); seconds != 0) skipButton->StartRecharge(seconds);
     SetPanelRequest(kSkipButton, !recharge.GetBool("noskip"));
 }
 
