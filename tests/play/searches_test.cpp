@@ -207,8 +207,10 @@ TEST_F(Play, QvSeekImages) {
     driver.FastForward(4000);
     EXPECT_EQ(board.GetPageIndex(), 1u);
     ClickLayers(driver, board, {"bat2a", "lizard2b", "cat2c"});
-    driver.Advance(700);
+    driver.Advance(2500);
     Snap("end");
+    for (const char* found : {"cat_found", "bat_found", "frog_face_found", "lizard_found"})
+        EXPECT_EQ(alphaOf(found), 255) << found;
     EXPECT_THAT(warnings.Lines(), IsEmpty());
     LeaveWon();
 }
