@@ -29,7 +29,8 @@ std::string ReadFile(const fs::path& path) {
 std::vector<std::string> XmlBlocks(const std::string& page) {
     std::vector<std::string> blocks;
     const std::regex block("```xml\n([^`]*)```");
-    for (auto match = std::sregex_iterator(page.begin(), page.end(), block); match != std::sregex_iterator(); ++match)
+    for (auto match = std::sregex_iterator(page.begin(), page.end(), block); match != std::sregex_iterator();
+         ++match)
         blocks.push_back((*match)[1]);
     return blocks;
 }
@@ -41,7 +42,9 @@ std::string InlineElement(const std::string& page, const std::string& start) {
     return page.substr(at + 1, page.find('`', at + 1) - at - 1);
 }
 
-void Append(const fs::path& file, const std::string& text) { std::ofstream(file, std::ios::app) << '\n' << text << '\n'; }
+void Append(const fs::path& file, const std::string& text) {
+    std::ofstream(file, std::ios::app) << '\n' << text << '\n';
+}
 
 /// The sample game, with the level of the page added as a reader of the page would add it. The files that
 /// the page changes are copied; everything else is the build's own.
