@@ -1,12 +1,15 @@
 #include "figure.h"
 
 #include <pixman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <limits>
+#include <string_view>
 #include <vector>
 
 namespace bench {
@@ -14,28 +17,55 @@ namespace {
 
 struct Entry {
     std::string name;
-    Target target;
-    std::function<double()> measure;
+    std::function<std::vector<Reading>()> measure;
+    bool ownProcess = false;
 };
+
+/// Names the one entry that a child process runs.
+constexpr std::string_view kAloneSwitch = "--alone";
 
 std::vector<Entry>& Entries() {
     static std::vector<Entry> entries;
     return entries;
 }
 
-void Report(const Entry& entry) {
-    const double value = entry.measure();
-    const auto [bound, isUpperBound] = entry.target;
-    const bool met = isUpperBound ? value <= bound : value >= bound;
-    std::printf("%-64s %9.3f   %s %-6g %s\n", entry.name.c_str(), value, isUpperBound ? "<=" : ">=", bound,
-                met ? "ok" : "short");
+void Print(const Reading& reading) {
+    const auto [bound, isUpperBound] = reading.target;
+    const bool met = isUpperBound ? reading.value <= bound : reading.value >= bound;
+    std::printf("%-64s %9.3f   %s %-6g %s\n", reading.name.c_str(), reading.value,
+                isUpperBound ? "<=" : ">=", bound, met ? "ok" : "short");
     std::fflush(stdout);
+}
+
+void Report(const Entry& entry) {
+    for (const Reading& reading : entry.measure()) Print(reading);
+}
+
+/// Runs this program again for the entry alone; its lines go straight to the same output.
+void ReportAlone(const Entry& entry, const char* program) {
+    std::fflush(stdout);
+    const pid_t child = fork();
+    if (child == 0) {
+        execl("/proc/self/exe", program, kAloneSwitch.data(), entry.name.c_str(), nullptr);
+        _exit(127);
+    }
+    int status = 0;
+    if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        std::printf("%-64s failed\n", entry.name.c_str());
+        std::fflush(stdout);
+    }
 }
 
 }  // namespace
 
 Figure::Figure(std::string name, Target target, std::function<double()> measure) {
-    Entries().push_back({std::move(name), target, std::move(measure)});
+    Entries().push_back({name, [name, target, measure = std::move(measure)] {
+                             return std::vector<Reading>{{name, measure(), target}};
+                         }});
+}
+
+Figures::Figures(std::string name, std::function<std::vector<Reading>()> measure, bool ownProcess) {
+    Entries().push_back({std::move(name), std::move(measure), ownProcess});
 }
 
 double Seconds(const std::function<void()>& work) {
@@ -72,8 +102,19 @@ double FullScreenOverSeconds() {
 
 /// Prints every figure, or those whose name contains the argument.
 int main(int argc, char** argv) {
+    if (argc == 3 && argv[1] == bench::kAloneSwitch) {
+        for (const auto& entry : bench::Entries()) {
+            if (entry.name == argv[2]) bench::Report(entry);
+        }
+        return 0;
+    }
     const std::string wanted = argc > 1 ? argv[1] : "";
     for (const auto& entry : bench::Entries()) {
-        if (entry.name.find(wanted) != std::string::npos) bench::Report(entry);
+        if (entry.name.find(wanted) == std::string::npos) continue;
+        if (entry.ownProcess) {
+            bench::ReportAlone(entry, argv[0]);
+        } else {
+            bench::Report(entry);
+        }
     }
 }

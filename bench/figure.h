@@ -9,6 +9,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace bench {
 
@@ -27,6 +28,19 @@ constexpr Target AtLeast(double value) {
 /// Registers a figure; define one at namespace scope.
 struct Figure {
     Figure(std::string name, Target target, std::function<double()> measure);
+};
+
+struct Reading {
+    std::string name;
+    double value;
+    Target target;
+};
+
+/// Registers figures that come out of one run, such as one for each level. `name` is what the program's
+/// argument picks them by. With `ownProcess` the run has a fresh process, so that what it costs the
+/// process (its peak memory, say) is its own.
+struct Figures {
+    Figures(std::string name, std::function<std::vector<Reading>()> measure, bool ownProcess = false);
 };
 
 /// The time of one call of `work`: the best of many, so that a busy machine disturbs it little.

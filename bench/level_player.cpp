@@ -1,0 +1,95 @@
+#include "level_player.h"
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+#include "base/random.h"
+#include "boards/base_board.h"
+#include "game/level_factory.h"
+#include "support/project_paths.h"
+
+namespace bench {
+namespace {
+
+/// Where clicking means nothing, for reading on through dialogs.
+constexpr Lark::Point kCorner{2, 2};
+constexpr int kEvents = 60;
+
+TimedGame& Launch(test::AppDriver& driver) {
+    driver.arguments = " -nologo";
+    driver.hasAudio = false;
+    return driver.Launch<TimedGame>();
+}
+
+}  // namespace
+
+bool TimedGame::ProcessStep(bool* updated) {
+    // A dialog that waits for its answer runs the loop inside the loop: only the outer one is timed.
+    if (depth++ == 0) stepStart = Clock::now();
+    const bool going = Tallis2App::ProcessStep(updated);
+    if (--depth == 0) spent += Clock::now() - stepStart;
+    return going;
+}
+
+bool TimedGame::Draw() {
+    const bool presented = Tallis2App::Draw();
+    const Clock::time_point now = Clock::now();
+    if (timing) frameSeconds.push_back(std::chrono::duration<double>(spent + (now - stepStart)).count());
+    spent = {};
+    stepStart = now;
+    return presented;
+}
+
+std::unique_ptr<Lark::DDImage> TimedGame::LoadImage(const std::string& path, bool commit) {
+    if (listing) decodedPaths.push_back(path);
+    return Tallis2App::LoadImage(path, commit);
+}
+
+LevelPlayer::LevelPlayer() : driver(test::BinaryDir() + "/game"), game(Launch(driver)) {}
+
+std::vector<std::string> LevelPlayer::GetLevelNames() const {
+    std::vector<std::string> names;
+    for (const LevelRecord& level : game.GetLevelFactory().GetLevels()) names.push_back(level.name);
+    return names;
+}
+
+std::vector<double> LevelPlayer::PlayAbout(const std::string& level, unsigned seed) {
+    Lark::SeedRandom(seed);
+    Lark::SeedGameRand(seed);
+    game.GotoLevel(level);
+    driver.Advance(100);
+    std::mt19937 random(seed);
+    const auto anywhere = [&] {
+        return Lark::Point{static_cast<int>(random() % 1024), static_cast<int>(random() % 768)};
+    };
+
+    game.frameSeconds.clear();
+    game.timing = true;
+    for (int event = 0; event < kEvents && game.GetCurrentLevelName() == level && !game.quitting; ++event) {
+        if (const BaseBoard* board = game.GetCurrentBoard(); board && board->IsStoryOrTutorialShowing()) {
+            driver.Click(kCorner);
+            driver.Advance(200);
+            continue;
+        }
+        const Lark::Point at = anywhere();
+        switch (random() % 8) {
+            case 0: driver.Drag(at, anywhere(), 4); break;
+            case 1: driver.Click(at, test::AppDriver::Button::Right); break;
+            case 2: driver.Advance(400); break;
+            case 3: driver.MoveMouse(at); break;
+            default: driver.Click(at);
+        }
+    }
+    game.timing = false;
+    return game.frameSeconds;
+}
+
+double Percentile99(std::vector<double> values) {
+    if (values.empty()) return 0;
+    const auto rank = static_cast<size_t>(std::ceil(0.99 * static_cast<double>(values.size()))) - 1;
+    std::ranges::nth_element(values, values.begin() + static_cast<std::ptrdiff_t>(rank));
+    return values[rank];
+}
+
+}  // namespace bench
