@@ -2,11 +2,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <map>
 #include <numbers>
 #include <random>
+#include <tuple>
 
 #include "display/graphics.h"
 #include "display/software/line_walk.h"
+#include "display/software/rotation.h"
 #include "display/software/stretch.h"
 #include "display/transform.h"
 #include "support/pictures.h"
@@ -81,6 +84,59 @@ TEST(Rotation, TurnsCounterClockwise) {
     Graphics(image.get()).DrawImageRotated(source.get(), 0, 0, std::numbers::pi / 2);
     EXPECT_GT(Color(PixelAt(*image, 10, 4)).red, 245);
     EXPECT_EQ(Color(PixelAt(*image, 10, 16)).red, 0);
+}
+
+/// Each pixel's alpha and sums, as the sampler hands them over.
+using Samples = std::map<std::pair<int, int>, std::tuple<uint32_t, uint32_t, uint32_t, uint32_t>>;
+
+Samples SampleAll(MemoryImage& source, const Rotation& rotation, const uint8_t* alphaRuns) {
+    Samples samples;
+    const auto bounds = GetRotatedBltBounds(rotation, {-20, -20, 400, 100});
+    if (!bounds) return samples;
+    SampleRotated(
+        source.GetTexels(), rotation, *bounds, kFullShares,
+        [&](const SampleRun& run) {
+            for (int i = 0; i < run.count; ++i) {
+                samples[{run.x + i, run.y}] = {run.alpha[i], run.red[i], run.green[i], run.blue[i]};
+            }
+        },
+        alphaRuns);
+    return samples;
+}
+
+TEST(Rotation, AnUnturnedPictureLeavesOutOnlySamplesOfClearTexels) {
+    // Soft-edged blots on a clear ground, with clear stretches longer and shorter than a run can count.
+    std::mt19937 random(3);
+    Pixels texels(300 * 40);
+    for (int i = 0; i < 300 * 40; ++i) {
+        const int x = i % 300, y = i / 300;
+        const bool inBlot = (x % 90 < 12 && y % 20 < 15) || (x > 280 && y > 30) || x == 0;
+        texels[i] = inBlot ? (random() % 256) << 24 | (random() & 0xFFFFFF) : random() & 0xFFFFFF;
+    }
+    const auto source = ImageOf(300, texels);
+
+    size_t leftOut = 0;
+    for (int round = 0; round < 40; ++round) {
+        const int x = static_cast<int>(random() % 200), y = static_cast<int>(random() % 30);
+        const Rotation rotation{.sourceRect = Rect(x, y, 300 - x, 40 - y).Intersection({x, y, 120, 40}),
+                                .position = {static_cast<float>(random() % 4000) / 100 - 20,
+                                             static_cast<float>(random() % 4000) / 100 - 20},
+                                .center = {3, 2}};
+        const Samples every = SampleAll(*source, rotation, nullptr);
+        const Samples visible = SampleAll(*source, rotation, source->GetAlphaRunLengths());
+        ASSERT_FALSE(every.empty());
+        for (const auto& [place, sample] : every) {
+            const auto found = visible.find(place);
+            if (found == visible.end()) {
+                ASSERT_EQ(sample, std::make_tuple(0u, 0u, 0u, 0u)) << place.first << ", " << place.second;
+                ++leftOut;
+            } else {
+                ASSERT_EQ(found->second, sample) << place.first << ", " << place.second;
+            }
+        }
+        for (const auto& [place, sample] : visible) ASSERT_TRUE(every.contains(place));
+    }
+    EXPECT_GT(leftOut, 40 * 1000u);
 }
 
 TEST(Stretch, CutsTheSourceInProportion) {

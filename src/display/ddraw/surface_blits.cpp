@@ -165,9 +165,12 @@ void SurfaceBltRotated(const SurfacePixels& target, MemoryImage& source, const R
     WithFormat(target.format, [&]<class Format>(Format) {
         using Pixel = typename Format::Pixel;
         using Rule = SampleRules<Format>;
+        // Each rule leaves a pixel's colour as it is under a clear sample, so those may be left out.
+        const uint8_t* alphaRuns = source.GetAlphaRunLengths();
         const auto drawWith = [&](auto* blend, uint32_t shareScale, const Levels& tint) {
-            SampleRotated(source.GetTexels(), rotation, bounds, shareScale,
-                          [&](const SampleRun& run) { blend(target, run, tint); });
+            SampleRotated(
+                source.GetTexels(), rotation, bounds, shareScale,
+                [&](const SampleRun& run) { blend(target, run, tint); }, alphaRuns);
         };
         if (mode == DrawMode::Additive) {
             drawWith(BlendSamples<Pixel, Rule::Add>, kFullShares, PremultipliedLevelsOf(color));

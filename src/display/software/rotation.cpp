@@ -92,6 +92,32 @@ void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, u
     WeighCorners(corners, x, y, shareScale, run);
 }
 
+/// Clear stretches shorter than this are sampled with the rest: finding them costs more than they save.
+constexpr int kShortestSkip = 16;
+
+/// Calls `sample(from, to)` for the stretches of the columns from `first` to `last` whose samples may show
+/// something. Column c samples the texels `origin` + c and the one after it, in the row of `runs` and the
+/// row below.
+void ForEachVisibleStretch(const TexelView& source, ptrdiff_t origin, const uint8_t* runs, int64_t first,
+                           int64_t last, auto sample) {
+    const auto alphaAt = [&](ptrdiff_t at) {
+        return (source.indices ? source.words[source.indices[at]] : source.words[at]) >> 24;
+    };
+    const ptrdiff_t below = source.width;
+    int64_t start = first;
+    for (int64_t column = first; column <= last;) {
+        const ptrdiff_t at = origin + column;
+        const int run = std::min(runs[at], runs[at + below]);
+        if (run >= kShortestSkip && alphaAt(at) == 0 && alphaAt(at + below) == 0) {
+            // The samples up to the run's last texel read only clear ones.
+            sample(start, column - 1);
+            start = std::max(start, column + run - 1);
+        }
+        column += run;
+    }
+    sample(start, last);
+}
+
 int64_t ToFixed(double value) {
     constexpr double kFarAway = 1e9;
     return static_cast<int64_t>(std::clamp(value, -kFarAway, kFarAway) * kOne);
@@ -121,7 +147,8 @@ std::optional<RectD> GetRotatedBltBounds(const Rotation& rotation, const Rect& c
 }
 
 void SampleRotated(const TexelView& source, const Rotation& rotation, const RectD& bounds,
-                   uint32_t shareScale, const std::function<void(const SampleRun&)>& blend) {
+                   uint32_t shareScale, const std::function<void(const SampleRun&)>& blend,
+                   const uint8_t* alphaRuns) {
     const auto& [sourceRect, position, center, radians] = rotation;
     if (!source.Bounds().Encloses(sourceRect) || sourceRect.IsEmpty()) return;
     const double cosine = std::cos(radians);
@@ -139,11 +166,21 @@ void SampleRotated(const TexelView& source, const Rotation& rotation, const Rect
         ColumnRange columns{0, Trunc(bounds.width - 1)};
         columns.KeepInside(x, sourceRect.width, 0x7FFF);
         columns.KeepInside(y, sourceRect.height, 0);
-        for (int64_t column = columns.first; column <= columns.last; column += run.count) {
-            run.x = left + static_cast<int>(column);
-            run.count = static_cast<int>(std::min<int64_t>(columns.last - column + 1, SampleRun::kCapacity));
-            Sample(source, sourceRect, {x.At(column), x.step}, {y.At(column), y.step}, shareScale, run);
-            blend(run);
+        const auto sample = [&](int64_t first, int64_t last) {
+            for (int64_t column = first; column <= last; column += run.count) {
+                run.x = left + static_cast<int>(column);
+                run.count = static_cast<int>(std::min<int64_t>(last - column + 1, SampleRun::kCapacity));
+                Sample(source, sourceRect, {x.At(column), x.step}, {y.At(column), y.step}, shareScale, run);
+                blend(run);
+            }
+        };
+        if (alphaRuns && x.step == kOne && y.step == 0 && columns.first <= columns.last) {
+            // Every sample of the row reads the same two rows of texels, one column further on each time.
+            const ptrdiff_t origin = source.Offset(sourceRect.x + static_cast<int>(x.start >> 16),
+                                                   sourceRect.y + static_cast<int>(y.start >> 16));
+            ForEachVisibleStretch(source, origin, alphaRuns, columns.first, columns.last, sample);
+        } else {
+            sample(columns.first, columns.last);
         }
     }
 }

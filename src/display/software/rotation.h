@@ -40,7 +40,11 @@ constexpr uint32_t kFullShares = 256;
 
 /// Hands `blend` every pixel of `bounds` whose 2 × 2 texels lie inside the source rectangle. Each share
 /// is first multiplied by `shareScale` / 256.
+///
+/// Given the source's alpha run lengths, an unturned picture leaves out the long stretches whose texels
+/// are all clear. That is only for a blend that leaves a pixel as it is under a sample of alpha 0.
 void SampleRotated(const TexelView& source, const Rotation& rotation, const RectD& bounds,
-                   uint32_t shareScale, const std::function<void(const SampleRun&)>& blend);
+                   uint32_t shareScale, const std::function<void(const SampleRun&)>& blend,
+                   const uint8_t* alphaRuns = nullptr);
 
 }  // namespace Lark
