@@ -1,29 +1,39 @@
 #include "display/palettize.h"
 
-#include <algorithm>
 #include <array>
 
 namespace Lark {
+namespace {
+
+/// Twice the palette, so that a search for a colour rarely passes more than one other.
+constexpr uint32_t kSlotBits = 9;
+constexpr uint32_t kSlotMask = (1u << kSlotBits) - 1;
+
+uint32_t SlotOf(uint32_t value) {
+    return value * 0x9E3779B1u >> (32 - kSlotBits);
+}
+
+}  // namespace
 
 bool Palettize(std::span<const uint32_t> pixels, std::span<uint8_t> indices,
                std::span<uint32_t, kPaletteSize> palette) {
-    std::array<uint8_t, kPaletteSize> byValue{};  // The indices in use, ordered by their colours.
+    // The colours found so far by their hash: each slot holds an index + 1, or 0 while it is free.
+    std::array<uint16_t, kSlotMask + 1> slots{};
     size_t used = 0;
     for (size_t i = 0; i < pixels.size(); ++i) {
-        if (i > 0 && pixels[i] == pixels[i - 1]) {
+        const uint32_t value = pixels[i];
+        if (i > 0 && value == pixels[i - 1]) {
             indices[i] = indices[i - 1];
             continue;
         }
-        const auto end = byValue.begin() + used;
-        const auto place = std::ranges::lower_bound(byValue.begin(), end, pixels[i], {},
-                                                    [&](uint8_t index) { return palette[index]; });
-        if (place == end || palette[*place] != pixels[i]) {
+        uint32_t slot = SlotOf(value);
+        while (slots[slot] != 0 && palette[slots[slot] - 1] != value) slot = (slot + 1) & kSlotMask;
+        if (slots[slot] == 0) {
             if (used == kPaletteSize) return false;
-            std::copy_backward(place, end, end + 1);
-            *place = static_cast<uint8_t>(used);
-            palette[used++] = pixels[i];
+            palette[used] = value;
+            slots[slot] = static_cast<uint16_t>(++used);
         }
-        indices[i] = *place;
+        indices[i] = static_cast<uint8_t>(slots[slot] - 1);
     }
     return true;
 }
