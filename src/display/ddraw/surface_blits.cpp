@@ -165,8 +165,9 @@ void SurfaceBltRotated(const SurfacePixels& target, MemoryImage& source, const R
     WithFormat(target.format, [&]<class Format>(Format) {
         using Pixel = typename Format::Pixel;
         using Rule = SampleRules<Format>;
-        // Each rule leaves a pixel's colour as it is under a clear sample, so those may be left out.
-        const uint8_t* alphaRuns = source.GetAlphaRunLengths();
+        // Each rule leaves a pixel's colour as it is under a clear sample, so those may be left out. Only an
+        // unturned picture can use the runs, and a picture that changes would build them anew each time.
+        const uint8_t* alphaRuns = rotation.radians == 0 ? source.GetAlphaRunLengths() : nullptr;
         const auto drawWith = [&](auto* blend, uint32_t shareScale, const Levels& tint) {
             SampleRotated(
                 source.GetTexels(), rotation, bounds, shareScale,
