@@ -3,7 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <random>
+
 #include "display/native_display.h"
+#include "display/palettize.h"
 #include "support/pictures.h"
 
 namespace Lark {
@@ -76,6 +81,32 @@ TEST(MemoryImage, APaletteHoldsUpTo256ColoursExactly) {
     EXPECT_FALSE(enough->HasPixels());
     EXPECT_EQ(PixelsOf(*enough), colors);
     EXPECT_FALSE(enough->HasPalette());
+}
+
+TEST(Palettize, NumbersTheColoursInTheOrderOfTheirFirstUse) {
+    // Colours that differ in few bits, in runs and scattered, so that many share a place in any table.
+    std::mt19937 random(5);
+    Pixels colours(kPaletteSize);
+    for (uint32_t i = 0; i < kPaletteSize; ++i) colours[i] = i << 24 | (i % 3) << 8;
+    std::ranges::shuffle(colours, random);
+    Pixels pixels;
+    Pixels firstUses;
+    for (int i = 0; i < 3000; ++i) {
+        const uint32_t colour = colours[std::min<size_t>(random() % 300, kPaletteSize - 1)];
+        pixels.insert(pixels.end(), random() % 3 + 1, colour);
+        if (std::ranges::find(firstUses, colour) == firstUses.end()) firstUses.push_back(colour);
+    }
+    ASSERT_EQ(firstUses.size(), kPaletteSize);
+
+    std::vector<uint8_t> indices(pixels.size());
+    std::array<uint32_t, kPaletteSize> palette{};
+    ASSERT_TRUE(Palettize(pixels, indices, palette));
+    EXPECT_THAT(palette, testing::ElementsAreArray(firstUses));
+    for (size_t i = 0; i < pixels.size(); ++i) ASSERT_EQ(palette[indices[i]], pixels[i]) << i;
+
+    pixels.push_back(0x12345678);
+    indices.push_back(0);
+    EXPECT_FALSE(Palettize(pixels, indices, palette));
 }
 
 TEST(MemoryImage, UnusedPaletteEntriesLeaveNoTrace) {
