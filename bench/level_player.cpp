@@ -1,5 +1,7 @@
 #include "level_player.h"
 
+#include <time.h>
+
 #include <algorithm>
 #include <cmath>
 #include <random>
@@ -16,6 +18,13 @@ namespace {
 constexpr Lark::Point kCorner{2, 2};
 constexpr int kEvents = 60;
 
+/// The processor time of the calling thread.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 TimedGame& Launch(test::AppDriver& driver) {
     driver.arguments = " -nologo";
     driver.hasAudio = false;
@@ -26,17 +35,17 @@ TimedGame& Launch(test::AppDriver& driver) {
 
 bool TimedGame::ProcessStep(bool* updated) {
     // A dialog that waits for its answer runs the loop inside the loop: only the outer one is timed.
-    if (depth++ == 0) stepStart = Clock::now();
+    if (depth++ == 0) stepStart = ThreadSeconds();
     const bool going = Tallis2App::ProcessStep(updated);
-    if (--depth == 0) spent += Clock::now() - stepStart;
+    if (--depth == 0) spent += ThreadSeconds() - stepStart;
     return going;
 }
 
 bool TimedGame::Draw() {
     const bool presented = Tallis2App::Draw();
-    const Clock::time_point now = Clock::now();
-    if (timing) frameSeconds.push_back(std::chrono::duration<double>(spent + (now - stepStart)).count());
-    spent = {};
+    const double now = ThreadSeconds();
+    if (timing) frameSeconds.push_back(spent + (now - stepStart));
+    spent = 0;
     stepStart = now;
     return presented;
 }

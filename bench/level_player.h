@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,8 +20,9 @@ public:
     bool Draw() override;
     std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override;
 
-    /// Each frame drawn while `timing` holds: the seconds that the loop spent on it, its updates and
-    /// its input included.
+    /// Each frame drawn while `timing` holds: the processor time that the loop spent on it, its updates
+    /// and its input included. Time in which other programs had the processor does not count, so that
+    /// a busy machine disturbs the figures little.
     std::vector<double> frameSeconds;
     bool timing = false;
     /// The paths of the pictures decoded while `listing` holds, in their order.
@@ -28,8 +30,8 @@ public:
     bool listing = false;
 
 private:
-    Clock::time_point stepStart;
-    Clock::duration spent{};
+    double stepStart = 0;
+    double spent = 0;
     int depth = 0;
 };
 
