@@ -145,6 +145,8 @@ public:
     void EnableCustomCursors(bool enabled);
     void SetOverrideCursor(std::optional<CursorKind> cursor) override;
     virtual void UpdateCursor();
+    /// Only a tablet's input panel is told.
+    void SetSystemCaret(std::optional<Point> position) override;
 
     // ---- Dialogs
 

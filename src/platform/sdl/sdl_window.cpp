@@ -95,10 +95,15 @@ std::unique_ptr<Accelerator> SdlWindow::OpenAccelerator() {
 }
 
 void SdlWindow::MovePointer(Position to) {
-    const Area shown = PointerBox().Shown();
-    SDL_WarpMouseInWindow(window.get(), shown.x + to.x * shown.width / width,
-                          shown.y + to.y * shown.height / height);
+    const Position onScreen = ToScreen(to);
+    SDL_WarpMouseInWindow(window.get(), onScreen.x, onScreen.y);
     pointer = to;
+}
+
+void SdlWindow::PlaceTextCaret(Position at) {
+    const Position onScreen = ToScreen(at);
+    SDL_Rect caret{onScreen.x, onScreen.y, 1, 1};
+    SDL_SetTextInputRect(&caret);
 }
 
 bool SdlWindow::PresentTexture(SDL_Texture* picture, const Area& area, bool waitForRefresh) {
@@ -184,6 +189,11 @@ Letterbox SdlWindow::PointerBox() const {
     int actualHeight = 0;
     SDL_GetWindowSize(window.get(), &actualWidth, &actualHeight);
     return {width, height, actualWidth, actualHeight};
+}
+
+Position SdlWindow::ToScreen(Position position) const {
+    const Area shown = PointerBox().Shown();
+    return {shown.x + position.x * shown.width / width, shown.y + position.y * shown.height / height};
 }
 
 bool SdlWindow::Contains(Position position) const {
