@@ -45,6 +45,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request) {
     SDL_Window* opened =
         SDL_CreateWindow(request.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
     if (!opened) return nullptr;
+    if (const Icon& icon = request.windowClass.icon; icon.pixels) {
+        // SDL copies the pixels and never writes to them.
+        const SdlHandle<SDL_Surface, SDL_FreeSurface> picture(
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels), icon.width, icon.height,
+                                               32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
+        if (picture) SDL_SetWindowIcon(opened, picture.get());
+    }
     std::unique_ptr<SdlWindow> window(new SdlWindow(opened, request));
     return window->renderer ? std::move(window) : nullptr;
 }
