@@ -3,7 +3,7 @@
 find_package(Threads REQUIRED)
 find_package(PkgConfig REQUIRED)
 foreach(module sdl2 tinyxml libpng libjpeg libopenjp2 vorbisidec libmpg123 libopenmpt freetype2 fontconfig
-               libutf8proc pixman-1)
+               libutf8proc pixman-1 x11 xscrnsaver)
     pkg_check_modules(${module} REQUIRED QUIET IMPORTED_TARGET ${module})
     # A definition that only some files get would keep them from using the precompiled headers.
     set_property(TARGET PkgConfig::${module} PROPERTY INTERFACE_COMPILE_OPTIONS "")

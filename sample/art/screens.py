@@ -18,6 +18,13 @@ def logo():
     return canvas
 
 
+def icon():
+    """The window's icon: the mirror's star on a medallion."""
+    star = Canvas(64, 64)
+    star.star(32, 32, 20, 6, 4, GOLD)
+    return medallion(64, shadowed(star.picture(), 2, (0, 1)))
+
+
 def level_map():
     canvas = Canvas(1024, 768, wood(WALNUT))
     canvas.centre(shadowed(padded(parchment(984, 728), 16), 8, (0, 3), "#000000"))
@@ -58,6 +65,7 @@ def slider_track():
 def make(out):
     out = out / "interface"
     save(logo(), out / "logo")
+    save(icon(), out / "icon")
     save(level_map(), out / "map/chart.jpg")
     for name, colour in (("open", WINE), ("done", MOSS), ("locked", darker(STONE, 0.1))):
         save(medallion(72, colour=colour), out / "map" / name)

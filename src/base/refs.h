@@ -81,6 +81,3 @@ counted_handle<T> make_counted(Arguments&&... arguments) {
 }
 
 }  // namespace refs
-
-template <class T>
-using OwningPointer = std::unique_ptr<T>;

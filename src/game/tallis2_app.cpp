@@ -13,6 +13,7 @@ Tallis2App::Tallis2App() {
     productName = "Tallis2";
     productVersion = "1.0";
     title = "Tallis 2";
+    iconPath = "interface/icon";
     registryKey = companyName + "\\" + productName;
 }
 

@@ -26,10 +26,19 @@ struct FrameMargins {
     int bottom = 0;
 };
 
+/// A picture for the window's frame and the desktop's task list, borrowed while windows are opened.
+struct Icon {
+    const uint32_t* pixels = nullptr;  ///< 0xAARRGGBB, rows from the top, without gaps.
+    int width = 0;
+    int height = 0;
+};
+
 /// What an application may choose for all its windows.
 struct WindowClass {
     /// Without this every press is a single click.
     bool doubleClicks = true;
+    /// Without pixels the desktop shows its own.
+    Icon icon;
 };
 
 struct WindowRequest {

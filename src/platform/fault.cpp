@@ -231,7 +231,7 @@ std::string Undecorate(const char* symbol) {
     return name ? name.get() : symbol;
 }
 
-[[gnu::no_sanitize("undefined")]] void ProvokeFault() {
+__attribute__((no_sanitize("undefined"))) void ProvokeFault() {
     volatile int* volatile nowhere = nullptr;
     *nowhere = 0;
 }

@@ -36,6 +36,7 @@ public:
     [[nodiscard]] Position PointerPosition() const override;
     [[nodiscard]] bool IsUnderPointer() const override;
     void CaptureMouse(bool captured) override { mouseCaptured = captured; }
+    void PlaceTextCaret(Position at) override { textCaret = at; }
 
     /// The last frame as opaque 0xAARRGGBB, row after row; empty before the first.
     [[nodiscard]] std::vector<uint32_t> ShownPixels() const;
@@ -45,6 +46,7 @@ public:
     bool active = false;
     bool minimised = false;
     bool mouseCaptured = false;
+    std::optional<Position> textCaret;
     int presentCount = 0;
 
 private:
@@ -70,7 +72,7 @@ public:
     bool IsAvailable() override { return available; }
     Area WorkArea() override { return {0, 0, screen.width, screen.height}; }
     FrameMargins WindowMargins() override { return {}; }
-    bool IsTablet() override { return false; }
+    bool IsTablet() override { return tablet; }
     std::unique_ptr<Window> OpenWindow(const WindowRequest& request) override;
     std::optional<Event> PollEvent() override;
     void SetCursor(Cursor shown) override { cursor = shown; }
@@ -87,6 +89,7 @@ public:
 
     // What the application finds.
     bool available = true;
+    bool tablet = false;
     ScreenInfo screen{1920, 1080, 32, 60};
     FullScreenResult fullScreenResult = FullScreenResult::Ok;
     bool presentFails = false;

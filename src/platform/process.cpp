@@ -14,11 +14,6 @@ std::string ProgramPath() {
     return std::filesystem::read_symlink("/proc/self/exe", ignored);
 }
 
-std::string ProgramFolder() {
-    const std::string path = ProgramPath();
-    return path.substr(0, path.rfind('/') + 1);
-}
-
 int ProcessId() {
     return getpid();
 }

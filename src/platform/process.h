@@ -9,8 +9,6 @@ namespace platform {
 
 /// The full path of the program's own file.
 std::string ProgramPath();
-/// The folder of the program's own file, with its final slash.
-std::string ProgramFolder();
 int ProcessId();
 
 /// Nothing when the variable is unset or empty.

@@ -73,6 +73,8 @@ public:
     [[nodiscard]] virtual bool IsUnderPointer() const = 0;
     /// While captured, the mouse reports to this window wherever the pointer goes.
     virtual void CaptureMouse(bool captured) = 0;
+    /// Tells the desktop's input methods, such as a tablet's on-screen keyboard, where typed text appears.
+    virtual void PlaceTextCaret(Position /*at*/) {}
 };
 
 }  // namespace platform

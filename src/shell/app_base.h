@@ -18,6 +18,7 @@
 #include "display/ddraw/dd_image.h"
 #include "display/ddraw/dd_interface.h"
 #include "display/ddraw/display_host.h"
+#include "display/imagelib/image_lib.h"
 #include "display/shared_image.h"
 #include "platform/desktop.h"
 #include "platform/thread.h"
@@ -145,6 +146,8 @@ public:
     void EnableCustomCursors(bool enabled);
     void SetOverrideCursor(std::optional<CursorKind> cursor) override;
     virtual void UpdateCursor();
+    /// Only a tablet's input panel is told.
+    void SetSystemCaret(std::optional<Point> position) override;
 
     // ---- Dialogs
 
@@ -300,6 +303,8 @@ public:
     std::string productName = "Product";
     std::string productVersion;
     std::string title = "LarkApp";
+    /// A picture of the data for the windows' icon; the desktop's own when empty or not found.
+    std::string iconPath;
     /// While this is empty, no settings are read.
     std::string registryKey;
     /// `Init` makes it the working folder.
@@ -466,6 +471,7 @@ private:
     /// Leaves an absolute path as it is.
     static std::string InAppDataFolder(const std::string& path);
     void OpenPlayerFolder();
+    void LoadWindowIcon();
     void OpenDisplay();
     void OpenSound();
     void LoadingThreadMain();
@@ -568,6 +574,8 @@ private:
     std::vector<std::string> deferredErrors;
 
     platform::WindowClass windowClass;
+    /// The pixels of `windowClass.icon`.
+    std::unique_ptr<ImageLib::Image> windowIcon;
     bool surfaceOnlyDrawing = false;
     CursorKind cursorKind = CursorKind::Arrow;
     std::optional<CursorKind> overrideCursor;

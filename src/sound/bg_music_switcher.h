@@ -18,7 +18,6 @@ public:
     void PlayTrack(const std::string& path);
 
     /// Empty at first and after a fade-out.
-    [[nodiscard]] const std::string& CurrentTrack() const { return currentTrack; }
 
     /// Takes the updates and the music volume, and is the `MusicController` of the sound effects.
     BassSoundSystem& SoundSystem() { return soundSystem; }

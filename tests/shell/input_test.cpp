@@ -1,5 +1,6 @@
 #include "shell/message_queue.h"
 #include "shell/probe_app.h"
+#include "ui/widgets/edit_widget.h"
 
 namespace {
 
@@ -49,6 +50,21 @@ TEST_F(Input, WheelAndTypingReachTheFocusedWidget) {
     driver.Send({.type = EventType::Character, .character = 'r', .system = true});
     EXPECT_THAT(probe.heard, ElementsAre("wheel 1", "wheel -2", "wheel 0", "char 233", "char 128", "char 63",
                                          "key 13", "char 13"));
+}
+
+TEST_F(Input, ATabletIsToldWhereTheTextFieldTypes) {
+    desktop.tablet = true;
+    test::ProbeApp& tabletApp = driver.Create<test::ProbeApp>();
+    driver.Start();
+    Lark::EditWidget edit(nullptr);
+    edit.Resize(tabletApp.width - 4, 2, 40, 20);
+    tabletApp.GetWidgetManager()->AddWidget(&edit);
+    EXPECT_EQ(desktop.window->textCaret, std::nullopt);
+    tabletApp.GetWidgetManager()->SetFocus(&edit);
+    driver.Advance(20);
+    // Kept 10 pixels inside the play area.
+    EXPECT_EQ(desktop.window->textCaret, (platform::Position{tabletApp.width - 10, 10}));
+    tabletApp.GetWidgetManager()->RemoveWidget(&edit);
 }
 
 TEST_F(Input, ShortcutsOfTheWindow) {

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "base/diag/warning.h"
 #include "shell/probe_app.h"
 #include "ui/widgets/dialog.h"
 
@@ -35,6 +36,25 @@ TEST_F(Screen, ThePictureSurvivesChangesOfModeAndDepth) {
         EXPECT_THAT(driver.PixelAt({319, 239}), test::LooksLike(kBlue)) << depth;
         EXPECT_FALSE(app.IsMuted());
     }
+}
+
+TEST_F(Screen, EveryWindowOfTheGameShowsItsIcon) {
+    const ImageLib::Image picture{2, 1, {kBlue, 0x80FFFFFF}};
+    ASSERT_TRUE(ImageLib::WritePNGImage(driver.home / "icon.png", picture));
+    app.iconPath = "icon";
+    driver.Start();
+    app.SetWindowed(false);
+    const platform::Icon& icon = desktop.window->request.windowClass.icon;
+    ASSERT_EQ(icon.width * icon.height, 2);
+    EXPECT_THAT(std::vector(icon.pixels, icon.pixels + 2), testing::ElementsAre(kBlue, 0x80FFFFFF));
+}
+
+TEST_F(Screen, AMissingIconIsNamedAndTheDesktopsOwnShown) {
+    app.iconPath = "icon";
+    const Lark::WarningCapture warnings;
+    driver.Start();
+    EXPECT_EQ(desktop.window->request.windowClass.icon.pixels, nullptr);
+    EXPECT_TRUE(warnings.Mentions("icon: "));
 }
 
 TEST_F(Screen, ASmallDesktopGetsTheFullScreenAndAnExplanation) {

@@ -65,8 +65,9 @@ bool PakInterface::AddPakFile(std::string_view path) {
     if (!archive) return false;
 
     Lark::ByteReader reader(archive->Bytes());
-    if (ReadScrambled<uint32_t>(reader) != kMagic || ReadScrambled<uint32_t>(reader) != kVersion ||
-        reader.RanOut()) {
+    const auto magic = ReadScrambled<uint32_t>(reader);
+    const auto version = ReadScrambled<uint32_t>(reader);
+    if (magic != kMagic || version != kVersion || reader.RanOut()) {
         Lark::WarnAboutFile(path, "not an archive of this game");
         return false;
     }

@@ -22,13 +22,11 @@ public:
     ~DDImage() override;
 
     [[nodiscard]] bool Is3DRenderTarget() const override;
-    [[nodiscard]] DDInterface* GetDisplay() const { return display; }
 
     [[nodiscard]] bool HasSurface() const { return surface != nullptr; }
     /// Makes the surface when there is none; null when that fails.
     platform::Surface* GetSurface();
     bool GenerateDDSurface();
-    bool ApplySurfaceColorKey() { return GenerateDDSurface(); }
     /// Drops the surface; the picture is kept in memory.
     void DeleteDDSurface();
     /// Makes this the image of one of the display's surfaces, for the rest of its life.
@@ -38,8 +36,6 @@ public:
     /// Locks nest. False, and no unlock is due, when there is no surface or it cannot be locked.
     bool LockSurface();
     bool UnlockSurface();
-    /// Valid while locked. Whoever writes to them calls `DeleteMemoryCopies` afterwards.
-    [[nodiscard]] const platform::SurfacePixels& LockedPixels() const { return lockedPixels; }
     /// Notes that the surface was drawn on: that counts as a change, and it is now the only copy.
     void DeleteMemoryCopies();
 

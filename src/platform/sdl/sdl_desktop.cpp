@@ -16,6 +16,7 @@
 #include "platform/sdl/sdl_cursors.h"
 #include "platform/sdl/sdl_keyboard.h"
 #include "platform/sdl/sdl_window.h"
+#include "platform/sdl/x11_screen_saver.h"
 
 namespace platform {
 namespace {
@@ -152,7 +153,13 @@ public:
     void Chime() override { Launch("canberra-gtk-play", "--id=bell"); }
 
     // Desktops keep their screen saver's settings to themselves.
-    ScreenSaverInfo ScreenSaver() override { return {}; }
+    ScreenSaverInfo ScreenSaver() override {
+        // Other desktops keep their savers to themselves.
+        const char* driver = IsAvailable() ? SDL_GetCurrentVideoDriver() : nullptr;
+        if (!driver || std::string_view(driver) != "x11") return {};
+        if (!x11ScreenSaver) x11ScreenSaver.emplace();
+        return x11ScreenSaver->Query();
+    }
 
     void AllowScreenSaver(bool allowed) override {
         if (!IsAvailable()) return;
@@ -202,6 +209,7 @@ private:
     SdlCursors cursors;
     std::deque<Event> translated;
     std::optional<InstanceLock> instanceLock;
+    std::optional<X11ScreenSaver> x11ScreenSaver;
 };
 
 }  // namespace

@@ -45,6 +45,13 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowRequest& request) {
     SDL_Window* opened =
         SDL_CreateWindow(request.title.c_str(), bounds.x, bounds.y, bounds.w, bounds.h, flags);
     if (!opened) return nullptr;
+    if (const Icon& icon = request.windowClass.icon; icon.pixels) {
+        // SDL copies the pixels and never writes to them.
+        const SdlHandle<SDL_Surface, SDL_FreeSurface> picture(
+            SDL_CreateRGBSurfaceWithFormatFrom(const_cast<uint32_t*>(icon.pixels), icon.width, icon.height,
+                                               32, icon.width * 4, SDL_PIXELFORMAT_ARGB8888));
+        if (picture) SDL_SetWindowIcon(opened, picture.get());
+    }
     std::unique_ptr<SdlWindow> window(new SdlWindow(opened, request));
     return window->renderer ? std::move(window) : nullptr;
 }
@@ -95,10 +102,15 @@ std::unique_ptr<Accelerator> SdlWindow::OpenAccelerator() {
 }
 
 void SdlWindow::MovePointer(Position to) {
-    const Area shown = PointerBox().Shown();
-    SDL_WarpMouseInWindow(window.get(), shown.x + to.x * shown.width / width,
-                          shown.y + to.y * shown.height / height);
+    const Position onScreen = ToScreen(to);
+    SDL_WarpMouseInWindow(window.get(), onScreen.x, onScreen.y);
     pointer = to;
+}
+
+void SdlWindow::PlaceTextCaret(Position at) {
+    const Position onScreen = ToScreen(at);
+    SDL_Rect caret{onScreen.x, onScreen.y, 1, 1};
+    SDL_SetTextInputRect(&caret);
 }
 
 bool SdlWindow::PresentTexture(SDL_Texture* picture, const Area& area, bool waitForRefresh) {
@@ -184,6 +196,11 @@ Letterbox SdlWindow::PointerBox() const {
     int actualHeight = 0;
     SDL_GetWindowSize(window.get(), &actualWidth, &actualHeight);
     return {width, height, actualWidth, actualHeight};
+}
+
+Position SdlWindow::ToScreen(Position position) const {
+    const Area shown = PointerBox().Shown();
+    return {shown.x + position.x * shown.width / width, shown.y + position.y * shown.height / height};
 }
 
 bool SdlWindow::Contains(Position position) const {

@@ -41,6 +41,7 @@ public:
     [[nodiscard]] Position PointerPosition() const override { return pointer; }
     [[nodiscard]] bool IsUnderPointer() const override;
     void CaptureMouse(bool captured) override;
+    void PlaceTextCaret(Position at) override;
 
     /// These give nothing for an event that the application has no use for.
     std::optional<Event> Translate(const SDL_MouseMotionEvent& motion);
@@ -55,6 +56,8 @@ private:
 
     [[nodiscard]] Letterbox PointerBox() const;
     [[nodiscard]] bool Contains(Position position) const;
+    /// From the window's own pixels to those of its area on the screen.
+    [[nodiscard]] Position ToScreen(Position position) const;
     /// Records the pointer's place and returns it in the window's own pixels.
     Position TrackPointer(int x, int y);
     bool Upload(const Frame& frame);

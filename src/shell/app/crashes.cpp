@@ -26,7 +26,7 @@ std::string AppBase::GetCrashReportInfo() {
 }
 
 std::string AppBase::FinishDemoAfterCrash() {
-    const std::string path = recordingDemo ? demoFilePath : "";
+    std::string path = recordingDemo ? demoFilePath : "";
     RecordDemoEvent({DemoEventCode::Filler});
     WriteDemoFile();
     recordingDemo = playingDemo = false;

@@ -52,6 +52,10 @@ void AppBase::SetOverrideCursor(std::optional<CursorKind> cursor) {
     UpdateCursor();
 }
 
+void AppBase::SetSystemCaret(std::optional<Point> position) {
+    if (isTabletPC && mainWindow && position) mainWindow->PlaceTextCaret({position->x, position->y});
+}
+
 Image* AppBase::CursorImageToShow() const {
     const bool imageAllowed = playingDemo || customCursorsEnabled || cursorKind == CursorKind::Custom;
     return imageAllowed && IsInTable(cursorKind) ? customCursorImages[static_cast<size_t>(cursorKind)]

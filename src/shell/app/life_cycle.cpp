@@ -130,7 +130,15 @@ void AppBase::OnAlreadyRunning() {
     ShutdownAndExit(0);
 }
 
+void AppBase::LoadWindowIcon() {
+    if (iconPath.empty()) return;
+    windowIcon = ImageLib::GetImage(iconPath);
+    if (!windowIcon) return WarnAboutFile(iconPath, "the window's icon is missing");
+    windowClass.icon = {windowIcon->pixels.data(), windowIcon->width, windowIcon->height};
+}
+
 void AppBase::OpenDisplay() {
+    LoadWindowIcon();
     AdjustWindowClass(windowClass);
     OnBeforeDisplay();
     const Rect playArea(0, 0, width, height);

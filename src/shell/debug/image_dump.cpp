@@ -150,6 +150,7 @@ void WriteImageDump(const std::string& folder, const std::vector<MemoryImage*>& 
     const std::string prefix = AddTrailingSlash(folder);
 
     std::vector<Row> rows;
+    rows.reserve(images.size());
     for (const MemoryImage* image : images) rows.push_back({image, ImageMemory::Of(*image)});
     std::ranges::stable_sort(rows, std::greater(), [](const Row& row) { return row.memory.Total(); });
     platform::ReplaceFile(prefix + "imagelist.html", PageHtml(rows));

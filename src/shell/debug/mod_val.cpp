@@ -62,7 +62,7 @@ std::optional<Location> SplitModValLocation(std::string_view text) {
 }
 
 /// It reads across every variable of the program, which is no business of a sanitizer's.
-[[gnu::no_sanitize("address", "thread")]] char* FindModValText(char* from, const char* end) {
+__attribute__((no_sanitize("address", "thread"))) char* FindModValText(char* from, const char* end) {
     const char* mark = kMark.data();
     const size_t length = kMark.size();
     for (; from + length <= end; ++from) {
@@ -95,7 +95,8 @@ std::string LocateSource(const std::string& path) {
     if (path.starts_with('/') || platform::FileExists(path)) return path;
     for (std::string folder = GetFileFolder(platform::ProgramPath()); !folder.empty();
          folder = GetFileFolder(folder)) {
-        if (platform::FileExists(folder + "/" + path)) return folder + "/" + path;
+        std::string candidate = AddTrailingSlash(folder) + path;
+        if (platform::FileExists(candidate)) return candidate;
     }
     return path;
 }

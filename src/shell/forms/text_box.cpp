@@ -26,7 +26,8 @@ TextBox::TextBox(const Rect& place, Kind boxKind, Font& textFont, std::string_vi
         scrollbar.ResizeWithButtons(width - kScrollbarBreadth - 1, 1, kScrollbarBreadth, height - 2);
         AddWidget(&scrollbar);
     }
-    scrollbar.SetPageSize((height - 2 * kMargin) / font.GetHeight());
+    const int wholeLinesShown = (height - 2 * kMargin) / font.GetHeight();
+    scrollbar.SetPageSize(wholeLinesShown);
     SetText(utf8Text);
 }
 

@@ -261,7 +261,7 @@ bool FontData::SetImage(FontDataLayer& layer, Parameters parameters) {
 }
 
 bool FontData::SetDrawMode(FontDataLayer& layer, Parameters parameters) {
-    const std::optional<int> mode = ReadInt(parameters[0]);
+    const int mode = ReadInt(parameters[0]).value_or(-1);
     if (mode != 0 && mode != 1) return ReportTypeError();
     layer.drawMode = mode == 1 ? DrawMode::Additive : DrawMode::Normal;
     return true;

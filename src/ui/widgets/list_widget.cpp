@@ -129,6 +129,7 @@ void ListWidget::SortItems(bool ascending) {
     std::vector<int> order(items.size());
     std::iota(order.begin(), order.end(), 0);
     std::vector<std::string> keys;
+    keys.reserve(order.size());
     for (const int index : order) keys.push_back(GetItemSortKey(index));
     std::ranges::stable_sort(order,
                              [&](int a, int b) { return ascending ? keys[a] < keys[b] : keys[a] > keys[b]; });
