@@ -21,6 +21,21 @@ def trunk():
     return canvas
 
 
+def note():
+    canvas = Canvas(460, 330)
+    canvas.rect(10, 10, 440, 310, mottled(CREAM, 0.12, 9))
+    canvas.rect(10, 10, 440, 310, radial(230, 165, 300, CLEAR, (0.6, CLEAR), "#7a501860"))
+    return shadowed(canvas.picture())
+
+
+def tag():
+    """A label tied to the trunk's handle."""
+    canvas = Canvas(74, 32)
+    canvas.path("M12 3 L70 3 L70 29 L12 29 L3 16 Z", mottled(CREAM, 0.1, 5), darker(CREAM), 2)
+    canvas.circle(11, 16, 3, WALNUT)
+    return shadowed(canvas.picture())
+
+
 def shard():
     canvas = Canvas(100, 130)
     canvas.path("M44 6 L92 50 L70 122 L30 104 L8 58 Z", linear(0, 0, 100, 130, CREAM, MANA, "#ffffff", darker(MANA)), CREAM, 2)
@@ -82,6 +97,6 @@ def panes():
 def make(out):
     for index, pane in enumerate(panes()):
         save(pane, out / "scenes" / f"pane{index}")
-    for draw in (trunk, shard, candlelight, mist, lens_mask, lens, mirror_frame):
+    for draw in (trunk, note, tag, shard, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
     save(wand_cursor(), out / "interface/cursor_wand")
