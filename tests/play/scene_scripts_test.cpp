@@ -1,7 +1,9 @@
 // The study's curiosities: things off the list that answer a click with the scene's scripts and effects.
 
 #include <cmath>
+#include <set>
 
+#include "graphic/animated_image_graphic.h"
 #include "hidden_object_boards/controller/small_hint_shower.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "ispy/sublocations/sub_location.h"
@@ -40,6 +42,22 @@ TEST_F(StudyScripts, TheBellSwingsAndTheDieRollsBackUpright) {
     driver.FastForward(1500);
     EXPECT_NEAR(std::sin(PictureOf("bell").rotation), 0, 0.01) << "the swing dies away";
     EXPECT_NEAR(std::sin(PictureOf("die").rotation), 0, 0.01) << "one whole turn";
+}
+
+TEST_F(StudyScripts, TheJokerRisesToThePointerAndTheFireFlickers) {
+    driver.MoveMouse(PointOn(board->GetController(), Named("joker")));
+    driver.FastForward(150);
+    EXPECT_GT(PictureOf("joker").scale.x, 1.15f);
+    driver.FastForward(400);
+    EXPECT_EQ(PictureOf("joker").scale.x, 1);
+
+    const auto& fire = dynamic_cast<const graphic::AnimatedImageGraphic&>(*board->GetScene().FindLayer("fire")->picture);
+    std::set<int> frames;
+    for (int step = 0; step < 10; ++step) {
+        driver.FastForward(100);
+        frames.insert(fire.GetCurrentFrameIndex());
+    }
+    EXPECT_EQ(frames.size(), 4u);
 }
 
 TEST_F(StudyScripts, TheSpiderLetsItselfDownNowAndThenAndClimbsBack) {
