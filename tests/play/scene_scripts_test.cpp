@@ -51,7 +51,8 @@ TEST_F(StudyScripts, TheJokerRisesToThePointerAndTheFireFlickers) {
     driver.FastForward(400);
     EXPECT_EQ(PictureOf("joker").scale.x, 1);
 
-    const auto& fire = dynamic_cast<const graphic::AnimatedImageGraphic&>(*board->GetScene().FindLayer("fire")->picture);
+    const auto& fire =
+        dynamic_cast<const graphic::AnimatedImageGraphic&>(*board->GetScene().FindLayer("fire")->picture);
     std::set<int> frames;
     for (int step = 0; step < 10; ++step) {
         driver.FastForward(100);

@@ -130,7 +130,8 @@ struct DialLock {
         std::array<int, 8> shown{};
         for (size_t dial = 0; dial < shown.size(); ++dial) {
             const float step = 2 * kPi / static_cast<float>(kCounts[dial]);
-            const float turn = scene.FindObject("dial" + std::to_string(dial))->GetCurrentLayer()->picture->rotation;
+            const float turn =
+                scene.FindObject("dial" + std::to_string(dial))->GetCurrentLayer()->picture->rotation;
             shown[dial] = static_cast<int>(std::lround(turn / step)) % kCounts[dial] + 1;
         }
         return shown;
@@ -176,7 +177,8 @@ TEST_F(Play, QvISpyNames2) {
     EXPECT_FALSE(DialLock::Agrees(start)) << "the dials start in disorder";
     Snap("dials");
     turnDial(3);
-    EXPECT_EQ(DialLock::Read(board.GetScene())[3], start[3] % DialLock::kCounts[3] + 1) << "a turn shows the next";
+    EXPECT_EQ(DialLock::Read(board.GetScene())[3], start[3] % DialLock::kCounts[3] + 1)
+        << "a turn shows the next";
 
     const std::array<int, 8> goal = DialLock::Solve();
     const auto shown = [&] { return DialLock::Read(board.GetScene()); };
