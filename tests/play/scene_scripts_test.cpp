@@ -59,6 +59,7 @@ TEST_F(StudyScripts, TheJokerRisesToThePointerAndTheFireFlickers) {
         frames.insert(fire.GetCurrentFrameIndex());
     }
     EXPECT_EQ(frames.size(), 4u);
+    Snap("fire");
 }
 
 TEST_F(StudyScripts, TheSpiderLetsItselfDownNowAndThenAndClimbsBack) {

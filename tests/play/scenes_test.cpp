@@ -7,6 +7,7 @@
 #include <functional>
 
 #include "game/level_factory.h"
+#include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "play/play_driver.h"
@@ -163,6 +164,9 @@ TEST_F(Play, QvISpyNames2) {
     auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
     const ScenePlayer player(driver, board);
     Snap("start");
+    player.ClickOn(player.Named("web"));
+    driver.FastForward(100);
+    EXPECT_EQ(board.GetScene().FindLayer("web"), nullptr) << "the cobweb is torn away";
     player.FindAll();
     ASSERT_EQ(board.taskPanel->CountRemaining(), 1) << "the door is left";
 
@@ -197,6 +201,15 @@ TEST_F(Play, QvISpyNames4) {
     auto& board = Enter<QvISpyBoard>("ATTIC");
     const ScenePlayer player(driver, board);
     Snap("start");
+    const auto& globe =
+        dynamic_cast<const graphic::AnimatedImageGraphic&>(*player.Named("globe").GetCurrentLayer()->picture);
+    for (int spin = 0; spin < 2; ++spin) {
+        player.ClickOn(player.Named("globe"));
+        driver.FastForward(400);
+        EXPECT_EQ(globe.GetCurrentFrameIndex(), 1) << "each click spins it once round";
+        driver.FastForward(1000);
+        EXPECT_TRUE(globe.stopped);
+    }
     app.mana = {};
     app.mana.maximum = 100;
     app.mana.bonus = 2.7f;
