@@ -72,11 +72,15 @@ TEST_F(StudyScripts, TheSpiderLetsItselfDownNowAndThenAndClimbsBack) {
 }
 
 TEST_F(StudyScripts, TheMouseSqueaksAndRunsAway) {
+    const float home = PictureOf("mouse").GetDrawPosition().x;
     ClickOn("mouse");
     EXPECT_EQ(Remark(), Text("STUDY_MOUSE"));
-    driver.FastForward(600);
     EXPECT_FALSE(Named("mouse").active);
-    EXPECT_FALSE(Named("mouse").GetCurrentLayer()->visible);
+    driver.FastForward(500);
+    EXPECT_LT(PictureOf("mouse").GetDrawPosition().x, home - 120) << "off to the left";
+    EXPECT_TRUE(Named("mouse").GetCurrentLayer()->visible);
+    driver.FastForward(300);
+    EXPECT_FALSE(Named("mouse").GetCurrentLayer()->visible) << "and gone";
 }
 
 TEST_F(StudyScripts, TheTelescopeLooksAtTheMoon) {
@@ -86,6 +90,13 @@ TEST_F(StudyScripts, TheTelescopeLooksAtTheMoon) {
     Snap("moon");
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board->IsZooming(); }, 5000));
     EXPECT_EQ(Remark(), Text("STUDY_MOON")) << "once the view is back";
+}
+
+TEST_F(StudyScripts, TheGlassRingsWhenThePointerFirstTouchesIt) {
+    EXPECT_FALSE(board->GetScene().flags.HasFlag("glass_rung"));
+    driver.MoveMouse(PointOn(board->GetController(), Named("wine")));
+    driver.FastForward(100);
+    EXPECT_TRUE(board->GetScene().flags.HasFlag("glass_rung"));
 }
 
 TEST_F(StudyScripts, TheMapOpensTheJournal) {
