@@ -10,6 +10,7 @@
 #include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
+#include "ispy/sublocations/sub_location.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/player_profile.h"
@@ -110,6 +111,13 @@ TEST_F(Play, QvISpy) {
     driver.FastForward(2000);
     EXPECT_EQ(board.inventory->GetCellCount(), 0);
     Snap("trunk");
+    auto& trunk = dynamic_cast<ispy::Level&>(*board.GetController().TopSubLocation());
+    constexpr Lark::Point kUnderScarf{530, 380};
+    ASSERT_EQ(trunk.ObjectAt(kUnderScarf.x, kUnderScarf.y), &player.Named("scarf"));
+    player.ClickOn(player.Named("scarf"));
+    driver.FastForward(700);
+    EXPECT_EQ(trunk.ObjectAt(kUnderScarf.x, kUnderScarf.y), &player.Named("shard"))
+        << "the scarf is pushed aside";
 
     Click(*board.FindPanelButton(kCloseId));
     driver.FastForward(2000);
