@@ -85,9 +85,13 @@ TEST_F(StudyScripts, TheMouseSqueaksAndRunsAway) {
 
 TEST_F(StudyScripts, TheTelescopeLooksAtTheMoon) {
     ClickOn("telescope");
-    driver.FastForward(1500);
-    EXPECT_TRUE(board->IsZooming());
+    driver.FastForward(4000);
+    EXPECT_TRUE(board->IsZooming()) << "it waits for a look at the moon";
     Snap("moon");
+    driver.Click({420, 300});
+    driver.FastForward(500);
+    EXPECT_TRUE(board->IsZooming()) << "beside the moon";
+    driver.Click({505, 305});
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board->IsZooming(); }, 5000));
     EXPECT_EQ(Remark(), Text("STUDY_MOON")) << "once the view is back";
 }
