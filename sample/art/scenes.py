@@ -1,6 +1,8 @@
 """What the hidden-object levels add to their rooms: a close-up, a shard, darkness, mist, a lens and the mirror."""
 
-from PIL import Image
+import math
+
+from PIL import Image, ImageFilter
 
 from art.interface import frame, sparkle
 from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
@@ -19,6 +21,38 @@ def trunk():
     canvas.rect(8, 8, 544, 384, radial(280, 200, 340, CLEAR, (0.5, CLEAR), "#000000b0"))
     canvas.paste(frame(560, 400, 22))
     return canvas
+
+
+def note():
+    canvas = Canvas(460, 330)
+    canvas.rect(10, 10, 440, 310, mottled(CREAM, 0.12, 9))
+    canvas.rect(10, 10, 440, 310, radial(230, 165, 300, CLEAR, (0.6, CLEAR), "#7a501860"))
+    return shadowed(canvas.picture())
+
+
+def tag():
+    """A label tied to the trunk's handle."""
+    canvas = Canvas(74, 32)
+    canvas.path("M12 3 L70 3 L70 29 L12 29 L3 16 Z", mottled(CREAM, 0.1, 5), darker(CREAM), 2)
+    canvas.circle(11, 16, 3, WALNUT)
+    return shadowed(canvas.picture())
+
+
+def fire():
+    """Tongues of flame that flicker over the painted fire, a frame at a time."""
+    frames = []
+    for frame in range(4):
+        canvas = Canvas(120, 96)
+        for tongue in range(5):
+            x = 16 + tongue * 22 + 4 * math.sin(frame * 1.7 + tongue * 2.3)
+            height = 44 + 26 * (0.5 + 0.5 * math.sin(frame * 2.1 + tongue * 1.3))
+            lean = 7 * math.sin(frame * 1.1 + tongue)
+            top = 94 - height
+            canvas.path(f"M{x - 12} 94 C{x - 12} {top + 30} {x + lean - 4} {top + 14} {x + lean} {top} "
+                        f"C{x + lean + 4} {top + 14} {x + 11} {top + 30} {x + 12} 94 Z",
+                        linear(0, top, 0, 94, "#ffe9a000", (0.35, "#ffc04a68"), "#ff7a1a98"))
+        frames.append(canvas.picture().filter(ImageFilter.GaussianBlur(1.5)))
+    return frames
 
 
 def shard():
@@ -80,8 +114,10 @@ def panes():
 
 
 def make(out):
+    for index, frame in enumerate(fire()):
+        save(frame, out / "scenes" / f"fire{index}")
     for index, pane in enumerate(panes()):
         save(pane, out / "scenes" / f"pane{index}")
-    for draw in (trunk, shard, candlelight, mist, lens_mask, lens, mirror_frame):
+    for draw in (trunk, note, tag, shard, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
     save(wand_cursor(), out / "interface/cursor_wand")

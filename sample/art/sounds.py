@@ -28,6 +28,9 @@ def effects():
     yield "puzzlematch", mix((0, knock(340)), (0.03, tone("E6", 0.5))), NORMAL
     yield "task_complete", echoed(melody("A4 C#5 E5 A5")), NORMAL
     yield "clue_found", echoed(melody("A4 C5 E5 B5", 0.16, 1.4)), NORMAL
+    yield "bell", echoed(mix((0, tone("G5", 1.6)), (0.25, 0.5 * tone("G5", 1.2)))), NORMAL
+    yield "knock", mix((0, knock(520)), (0.12, 0.6 * knock(480))), NORMAL
+    yield "squeak", mix((0, glide(2600, 3400, 0.06)), (0.1, glide(2800, 3700, 0.05))), QUIET
     yield "wrong_click", mix((0, knock(130)), (0.09, knock(104))), NORMAL
     yield "use_hint", echoed(melody("A4 B4 E5 F#5 B5 E6", 0.05, 0.8, HARP)), NORMAL
     yield "use_wand", echoed(melody("E7 B6 G#6 E6 B5 E6 B6", 0.045)), NORMAL

@@ -62,12 +62,11 @@ void QvMinigameBoard::DrawInterface(Lark::Graphics* g) {
 
 void QvMinigameBoard::OnLevelWon() {
     BaseBoard::OnLevelWon();
-    sphere.counter.waiting = true;
+    OnBoardWon();
 }
 
 void QvMinigameBoard::ShowSkipButton(bool on, float seconds) {
-    if (on) skipButton->StartRecharge(seconds);
-    SetPanelRequest(kSkipButton, on);
+    RequestSkipButton(*this, on, seconds);
 }
 
 void QvMinigameBoard::RestartHintProgress() {

@@ -42,12 +42,12 @@ void QvPanelBoard::HandleGoal() {
 }
 
 void QvPanelBoard::OnMouseMove(int atX, int atY) {
-    sphere.OnMouseMove(atX, atY);
+    PointerMoved(atX, atY);
     BaseBoard::OnMouseMove(atX, atY);
 }
 
 void QvPanelBoard::OnMouseDown(int atX, int atY, int clicks) {
-    sphere.OnMouseDown(atX, atY);
+    PointerPressed(atX, atY);
     BaseBoard::OnMouseDown(atX, atY, clicks);
 }
 

@@ -204,12 +204,12 @@ void QvISpyBoard::DrawOnTop(Lark::Graphics* g) {
 // ---- Input
 
 void QvISpyBoard::OnMouseMove(int atX, int atY) {
-    sphere.OnMouseMove(atX, atY);
+    PointerMoved(atX, atY);
     ISpyBaseBoard::OnMouseMove(atX, atY);
 }
 
 void QvISpyBoard::OnMouseDown(int atX, int atY, int clicks) {
-    sphere.OnMouseDown(atX, atY);
+    PointerPressed(atX, atY);
     ISpyBaseBoard::OnMouseDown(atX, atY, clicks);
 }
 
@@ -247,8 +247,7 @@ void QvISpyBoard::ShowTutorialSpot(const std::string& event) {
 }
 
 void QvISpyBoard::ShowSkipButton(bool on, float seconds) {
-    if (on) skipButton->StartRecharge(seconds);
-    SetPanelRequest(kSkipButton, on);
+    RequestSkipButton(*this, on, seconds);
 }
 
 // ---- Progress
@@ -274,7 +273,7 @@ void QvISpyBoard::RestartFlaskEffects() {
 
 void QvISpyBoard::OnLevelWon() {
     ISpyBaseBoard::OnLevelWon();
-    sphere.counter.waiting = true;
+    OnBoardWon();
 }
 
 // ---- Hints

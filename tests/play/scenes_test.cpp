@@ -2,9 +2,15 @@
 
 #include <gmock/gmock.h>
 
+#include <array>
+#include <cmath>
+#include <functional>
+
 #include "game/level_factory.h"
+#include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
+#include "ispy/sublocations/sub_location.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/player_profile.h"
@@ -73,7 +79,6 @@ TEST_F(Play, PlainSceneBoardLoadsItsScene) {
         LeaveWon();                                                 \
     }
 
-PLAY_BY_LIST(QvISpyNames2, "CELLAR_RIDDLES")
 PLAY_BY_LIST(QvISpyContour, "STUDY_SHADOWS")
 PLAY_BY_LIST(QvISpySpot, "CELLAR_DARK")
 PLAY_BY_LIST(QvISpyMagicGlass, "ATTIC_MIST")
@@ -106,6 +111,13 @@ TEST_F(Play, QvISpy) {
     driver.FastForward(2000);
     EXPECT_EQ(board.inventory->GetCellCount(), 0);
     Snap("trunk");
+    auto& trunk = dynamic_cast<ispy::Level&>(*board.GetController().TopSubLocation());
+    constexpr Lark::Point kUnderScarf{530, 380};
+    ASSERT_EQ(trunk.ObjectAt(kUnderScarf.x, kUnderScarf.y), &player.Named("scarf"));
+    player.ClickOn(player.Named("scarf"));
+    driver.FastForward(700);
+    EXPECT_EQ(trunk.ObjectAt(kUnderScarf.x, kUnderScarf.y), &player.Named("shard"))
+        << "the scarf is pushed aside";
 
     Click(*board.FindPanelButton(kCloseId));
     driver.FastForward(2000);
@@ -117,11 +129,95 @@ TEST_F(Play, QvISpy) {
     LeaveWon();
 }
 
+namespace {
+
+/// The numbers that the cellar door's dials show, read from how far each is turned.
+struct DialLock {
+    static constexpr std::array kCounts{4, 5, 4, 6, 6, 5, 4, 5};
+
+    static std::array<int, 8> Read(const ispy::Level& scene) {
+        std::array<int, 8> shown{};
+        for (size_t dial = 0; dial < shown.size(); ++dial) {
+            const float step = 2 * kPi / static_cast<float>(kCounts[dial]);
+            const float turn =
+                scene.FindObject("dial" + std::to_string(dial))->GetCurrentLayer()->picture->rotation;
+            shown[dial] = static_cast<int>(std::lround(turn / step)) % kCounts[dial] + 1;
+        }
+        return shown;
+    }
+    /// Every line of dials adds up to the same sum.
+    static bool Agrees(const std::array<int, 8>& p) {
+        const int sum = p[0] + p[3] + p[6];
+        return p[1] + p[4] + p[7] == sum && p[3] + p[4] == sum && p[1] + p[3] + p[5] == sum &&
+               p[2] + p[4] + p[6] == sum;
+    }
+    /// The numbers to turn to, found by trying every setting.
+    static std::array<int, 8> Solve() {
+        std::array<int, 8> p{};
+        const std::function<bool(size_t)> fill = [&](size_t dial) {
+            if (dial == p.size()) return Agrees(p);
+            for (p[dial] = 1; p[dial] <= kCounts[dial]; ++p[dial]) {
+                if (fill(dial + 1)) return true;
+            }
+            return false;
+        };
+        fill(0);
+        return p;
+    }
+};
+
+}  // namespace
+
+TEST_F(Play, QvISpyNames2) {
+    auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
+    const ScenePlayer player(driver, board);
+    Snap("start");
+    player.ClickOn(player.Named("web"));
+    driver.FastForward(100);
+    EXPECT_EQ(board.GetScene().FindLayer("web"), nullptr) << "the cobweb is torn away";
+    player.FindAll();
+    ASSERT_EQ(board.taskPanel->CountRemaining(), 1) << "the door is left";
+
+    player.ClickOn(player.Named("dial_lock"));
+    driver.FastForward(1500);
+    ASSERT_NE(board.GetController().TopSubLocation(), nullptr);
+    const auto turnDial = [&](size_t dial) {
+        player.ClickOn(player.Named(("dial" + std::to_string(dial)).c_str()));
+        driver.FastForward(150);
+    };
+    const std::array<int, 8> start = DialLock::Read(board.GetScene());
+    EXPECT_FALSE(DialLock::Agrees(start)) << "the dials start in disorder";
+    Snap("dials");
+    turnDial(3);
+    EXPECT_EQ(DialLock::Read(board.GetScene())[3], start[3] % DialLock::kCounts[3] + 1)
+        << "a turn shows the next";
+
+    const std::array<int, 8> goal = DialLock::Solve();
+    const auto shown = [&] { return DialLock::Read(board.GetScene()); };
+    for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
+        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) turnDial(dial);
+    }
+    ASSERT_NE(board.GetController().TopSubLocation(), nullptr) << "the last turn shows before the door opens";
+    Snap("agreed");
+    driver.FastForward(2500);
+    EXPECT_EQ(board.GetController().TopSubLocation(), nullptr) << "the agreeing dials open the door";
+    LeaveWon();
+}
+
 TEST_F(Play, QvISpyNames4) {
     app.GetProfile().disableTips = true;
     auto& board = Enter<QvISpyBoard>("ATTIC");
     const ScenePlayer player(driver, board);
     Snap("start");
+    const auto& globe =
+        dynamic_cast<const graphic::AnimatedImageGraphic&>(*player.Named("globe").GetCurrentLayer()->picture);
+    for (int spin = 0; spin < 2; ++spin) {
+        player.ClickOn(player.Named("globe"));
+        driver.FastForward(400);
+        EXPECT_EQ(globe.GetCurrentFrameIndex(), 1) << "each click spins it once round";
+        driver.FastForward(1000);
+        EXPECT_TRUE(globe.stopped);
+    }
     app.mana = {};
     app.mana.maximum = 100;
     app.mana.bonus = 2.7f;

@@ -156,6 +156,11 @@ void QvInterfaceElements::DrawPanel(Lark::Graphics* g) const {
     sphere.Draw(&tinted);
 }
 
+void QvInterfaceElements::RequestSkipButton(BaseBoard& board, bool on, float seconds) {
+    if (on && skipButton) skipButton->StartRecharge(seconds);
+    board.SetPanelRequest(kSkipButton, on);
+}
+
 void QvInterfaceElements::SyncWithBoardState(BaseBoard& board) {
     if (!skipButton) return;
     const unsigned requested = board.requestedPanelParts;

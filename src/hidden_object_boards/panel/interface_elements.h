@@ -47,6 +47,13 @@ protected:
     void DrawPanel(Lark::Graphics* g) const;
     /// Slides the buttons in and out as the board has asked.
     void SyncWithBoardState(BaseBoard& board);
+    /// The board's request for the skip button; one that is asked for again recharges from the start.
+    void RequestSkipButton(BaseBoard& board, bool on, float seconds);
+    /// The sphere follows the pointer across the board.
+    void PointerMoved(int atX, int atY) { sphere.OnMouseMove(atX, atY); }
+    void PointerPressed(int atX, int atY) { sphere.OnMouseDown(atX, atY); }
+    /// A won level stops the sphere's count.
+    void OnBoardWon() { sphere.counter.waiting = true; }
     /// Makes the journal's button sparkle.
     void RemindOfJournal();
 
