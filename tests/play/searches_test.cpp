@@ -36,12 +36,17 @@ void PressHint(test::AppDriver& driver, const QvMinigameBoard& board) {
     driver.Click(CenterOf(board.progressHint->GetRect()));
 }
 
-void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board, const std::string& layer) {
+/// The hint may light any one of `layers`: a difference has a layer in each copy, and the hint picks one at
+/// random.
+void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board,
+                       const std::vector<std::string>& layers) {
     const GeneralHint& spotlight = board.GetGeneralHint();
     PressHint(driver, board);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return spotlight.IsShown(); }));
-    const Lark::Point place = PlaceOf(board, layer);
-    EXPECT_TRUE(spotlight.rectangles.at(0).Contains(place.x, place.y));
+    EXPECT_TRUE(std::ranges::any_of(layers, [&](const std::string& layer) {
+        const Lark::Point place = PlaceOf(board, layer);
+        return spotlight.rectangles.at(0).Contains(place.x, place.y);
+    }));
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown() && !board.progressHint->disabled; }));
 }
 
@@ -54,7 +59,7 @@ TEST_F(Play, QvMap28) {
     Snap("start");
     driver.Click({300, 714});  // Takes the owl's picture in hand.
     ClickLayers(driver, board, {"owl", "deer"});
-    ExpectHintToLight(driver, board, "fountain");
+    ExpectHintToLight(driver, board, {"fountain"});
     ClickLayers(driver, board, {"fountain"});
     ASSERT_TRUE(arriveAt({576, 0}));
     ClickLayers(driver, board, {"swan", "sailboat"});
@@ -79,7 +84,7 @@ TEST_F(Play, QvFindDiff) {
     ClickLayers(driver, board,
                 {"red_apple_right", "potted_plant_right", "playing_card_black_joker_left", "cat_left"});
     Snap("half way");
-    ExpectHintToLight(driver, board, "violin_left");
+    ExpectHintToLight(driver, board, {"violin_left", "violin_right"});
     ClickLayers(driver, board, {"violin_left"});
     Snap("end");
     EXPECT_THAT(warnings.Lines(), IsEmpty());
@@ -198,7 +203,7 @@ TEST_F(Play, QvSeekImages) {
     Snap("start");
     ClickLayers(driver, board, {"cat1a", "cat1a", "frog_face1c"});
     EXPECT_EQ(board.GetFoundCountText() + "/" + board.GetTotalCountText(), "2/6");
-    ExpectHintToLight(driver, board, "bat1b");
+    ExpectHintToLight(driver, board, {"bat1b"});
     EXPECT_EQ(alphaOf("cat_found"), 70);
     EXPECT_EQ(alphaOf("frog_face_found"), 255);
     ClickLayers(driver, board, {"bat1b"});
