@@ -1,5 +1,6 @@
 // The study's curiosities: things off the list that answer a click with the scene's scripts and effects.
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -27,9 +28,22 @@ protected:
         return *Named(name).GetCurrentLayer()->picture;
     }
     void ClickOn(const char* name) { driver.Click(PointOn(board->GetController(), Named(name))); }
+    /// With the key from the satchel, as a player opens it.
+    void OpenTrunk() {
+        ClickOn("key");
+        driver.FastForward(1500);
+        TakeFromSatchel();
+        ClickOn("lock");
+        driver.FastForward(2000);
+    }
+    void TakeFromSatchel() {
+        Click(*board->inventory->GetTab());
+        driver.Click(kFirstSatchelCell);
+    }
     [[nodiscard]] std::string Remark() const { return board->GetController().smallHints->GetText(); }
     [[nodiscard]] std::string Text(const char* id) const { return app.GetTexts().GetText(id); }
 
+    static constexpr Lark::Point kFirstSatchelCell{300, 714};
     QvISpyBoard* board = nullptr;
 };
 
@@ -120,6 +134,80 @@ TEST_F(StudyScripts, TheScrollIsANoteFromOrlo) {
     Click(*board->FindPanelButton(kCloseId));
     driver.FastForward(1500);
     EXPECT_EQ(board->GetController().TopSubLocation(), nullptr);
+}
+
+TEST_F(StudyScripts, TheSpectaclesComeOutOfTheBookOnce) {
+    const int remaining = board->taskPanel->CountRemaining();
+    ClickOn("book");
+    driver.FastForward(2000);
+    EXPECT_TRUE(Named("spectacles").found);
+    EXPECT_EQ(board->taskPanel->CountRemaining(), remaining - 1);
+    EXPECT_FALSE(Named("spectacles").GetCurrentLayer()->visible) << "they have flown to the list";
+
+    ClickOn("book");
+    driver.FastForward(2000);
+    EXPECT_EQ(board->taskPanel->CountRemaining(), remaining - 1) << "found things stay found";
+}
+
+TEST_F(StudyScripts, TheAlarmClockRattlesUntilItIsSilenced) {
+    const graphic::Graphic& alarm = PictureOf("alarm");
+    ClickOn("alarm");
+    float widest = 0;
+    for (int step = 0; step < 30; ++step) {
+        driver.FastForward(100);
+        widest = std::max(widest, std::abs(alarm.rotation));
+    }
+    EXPECT_GT(widest, 0.03f) << "still rattling after three seconds";
+    Snap("rattling");
+
+    ClickOn("alarm");
+    driver.FastForward(300);
+    EXPECT_EQ(alarm.rotation, 0) << "upright";
+    driver.FastForward(1000);
+    EXPECT_EQ(alarm.rotation, 0) << "and quiet";
+
+    ClickOn("alarm");
+    driver.FastForward(500);
+    EXPECT_NE(alarm.rotation, 0) << "wound again";
+}
+
+TEST_F(StudyScripts, TheCompassPointsOutThePanelOnce) {
+    app.GetProfile().disableTips = false;
+    ClickOn("compass");
+    driver.FastForward(1000);
+    EXPECT_TRUE(board->IsStoryOrTutorialShowing());
+    Snap("panel help");
+    ReadOn();
+    ASSERT_FALSE(board->IsStoryOrTutorialShowing());
+
+    ClickOn("compass");
+    driver.FastForward(100);
+    EXPECT_FALSE(board->IsStoryOrTutorialShowing()) << "a topic seen is not forced on the player";
+}
+
+TEST_F(StudyScripts, OrlosSpareWandSetsThePawnDancing) {
+    OpenTrunk();
+    ASSERT_NE(board->GetController().TopSubLocation(), nullptr);
+    const int remaining = board->taskPanel->CountRemaining();
+    ClickOn("wand");
+    driver.FastForward(1000);
+    EXPECT_EQ(board->inventory->GetCellCount(), 1);
+    EXPECT_FALSE(Named("wand").GetCurrentLayer()->visible);
+    EXPECT_EQ(board->taskPanel->CountRemaining(), remaining) << "the wand is on no list";
+    Click(*board->FindPanelButton(kCloseId));
+    driver.FastForward(2000);
+
+    TakeFromSatchel();
+    ASSERT_EQ(board->inventory->GetHeldItem(), &Named("wand"));
+    const float home = PictureOf("pawn").GetDrawPosition().y;
+    ClickOn("pawn");
+    driver.FastForward(200);
+    EXPECT_LT(PictureOf("pawn").GetDrawPosition().y, home - 15) << "a hop";
+    EXPECT_EQ(Remark(), Text("STUDY_PAWN"));
+    Snap("pawn");
+    driver.FastForward(500);
+    EXPECT_EQ(PictureOf("pawn").GetDrawPosition().y, home);
+    EXPECT_EQ(board->inventory->GetCellCount(), 0) << "the wand is spent";
 }
 
 }  // namespace
