@@ -7,6 +7,7 @@ from PIL import Image, ImageFilter
 from art.interface import frame, sparkle
 from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
 from art.palette import BRASS, CLEAR, CREAM, GOLD, MANA, NIGHT, PLUM, WALNUT, darker, fade
+from art.things import thing
 
 LENS = 220
 MIST = "#b9c4dc"
@@ -52,6 +53,17 @@ def fire():
                         f"C{x + lean + 4} {top + 14} {x + 11} {top + 30} {x + 12} 94 Z",
                         linear(0, top, 0, 94, "#ffe9a000", (0.35, "#ffc04a68"), "#ff7a1a98"))
         frames.append(canvas.picture().filter(ImageFilter.GaussianBlur(1.5)))
+    return frames
+
+
+def rocking_horse():
+    """A toy horse that rocks to and fro, each frame on the same ground so that it stays in place."""
+    frames = []
+    for degrees in (0, 9, 0, 351):
+        picture = thing("carousel_horse", 64, degrees, light=0.85)
+        canvas = Image.new("RGBA", (84, 84))
+        canvas.alpha_composite(picture, ((84 - picture.width) // 2, 84 - picture.height))
+        frames.append(canvas)
     return frames
 
 
@@ -116,6 +128,8 @@ def panes():
 def make(out):
     for index, frame in enumerate(fire()):
         save(frame, out / "scenes" / f"fire{index}")
+    for index, frame in enumerate(rocking_horse()):
+        save(frame, out / "scenes" / f"horse{index}")
     for index, pane in enumerate(panes()):
         save(pane, out / "scenes" / f"pane{index}")
     for draw in (trunk, note, tag, shard, candlelight, mist, lens_mask, lens, mirror_frame):

@@ -210,4 +210,26 @@ TEST_F(StudyScripts, OrlosSpareWandSetsThePawnDancing) {
     EXPECT_EQ(board->inventory->GetCellCount(), 0) << "the wand is spent";
 }
 
+TEST_F(Play, TheAtticsRockingHorseRocksFromOnePushToTheNext) {
+    app.GetProfile().disableTips = true;
+    auto& board = Enter<QvISpyBoard>("ATTIC");
+    ispy::Object& horse = *board.GetScene().FindObject("horse");
+    const auto& rocking =
+        dynamic_cast<const graphic::AnimatedImageGraphic&>(*horse.GetCurrentLayer()->picture);
+    const auto framesOverASecond = [&] {
+        std::set<int> frames;
+        for (int step = 0; step < 10; ++step) {
+            driver.FastForward(100);
+            frames.insert(rocking.GetCurrentFrameIndex());
+        }
+        return frames.size();
+    };
+    EXPECT_EQ(framesOverASecond(), 1u) << "it stands still until pushed";
+    driver.Click(PointOn(board.GetController(), horse));
+    EXPECT_EQ(framesOverASecond(), 4u);
+    Snap("rocking");
+    driver.Click(PointOn(board.GetController(), horse));
+    EXPECT_EQ(framesOverASecond(), 1u);
+}
+
 }  // namespace
