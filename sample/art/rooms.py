@@ -1,5 +1,8 @@
 """The backgrounds. What can be found in a room is not drawn here: the scene files place it."""
 
+import numpy as np
+from PIL import Image
+
 from art import furniture as f
 from art.interface import frame
 from art.paint import linear, mottled, radial, save, wood
@@ -8,7 +11,11 @@ from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PINE, PLUM
 from art.room import Room, box
 
 
-def study():
+STUDY_WINDOW = (306, 84, 150, 236)
+STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
+
+
+def study(view_colour=None):
     room = Room(1)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
@@ -25,7 +32,7 @@ def study():
     room.stand("potted_plant", 50, 55, 46)
     room.stand("trophy", 196, 55, 40)
 
-    f.window(room, 306, 84, 150, 236)
+    f.window(room, *STUDY_WINDOW, view_colour)
     f.curtain(room, 262, 56, 70, 340)
     f.curtain(room, 500, 56, 70, 340, -1)
     box(room, 250, 44, 262, 10, BRASS, 5)
@@ -231,6 +238,23 @@ def house():
     return room.lit((0.9, 0.92, 1.0))
 
 
+def study_sash(study_picture):
+    """The rows of the study that the clouds pass behind, clear where the window's view shows.
+
+    The curtains hang over the window, so the view is found by drawing the room with a white and with a black
+    one. The band is cut from the finished picture, so that it lies over the room without a seam."""
+    top, bottom = STUDY_SASH_ROWS
+    rows = (0, top, 1024, bottom)
+    white, black = (np.asarray(study(colour).convert("L").crop(rows), np.float32) for colour in ("#ffffff", "#000000"))
+    seen = white - black
+    clear = np.clip(seen / np.percentile(seen[seen > 8], 95), 0, 1)
+    sash = study_picture.convert("RGBA").crop(rows)
+    sash.putalpha(Image.fromarray(np.round(255 * (1 - clear)).astype(np.uint8)))
+    return sash
+
+
 def make(out):
     for draw in (study, attic, cellar, stage, table, house):
         save(draw(), out / "rooms" / f"{draw.__name__}.jpg")
+    with Image.open(out / "rooms" / "study.jpg") as study_picture:
+        save(study_sash(study_picture), out / "scenes" / "study_sash")

@@ -1,6 +1,7 @@
 """What the hidden-object levels add to their rooms: a close-up, a shard, darkness, mist, a lens and the mirror."""
 
 import math
+import random
 
 from PIL import Image, ImageFilter
 
@@ -54,6 +55,21 @@ def fire():
                         linear(0, top, 0, 94, "#ffe9a000", (0.35, "#ffc04a68"), "#ff7a1a98"))
         frames.append(canvas.picture().filter(ImageFilter.GaussianBlur(1.5)))
     return frames
+
+
+def clouds():
+    """Moonlit wisps that tile from side to side."""
+    width, height, wisps = 512, 110, 7
+    canvas = Canvas(3 * width, height)
+    chance = random.Random(7)
+    for wisp in range(wisps):
+        x, y = (wisp + chance.uniform(0, 0.6)) * width / wisps, chance.uniform(35, height - 35)
+        size = chance.uniform(40, 70)
+        for copy in range(3):
+            canvas.ellipse(x + copy * width, y, size, size * 0.3, "#aab3d6a0")
+            canvas.ellipse(x + copy * width + size * 0.3, y - 8, size * 0.55, size * 0.24, "#dde2f0a0")
+    blurred = canvas.picture().filter(ImageFilter.GaussianBlur(6))
+    return blurred.crop((width, 0, 2 * width, height))
 
 
 def rocking_horse():
@@ -132,6 +148,6 @@ def make(out):
         save(frame, out / "scenes" / f"horse{index}")
     for index, pane in enumerate(panes()):
         save(pane, out / "scenes" / f"pane{index}")
-    for draw in (trunk, note, tag, shard, candlelight, mist, lens_mask, lens, mirror_frame):
+    for draw in (trunk, note, tag, shard, clouds, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
     save(wand_cursor(), out / "interface/cursor_wand")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <set>
+#include <vector>
 
 #include "graphic/animated_image_graphic.h"
 #include "hidden_object_boards/controller/small_hint_shower.h"
@@ -134,6 +135,33 @@ TEST_F(StudyScripts, TheScrollIsANoteFromOrlo) {
     Click(*board->FindPanelButton(kCloseId));
     driver.FastForward(1500);
     EXPECT_EQ(board->GetController().TopSubLocation(), nullptr);
+}
+
+TEST_F(StudyScripts, CloudsDriftPastTheWindowButNotTheWall) {
+    // A row above the sash's middle bar: through the window, and across the curtains and the wall beside it.
+    constexpr int kRow = 130;
+    struct Look {
+        std::vector<uint32_t> window, wall;
+    };
+    const auto look = [&] {
+        const ImageLib::Image frame = driver.Frame();
+        const auto at = [&](int x) { return frame.pixels.at(static_cast<size_t>(kRow) * frame.width + x); };
+        Look seen;
+        for (int x = 320; x < 440; ++x) seen.window.push_back(at(x));
+        for (int x = 240; x < 300; ++x) seen.wall.push_back(at(x));
+        for (int x = 470; x < 600; ++x) seen.wall.push_back(at(x));
+        return seen;
+    };
+    const Look before = look();
+    int changes = 0;
+    for (int step = 0; step < 8; ++step) {
+        driver.FastForward(2500);
+        const Look now = look();
+        changes += now.window != before.window;
+        EXPECT_EQ(now.wall, before.wall);
+    }
+    EXPECT_GE(changes, 6) << "the sky through the window moves";
+    Snap("clouds");
 }
 
 TEST_F(StudyScripts, TheSpectaclesComeOutOfTheBookOnce) {

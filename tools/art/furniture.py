@@ -100,20 +100,33 @@ def firs(canvas, random, left, right, base, height, colour):
             canvas.polygon([(x, top), (x + spread, top + tall * 0.34), (x - spread, top + tall * 0.34)], colour)
 
 
-def window(room, x, y, width, height):
-    """An arched window on a moonlit wood; things stand on its sill at `y + height`."""
+def _arch(x, y, width, height):
     right, bottom, spring = x + width, y + height, y + width * 0.45
-    arch = f"M{x} {bottom} L{x} {spring} C{x} {y - width * 0.15} {right} {y - width * 0.15} {right} {spring} L{right} {bottom} Z"
+    return f"M{x} {bottom} L{x} {spring} C{x} {y - width * 0.15} {right} {y - width * 0.15} {right} {spring} L{right} {bottom} Z"
+
+
+def _window_bars(canvas, x, y, width, height, stroke):
+    right, bottom, spring = x + width, y + height, y + width * 0.45
+    canvas.line(x + width / 2, y, x + width / 2, bottom, stroke, 6)
+    for level in (spring, (spring + bottom) / 2):
+        canvas.line(x, level, right, level, stroke, 5)
+    canvas.path(_arch(x, y, width, height), None, stroke, 13)
+
+
+def window(room, x, y, width, height, view_colour=None):
+    """An arched window on a moonlit wood; things stand on its sill at `y + height`.
+
+    A `view_colour` paints over the view, so that two pictures of a room show where it can be seen."""
+    right, bottom = x + width, y + height
     view = Canvas(room.width, room.height)
     night_sky(view, room.random, x, y, width, height)
     moon(view, x + width * 0.68, y + height * 0.24, width / 9)
     firs(view, room.random, x, right + 10, bottom, height // 3, "#141d33")
-    room.path(arch, view.picture())
+    if view_colour:
+        view.rect(0, 0, room.width, room.height, view_colour)
+    room.path(_arch(x, y, width, height), view.picture())
     with room.layer(finish=lambda bars: shadowed(embossed(bars, 1.5))) as bars:
-        bars.line(x + width / 2, y, x + width / 2, bottom, WALNUT, 6)
-        for level in (spring, (spring + bottom) / 2):
-            bars.line(x, level, right, level, WALNUT, 5)
-        bars.path(arch, None, wood(OAK, upright=True), 13)
+        _window_bars(bars, x, y, width, height, wood(OAK, upright=True))
         box(bars, x - 18, bottom, width + 36, 12, wood(OAK))
     room.light(x + width / 2, y + height * 0.6, height * 0.8, MANA, 0.25)
 
