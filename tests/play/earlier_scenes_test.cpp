@@ -46,7 +46,13 @@ int FindAllListed(test::AppDriver& driver, const EarlierISpyBoard& board) {
 }  // namespace
 
 TEST_F(Play, ISpy) {
-    auto& board = Enter<ISpyClassicBoard>("LARDER_LIST");
+    Enter<ISpyClassicBoard>("LARDER_LIST");
+    WinLarderList();
+    LeaveWon();
+}
+
+void Play::WinLarderList() {
+    auto& board = Current<ISpyClassicBoard>();
     Snap("start");
     const ispy::Object& seventh = *board.GetScene().FindObject("larder_honey");
     driver.Click(PointOn(seventh));
@@ -58,18 +64,28 @@ TEST_F(Play, ISpy) {
     driver.Advance(280);
     Snap("flip");
     EXPECT_EQ(FindAllListed(driver, board), 9);
-    LeaveWon();
 }
 
 TEST_F(Play, ISpyContour) {
-    auto& board = Enter<ISpyContourBoard>("ATTIC_SHADOWS");
-    Snap("start");
-    EXPECT_EQ(FindAllListed(driver, board), 8);
+    Enter<ISpyContourBoard>("ATTIC_SHADOWS");
+    WinAtticShadows();
     LeaveWon();
 }
 
+void Play::WinAtticShadows() {
+    auto& board = Current<ISpyContourBoard>();
+    Snap("start");
+    EXPECT_EQ(FindAllListed(driver, board), 8);
+}
+
 TEST_F(Play, ISpyRiddle) {
-    auto& board = Enter<ISpyRiddleBoard>("STUDY_RIDDLES");
+    Enter<ISpyRiddleBoard>("STUDY_RIDDLES");
+    WinStudyRiddles();
+    LeaveWon();
+}
+
+void Play::WinStudyRiddles() {
+    auto& board = Current<ISpyRiddleBoard>();
     driver.MoveMouse(SlotCenter(board, 0));
     EXPECT_TRUE(board.IsRiddleShown());
     driver.Click(SlotCenter(board, 2), test::AppDriver::Button::Right);
@@ -82,19 +98,29 @@ TEST_F(Play, ISpyRiddle) {
     EXPECT_FALSE(board.IsRiddleShown()) << "the first slot is locked now";
 
     EXPECT_EQ(FindAllListed(driver, board), 6);
-    LeaveWon();
 }
 
 TEST_F(Play, ISpySound) {
-    auto& board = Enter<ISpySoundBoard>("ATTIC_ECHOES");
-    driver.Click(SlotCenter(board, 0));
-    Snap("start");
-    EXPECT_EQ(FindAllListed(driver, board), 9);
+    Enter<ISpySoundBoard>("ATTIC_ECHOES");
+    WinAtticEchoes();
     LeaveWon();
 }
 
+void Play::WinAtticEchoes() {
+    auto& board = Current<ISpySoundBoard>();
+    driver.Click(SlotCenter(board, 0));
+    Snap("start");
+    EXPECT_EQ(FindAllListed(driver, board), 9);
+}
+
 TEST_F(Play, ISpyDogBoard) {
-    auto& board = Enter<ISpyDogBoard>("CELLAR_DOG");
+    Enter<ISpyDogBoard>("CELLAR_DOG");
+    WinCellarDog();
+    LeaveWon();
+}
+
+void Play::WinCellarDog() {
+    auto& board = Current<ISpyDogBoard>();
     Snap("start");
     // Help points at the lair.
     driver.Click({133, 24});  // The help button, on the ceiling beam.
@@ -119,5 +145,4 @@ TEST_F(Play, ISpyDogBoard) {
     driver.Click({400, 300});
     driver.FastForward(1500);
     Snap("end");
-    LeaveWon();
 }

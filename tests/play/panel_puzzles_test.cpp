@@ -24,6 +24,11 @@ void AwaitHint(test::AppDriver& driver, const Lark::Widget& button) {
 
 TEST_F(Play, TJ) {
     Enter<TrafficJamWidget>("TIN_CARS");
+    WinTinCars();
+    LeaveWon();
+}
+
+void Play::WinTinCars() {
     Snap("start");
     const auto slide = [this](Point from, Point to) {
         constexpr Point kFirstCell{445, 159};
@@ -40,192 +45,227 @@ TEST_F(Play, TJ) {
     slide({0, 0}, {0, 5});
     driver.Advance(800);
     Snap("end");
-    LeaveWon();
 }
 
 TEST_F(Play, Maze) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
-        auto& board = Enter<MazeBoard>("CELLAR_MAZE");
-        const MazeWalk& walk = board.GetWalk();
-        Snap("start");
-        AwaitHint(driver, *board.progressHint);
-        Click(*board.progressHint);
-        EXPECT_TRUE(board.progressHint->disabled);
-        driver.FastForward(5500);
-        Snap("hint");
-        AwaitHint(driver, *board.progressHint);
-
-        for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
-            // One cell at a time, since the panel covers those further south.
-            const auto [start, end] = walk.FindHint().front();
-            const Point run = end - start;
-            driver.Click(Point{512, 384} + Point{std::clamp(run.x, -200, 200), std::clamp(run.y, -200, 200)});
-            driver.FastForward(300);
-            if (leg == 9) Snap("middle");
-            ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
-        }
-        Snap("end");
+        Enter<MazeBoard>("CELLAR_MAZE");
+        WinCellarMaze();
         LeaveWon();
     }
+}
+
+void Play::WinCellarMaze() {
+    auto& board = Current<MazeBoard>();
+    const MazeWalk& walk = board.GetWalk();
+    Snap("start");
+    AwaitHint(driver, *board.progressHint);
+    Click(*board.progressHint);
+    EXPECT_TRUE(board.progressHint->disabled);
+    driver.FastForward(5500);
+    Snap("hint");
+    AwaitHint(driver, *board.progressHint);
+
+    for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
+        // One cell at a time, since the panel covers those further south.
+        const auto [start, end] = walk.FindHint().front();
+        const Point run = end - start;
+        driver.Click(Point{512, 384} + Point{std::clamp(run.x, -200, 200), std::clamp(run.y, -200, 200)});
+        driver.FastForward(300);
+        if (leg == 9) Snap("middle");
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+    }
+    Snap("end");
 }
 
 TEST_F(Play, QvFakels) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
-        auto& board = Enter<QvFakelPuzzle>("TORCHES");
-        Snap("start");
-        AwaitHint(driver, *board.progressHint);
-        Click(*board.progressHint);
-        driver.FastForward(1500);
-        Snap("hint");
-        AwaitHint(driver, *board.progressHint);
-        for (int move = 0; move < 6; ++move) {
-            const auto hint = board.GetField().FindHint();
-            if (!hint) break;
-            driver.Drag(hint->first, hint->second);
-            driver.FastForward(1900);
-            if (move == 1) Snap("middle");
-        }
-        Snap("end");
+        Enter<QvFakelPuzzle>("TORCHES");
+        WinTorches();
         LeaveWon();
     }
+}
+
+void Play::WinTorches() {
+    auto& board = Current<QvFakelPuzzle>();
+    Snap("start");
+    AwaitHint(driver, *board.progressHint);
+    Click(*board.progressHint);
+    driver.FastForward(1500);
+    Snap("hint");
+    AwaitHint(driver, *board.progressHint);
+    for (int move = 0; move < 6; ++move) {
+        const auto hint = board.GetField().FindHint();
+        if (!hint) break;
+        driver.Drag(hint->first, hint->second);
+        driver.FastForward(1900);
+        if (move == 1) Snap("middle");
+    }
+    Snap("end");
 }
 
 TEST_F(Play, QvSwap) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
-        auto& board = Enter<QvSwapBoard>("OWL_CARVING");
-        Snap("start");
-        AwaitHint(driver, *board.progressHint);
-        Click(*board.progressHint);
-        driver.FastForward(1500);
-        Snap("hint");
-        AwaitHint(driver, *board.progressHint);
-        for (int move = 0; move < 12; ++move) {
-            const auto hint = board.GetBlocks().FindHint();
-            if (!hint) break;
-            driver.Click(ToPoint(hint->first));
-            driver.Click(ToPoint(hint->second));
-            driver.FastForward(500);
-            if (move == 4) Snap("middle");
-            driver.FastForward(700);
-        }
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
-        driver.FastForward(1000);
-        Snap("help");
-        ReadOn();
-
-        const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};
-        for (const int stone : {0, 1, 3, 2, 3, 0, 1, 2}) driver.Click(stones[stone]);
-        driver.FastForward(600);
-        Snap("stones");
-        EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
-        driver.Click(stones[3]);
+        Enter<QvSwapBoard>("OWL_CARVING");
+        WinOwlCarving();
         LeaveWon();
     }
+}
+
+void Play::WinOwlCarving() {
+    auto& board = Current<QvSwapBoard>();
+    Snap("start");
+    AwaitHint(driver, *board.progressHint);
+    Click(*board.progressHint);
+    driver.FastForward(1500);
+    Snap("hint");
+    AwaitHint(driver, *board.progressHint);
+    for (int move = 0; move < 12; ++move) {
+        const auto hint = board.GetBlocks().FindHint();
+        if (!hint) break;
+        driver.Click(ToPoint(hint->first));
+        driver.Click(ToPoint(hint->second));
+        driver.FastForward(500);
+        if (move == 4) Snap("middle");
+        driver.FastForward(700);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+    driver.FastForward(1000);
+    Snap("help");
+    ReadOn();
+
+    const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};
+    for (const int stone : {0, 1, 3, 2, 3, 0, 1, 2}) driver.Click(stones[stone]);
+    driver.FastForward(600);
+    Snap("stones");
+    EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
+    driver.Click(stones[3]);
 }
 
 TEST_F(Play, QvSwapChars) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
-        auto& board = Enter<QvSwapChars>("PRINTING_PRESS");
-        Snap("start");
-        driver.Click({512, 354});
-        AwaitHint(driver, *board.progressHint);
-        Click(*board.progressHint);
-        driver.FastForward(1400);
-        Snap("hint");
-        AwaitHint(driver, *board.progressHint);
-        for (int move = 0; const auto hint = board.GetType().FindHint(); ++move) {
-            const int wrong = board.GetType().CountWrong();
-            const Point first = ToPoint(board.GetTiles().GetCenter(hint->first));
-            const Point second = ToPoint(board.GetTiles().GetCenter(hint->second));
-            // A letter that is selected and then dragged must not stay selected for the next move.
-            driver.Click(first);
-            if (move % 2) {
-                driver.Click(second);
-            } else {
-                driver.Drag(first, second);
-            }
-            driver.FastForward(700);
-            if (move == 2) Snap("middle");
-            ASSERT_LT(board.GetType().CountWrong(), wrong);
-        }
-        EXPECT_EQ(board.GetFoundCountText(), board.GetTotalCountText());
-        driver.FastForward(1500);
-        Snap("end");
+        Enter<QvSwapChars>("PRINTING_PRESS");
+        WinPrintingPress();
         LeaveWon();
     }
+}
+
+void Play::WinPrintingPress() {
+    auto& board = Current<QvSwapChars>();
+    Snap("start");
+    driver.Click({512, 354});
+    AwaitHint(driver, *board.progressHint);
+    Click(*board.progressHint);
+    driver.FastForward(1400);
+    Snap("hint");
+    AwaitHint(driver, *board.progressHint);
+    for (int move = 0; const auto hint = board.GetType().FindHint(); ++move) {
+        const int wrong = board.GetType().CountWrong();
+        const Point first = ToPoint(board.GetTiles().GetCenter(hint->first));
+        const Point second = ToPoint(board.GetTiles().GetCenter(hint->second));
+        // A letter that is selected and then dragged must not stay selected for the next move.
+        driver.Click(first);
+        if (move % 2) {
+            driver.Click(second);
+        } else {
+            driver.Drag(first, second);
+        }
+        driver.FastForward(700);
+        if (move == 2) Snap("middle");
+        ASSERT_LT(board.GetType().CountWrong(), wrong);
+    }
+    EXPECT_EQ(board.GetFoundCountText(), board.GetTotalCountText());
+    driver.FastForward(1500);
+    Snap("end");
 }
 
 TEST_F(Play, QvJigSaw) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
-        auto& board = Enter<JigSawIspy>("PLAYBILL");
-        Snap("start");
-        AwaitHint(driver, *board.progressHint);
-        Click(*board.progressHint);
-        driver.FastForward(1300);
-        Snap("hint");
-        AwaitHint(driver, *board.progressHint);
-        for (int move = 0; move < 9 && !board.IsAssembled(); ++move) {
-            const auto loose = std::ranges::find(board.GetPieces(), false, &JigSaw::Piece::fixed);
-            const Point grip = ToPoint(ISpyPiece::From(**loose).GetCenter());
-            const JigSaw::Piece& top = *board.PieceAt(grip);
-            driver.Drag(grip, grip + ToPoint(top.home - top.GetPosition()) + Point{5, -5});
-            driver.FastForward(300);
-            if (move == 5) Snap("middle");
-        }
-        Snap("end");
+        Enter<JigSawIspy>("PLAYBILL");
+        WinPlaybill();
         LeaveWon();
     }
+}
+
+void Play::WinPlaybill() {
+    auto& board = Current<JigSawIspy>();
+    Snap("start");
+    AwaitHint(driver, *board.progressHint);
+    Click(*board.progressHint);
+    driver.FastForward(1300);
+    Snap("hint");
+    AwaitHint(driver, *board.progressHint);
+    for (int move = 0; move < 9 && !board.IsAssembled(); ++move) {
+        const auto loose = std::ranges::find(board.GetPieces(), false, &JigSaw::Piece::fixed);
+        const Point grip = ToPoint(ISpyPiece::From(**loose).GetCenter());
+        const JigSaw::Piece& top = *board.PieceAt(grip);
+        driver.Drag(grip, grip + ToPoint(top.home - top.GetPosition()) + Point{5, -5});
+        driver.FastForward(300);
+        if (move == 5) Snap("middle");
+    }
+    Snap("end");
 }
 
 TEST_F(Play, QvPhotoRobot) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
-        auto& board = Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
-        const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
-        constexpr Point kLantern{512, 530};
-        const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
-        const auto useHint = [&] {
-            AwaitHint(driver, *board.progressHint);
-            Click(*board.progressHint);
-            EXPECT_TRUE(board.progressHint->disabled);
-            AwaitHint(driver, *board.progressHint);
-        };
-        const auto step = [&](Point button) {
-            driver.Click(button);
-            driver.FastForward(500);
-        };
-        Snap("start");
-        driver.Drag(stocks[0], kLantern);
-        EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
-        useHint();
-        step(kLantern);
-        useHint();
-
-        driver.Drag(stocks[0], {200, 450});
-        driver.FastForward(500);
-        for (const Point stock : stocks) driver.Drag(stock, kLantern);
-        driver.FastForward(2000);
-        Snap("loaded");
-        useHint();
-        step({919, 127});
-        EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-        step({781, 237});
-        EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
-        Snap("middle");
-        EXPECT_FALSE(board.IsLevelCompleted());
-        step({919, 347});
-        Snap("end");
+        Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
+        WinMagicLantern();
         LeaveWon();
     }
 }
 
+void Play::WinMagicLantern() {
+    auto& board = Current<QvPhotoRobotBoard>();
+    const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
+    constexpr Point kLantern{512, 530};
+    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
+    const auto useHint = [&] {
+        AwaitHint(driver, *board.progressHint);
+        Click(*board.progressHint);
+        EXPECT_TRUE(board.progressHint->disabled);
+        AwaitHint(driver, *board.progressHint);
+    };
+    const auto step = [&](Point button) {
+        driver.Click(button);
+        driver.FastForward(500);
+    };
+    Snap("start");
+    driver.Drag(stocks[0], kLantern);
+    EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
+    useHint();
+    step(kLantern);
+    useHint();
+
+    driver.Drag(stocks[0], {200, 450});
+    driver.FastForward(500);
+    for (const Point stock : stocks) driver.Drag(stock, kLantern);
+    driver.FastForward(2000);
+    Snap("loaded");
+    useHint();
+    step({919, 127});
+    EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
+    step({781, 237});
+    EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
+    Snap("middle");
+    EXPECT_FALSE(board.IsLevelCompleted());
+    step({919, 347});
+    Snap("end");
+}
+
 TEST_F(Play, PuzzleCloseUps) {
-    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    WinAtticLocks();
+    LeaveWon();
+}
+
+void Play::WinAtticLocks() {
+    auto& board = Current<QvMiniIspyBoard>();
     const auto awaitFlag = [&](const char* flag) {
         EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetScene().flags.HasFlag(flag); }, 6000)) << flag;
         driver.FastForward(1100);
@@ -257,7 +297,6 @@ TEST_F(Play, PuzzleCloseUps) {
     slide({1, 3}, {3, 3});
     slide({2, 1}, {2, 2});
     slide({1, 0}, {1, 2});
-    LeaveWon();
 }
 
 TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {

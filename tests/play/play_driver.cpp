@@ -57,6 +57,15 @@ void Play::Click(const Lark::Widget& widget) {
     driver.Click(widget.GetAbsPos() + Lark::Point{widget.width / 2, widget.height / 2});
 }
 
+void Play::Press(const std::string& textId) {
+    const std::string label = app.GetTexts().GetText(textId);
+    const Lark::Widget* button = nullptr;
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return (button = FindButton(*app.GetWidgetManager(), label)); }, 5000))
+        << "no button says " << label;
+    Click(*button);
+}
+
 void Play::LeaveWon() {
     const std::string continueLabel = app.GetTexts().GetText("BUTTON_CONTINUE");
     for (int rounds = 0; rounds < 300 && !HasLeftLevel(); ++rounds) {

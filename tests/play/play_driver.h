@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <string>
 
 #include "boards/base_board.h"
@@ -29,6 +30,11 @@ protected:
     Board& Enter(const std::string& name) {
         Open(name);
         ReadOn();
+        return Current<Board>();
+    }
+    /// The board of the level that is being played.
+    template <class Board>
+    Board& Current() {
         return dynamic_cast<Board&>(*app.GetCurrentBoard());
     }
     /// Only starts the level.
@@ -37,12 +43,70 @@ protected:
     void ReadOn(int quietMs = 2500);
     /// Clicks the middle of a widget.
     void Click(const Lark::Widget& widget);
+    /// Waits for the front-most button that shows the text of that id, and clicks it.
+    void Press(const std::string& textId);
     /// Lets the level end, pressing whatever asks to be pressed, and expects it to be completed and left.
     void LeaveWon();
     [[nodiscard]] bool HasLeftLevel() const { return app.GetCurrentLevelName() != level; }
 
     /// Saves the frame as "<test>-<name>.png" in the folder that TALLIS_FRAMES names, if it is set.
     void Snap(const std::string& name);
+
+    /// Plays the current level from the end of its opening story until it is won, and leaves the end to
+    /// `LeaveWon`. The level's own test plays it so, and so does the whole game.
+    using Solution = void (Play::*)();
+    /// The solution of every sample level, by its name.
+    static const std::map<std::string, Solution>& Solutions();
+
+    // Scenes
+    void WinStudy();
+    void WinByTheList();
+    void WinCellarRiddles();
+    void WinAtticPairs();
+    void WinDownstairs();
+    void WinStageProps();
+    void WinFinale();
+    // Earlier scenes
+    void WinLarderList();
+    void WinAtticShadows();
+    void WinStudyRiddles();
+    void WinAtticEchoes();
+    void WinCellarDog();
+    // Puzzles
+    void WinTinCars();
+    void WinCellarMaze();
+    void WinTorches();
+    void WinOwlCarving();
+    void WinPrintingPress();
+    void WinPlaybill();
+    void WinMagicLantern();
+    void WinAtticLocks();
+    void WinOwlPicture();
+    void WinFairPicture();
+    void WinCastleTiles();
+    void WinSpellBook();
+    void WinWhispers();
+    // Tricks and searches
+    void WinGardenParrots();
+    void FollowParrot(const std::string& parrot);
+    void WinTheatreCabinets();
+    void FollowItem(const std::string& item);
+    void WinTheatrePillows();
+    void WinAtticFace();
+    void WinParlourScroll();
+    void WinParlourVanishing();
+    void WinParlourRunes();
+    void WinParlourWords();
+    void WinParlourGroups();
+    void KeepCardInMind(int place);
+    void WinParlourIllusions();
+    void WinParlourDressers();
+    void WinEstateMap();
+    void WinGalleryPaintings();
+    void WinStudyAlbum();
+    void WinStudyBestiary();
+    void WinStudyLetter();
+    void WinTownAuction();
 
     test::AppDriver driver;
     Tallis2App& app;

@@ -70,13 +70,18 @@ TEST_F(Play, PlainSceneBoardLoadsItsScene) {
 
 }  // namespace
 
-#define PLAY_BY_LIST(type, name)                                    \
-    TEST_F(Play, type) {                                            \
-        const ScenePlayer player(driver, Enter<QvISpyBoard>(name)); \
-        driver.MoveMouse({480, 300});                               \
-        Snap("start");                                              \
-        player.FindAll();                                           \
-        LeaveWon();                                                 \
+void Play::WinByTheList() {
+    const ScenePlayer player(driver, Current<QvISpyBoard>());
+    driver.MoveMouse({480, 300});
+    Snap("start");
+    player.FindAll();
+}
+
+#define PLAY_BY_LIST(type, name)  \
+    TEST_F(Play, type) {          \
+        Enter<QvISpyBoard>(name); \
+        WinByTheList();           \
+        LeaveWon();               \
     }
 
 PLAY_BY_LIST(QvISpyContour, "STUDY_SHADOWS")
@@ -91,7 +96,12 @@ TEST_F(Play, QvISpy) {
     driver.FastForward(2500);
     Snap("tutorial");
     ReadOn();
-    auto& board = dynamic_cast<QvISpyBoard&>(*app.GetCurrentBoard());
+    WinStudy();
+    LeaveWon();
+}
+
+void Play::WinStudy() {
+    auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     Snap("start");
 
@@ -126,7 +136,6 @@ TEST_F(Play, QvISpy) {
     driver.FastForward(2000);
     player.FindAll();
     Snap("won");
-    LeaveWon();
 }
 
 namespace {
@@ -169,7 +178,13 @@ struct DialLock {
 }  // namespace
 
 TEST_F(Play, QvISpyNames2) {
-    auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
+    Enter<QvISpyBoard>("CELLAR_RIDDLES");
+    WinCellarRiddles();
+    LeaveWon();
+}
+
+void Play::WinCellarRiddles() {
+    auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     Snap("start");
     player.ClickOn(player.Named("web"));
@@ -201,7 +216,6 @@ TEST_F(Play, QvISpyNames2) {
     Snap("agreed");
     driver.FastForward(2500);
     EXPECT_EQ(board.GetController().TopSubLocation(), nullptr) << "the agreeing dials open the door";
-    LeaveWon();
 }
 
 TEST_F(Play, QvISpyNames4) {
@@ -221,14 +235,20 @@ TEST_F(Play, QvISpyNames4) {
     app.mana = {};
     app.mana.maximum = 100;
     app.mana.bonus = 2.7f;
-    player.FindAll();
+    WinByTheList();
     ASSERT_TRUE(driver.AdvanceUntil([&] { return app.mana.current >= 12; }, 2000));
     EXPECT_EQ(app.mana.current, 12) << "two for each of six tasks, though the toys are five things";
     LeaveWon();
 }
 
 TEST_F(Play, QvISpyPairs) {
-    auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
+    Enter<QvISpyBoard>("ATTIC_PAIRS");
+    WinAtticPairs();
+    LeaveWon();
+}
+
+void Play::WinAtticPairs() {
+    auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     const auto clickBoth = [&](const char* first, const char* second) {
         player.ClickOn(player.Named(first));
@@ -244,11 +264,16 @@ TEST_F(Play, QvISpyPairs) {
     Snap("picked");
     player.ClickOn(player.Named("crown"));
     player.FindAll();
-    LeaveWon();
 }
 
 TEST_F(Play, QvISpyMultiScreen) {
-    auto& board = Enter<QvISpyBoard>("DOWNSTAIRS");
+    Enter<QvISpyBoard>("DOWNSTAIRS");
+    WinDownstairs();
+    LeaveWon();
+}
+
+void Play::WinDownstairs() {
+    auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     player.FindAll();
     EXPECT_EQ(board.taskPanel->CountRemaining(), 5);
@@ -257,11 +282,16 @@ TEST_F(Play, QvISpyMultiScreen) {
     EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);
     Snap("second");
     player.FindAll();
-    LeaveWon();
 }
 
 TEST_F(Play, QvISpyMini) {
-    auto& board = Enter<QvMiniIspyBoard>("STAGE_PROPS");
+    Enter<QvMiniIspyBoard>("STAGE_PROPS");
+    WinStageProps();
+    LeaveWon();
+}
+
+void Play::WinStageProps() {
+    auto& board = Current<QvMiniIspyBoard>();
     const ScenePlayer player(driver, board);
     const auto drag = [&](const char* name, Lark::Point to) {
         driver.Drag(PointOn(board.GetController(), player.Named(name)), to);
@@ -279,11 +309,17 @@ TEST_F(Play, QvISpyMini) {
     drag("magic_wand", {655, 395});
     driver.FastForward(6000);
     EXPECT_FALSE(board.IsLevelCompleted()) << "it waits for the continue button";
-    LeaveWon();
 }
 
 TEST_F(Play, TheFinaleFreesOrloAndLeadsToTheMap) {
-    auto& board = Enter<QvMiniIspyBoard>("FINALE");
+    Enter<QvMiniIspyBoard>("FINALE");
+    WinFinale();
+    LeaveWon();
+    EXPECT_EQ(app.GetCurrentBoard(), nullptr);
+}
+
+void Play::WinFinale() {
+    auto& board = Current<QvMiniIspyBoard>();
     const ScenePlayer player(driver, board);
     for (const char* name : {"pane0", "pane1", "pane2", "pane3"}) {
         Snap(name);
@@ -296,8 +332,6 @@ TEST_F(Play, TheFinaleFreesOrloAndLeadsToTheMap) {
     driver.Click(kCorner);
     driver.FastForward(5000);
     Snap("freed");
-    LeaveWon();
-    EXPECT_EQ(app.GetCurrentBoard(), nullptr);
 }
 
 TEST_F(Play, MiniSceneCanBeSkipped) {

@@ -50,9 +50,18 @@ void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board,
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown() && !board.progressHint->disabled; }));
 }
 
+}  // namespace
+
 TEST_F(Play, QvMap28) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvMap28Board>("ESTATE_MAP");
+    Enter<QvMap28Board>("ESTATE_MAP");
+    WinEstateMap();
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+void Play::WinEstateMap() {
+    auto& board = Current<QvMap28Board>();
     const auto arriveAt = [&](Lark::Point origin) {
         return driver.AdvanceUntil([&] { return board.GetScene()->GetViewOrigin() == origin; });
     };
@@ -71,13 +80,18 @@ TEST_F(Play, QvMap28) {
     driver.Advance(2200);
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Celebrating);
     Snap("end");
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
 }
 
 TEST_F(Play, QvFindDiff) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvFDBoard>("GALLERY_PAINTINGS");
+    Enter<QvFDBoard>("GALLERY_PAINTINGS");
+    WinGalleryPaintings();
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+void Play::WinGalleryPaintings() {
+    auto& board = Current<QvFDBoard>();
     Snap("start");
     ClickLayers(driver, board, {"owl_left", "teapot_left", "teapot_right"});
     EXPECT_EQ(board.GetFoundCountText(), "1");
@@ -87,9 +101,9 @@ TEST_F(Play, QvFindDiff) {
     ExpectHintToLight(driver, board, {"violin_left", "violin_right"});
     ClickLayers(driver, board, {"violin_left"});
     Snap("end");
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
 }
+
+namespace {
 
 /// A place the hint may fly to, and the size of the loop it makes there.
 struct HintTarget {
@@ -129,6 +143,8 @@ std::string AuctionHint(test::AppDriver& driver, const QvAuction& board,
     }
     return PlayHintFlight(driver, board, board.GetHintFlight(), targets);
 }
+
+}  // namespace
 
 TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
     test::TempFolder data;
@@ -178,7 +194,14 @@ TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
 
 TEST_F(Play, QvSeek) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvSeek>("STUDY_ALBUM");
+    Enter<QvSeek>("STUDY_ALBUM");
+    WinStudyAlbum();
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+void Play::WinStudyAlbum() {
+    auto& board = Current<QvSeek>();
     Snap("start");
     ClickLayers(driver, board, {"owl1a", "hourglass1d", "old_key1b", "old_key1b"});
     driver.FastForward(3000);
@@ -190,13 +213,18 @@ TEST_F(Play, QvSeek) {
     ClickLayers(driver, board, {"rabbit2a", "dove_of_peace2c", "top_hat2d"});  // One dove stands for both.
     EXPECT_TRUE(board.GetScene()->FindLayer("rabbit_found")->visible);
     Snap("end");
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
 }
 
 TEST_F(Play, QvSeekImages) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvSeekImages>("STUDY_BESTIARY");
+    Enter<QvSeekImages>("STUDY_BESTIARY");
+    WinStudyBestiary();
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+void Play::WinStudyBestiary() {
+    auto& board = Current<QvSeekImages>();
     const auto alphaOf = [&](const char* layer) {
         return board.GetScene()->FindLayer(layer)->picture->color.alpha;
     };
@@ -216,13 +244,18 @@ TEST_F(Play, QvSeekImages) {
     Snap("end");
     for (const char* found : {"cat_found", "bat_found", "frog_face_found", "lizard_found"})
         EXPECT_EQ(alphaOf(found), 255) << found;
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
 }
 
 TEST_F(Play, QvSeekTexts) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvSeekTexts>("STUDY_LETTER");
+    Enter<QvSeekTexts>("STUDY_LETTER");
+    WinStudyLetter();
+    EXPECT_THAT(warnings.Lines(), IsEmpty());
+    LeaveWon();
+}
+
+void Play::WinStudyLetter() {
+    auto& board = Current<QvSeekTexts>();
     const auto clickWord = [&](const std::u16string& word) {
         driver.Click(CenterOf(board.GetSoughtWords().at(word).front()));
         driver.FastForward(300);
@@ -247,15 +280,20 @@ TEST_F(Play, QvSeekTexts) {
     driver.FastForward(1500);
     for (const char16_t* word : {u"mirror", u"tower"}) clickWord(word);
     Snap("end");
+}
+
+TEST_F(Play, QvAuction) {
+    const Lark::WarningCapture warnings;
+    Enter<QvAuction>("TOWN_AUCTION");
+    WinTownAuction();
     EXPECT_THAT(warnings.Lines(), IsEmpty());
     LeaveWon();
 }
 
-TEST_F(Play, QvAuction) {
+void Play::WinTownAuction() {
     using Lesson = QvAuction::Lesson;
     const std::string clock = "clock_gold_sculpt_01";
-    const Lark::WarningCapture warnings;
-    auto& board = Enter<QvAuction>("TOWN_AUCTION");
+    auto& board = Current<QvAuction>();
     ClickLayers(driver, board, {"crown"});
     EXPECT_EQ(board.GetBook().GetSpent(), 0) << "the tutorial is about the clock";
     Snap("start");
@@ -284,8 +322,6 @@ TEST_F(Play, QvAuction) {
     EXPECT_EQ(AuctionHint(driver, board, lots), "crown");
     ClickLayers(driver, board, {"crown"});
     Snap("end");
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
 }
 
 TEST_F(Play, AuctionIsOpenOnceItsTutorialIsSkippedOrOff) {
@@ -299,5 +335,3 @@ TEST_F(Play, AuctionIsOpenOnceItsTutorialIsSkippedOrOff) {
         EXPECT_TRUE(board.GetScene()->FindLayer("drum_table")->visible);
     }
 }
-
-}  // namespace

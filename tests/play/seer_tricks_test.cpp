@@ -31,7 +31,13 @@ void ClickUntil(test::AppDriver& driver, const std::function<bool()>& done) {
 }  // namespace
 
 TEST_F(Play, CardsIllusion) {
-    auto& board = Enter<FocusBoard>("PARLOUR_SCROLL");
+    Enter<FocusBoard>("PARLOUR_SCROLL");
+    WinParlourScroll();
+    LeaveWon();
+}
+
+void Play::WinParlourScroll() {
+    auto& board = Current<FocusBoard>();
     Snap("start");
     ClickUntil(driver, [&] { return board.GetSpread().size() == 6; });
     const std::vector<int> first = board.GetSpread();
@@ -44,11 +50,16 @@ TEST_F(Play, CardsIllusion) {
     ClickUntil(driver, [&] { return board.IsPaused(); });
     driver.FastForward(1000);
     Snap("end");
-    LeaveWon();
 }
 
 TEST_F(Play, Trick3) {
-    auto& board = Enter<Trick3Board>("PARLOUR_VANISHING");
+    Enter<Trick3Board>("PARLOUR_VANISHING");
+    WinParlourVanishing();
+    LeaveWon();
+}
+
+void Play::WinParlourVanishing() {
+    auto& board = Current<Trick3Board>();
     const auto& items = board.GetItems();
     const auto shown = [&] {
         return std::ranges::count_if(items, [](auto& item) { return item.picture->color.alpha > 0; });
@@ -95,11 +106,16 @@ TEST_F(Play, Trick3) {
     EXPECT_EQ(reached, Cells{cellOf(5)}) << "the big picture takes the last one's place";
     reachStep(0);
     ClickUntil(driver, [&] { return board.IsPaused(); });
-    LeaveWon();
 }
 
 TEST_F(Play, RunesTrick) {
-    auto& board = Enter<runesTrick::RunesTrickBoard>("PARLOUR_RUNES");
+    Enter<runesTrick::RunesTrickBoard>("PARLOUR_RUNES");
+    WinParlourRunes();
+    LeaveWon();
+}
+
+void Play::WinParlourRunes() {
+    auto& board = Current<runesTrick::RunesTrickBoard>();
     Snap("start");
     const auto& grid = board.GetGrid();
     for (int number = 10; number < 100; ++number)
@@ -111,11 +127,16 @@ TEST_F(Play, RunesTrick) {
     driver.FastForward(800);
     Snap("end");
     driver.Click(kCorner);
-    LeaveWon();
 }
 
 TEST_F(Play, Trick5) {
-    auto& board = Enter<Trick5Board>("PARLOUR_WORDS");
+    Enter<Trick5Board>("PARLOUR_WORDS");
+    WinParlourWords();
+    LeaveWon();
+}
+
+void Play::WinParlourWords() {
+    auto& board = Current<Trick5Board>();
     const auto& cells = board.GetGrid().cells;
     const auto standing = [&] {
         std::set<int> places;
@@ -152,36 +173,52 @@ TEST_F(Play, Trick5) {
     }
     EXPECT_EQ(reached.size(), 1u);
     ClickUntil(driver, [&] { return board.IsPaused(); });
-    LeaveWon();
 }
 
 TEST_F(Play, CardsCFTrickBoard) {
     // Whichever card of the middle group the player keeps in mind is the one the seer turns up.
-    for (const int place : {0, 4, 7}) {
+    for (const int place : {0, 4}) {
         SCOPED_TRACE(place);
-        auto& board = Enter<cards_cf_trick::CardsCFTrickBoard>("PARLOUR_GROUPS");
-        const auto& table = board.GetTable();
-        const CardGraphic* mine = table.GetGroup(1)[place];
-        for (int deal = 0; deal < 3; ++deal) {
-            ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsExplaining(); }));
-            driver.FastForward(800);
-            Snap(deal == 0 ? "start" : "deal" + std::to_string(deal));
-            ClickUntil(driver, [&] { return !board.IsExplaining(); });
-            EXPECT_TRUE(mine->IsFaceUp());
-            for (int group = 0; group < 3; ++group) {
-                if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
-            }
-        }
-        ClickUntil(driver, [&] { return table.IsWaiting(); });
-        EXPECT_EQ(table.GetChosenCard(), mine);
+        Enter<cards_cf_trick::CardsCFTrickBoard>("PARLOUR_GROUPS");
+        KeepCardInMind(place);
     }
-    Snap("end");
-    driver.Click(kCorner);
+    Enter<cards_cf_trick::CardsCFTrickBoard>("PARLOUR_GROUPS");
+    WinParlourGroups();
     LeaveWon();
 }
 
+void Play::KeepCardInMind(int place) {
+    auto& board = Current<cards_cf_trick::CardsCFTrickBoard>();
+    const auto& table = board.GetTable();
+    const CardGraphic* mine = table.GetGroup(1)[place];
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsExplaining(); }));
+        driver.FastForward(800);
+        Snap(deal == 0 ? "start" : "deal" + std::to_string(deal));
+        ClickUntil(driver, [&] { return !board.IsExplaining(); });
+        EXPECT_TRUE(mine->IsFaceUp());
+        for (int group = 0; group < 3; ++group) {
+            if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
+        }
+    }
+    ClickUntil(driver, [&] { return table.IsWaiting(); });
+    EXPECT_EQ(table.GetChosenCard(), mine);
+}
+
+void Play::WinParlourGroups() {
+    KeepCardInMind(7);
+    Snap("end");
+    driver.Click(kCorner);
+}
+
 TEST_F(Play, OpticalIllusion) {
-    auto& board = Enter<OpticalIllusionBoard>("PARLOUR_ILLUSIONS");
+    Enter<OpticalIllusionBoard>("PARLOUR_ILLUSIONS");
+    WinParlourIllusions();
+    LeaveWon();
+}
+
+void Play::WinParlourIllusions() {
+    auto& board = Current<OpticalIllusionBoard>();
     Snap("start");
     const DialogSequence& dialogs = board.GetDialogs();
     for (int illusion = 0; illusion < 3; ++illusion) {
@@ -203,11 +240,16 @@ TEST_F(Play, OpticalIllusion) {
     }
     driver.FastForward(1000);
     Snap("end");
-    LeaveWon();
 }
 
 TEST_F(Play, FindDifference) {
-    auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    WinParlourDressers();
+    LeaveWon();
+}
+
+void Play::WinParlourDressers() {
+    auto& board = Current<FindDifferenceBoard>();
     Snap("start");
     const DifferenceSet& set = board.GetDifferences();
     const GeneralHint& spotlight = board.GetGeneralHint();
@@ -230,7 +272,6 @@ TEST_F(Play, FindDifference) {
     EXPECT_EQ(board.statistics.hintsUsed, 2);
     driver.FastForward(1000);
     Snap("end");
-    LeaveWon();
 }
 
 TEST_F(Play, FindDifferenceIsLostByQuickMisses) {

@@ -78,151 +78,168 @@ TEST_F(Play, Jigsaw) {
     const Lark::WarningCapture warnings;
     for (const int seed : kSeeds) {
         Seed(seed);
-        auto& board = Enter<JigsawBoard>("OWL_PICTURE");
-        const auto& pieces = board.GetPieces().GetAll();
-        EXPECT_EQ(board.GetProgress().found, 0);
-        EXPECT_EQ(board.GetProgress().total, 9);
-        Snap("start");
-        // From the top of the heap down, each piece goes to its place in a picture on the lower right.
-        for (int index = 8; index >= 0; --index) {
-            const JigsawPicture& picture = pieces[index]->picture;
-            Lark::Point grip;
-            const auto findGrip = [&] {
-                for (int spot = 0; spot < 130 * 130; ++spot) {
-                    grip = {spot % 130, spot / 130};
-                    if (board.GetPieces().PieceAt(picture.GetCorner() + grip) == pieces[index].get())
-                        return true;
-                }
-                return false;
-            };
-            // What has been joined may have to move out of the way.
-            const JigsawPicture& anchor = pieces[8]->picture;
-            for (const Lark::Point aside : {Lark::Point{590, 300}, {850, 300}, {590, 600}, {850, 600}}) {
-                if (!findGrip()) Carry(driver, anchor.GetCorner(), aside);
-            }
-            ASSERT_TRUE(findGrip());
-            EXPECT_FALSE(board.IsLevelCompleted());
-            TurnUpright(driver, picture, picture.GetCorner() + grip);
-            const Lark::Point last = index == 8 ? Lark::Point{760, 500} : anchor.GetCorner();
-            const Lark::Point slip{index % 2 ? 9 : -9, 0};
-            Carry(driver, picture.GetCorner() + grip,
-                  last + Lark::Point{index % 3 - 2, index / 3 - 2} * 130 + grip + slip);
-            EXPECT_EQ(board.GetProgress().found, index == 8 ? 0 : 9 - index)
-                << "the counter counts the joined";
-            if (index == 4) Snap("middle");
-        }
-        Snap("end");
+        Enter<JigsawBoard>("OWL_PICTURE");
+        WinOwlPicture();
         LeaveWon();
     }
     EXPECT_EQ(warnings.Lines(), std::vector<std::string>());
 }
 
+void Play::WinOwlPicture() {
+    auto& board = Current<JigsawBoard>();
+    const auto& pieces = board.GetPieces().GetAll();
+    EXPECT_EQ(board.GetProgress().found, 0);
+    EXPECT_EQ(board.GetProgress().total, 9);
+    Snap("start");
+    // From the top of the heap down, each piece goes to its place in a picture on the lower right.
+    for (int index = 8; index >= 0; --index) {
+        const JigsawPicture& picture = pieces[index]->picture;
+        Lark::Point grip;
+        const auto findGrip = [&] {
+            for (int spot = 0; spot < 130 * 130; ++spot) {
+                grip = {spot % 130, spot / 130};
+                if (board.GetPieces().PieceAt(picture.GetCorner() + grip) == pieces[index].get()) return true;
+            }
+            return false;
+        };
+        // What has been joined may have to move out of the way.
+        const JigsawPicture& anchor = pieces[8]->picture;
+        for (const Lark::Point aside : {Lark::Point{590, 300}, {850, 300}, {590, 600}, {850, 600}}) {
+            if (!findGrip()) Carry(driver, anchor.GetCorner(), aside);
+        }
+        ASSERT_TRUE(findGrip());
+        EXPECT_FALSE(board.IsLevelCompleted());
+        TurnUpright(driver, picture, picture.GetCorner() + grip);
+        const Lark::Point last = index == 8 ? Lark::Point{760, 500} : anchor.GetCorner();
+        const Lark::Point slip{index % 2 ? 9 : -9, 0};
+        Carry(driver, picture.GetCorner() + grip,
+              last + Lark::Point{index % 3 - 2, index / 3 - 2} * 130 + grip + slip);
+        EXPECT_EQ(board.GetProgress().found, index == 8 ? 0 : 9 - index) << "the counter counts the joined";
+        if (index == 4) Snap("middle");
+    }
+    Snap("end");
+}
+
 TEST_F(Play, NormalJigsaw) {
     for (const int seed : kSeeds) {
         Seed(seed);
-        auto& board = Enter<NormalJigsawBoard>("FAIR_PICTURE");
-        const auto& pieces = board.GetLogic().GetAll();
-        Snap("start");
-        const std::vector<Lark::Rect> hint = AskForHint(driver, board);
-        EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
-            return hint == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
-        }));
-        driver.FastForward(kClickGap);
-        Snap("hint");
-        for (int placed = 0; placed < 12; ++placed) {
-            ASSERT_EQ(board.GetProgress().found, placed);
-            const auto& top = **std::find_if(pieces.rbegin(), pieces.rend(),
-                                             [](const auto& piece) { return !piece->placed; });
-            TurnUpright(driver, top.picture, ToPoint(top.picture.center));
-            Carry(driver, ToPoint(top.picture.center), CenterOf(top.GetEndRect()) + Lark::Point{9, -9});
-            if (placed == 6) {
-                Snap("middle");
-                // The button is back once the first hint has gone, and points at a piece still loose.
-                const std::vector<Lark::Rect> later = AskForHint(driver, board);
-                EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
-                    return !piece->placed &&
-                           later == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
-                }));
-                driver.FastForward(kClickGap);
-            }
-        }
-        AwaitClue(driver, board);
-        Snap("clue");
-        driver.Click(kClueButton);
+        Enter<NormalJigsawBoard>("FAIR_PICTURE");
+        WinFairPicture();
         LeaveWon();
     }
+}
+
+void Play::WinFairPicture() {
+    auto& board = Current<NormalJigsawBoard>();
+    const auto& pieces = board.GetLogic().GetAll();
+    Snap("start");
+    const std::vector<Lark::Rect> hint = AskForHint(driver, board);
+    EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
+        return hint == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
+    }));
+    driver.FastForward(kClickGap);
+    Snap("hint");
+    for (int placed = 0; placed < 12; ++placed) {
+        ASSERT_EQ(board.GetProgress().found, placed);
+        const auto& top =
+            **std::find_if(pieces.rbegin(), pieces.rend(), [](const auto& piece) { return !piece->placed; });
+        TurnUpright(driver, top.picture, ToPoint(top.picture.center));
+        Carry(driver, ToPoint(top.picture.center), CenterOf(top.GetEndRect()) + Lark::Point{9, -9});
+        if (placed == 6) {
+            Snap("middle");
+            // The button is back once the first hint has gone, and points at a piece still loose.
+            const std::vector<Lark::Rect> later = AskForHint(driver, board);
+            EXPECT_TRUE(std::ranges::any_of(pieces, [&](const auto& piece) {
+                return !piece->placed &&
+                       later == std::vector{piece->picture.GetScreenRect(), piece->GetEndRect()};
+            }));
+            driver.FastForward(kClickGap);
+        }
+    }
+    AwaitClue(driver, board);
+    Snap("clue");
+    driver.Click(kClueButton);
 }
 
 TEST_F(Play, SwapPuzzle) {
     for (const int seed : kSeeds) {
         Seed(seed);
-        auto& board = Enter<SwapPuzzleBoard>("CASTLE_TILES");
-        const int astray = static_cast<int>(board.GetGrid().GetElements().size());
-        const int score = board.GetScore();
-        Snap("start");
-        for (int moves = 0; !board.GetGrid().IsEmpty(); ++moves) {
-            ASSERT_LT(moves, astray);
-            std::vector<Lark::Rect> move = AskForHint(driver, board);
-            EXPECT_EQ(move.size(), moves < 3 ? 2u : 0u);
-            const SwapPuzzleElement& tile = *board.GetGrid().GetElements().front();
-            if (move.empty())
-                move = {board.GetDrawer().GetCellRect(tile), board.GetDrawer().GetHomeRect(tile)};
-            driver.Click(CenterOf(move[0]));
-            if (moves == 5) Snap("middle");
-            driver.Click(CenterOf(move[1]));
-            driver.FastForward(kClickGap);
-            EXPECT_GT(board.GetProgress().found, moves);
-        }
-        Snap("end");
-        EXPECT_EQ(board.GetScore() - score, 300 * astray);
-        EXPECT_EQ(board.GetStatValue(0), board.GetScore()) << "the tally shows the score";
-        AwaitClue(driver, board);
-        driver.Click(kClueButton);
+        Enter<SwapPuzzleBoard>("CASTLE_TILES");
+        WinCastleTiles();
         LeaveWon();
     }
+}
+
+void Play::WinCastleTiles() {
+    auto& board = Current<SwapPuzzleBoard>();
+    const int astray = static_cast<int>(board.GetGrid().GetElements().size());
+    const int score = board.GetScore();
+    Snap("start");
+    for (int moves = 0; !board.GetGrid().IsEmpty(); ++moves) {
+        ASSERT_LT(moves, astray);
+        std::vector<Lark::Rect> move = AskForHint(driver, board);
+        EXPECT_EQ(move.size(), moves < 3 ? 2u : 0u);
+        const SwapPuzzleElement& tile = *board.GetGrid().GetElements().front();
+        if (move.empty()) move = {board.GetDrawer().GetCellRect(tile), board.GetDrawer().GetHomeRect(tile)};
+        driver.Click(CenterOf(move[0]));
+        if (moves == 5) Snap("middle");
+        driver.Click(CenterOf(move[1]));
+        driver.FastForward(kClickGap);
+        EXPECT_GT(board.GetProgress().found, moves);
+    }
+    Snap("end");
+    EXPECT_EQ(board.GetScore() - score, 300 * astray);
+    EXPECT_EQ(board.GetStatValue(0), board.GetScore()) << "the tally shows the score";
+    AwaitClue(driver, board);
+    driver.Click(kClueButton);
 }
 
 TEST_F(Play, WordSeek) {
     for (const int seed : kSeeds) {
         Seed(seed);
-        auto& board = Enter<WordSeekBoard>("SPELL_BOOK");
-        const WordSeekField& field = board.GetField();
-        Snap("lesson");
-        DragOver(driver, field, field.GetFirstUnfound()->cells);
-        EXPECT_TRUE(board.IsStoryOrTutorialShowing());
-        EXPECT_EQ(board.GetTimer().elapsed, 0);
-        ReadOn();
-        EXPECT_GT(board.GetTimer().elapsed, 0);
-
-        for (int found = 1; found < 7; ++found) {
-            ASSERT_TRUE(driver.AdvanceUntil([&] { return field.GetFirstUnfound() != nullptr; }));
-            const LetterRun run = field.GetFirstUnfound()->cells;
-            if (found < 3) {
-                EXPECT_EQ(AskForHint(driver, board), std::vector{field.GetPixelRect(run)});
-            }
-            if (found == 3) {
-                driver.FastForward(1500);
-                driver.Press(ToPoint(field.GetCellCenter(1, 1)));
-                driver.MoveMouse(ToPoint(field.GetCellCenter(3, 1)));
-                Snap("middle");
-                driver.Release({});
-            }
-            DragOver(driver, field, run, true);
-            DragOver(driver, field, run);
-            EXPECT_EQ(board.GetProgress().found, found + 1);
-        }
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }));
-        EXPECT_EQ(board.GetStatValue(0), 7 * 300) << "the tally shows the score";
-        EXPECT_GT(board.GetStatValue(4), 0) << "and a bonus for the time left";
-        driver.FastForward(3000);
-        Snap("tally");
-        driver.Click({512, 400});
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.AreEndPicturesShowing(); }, 5000));
-        driver.FastForward(1000);
-        Snap("ending");
-        driver.Click(kCorner);
+        Enter<WordSeekBoard>("SPELL_BOOK");
+        WinSpellBook();
         LeaveWon();
     }
+}
+
+void Play::WinSpellBook() {
+    auto& board = Current<WordSeekBoard>();
+    const WordSeekField& field = board.GetField();
+    Snap("lesson");
+    DragOver(driver, field, field.GetFirstUnfound()->cells);
+    EXPECT_TRUE(board.IsStoryOrTutorialShowing());
+    EXPECT_EQ(board.GetTimer().elapsed, 0);
+    ReadOn();
+    EXPECT_GT(board.GetTimer().elapsed, 0);
+
+    for (int found = 1; found < 7; ++found) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return field.GetFirstUnfound() != nullptr; }));
+        const LetterRun run = field.GetFirstUnfound()->cells;
+        if (found < 3) {
+            EXPECT_EQ(AskForHint(driver, board), std::vector{field.GetPixelRect(run)});
+        }
+        if (found == 3) {
+            driver.FastForward(1500);
+            driver.Press(ToPoint(field.GetCellCenter(1, 1)));
+            driver.MoveMouse(ToPoint(field.GetCellCenter(3, 1)));
+            Snap("middle");
+            driver.Release({});
+        }
+        DragOver(driver, field, run, true);
+        DragOver(driver, field, run);
+        EXPECT_EQ(board.GetProgress().found, found + 1);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }));
+    EXPECT_EQ(board.GetStatValue(0), 7 * 300) << "the tally shows the score";
+    EXPECT_GT(board.GetStatValue(4), 0) << "and a bonus for the time left";
+    driver.FastForward(3000);
+    Snap("tally");
+    driver.Click({512, 400});
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.AreEndPicturesShowing(); }, 5000));
+    driver.FastForward(1000);
+    Snap("ending");
+    driver.Click(kCorner);
 }
 
 TEST_F(Play, TextFall) {
@@ -231,44 +248,48 @@ TEST_F(Play, TextFall) {
         Open("WHISPERS");
         driver.FastForward(4000);
         Snap("story");
-        ReadOn(4000);
-        auto& board = dynamic_cast<textfall::TextFallBoard&>(*app.GetCurrentBoard());
-        Snap("start");
-        for (int miss = 0; miss < 3; ++miss) {
-            EXPECT_LT(board.GetTimer().elapsed, 30);
-            ClickWord(driver, board, false);
-        }
-        EXPECT_GT(board.GetTimer().elapsed, 30);
-        EXPECT_EQ(AskForHint(driver, board).size(), 1u);
-
-        for (int found = 1; found <= 8; ++found) {
-            ClickWord(driver, board, true);
-            EXPECT_EQ(board.GetProgress().found, found);
-            if (found <= 2) {
-                // Asked while the word just found still flies to its picture, and again once the first is
-                // over.
-                ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetGeneralHint().IsShown(); }));
-                std::vector<Lark::Rect> hint = AskForHint(driver, board);
-                if (hint.empty()) {
-                    // No word to find was in view, and so the button is still to be had.
-                    ASSERT_TRUE(driver.AdvanceUntil([&] { return FindWord(board, true) != nullptr; }));
-                    hint = AskForHint(driver, board);
-                }
-                ASSERT_EQ(hint.size(), 1u) << "the hint button has not come back";
-                const auto& shown = board.GetVisualizer().GetShown();
-                const auto lit = std::ranges::find(shown, hint[0], &textfall::Visual::GetScreenRect);
-                ASSERT_NE(lit, shown.end());
-                EXPECT_TRUE((*lit)->word.correct && board.GetNames().Contains((*lit)->word.text))
-                    << "the hint lights " << (*lit)->word.text << ", which is no word to find";
-            }
-            driver.FastForward(kClickGap);
-            if (found == 3) Snap("middle");
-        }
-        Snap("end");
-        AwaitClue(driver, board);
-        driver.Click(kClueButton);
+        WinWhispers();
         LeaveWon();
     }
+}
+
+void Play::WinWhispers() {
+    ReadOn(4000);
+    auto& board = Current<textfall::TextFallBoard>();
+    Snap("start");
+    for (int miss = 0; miss < 3; ++miss) {
+        EXPECT_LT(board.GetTimer().elapsed, 30);
+        ClickWord(driver, board, false);
+    }
+    EXPECT_GT(board.GetTimer().elapsed, 30);
+    EXPECT_EQ(AskForHint(driver, board).size(), 1u);
+
+    for (int found = 1; found <= 8; ++found) {
+        ClickWord(driver, board, true);
+        EXPECT_EQ(board.GetProgress().found, found);
+        if (found <= 2) {
+            // Asked while the word just found still flies to its picture, and again once the first is
+            // over.
+            ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetGeneralHint().IsShown(); }));
+            std::vector<Lark::Rect> hint = AskForHint(driver, board);
+            if (hint.empty()) {
+                // No word to find was in view, and so the button is still to be had.
+                ASSERT_TRUE(driver.AdvanceUntil([&] { return FindWord(board, true) != nullptr; }));
+                hint = AskForHint(driver, board);
+            }
+            ASSERT_EQ(hint.size(), 1u) << "the hint button has not come back";
+            const auto& shown = board.GetVisualizer().GetShown();
+            const auto lit = std::ranges::find(shown, hint[0], &textfall::Visual::GetScreenRect);
+            ASSERT_NE(lit, shown.end());
+            EXPECT_TRUE((*lit)->word.correct && board.GetNames().Contains((*lit)->word.text))
+                << "the hint lights " << (*lit)->word.text << ", which is no word to find";
+        }
+        driver.FastForward(kClickGap);
+        if (found == 3) Snap("middle");
+    }
+    Snap("end");
+    AwaitClue(driver, board);
+    driver.Click(kClueButton);
 }
 
 TEST_F(Play, ATimedPuzzleIsLostWhenItsTimeRunsOut) {

@@ -30,70 +30,99 @@ const Lark::Widget& AwaitQuestion(test::AppDriver& driver, Tallis2App& app, cons
     throw std::runtime_error("the question was never asked");
 }
 
+}  // namespace
+
 TEST_F(Play, QvTrickParrots) {
     const Lark::WarningCapture warnings;
     // Whichever parrot the player follows is the one that is shown big; the last choice is played to the end.
-    for (const std::string parrot : {"0", "7", "13"}) {
+    for (const std::string parrot : {"0", "7"}) {
         SCOPED_TRACE(parrot);
-        auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
-        Snap("start");
-        for (int deal = 0; deal < 3; ++deal) {
-            ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
-            driver.Click(PlaceOf(board, "parrot" + parrot));
-            driver.Advance(600);
-            if (deal == 1) Snap("middle");
-            driver.Click({100, 300});  // Too early to count.
-        }
-        ASSERT_NE(board.GetRevealLayer(), nullptr);
-        EXPECT_EQ(board.GetRevealLayer()->GetName(), "big" + parrot);
+        Enter<QvParrotTrick>("GARDEN_PARROTS");
+        FollowParrot(parrot);
     }
-    driver.Advance(3500);
-    Snap("end");
-    EXPECT_THAT(dynamic_cast<QvParrotTrick&>(*app.GetCurrentBoard()).panel.GetText(),
-                testing::HasSubstr("the parrot you were thinking of"));
+    Enter<QvParrotTrick>("GARDEN_PARROTS");
+    WinGardenParrots();
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     LeaveWon();
+}
+
+void Play::FollowParrot(const std::string& parrot) {
+    auto& board = Current<QvParrotTrick>();
+    Snap("start");
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+        driver.Click(PlaceOf(board, "parrot" + parrot));
+        driver.Advance(600);
+        if (deal == 1) Snap("middle");
+        driver.Click({100, 300});  // Too early to count.
+    }
+    ASSERT_NE(board.GetRevealLayer(), nullptr);
+    EXPECT_EQ(board.GetRevealLayer()->GetName(), "big" + parrot);
+}
+
+void Play::WinGardenParrots() {
+    FollowParrot("13");
+    driver.Advance(3500);
+    Snap("end");
+    EXPECT_THAT(Current<QvParrotTrick>().panel.GetText(),
+                testing::HasSubstr("the parrot you were thinking of"));
 }
 
 TEST_F(Play, QvTrickGroup3Items) {
-    using State = QvItemsTrick::State;
     const Lark::WarningCapture warnings;
     // Whichever item the player follows is the one left standing in the middle.
-    for (const std::string item : {"owl", "teapot", "rabbit"}) {
+    for (const std::string item : {"owl", "teapot"}) {
         SCOPED_TRACE(item);
-        auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
-        const auto reach = [&](State state) {
-            return driver.AdvanceUntil([&] { return board.GetState() == state; });
-        };
-        ASSERT_TRUE(reach(State::AwaitingClick));
-        Snap("start");
-        driver.Click(kCorner);
-        for (int deal = 0; deal < 3; ++deal) {
-            ASSERT_TRUE(reach(State::Choosing));
-            driver.MoveMouse(PlaceOf(board, item));
-            driver.Advance(400);
-            if (deal == 1) Snap("middle");
-            driver.Click(PlaceOf(board, item));
-            driver.Advance(1600);
-            driver.Click({700, 200});  // Too early to count.
-        }
-        ASSERT_TRUE(reach(State::AwaitingClick));
-        driver.Advance(400);
-        Snap("end");
-        for (const std::string other : {"owl", "teapot", "rabbit"})
-            EXPECT_EQ(board.GetScene()->FindLayer(other)->visible, other == item) << other;
-        EXPECT_EQ(PlaceOf(board, item), Lark::Point(512, 216));
+        Enter<QvItemsRingTrick>("THEATRE_CABINETS");
+        FollowItem(item);
     }
+    Enter<QvItemsRingTrick>("THEATRE_CABINETS");
+    WinTheatreCabinets();
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
-    Click(AwaitQuestion(driver, app, "No"));
     LeaveWon();
 }
 
+void Play::FollowItem(const std::string& item) {
+    using State = QvItemsTrick::State;
+    auto& board = Current<QvItemsRingTrick>();
+    const auto reach = [&](State state) {
+        return driver.AdvanceUntil([&] { return board.GetState() == state; });
+    };
+    ASSERT_TRUE(reach(State::AwaitingClick));
+    Snap("start");
+    driver.Click(kCorner);
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(reach(State::Choosing));
+        driver.MoveMouse(PlaceOf(board, item));
+        driver.Advance(400);
+        if (deal == 1) Snap("middle");
+        driver.Click(PlaceOf(board, item));
+        driver.Advance(1600);
+        driver.Click({700, 200});  // Too early to count.
+    }
+    ASSERT_TRUE(reach(State::AwaitingClick));
+    driver.Advance(400);
+    Snap("end");
+    for (const std::string other : {"owl", "teapot", "rabbit"})
+        EXPECT_EQ(board.GetScene()->FindLayer(other)->visible, other == item) << other;
+    EXPECT_EQ(PlaceOf(board, item), Lark::Point(512, 216));
+}
+
+void Play::WinTheatreCabinets() {
+    FollowItem("rabbit");
+    Click(AwaitQuestion(driver, app, "No"));
+}
+
 TEST_F(Play, QvTrickRingMove) {
+    Open("THEATRE_PILLOWS");
+    WinTheatrePillows();
+    LeaveWon();
+}
+
+void Play::WinTheatrePillows() {
     const Lark::WarningCapture warnings;
     // The first time, the player asks to do it again.
     for (const auto& [firstPillow, answer] : {std::pair{"pillow1", "Yes"}, {"pillow4", "No"}}) {
-        if (level.empty()) Open("THEATRE_PILLOWS");
         driver.Advance(100);
         ReadOn();
         auto& board = dynamic_cast<RingTrick&>(*app.GetCurrentBoard());
@@ -118,12 +147,18 @@ TEST_F(Play, QvTrickRingMove) {
         EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
         Click(AwaitQuestion(driver, app, answer));
     }
-    LeaveWon();
 }
 
 TEST_F(Play, QvTrickMagicFace) {
     const Lark::WarningCapture warnings;
-    auto& board = Enter<QvTrick18>("ATTIC_FACE");
+    Enter<QvTrick18>("ATTIC_FACE");
+    WinAtticFace();
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+    LeaveWon();
+}
+
+void Play::WinAtticFace() {
+    auto& board = Current<QvTrick18>();
     EXPECT_EQ(board.GetFoundCountText(), "0");
     Snap("start");
     for (int y = 70; y < 540; y += 35) {
@@ -159,8 +194,4 @@ TEST_F(Play, QvTrickMagicFace) {
     driver.Advance(600);
     Snap("end");
     ReadOn();
-    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
-    LeaveWon();
 }
-
-}  // namespace

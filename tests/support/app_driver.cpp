@@ -90,11 +90,15 @@ void AppDriver::Start() {
 
 void AppDriver::Quit() {
     if (!app) return;
+    Stop();
+    app.reset();
+}
+
+void AppDriver::Stop() {
     if (app->running) {
         app->Shutdown();
         app->StopRunning();
     }
-    app.reset();
     actions.clear();
     inLoop = false;
     while (desktop.PollEvent()) {

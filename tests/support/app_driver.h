@@ -11,8 +11,10 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -60,6 +62,20 @@ public:
     }
     /// Shuts the application down in order and deletes it. The player's files stay for the next one.
     void Quit();
+    /// Shuts the application down and starts another of the same kind in its very place, as a player starts
+    /// the program again. Whoever holds the old one holds the new one. `meanwhile` runs while none runs.
+    template <class App>
+    App& Relaunch(App& running, const std::function<void()>& meanwhile = {}) {
+        if (app.get() != &running || typeid(*app) != typeid(App))
+            throw std::logic_error("not the running one");
+        Stop();
+        running.~App();
+        if (meanwhile) meanwhile();
+        ::new (&running) App();
+        running.programFolder = gameFolder;
+        Start();
+        return running;
+    }
 
     /// Runs the loop for so long on the game's clock, drawing every frame.
     void Advance(int milliseconds);
@@ -106,6 +122,8 @@ public:
     std::string arguments;
 
 private:
+    /// Ends the loop of the application, which stays.
+    void Stop();
     void RunUntil(const std::function<bool()>& done, int expectedMs);
     void Leap(int milliseconds);
     void OnIdle();
