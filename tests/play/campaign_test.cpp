@@ -73,6 +73,9 @@ TEST_F(Play, Campaign) {
     EXPECT_EQ(app.GetCurrentLevelName(), kBreakIn) << "the player carries on where they left";
     playOn([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()) != nullptr; });
     Snap("the end");
+    Press("BUTTON_JOURNAL");
+    driver.FastForward(1000);
+    Snap("journal");
 
     EXPECT_EQ(level, "FINALE");
     for (const LevelRecord& record : levels())
