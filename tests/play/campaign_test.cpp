@@ -1,8 +1,11 @@
 // The whole sample game, played by a new player from the splash screen to its ending with clicks and keys
 // alone. Half way through, the player leaves by the menus, starts the program again and carries on.
 
+#include <gmock/gmock.h>
+
 #include <filesystem>
 
+#include "base/diag/warning.h"
 #include "base/paths.h"
 #include "game/level_factory.h"
 #include "game/screens/level_map.h"
@@ -18,6 +21,7 @@ constexpr const char* kBreakIn = "PLAYBILL";
 }  // namespace
 
 TEST_F(Play, Campaign) {
+    const Lark::WarningCapture warnings;
     // The application is started anew on the way, and what it holds with it.
     const auto levels = [&]() -> const std::vector<LevelRecord>& {
         return app.GetLevelFactory().GetLevels();
@@ -55,7 +59,7 @@ TEST_F(Play, Campaign) {
     playOn([&] { return app.GetCurrentLevelName() == kBreakIn; });
     ASSERT_FALSE(HasFailure());
 
-    level = kBreakIn;
+    level = kBreakIn;  // It has begun.
     driver.Advance(100);
     ReadOn();
     driver.PressKey(platform::kKeyReturn);
@@ -78,6 +82,7 @@ TEST_F(Play, Campaign) {
     Snap("journal");
 
     EXPECT_EQ(level, "FINALE");
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     for (const LevelRecord& record : levels())
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(record.name)) << record.name;
 }

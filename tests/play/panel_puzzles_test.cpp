@@ -345,3 +345,11 @@ TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {
     EXPECT_FALSE(flags.HasFlag("alarm_rang"));
     LeaveWon();
 }
+
+TEST_F(Play, TorchesNeverStandSoThatEveryStoneIsLit) {
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Lark::SeedGameRand(seed);
+        Open("TORCHES");
+        EXPECT_FALSE(Current<QvFakelPuzzle>().GetField().AreAllStonesLit()) << "seed " << seed;
+    }
+}

@@ -56,6 +56,23 @@ TEST(TorchField, NoTwoTorchesEverShareAPosition) {
     EXPECT_EQ(field.GetStones()[0].count, 2);
 }
 
+TEST(TorchField, ADealStandsTheTorchesAnewAndRelightsTheStones) {
+    TorchField field({{{0, 0}}, {{200, 0}}, {{1000, 0}}}, {{100, 0}});
+    field.AddTorch(99, 0);
+    field.AddTorch(99, 0);
+    std::set<bool> outcomes;
+    for (int deal = 0; deal < 30; ++deal) {
+        field.Deal();
+        std::set<int> places;
+        for (const TorchField::Torch& torch : field.GetTorches()) places.insert(torch.point.x);
+        ASSERT_EQ(places.size(), 2u);
+        const bool bothNear = !places.contains(1000);
+        EXPECT_EQ(field.AreAllStonesLit(), bothNear);
+        outcomes.insert(bothNear);
+    }
+    EXPECT_EQ(outcomes.size(), 2u);
+}
+
 TEST(StoneBlocks, EachHintBringsABlockHome) {
     for (uint32_t seed = 1; seed < 20; ++seed) {
         Lark::SeedGameRand(seed);

@@ -13,6 +13,8 @@ namespace {
 /// A flame is this old when it is first seen.
 constexpr float kKindlingSeconds = 3;
 constexpr float kLitSoundGap = 0.02f;
+/// So many deals find a start that is not already won on any field that has one.
+constexpr int kDeals = 100;
 
 /// The particles are the puzzle, so they are drawn even for a player who wants no eye candy.
 ParticlesWrapper& AddEssential(TParticlesWrapperVector& list, const ParticlesWrapper& prototype,
@@ -40,6 +42,8 @@ void QvFakelPuzzle::ReadConfig(const SimpleXml& meta, const SimpleXml& /*panelDo
     for (const SimpleXmlNode& kind : root.Children("Fakel")) {
         if (!AddTorches(kind)) Lark::WarnAboutFile(meta.GetPath(), "there are fewer positions than torches");
     }
+    // Standing so, the torches would win the level before the player has moved one.
+    for (int deal = 0; deal < kDeals && field.AreAllStonesLit(); ++deal) field.Deal();
     ShowField();
 }
 

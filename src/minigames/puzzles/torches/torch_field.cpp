@@ -73,6 +73,24 @@ bool TorchField::AddTorch(float range, int id) {
     return true;
 }
 
+void TorchField::Deal() {
+    for (const Torch& torch : torches) {
+        UpdateStones(torch, -1);
+        freePoints.push_back(torch.point);
+    }
+    for (Torch& torch : torches) {
+        const auto picked = freePoints.begin() + Lark::GameRandBelow(static_cast<int>(freePoints.size()));
+        torch.point = *picked;
+        freePoints.erase(picked);
+        UpdateStones(torch, 1);
+    }
+    lightChanged = false;
+}
+
+bool TorchField::AreAllStonesLit() const {
+    return std::ranges::all_of(stones, &Stone::IsLit);
+}
+
 void TorchField::UpdateStones(const Torch& torch, int delta) {
     for (Stone& stone : stones) {
         if (torch.range + 1 < DistanceBetween(torch.point, stone.point)) continue;

@@ -42,6 +42,9 @@ public:
 
     /// Stands a new torch on a free position, picked at random. False when none is left.
     bool AddTorch(float range, int id);
+    /// Stands every torch again on a position picked at random.
+    void Deal();
+    [[nodiscard]] bool AreAllStonesLit() const;
 
     /// Takes up the torch near the mouse, unless that one is flying or another is in hand.
     void Grab(Lark::Point mouse);
