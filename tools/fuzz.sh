@@ -16,17 +16,19 @@ mapfile -t targets < <(if (($#)); then printf '%s\n' "$@"; else ls fuzz/*.cpp | 
 tools/setup.sh fuzz
 cmake --build build/fuzz -j3 --target "${targets[@]/#/fuzz_}"
 
-root=$PWD
-out=$root/build/fuzz
+out=$PWD/build/fuzz
 # The game's own files are the best start, when a build has made them.
 /usr/bin/python3 fuzz/make_seeds.py "$out/seeds" build/game
+
+# The libraries' own leaks, those of the game and those that only damaged input brings out.
+cat tools/leaks.supp fuzz/leaks.supp >"$out/leaks.supp"
 
 run() {
     local target=$1
     mkdir -p "$out/corpus/$target" "$out/findings/$target"
     # Each target lists its working folder, and must not see another's files there.
     (cd "$out/corpus/$target" &&
-        LSAN_OPTIONS=suppressions=$root/tools/leaks.supp:print_suppressions=0 \
+        LSAN_OPTIONS=suppressions=$out/leaks.supp:print_suppressions=0 \
             "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$out/findings/$target/" "$out/corpus/$target" "$out/seeds/$target" \
             >"$out/logs/$target.log" 2>&1) || true
