@@ -5,6 +5,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lark::WarningCapture quiet;
     const std::string path = fuzz::WriteInputFile(data, size, ".au");
-    if (const auto sample = Lark::ReadSnd(path)) fuzz::Require(sample->IsPlayable(), "a sound that loads can be played");
+    if (const auto sample = Lark::ReadSnd(path))
+        fuzz::Require(sample->IsPlayable(), "a sound that loads can be played");
     return 0;
 }

@@ -1,5 +1,5 @@
-#include "input_file.h"
 #include "shell/http/http_reply.h"
+#include "input_file.h"
 
 using Outcome = Lark::HttpReply::Outcome;
 
@@ -7,7 +7,8 @@ namespace {
 
 Lark::HttpReply Answer(std::string_view bytes, size_t pieceSize) {
     Lark::HttpReply reply;
-    for (size_t start = 0; start < bytes.size(); start += pieceSize) reply.Receive(bytes.substr(start, pieceSize));
+    for (size_t start = 0; start < bytes.size(); start += pieceSize)
+        reply.Receive(bytes.substr(start, pieceSize));
     reply.Finish();
     return reply;
 }

@@ -19,13 +19,14 @@ inline std::string WriteInputFile(const uint8_t* data, size_t size, std::string_
         Folder() { std::filesystem::create_directories(path); }
         ~Folder() { std::filesystem::remove_all(path); }
         const std::filesystem::path path =
-            (std::filesystem::is_directory("/dev/shm") ? "/dev/shm" : std::filesystem::temp_directory_path()) /
+            (std::filesystem::is_directory("/dev/shm") ? "/dev/shm"
+                                                       : std::filesystem::temp_directory_path()) /
             ("lark-fuzz-" + std::to_string(getpid()));
     };
     static const Folder folder;
     const std::string path = (folder.path / "input").string().append(extension);
-    std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                  static_cast<std::streamsize>(size));
+    std::ofstream(path, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;
 }
 

@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lark::WarningCapture quiet;
     const std::string path = fuzz::WriteInputFile(data, size, ".ogg");
-    if (const auto sample = Lark::ReadOgg(path)) fuzz::Require(sample->IsPlayable(), "a sound that loads can be played");
+    if (const auto sample = Lark::ReadOgg(path))
+        fuzz::Require(sample->IsPlayable(), "a sound that loads can be played");
 
     // Music is read piece by piece, and may seek.
     if (const auto stream = platform::OpenOggStream(std::string(reinterpret_cast<const char*>(data), size))) {

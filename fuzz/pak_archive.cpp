@@ -27,7 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const Lark::WarningCapture quiet;
     const std::string path = fuzz::WriteInputFile(data, size, ".pak");
     PakInterface archives;
-    if (!archives.AddPakFile(path)) fuzz::Require(quiet.Mentions(path), "a damaged archive is named in a warning");
+    if (!archives.AddPakFile(path))
+        fuzz::Require(quiet.Mentions(path), "a damaged archive is named in a warning");
 
     for (const platform::FileInfo& found : archives.FindFiles("*")) {
         const PakRecord* record = archives.FindRecord(found.name);

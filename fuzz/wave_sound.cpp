@@ -20,7 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
 
     // Music takes another road, through the platform's own reader.
-    if (const auto stream = platform::OpenWaveStream(std::string(reinterpret_cast<const char*>(data), size))) {
+    if (const auto stream =
+            platform::OpenWaveStream(std::string(reinterpret_cast<const char*>(data), size))) {
         fuzz::Require(stream->Format().IsPlayable(), "a stream has a playable format");
         std::array<uint8_t, 4096> pcm{};
         while (stream->Read(pcm) > 0) {

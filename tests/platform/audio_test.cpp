@@ -42,7 +42,9 @@ public:
         setrlimit(RLIMIT_AS, &tight);
 #endif
     }
-    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &saved); }
+    ~AddressSpaceLimit() {
+        setrlimit(RLIMIT_AS, &saved);
+    }
 
 private:
     rlimit saved{RLIM_INFINITY, RLIM_INFINITY};

@@ -76,7 +76,8 @@ void ParticleSystem::Update(float hundredthsOfASecond) {
 
 void ParticleSystem::Draw(ParticleSystemAPI& host, bool force) {
     if (!force && !mandatory) return;
-    for (auto emitter = emitters.rbegin(); emitter != emitters.rend(); ++emitter) emitter->Draw(position, host);
+    for (auto emitter = emitters.rbegin(); emitter != emitters.rend(); ++emitter)
+        emitter->Draw(position, host);
 }
 
 size_t ParticleSystem::CountParticles() const {
