@@ -25,9 +25,9 @@ cat tools/leaks.supp fuzz/leaks.supp >"$out/leaks.supp"
 
 run() {
     local target=$1
-    mkdir -p "$out/corpus/$target" "$out/findings/$target"
-    # Each target lists its working folder, and must not see another's files there.
-    (cd "$out/corpus/$target" &&
+    mkdir -p "$out/corpus/$target" "$out/findings/$target" "$out/work/$target"
+    # The archive's target lists its working folder too, which must hold nothing that changes.
+    (cd "$out/work/$target" &&
         LSAN_OPTIONS=suppressions=$out/leaks.supp:print_suppressions=0 \
             "$out/fuzz/fuzz_$target" -max_total_time="$seconds" -timeout=10 -print_final_stats=1 \
             -artifact_prefix="$out/findings/$target/" "$out/corpus/$target" "$out/seeds/$target" \
