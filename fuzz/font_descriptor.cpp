@@ -44,7 +44,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Layers may ask for a tag, a range of sizes or a scale: these pick different ones.
     font.AddTag("bold");
     const int pointSize = font.GetDefaultPointSize();
-    for (const auto [scale, size] : {std::pair{1.0, pointSize}, {0.5, pointSize / 2 + 1}, {3.0, pointSize / 3}}) {
+    for (const auto& [scale, size] :
+         {std::pair{1.0, pointSize}, {0.5, pointSize / 2 + 1}, {3.0, pointSize / 3}}) {
         font.SetScale(scale);
         font.SetPointSize(size);
         const std::u16string_view text = u"Ag \u00e9\u4e2d\t!";
