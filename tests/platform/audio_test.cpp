@@ -139,20 +139,22 @@ TEST(Decoders, SurviveDamagedFilesEvenWhenLooping) {
 TEST(Decoders, ReserveNoMoreForAWaveThanItsFileHolds) {
     const test::Tone tone{.seconds = 0.01};
     const std::string pcm = test::Pcm(tone);
-    // Cut short, the file still claims four gigabytes of sound.
-    const std::string file = test::RiffWave(test::FormatChunk(1, tone.rate, 16) + "data" +
-                                            test::LittleEndian(0xFFFFFF00, 4) + pcm);
-    std::unique_ptr<AudioStream> stream;
-    {
-        // Without room for what the file claims, a reader that believes the claim fails.
-        const AddressSpaceLimit limit;
-        stream = OpenWaveStream(file);
+    // Cut short, the file still claims four gigabytes of sound. The loader takes it without its header too.
+    const std::string chunks =
+        test::FormatChunk(1, tone.rate, 16) + "data" + test::LittleEndian(0xFFFFFF00, 4) + pcm;
+    for (const std::string& file : {test::RiffWave(chunks), "WAVE" + chunks}) {
+        std::unique_ptr<AudioStream> stream;
+        {
+            // Without room for what the file claims, a reader that believes the claim fails.
+            const AddressSpaceLimit limit;
+            stream = OpenWaveStream(file);
+        }
+        ASSERT_NE(stream, nullptr) << file.substr(0, 4);
+        size_t read = 0;
+        std::vector<uint8_t> buffer(65536);
+        for (size_t size; (size = stream->Read(buffer)) > 0;) read += size;
+        EXPECT_EQ(read, pcm.size()) << file.substr(0, 4);
     }
-    ASSERT_NE(stream, nullptr);
-    size_t read = 0;
-    std::vector<uint8_t> buffer(65536);
-    for (size_t size; (size = stream->Read(buffer)) > 0;) read += size;
-    EXPECT_EQ(read, pcm.size());
 }
 
 TEST(AudioDevice, PlaysItsVoicesByItself) {

@@ -13,10 +13,10 @@ namespace {
 /// A file that was cut short still claims its chunks' whole lengths, and the loader would reserve that much
 /// before it reads: four gigabytes for a few damaged bytes. No chunk can be longer than the rest of the file.
 void ClampChunkLengths(std::string& file) {
-    constexpr size_t kRiffHeaderBytes = 12;
     constexpr size_t kChunkHeaderBytes = 8;
-    if (!file.starts_with("RIFF")) return;
-    for (size_t at = kRiffHeaderBytes; at + kChunkHeaderBytes <= file.size();) {
+    // The loader also takes a file without its "RIFF" header.
+    const size_t firstChunk = file.starts_with("RIFF") ? 12 : file.starts_with("WAVE") ? 4 : file.size();
+    for (size_t at = firstChunk; at + kChunkHeaderBytes <= file.size();) {
         auto* field = reinterpret_cast<uint8_t*>(file.data() + at + 4);
         uint32_t length = field[0] | field[1] << 8 | field[2] << 16 | uint32_t{field[3]} << 24;
         const size_t left = file.size() - at - kChunkHeaderBytes;
