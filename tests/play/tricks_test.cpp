@@ -82,7 +82,7 @@ TEST_F(Play, QvTrickGroup3Items) {
         Snap("end");
         for (const std::string other : {"owl", "teapot", "rabbit"})
             EXPECT_EQ(board.GetScene()->FindLayer(other)->visible, other == item) << other;
-        EXPECT_EQ(PlaceOf(board, item), Lark::Point(512, 216));
+        EXPECT_EQ(PlaceOf(board, item), (Lark::Point{512, 216}));
     }
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     Click(AwaitQuestion(driver, app, "No"));
