@@ -10,15 +10,18 @@ option(LARK_WERROR "Treat warnings as errors" ON)
 # Fused multiply-adds would round differently from one processor to the next.
 set(CMAKE_CXX_FLAGS_RELEASE "-O2 -g1 -ffp-contract=off")
 
-# g++ 12 reports overlaps inside std::string that do not exist, hence -Wno-restrict.
-add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wno-restrict)
+add_compile_options(-Wall -Wextra -Wno-missing-field-initializers)
+set(LARK_GCC $<STREQUAL:${CMAKE_CXX_COMPILER_ID},GNU>)
+# g++ 12 reports overlaps inside std::string that do not exist.
+add_compile_options($<${LARK_GCC}:-Wno-restrict>)
 if(LARK_WERROR)
     add_compile_options(-Werror)
 endif()
 
 if(LARK_SANITIZE)
     set(CMAKE_CXX_FLAGS_RELEASE "-O1 -g1 -ffp-contract=off -fno-omit-frame-pointer")
-    add_compile_options(-fsanitize=${LARK_SANITIZE} -fno-sanitize-recover=all -Wno-maybe-uninitialized)
+    add_compile_options(-fsanitize=${LARK_SANITIZE} -fno-sanitize-recover=all
+                        $<${LARK_GCC}:-Wno-maybe-uninitialized>)
     add_compile_definitions(_GLIBCXX_ASSERTIONS LARK_SANITIZED)
     add_link_options(-fsanitize=${LARK_SANITIZE})
 endif()

@@ -26,6 +26,7 @@ public:
     [[nodiscard]] HintButtonBase* FindHintButton(const std::string& kind) const;
     /// Casts at once when there is only one task to choose from.
     virtual void UseHint(const std::string& kind, float cost);
+    using ISpyBaseBoard::UseHint;
     void ApplyHint(ispy::Object* target, const std::string& kind, float cost) override;
     void RestartFlaskEffects();
 

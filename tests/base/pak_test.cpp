@@ -109,6 +109,7 @@ TEST_F(Pak, DamagedArchivesAreNeverReadPastTheirEnd) {
         EXPECT_EQ(Read("first"), length >= whole.size() - 4 ? "1111" : "missing") << length;
         EXPECT_EQ(Read("second"), "missing") << length;
     }
+    EXPECT_TRUE(warnings.Mentions("/1.pak: cannot be read"));  // It is empty.
     EXPECT_TRUE(warnings.Mentions("20.pak"));
 
     std::mt19937 random(1);

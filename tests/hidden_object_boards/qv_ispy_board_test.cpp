@@ -104,10 +104,10 @@ TEST_F(SceneBoard, ADragKeepsToItsAreaAndSwitchesOnItsTarget) {
     const ispy::Layer& lid = *board->GetScene().FindLayer("lid");
     board->OnMouseDown(20, 20, 1);
     board->OnMouseDrag(900, 400);
-    EXPECT_EQ(lid.position, Lark::PointF(260, 60));
+    EXPECT_EQ(lid.position, (Lark::PointF{260, 60}));
     board->OnMouseUp(900, 400, 1);
     Run(2);
-    EXPECT_EQ(lid.position, Lark::PointF(0, 0));
+    EXPECT_EQ(lid.position, (Lark::PointF{0, 0}));
     EXPECT_TRUE(lid.visible);
 
     board->OnMouseDown(20, 20, 1);

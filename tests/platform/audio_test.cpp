@@ -1,8 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <random>
 #include <string>
@@ -24,6 +28,27 @@ std::unique_ptr<AudioStream> Mono(const std::vector<int>& values, uint32_t rate 
     for (const int value : values) pcm += test::LittleEndian(value, 2);
     return OpenSampleStream(std::make_shared<Sample>(Sample{{1, 16, rate}, {pcm.begin(), pcm.end()}}));
 }
+
+/// While it lives, the process can map only a gigabyte more than it has. Not under the sanitizers, whose
+/// runtime needs the whole address space.
+class AddressSpaceLimit {
+public:
+    AddressSpaceLimit() {
+#ifndef LARK_SANITIZED
+        getrlimit(RLIMIT_AS, &saved);
+        size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlimit tight{pages * sysconf(_SC_PAGESIZE) + (size_t{1} << 30), saved.rlim_max};
+        setrlimit(RLIMIT_AS, &tight);
+#endif
+    }
+    ~AddressSpaceLimit() {
+        setrlimit(RLIMIT_AS, &saved);
+    }
+
+private:
+    rlimit saved{RLIM_INFINITY, RLIM_INFINITY};
+};
 
 std::vector<int> RenderLeft(Mixer& mixer, size_t count) {
     std::vector<StereoFrame> frames(count);
@@ -108,6 +133,27 @@ TEST(Decoders, SurviveDamagedFilesEvenWhenLooping) {
                 mixer.RenderSeconds(0.6);
             }
         }
+    }
+}
+
+TEST(Decoders, ReserveNoMoreForAWaveThanItsFileHolds) {
+    const test::Tone tone{.seconds = 0.01};
+    const std::string pcm = test::Pcm(tone);
+    // Cut short, the file still claims four gigabytes of sound. The loader takes it without its header too.
+    const std::string chunks =
+        test::FormatChunk(1, tone.rate, 16) + "data" + test::LittleEndian(0xFFFFFF00, 4) + pcm;
+    for (const std::string& file : {test::RiffWave(chunks), "WAVE" + chunks}) {
+        std::unique_ptr<AudioStream> stream;
+        {
+            // Without room for what the file claims, a reader that believes the claim fails.
+            const AddressSpaceLimit limit;
+            stream = OpenWaveStream(file);
+        }
+        ASSERT_NE(stream, nullptr) << file.substr(0, 4);
+        size_t read = 0;
+        std::vector<uint8_t> buffer(65536);
+        for (size_t size; (size = stream->Read(buffer)) > 0;) read += size;
+        EXPECT_EQ(read, pcm.size()) << file.substr(0, 4);
     }
 }
 

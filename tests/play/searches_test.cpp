@@ -174,7 +174,7 @@ TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
 
     driver.MoveMouse({500, 400});  // Inside the area nothing moves.
     driver.FastForward(500);
-    EXPECT_EQ(origin(), Lark::Point(0, 0));
+    EXPECT_EQ(origin(), (Lark::Point{0, 0}));
     driver.MoveMouse({1020, 400});
     driver.FastForward(200);
     EXPECT_GT(origin().x, 0);
@@ -184,12 +184,12 @@ TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
     EXPECT_EQ(origin(), farthest);
     driver.MoveMouse({2, 2});
     driver.FastForward(5000);
-    EXPECT_EQ(origin(), Lark::Point(0, 0));
+    EXPECT_EQ(origin(), (Lark::Point{0, 0}));
 
     driver.Drag({700, 500}, {300, 200});
-    EXPECT_EQ(origin(), Lark::Point(400, 300));
+    EXPECT_EQ(origin(), (Lark::Point{400, 300}));
     driver.Drag({100, 100}, {900, 700});
-    EXPECT_EQ(origin(), Lark::Point(0, 0));
+    EXPECT_EQ(origin(), (Lark::Point{0, 0}));
 }
 
 TEST_F(Play, QvSeek) {

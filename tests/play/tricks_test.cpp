@@ -105,7 +105,7 @@ void Play::FollowItem(const std::string& item) {
     Snap("end");
     for (const std::string other : {"owl", "teapot", "rabbit"})
         EXPECT_EQ(board.GetScene()->FindLayer(other)->visible, other == item) << other;
-    EXPECT_EQ(PlaceOf(board, item), Lark::Point(512, 216));
+    EXPECT_EQ(PlaceOf(board, item), (Lark::Point{512, 216}));
 }
 
 void Play::WinTheatreCabinets() {

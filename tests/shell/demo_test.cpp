@@ -37,7 +37,7 @@ TEST(DemoStream, EndsAtSpareBitsAndAtALengthThatIsNotThere) {
     EXPECT_EQ(read.Due(2), nullptr);
     ASSERT_TRUE(read.IsDue(3, Code::MouseJump));
     read.Take();
-    EXPECT_EQ(read.MousePosition(), Point(-200, 700));
+    EXPECT_EQ(read.MousePosition(), (Point{-200, 700}));
     EXPECT_TRUE(read.AtEnd());
 
     Buffer greedy;

@@ -11,7 +11,9 @@ void CopyScrambling(std::span<const uint8_t> from, void* to) {
     constexpr size_t kBlock = 64;
     size_t done = 0;
     for (; done + kBlock <= from.size(); done += kBlock) {
+#ifndef __clang__  // clang lacks the pragma, and learns as much from __restrict
 #pragma GCC ivdep
+#endif
 #pragma GCC unroll 4
         for (size_t i = 0; i < kBlock; ++i) out[done + i] = in[done + i] ^ kScramble;
     }

@@ -62,7 +62,11 @@ bool MatchesWildcard(std::string_view key, std::string_view pattern) {
 
 bool PakInterface::AddPakFile(std::string_view path) {
     auto archive = platform::MappedFile::Open(path);
-    if (!archive) return false;
+    if (!archive) {
+        // Without an archive the game reads the disk, but one that is there and cannot be used is damage.
+        if (platform::GetFileInfo(path)) Lark::WarnAboutFile(path, "cannot be read as an archive");
+        return false;
+    }
 
     Lark::ByteReader reader(archive->Bytes());
     const auto magic = ReadScrambled<uint32_t>(reader);

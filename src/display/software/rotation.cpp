@@ -166,7 +166,7 @@ void SampleRotated(const TexelView& source, const Rotation& rotation, const Rect
         ColumnRange columns{0, Trunc(bounds.width - 1)};
         columns.KeepInside(x, sourceRect.width, 0x7FFF);
         columns.KeepInside(y, sourceRect.height, 0);
-        const auto sample = [&](int64_t first, int64_t last) {
+        const auto sample = [&, &sourceRect = sourceRect](int64_t first, int64_t last) {
             for (int64_t column = first; column <= last; column += run.count) {
                 run.x = left + static_cast<int>(column);
                 run.count = static_cast<int>(std::min<int64_t>(last - column + 1, SampleRun::kCapacity));

@@ -132,7 +132,9 @@ private:
 
 bool QvPairsInterface::IsInFirstPair(const ispy::Object& object) const {
     if (!taskList || taskList->IsEmpty()) return false;
-    return std::ranges::count(taskList->GetTasks().front().objects | std::views::take(2), &object) > 0;
+    const auto& objects = taskList->GetTasks().front().objects;
+    const auto firstPairEnd = objects.begin() + std::min<ptrdiff_t>(std::ssize(objects), 2);
+    return std::find(objects.begin(), firstPairEnd, &object) != firstPairEnd;
 }
 
 void QvPairsInterface::Select(ispy::Object* object) {

@@ -2,13 +2,37 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstdint>
+#include <string>
 
 #include "platform/audio/decoders.h"
 
 namespace platform {
+namespace {
+
+/// A file that was cut short still claims its chunks' whole lengths, and the loader would reserve that much
+/// before it reads: four gigabytes for a few damaged bytes. No chunk can be longer than the rest of the file.
+void ClampChunkLengths(std::string& file) {
+    constexpr size_t kChunkHeaderBytes = 8;
+    // The loader also takes a file without its "RIFF" header.
+    const size_t firstChunk = file.starts_with("RIFF") ? 12 : file.starts_with("WAVE") ? 4 : file.size();
+    for (size_t at = firstChunk; at + kChunkHeaderBytes <= file.size();) {
+        auto* field = reinterpret_cast<uint8_t*>(file.data() + at + 4);
+        uint32_t length = field[0] | field[1] << 8 | field[2] << 16 | uint32_t{field[3]} << 24;
+        const size_t left = file.size() - at - kChunkHeaderBytes;
+        if (length > left) {
+            length = static_cast<uint32_t>(left);
+            for (int i = 0; i < 4; ++i) field[i] = static_cast<uint8_t>(length >> 8 * i);
+        }
+        at += kChunkHeaderBytes + length + (length & 1);
+    }
+}
+
+}  // namespace
 
 std::unique_ptr<AudioStream> OpenWaveStream(std::string file) {
     if (file.empty() || file.size() > INT_MAX) return nullptr;
+    ClampChunkLengths(file);
 
     SDL_AudioSpec found{};
     Uint8* bytes = nullptr;

@@ -84,7 +84,9 @@ protected:
             const uint32_t texel = pixels[i - x + sourceColumn(x)];
             uint32_t expected = 0;
             for (const auto& [place, shift, bits, tint] : channels) {
-                const auto level = [place](uint32_t argb) { return static_cast<int>(argb >> place & 0xFF); };
+                const auto level = [place = place](uint32_t argb) {
+                    return static_cast<int>(argb >> place & 0xFF);
+                };
                 const int alpha = static_cast<int>(texel >> 24);
                 expected |=
                     rule({bits, level(noise[i]) >> (8 - bits), level(texel), alpha, tint, color.alpha})
@@ -164,11 +166,15 @@ TEST_P(SurfaceDrawing, ClippedStretches) {
           {tint, DrawMode::Additive, AddTinted}}) {
         Check(
             "stretched", color, rule,
-            [&] { screen.StretchBlt(sprite.get(), doubled, all, all, color, mode, true); },
+            [&, color = color, mode = mode] {
+                screen.StretchBlt(sprite.get(), doubled, all, all, color, mode, true);
+            },
             [](int x) { return (x + 10) / 2; });
         Check(
             "mirrored", color, rule,
-            [&] { screen.StretchBltFlipped(sprite.get(), doubled, all, all, color, mode, true); },
+            [&, color = color, mode = mode] {
+                screen.StretchBltFlipped(sprite.get(), doubled, all, all, color, mode, true);
+            },
             [](int x) { return (2 * kWidth - 11 - x) / 2; });
     }
 }

@@ -40,7 +40,7 @@ TEST_F(SceneBoards, AMapWithoutPartsIsDraggedAndStillTakesClicks) {
     board->OnMouseDown(620, 320, 1);
     board->OnMouseDrag(120, 300);
     board->OnMouseUp(120, 300, 1);
-    EXPECT_EQ(board->GetScene()->GetViewOrigin(), Lark::Point(176, 20));
+    EXPECT_EQ(board->GetScene()->GetViewOrigin(), (Lark::Point{176, 20}));
     Run(*board, 500);
     EXPECT_EQ(board->GetState(), QvMap28Board::State::Playing);
 

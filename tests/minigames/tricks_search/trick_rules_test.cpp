@@ -110,21 +110,21 @@ TEST(MapScroll, EdgesPushWithinTheLimit) {
         return scroll;
     };
     const Lark::Rect area{100, 100, 800, 600};
-    EXPECT_EQ(push(area, {500, 400}), Point(100, 100));
-    EXPECT_EQ(push(area, {50, 0}), Point(60, 20));
-    EXPECT_EQ(push(area, {1000, 750}), Point(150, 140));
-    EXPECT_EQ(push({0, 0, 1000, 800}, {1010, -5}), Point(100, 100)) << "no margin";
+    EXPECT_EQ(push(area, {500, 400}), (Point{100, 100}));
+    EXPECT_EQ(push(area, {50, 0}), (Point{60, 20}));
+    EXPECT_EQ(push(area, {1000, 750}), (Point{150, 140}));
+    EXPECT_EQ(push({0, 0, 1000, 800}, {1010, -5}), (Point{100, 100})) << "no margin";
 }
 
 TEST(MapScroll, MoverEasesAndArrives) {
     Point scroll;
     ScrollMover mover({0, 0}, {300, 400}, 250);
     EXPECT_TRUE(mover.Update(scroll, 0.5f));
-    EXPECT_EQ(scroll, Point(43, 58));
+    EXPECT_EQ(scroll, (Point{43, 58}));
     EXPECT_FALSE(mover.Update(scroll, 1.6f));
-    EXPECT_EQ(scroll, Point(300, 400));
+    EXPECT_EQ(scroll, (Point{300, 400}));
     EXPECT_FALSE(ScrollMover({}, {7, 7}, 0).Update(scroll, 0));
-    EXPECT_EQ(scroll, Point(7, 7));
+    EXPECT_EQ(scroll, (Point{7, 7}));
 }
 
 TEST(QvTrickPanel, CentresAShortTextAndScrollsALongOne) {

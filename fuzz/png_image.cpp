@@ -1,0 +1,5 @@
+#include "image_reader.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    return fuzz::ReadImage(ImageLib::ReadPNGImage, data, size, ".png");
+}
