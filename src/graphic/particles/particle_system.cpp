@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <iterator>
-#include <ranges>
 #include <utility>
 
 #include "base/xml/simple_xml.h"
@@ -40,8 +39,8 @@ void ParticleEmitter::Update(float seconds, Lark::PointF systemPosition) {
 void ParticleEmitter::Draw(Lark::PointF systemPosition, ParticleSystemAPI& host) {
     const auto drawPass = [&](Lark::DrawMode mode) {
         host.SetDrawMode(mode);
-        for (Particle& particle : std::views::reverse(particles))
-            particle.Draw(*this, GetOrigin(systemPosition), host);
+        std::for_each(particles.rbegin(), particles.rend(),
+                      [&](Particle& particle) { particle.Draw(*this, GetOrigin(systemPosition), host); });
     };
     if (blendType != ParticleBlend::Additive) drawPass(Lark::DrawMode::Normal);
     if (blendType != ParticleBlend::Normal) drawPass(Lark::DrawMode::Additive);
@@ -77,7 +76,8 @@ void ParticleSystem::Update(float hundredthsOfASecond) {
 
 void ParticleSystem::Draw(ParticleSystemAPI& host, bool force) {
     if (!force && !mandatory) return;
-    for (ParticleEmitter& emitter : std::views::reverse(emitters)) emitter.Draw(position, host);
+    std::for_each(emitters.rbegin(), emitters.rend(),
+                  [&](ParticleEmitter& emitter) { emitter.Draw(position, host); });
 }
 
 size_t ParticleSystem::CountParticles() const {

@@ -1,7 +1,7 @@
 #include "hidden_object_boards/controller/interface_variants.h"
 
 #include <algorithm>
-#include <ranges>
+#include <span>
 #include <utility>
 
 #include "base/xml/simple_xml.h"
@@ -132,7 +132,8 @@ private:
 
 bool QvPairsInterface::IsInFirstPair(const ispy::Object& object) const {
     if (!taskList || taskList->IsEmpty()) return false;
-    return std::ranges::count(taskList->GetTasks().front().objects | std::views::take(2), &object) > 0;
+    const std::span<ispy::Object* const> objects = taskList->GetTasks().front().objects;
+    return std::ranges::count(objects.first(std::min<size_t>(objects.size(), 2)), &object) > 0;
 }
 
 void QvPairsInterface::Select(ispy::Object* object) {
