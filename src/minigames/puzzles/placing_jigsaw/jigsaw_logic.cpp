@@ -57,7 +57,8 @@ void JigsawLogic::TakePiece(Lark::Point point) {
     held = PieceAt(point);
     if (!held) return;
     grabOffset = held->picture.GetCorner() - point;
-    std::ranges::stable_partition(pieces, [this](const auto& piece) { return piece.get() != held; });
+    std::stable_partition(pieces.begin(), pieces.end(),
+                          [this](const auto& piece) { return piece.get() != held; });
 }
 
 void JigsawLogic::DragPiece(Lark::Point point) {
