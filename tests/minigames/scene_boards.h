@@ -50,7 +50,8 @@ struct SceneBoards : testing::Test {
             }
             board->OnButtonDepress(kSkipId);
             Run(*board, 1);
-            EXPECT_TRUE(board->IsLevelCompleted()) << typeid(*board).name();
+            const QvPanelBoard& played = *board;
+            EXPECT_TRUE(played.IsLevelCompleted()) << typeid(played).name();
         };
         (play(Start<Boards>(meta)), ...);
     }
