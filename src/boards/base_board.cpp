@@ -116,7 +116,8 @@ void BaseBoard::Resize(int newX, int newY, int newWidth, int newHeight) {
 }
 
 void BaseBoard::Update() {
-    Widget::Update();
+    // A board stands where it is put: it takes no part in the slide of the menus.
+    Widget::Update();  // NOLINT(bugprone-parent-virtual-call)
     boardClock.Tick();
     WatchTimer();
     if (IsPlayAllowed() && !IsPaused()) {

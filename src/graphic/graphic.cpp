@@ -114,7 +114,8 @@ void Graphic::AddEffector(const EffectorHandle& effector) {
 }
 
 void Graphic::SetEffector(const EffectorHandle& effector) {
-    const EffectorHandle kept = effector;  // It may be an entry of the list.
+    // The copy is needed: the handle may be an entry of the list that is cleared.
+    const EffectorHandle kept = effector;  // NOLINT(performance-unnecessary-copy-initialization)
     ClearEffectors();
     AddEffector(kept);
 }

@@ -24,6 +24,7 @@ public:
 
     /// Null when the panel has no button for that kind of hint.
     [[nodiscard]] HintButtonBase* FindHintButton(const std::string& kind) const;
+    using ISpyBaseBoard::UseHint;
     /// Casts at once when there is only one task to choose from.
     virtual void UseHint(const std::string& kind, float cost);
     using ISpyBaseBoard::UseHint;

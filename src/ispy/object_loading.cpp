@@ -10,14 +10,10 @@
 #include "ispy/effects/idle.h"
 #include "ispy/level.h"
 #include "ispy/object.h"
-#include "services/game_services.h"
+#include "services/xml_values.h"
 
 namespace ispy {
 namespace {
-
-ImageHandle ReadPicture(const SimpleXmlNode& node, std::string_view attribute) {
-    return GameServices::Instance().LoadImageForDisplay(node.GetString(attribute));
-}
 
 std::unique_ptr<ObjectHint> ReadHint(const SimpleXmlNode& node) {
     auto hint = std::make_unique<ObjectHint>();
@@ -164,7 +160,7 @@ void Object::LoadInventoryItem(const SimpleXmlNode& node) {
     InventoryItemInfo& item = *inventoryItem;
     item.present = node.GetBool("present");
     for (const SimpleXmlNode& part : node.Children("Part")) {
-        item.parts.push_back({.picture = ReadPicture(part, "image"),
+        item.parts.push_back({.picture = XmlReadImage(part, "image"),
                               .position = ReadXmlPoint(part),
                               .objectName = part.GetString("object"),
                               .present = item.present || part.GetBool("present")});
@@ -172,9 +168,9 @@ void Object::LoadInventoryItem(const SimpleXmlNode& node) {
     item.allPartsPresent =
         item.parts.empty() ? item.present : std::ranges::all_of(item.parts, &InventoryPart::present);
 
-    item.picture = ReadPicture(node, "image");
-    item.lockedPicture = ReadPicture(node, "locked_pic");
-    item.cursorPicture = ReadPicture(node, "cursor_pic");
+    item.picture = XmlReadImage(node, "image");
+    item.lockedPicture = XmlReadImage(node, "locked_pic");
+    item.cursorPicture = XmlReadImage(node, "cursor_pic");
     if (item.parts.empty() && !item.picture) item.picture = GetCurrentImage();
     if (item.parts.empty() && !item.cursorPicture) item.cursorPicture = item.picture;
 
@@ -227,7 +223,7 @@ void Object::LoadHighlights(const SimpleXmlNode& node) {
 
 void Object::LoadTaskView(const SimpleXmlNode& node) {
     if (node.HasAttribute("contour")) {
-        contour = ReadPicture(node, "contour");
+        contour = XmlReadImage(node, "contour");
         if (!contour) contour = GetCurrentImage();
     }
     const std::string view = node.GetString("taskViewType");

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "base/xml/simple_xml.h"
+#include "display/memory_image.h"
 #include "services/game_services.h"
 #include "services/texts.h"
 
@@ -28,4 +29,8 @@ Lark::Color XmlReadColor(const SimpleXmlNode& node, std::string_view attribute) 
 
 std::string XmlReadLocalizedText(const SimpleXmlNode& node, std::string_view attribute) {
     return GameServices::Instance().GetTexts().GetText(node.GetString(attribute));
+}
+
+std::unique_ptr<Lark::MemoryImage> XmlReadImage(const SimpleXmlNode& node, std::string_view attribute) {
+    return GameServices::Instance().LoadImageForDisplay(node.GetString(attribute));
 }

@@ -50,8 +50,8 @@ struct SceneBoards : testing::Test {
             }
             board->OnButtonDepress(kSkipId);
             Run(*board, 1);
-            const auto& played = *board;
-            EXPECT_TRUE(board->IsLevelCompleted()) << typeid(played).name();
+            const QvPanelBoard& played = *board;
+            EXPECT_TRUE(played.IsLevelCompleted()) << typeid(played).name();
         };
         (play(Start<Boards>(meta)), ...);
     }

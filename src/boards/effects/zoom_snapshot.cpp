@@ -11,8 +11,10 @@ namespace {
 
 Lark::Rect ZoomedScreen(const Lark::Rect& screen, const Lark::Rect& source, const Lark::Rect& destination) {
     // In floating point, where no file's numbers can overflow; the factors are whole all the same.
-    const double scaleX = destination.width / std::max(source.width, 1);
-    const double scaleY = destination.height / std::max(source.height, 1);
+    const int wholeX = destination.width / std::max(source.width, 1);
+    const int wholeY = destination.height / std::max(source.height, 1);
+    const double scaleX = wholeX;
+    const double scaleY = wholeY;
     const Lark::Point from = CenterOf(source);
     const Lark::Point to = CenterOf(destination);
     return {to.x - from.x * scaleX, to.y - from.y * scaleY, screen.width * scaleX, screen.height * scaleY};

@@ -12,6 +12,7 @@ namespace {
 using Lark::PointF;
 
 constexpr float kRandMax = Lark::kGameRandMax;
+constexpr int kHalfRandMax = Lark::kGameRandMax / 2;
 constexpr size_t kAlpha = 3;
 
 float RandomShare() {
@@ -19,7 +20,7 @@ float RandomShare() {
 }
 
 float RandomAroundZero() {
-    return static_cast<float>(Lark::GameRand() - Lark::kGameRandMax / 2) / kRandMax;
+    return static_cast<float>(Lark::GameRand() - kHalfRandMax) / kRandMax;
 }
 
 PointF RandomBirthplace(const EmitterSettings& emitter) {

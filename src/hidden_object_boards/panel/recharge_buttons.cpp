@@ -9,15 +9,12 @@
 #include "graphic/geometry_helpers.h"
 #include "graphic/interface_graphics.h"
 #include "services/time_step.h"
+#include "services/xml_values.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
 
 constexpr int kProgressHintId = 125;
-
-std::unique_ptr<Lark::MemoryImage> LoadPicture(const SimpleXmlNode& node, const char* attribute) {
-    return GameServices::Instance().LoadImageForDisplay(node.GetString(attribute));
-}
 
 }  // namespace
 
@@ -62,10 +59,10 @@ RechargeSkipButton::RechargeSkipButton(const SimpleXmlNode& node, Lark::ButtonLi
     const SimpleXmlNode progress = node.GetChild("Progress");
     recharge.time = progress.GetFloat("time");
     barPlace = ReadXmlPoint(progress);
-    background = LoadPicture(progress, "background");
-    bar = LoadPicture(progress, "progress");
-    foreground = LoadPicture(progress, "foreground");
-    textPicture = LoadPicture(progress, "text");
+    background = XmlReadImage(progress, "background");
+    bar = XmlReadImage(progress, "progress");
+    foreground = XmlReadImage(progress, "foreground");
+    textPicture = XmlReadImage(progress, "text");
     ready.Load(node, *this);
     clipEnabled = false;
 }
@@ -157,11 +154,11 @@ QvProgressHintButton::QvProgressHintButton(const SimpleXmlNode& node, Lark::Butt
     const SimpleXmlNode progress = node.GetChild("Progress");
     recharge.time = progress.GetFloat("time");
     barPlace = ReadXmlPoint(progress);
-    cover = LoadPicture(progress, "path");
+    cover = XmlReadImage(progress, "path");
     if (!cover || !progress.HasAttribute("bubbles")) return;
     bubbles = ParticlesWrapper(progress.GetString("bubbles"));
     bubbleCanvas.emplace(cover->width, cover->height);
-    mask = LoadPicture(progress, "mask");
+    mask = XmlReadImage(progress, "mask");
     if (mask && (mask->width != cover->width || mask->height != cover->height)) mask.reset();
 }
 

@@ -14,10 +14,6 @@ namespace {
 
 constexpr float kBlinksPerSecond = 6;
 
-ImageHandle LoadPicture(const SimpleXmlNode& node, const char* attribute) {
-    return GameServices::Instance().LoadImageForDisplay(node.GetString(attribute));
-}
-
 Lark::Rect PlaceOf(const SimpleXmlNode& node, const ImageHandle& picture, const SimpleXmlNode& sizeNode) {
     const Lark::Point corner = ReadXmlPoint(node);
     const Lark::Point size =
@@ -53,7 +49,8 @@ TabButton::TabButton(const SimpleXmlNode& node, Lark::Widget& page)
       blinkParticles(node.GetChild("Blink").GetString("particles"), node.GetChild("Blink").GetFloat("stop")),
       blinksPicture(!node.HasChild("Blink") || node.GetChild("Blink").GetBool("blink_state")) {
     const SimpleXmlNode images = node.GetChild("Images");
-    pictures = {LoadPicture(images, "normal"), LoadPicture(images, "hover"), LoadPicture(images, "down"), {}};
+    pictures = {
+        XmlReadImage(images, "normal"), XmlReadImage(images, "hover"), XmlReadImage(images, "down"), {}};
     ResizeTo(PlaceOf(node, pictures.normal, node));
     clipEnabled = false;
     sounds.LoadFromXml(node);
@@ -116,9 +113,9 @@ void TabButton::OnMouseDownButton(int /*x*/, int /*y*/, Lark::MouseButton /*butt
 }
 
 void PanelPage::LoadPage(const SimpleXmlNode& node, const SimpleXmlNode& sizeNode) {
-    background = LoadPicture(node.GetChild("Background"), "path");
+    background = XmlReadImage(node.GetChild("Background"), "path");
     for (const SimpleXmlNode& child : node.Children("Foreground"))
-        foregrounds.push_back(LoadPicture(child, "path"));
+        foregrounds.push_back(XmlReadImage(child, "path"));
     ResizeTo(PlaceOf(node, background, sizeNode));
     if (node.HasChild("Button")) tab = std::make_unique<TabButton>(node.GetChild("Button"), *this);
 }

@@ -9,15 +9,12 @@
 #include "hidden_object_boards/controller/qv_interface.h"
 #include "ispy/multi_screen_level.h"
 #include "services/time_step.h"
+#include "services/xml_values.h"
 #include "sound/abstract_sound_system.h"
 
 namespace {
 
 constexpr float kDefaultFramesPerSecond = 10;
-
-ImageHandle LoadPicture(const SimpleXmlNode& node) {
-    return GameServices::Instance().LoadImageForDisplay(node.GetString("path"));
-}
 
 }  // namespace
 
@@ -32,15 +29,15 @@ void QvTaskShowerBase::Load(const SimpleXml& document) {
 }
 
 void QvTaskShowerBase::LoadCells(const SimpleXmlNode& node) {
-    hoverPicture = LoadPicture(node.GetChild("Hover"));
+    hoverPicture = XmlReadImage(node.GetChild("Hover"), "path");
     const SimpleXmlNode animation = node.GetChild("Animation");
     for (const SimpleXmlNode& frame : animation.Children("Frame")) {
         const Lark::Point heights = ReadXmlPoint(frame, "y1", "y2");
-        frames.push_back({LoadPicture(frame), heights.x, heights.y});
+        frames.push_back({XmlReadImage(frame, "path"), heights.x, heights.y});
     }
     if (const float rate = animation.GetFloat("fps", kDefaultFramesPerSecond); rate > 0)
         animationLength = static_cast<float>(frames.size()) / rate;
-    foregrounds.push_back(LoadPicture(node.GetChild("Cells")));
+    foregrounds.push_back(XmlReadImage(node.GetChild("Cells"), "path"));
 
     const auto burst = ParticlesAutoStopWrapper::LoadFromXml(node);
     for (const SimpleXmlNode& item : node.Children("Item1")) {

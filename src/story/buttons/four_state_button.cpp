@@ -11,14 +11,6 @@
 #include "services/time_step.h"
 #include "services/xml_values.h"
 
-namespace {
-
-ImageHandle LoadPicture(const SimpleXmlNode& node, const char* attribute) {
-    return GameServices::Instance().LoadImageForDisplay(node.GetString(attribute));
-}
-
-}  // namespace
-
 FourStateButton::FourStateButton(int id, Lark::ButtonListener* listener, const Lark::Color& labelColor,
                                  const Lark::Color& disabledLabelColor)
     : PictureButton(id, listener), labelColor(labelColor), disabledLabelColor(disabledLabelColor) {}
@@ -45,8 +37,8 @@ void FourStateButton::Draw(Lark::Graphics* g) {
 }
 
 ButtonDesc ButtonDesc::LoadFromXml(const SimpleXmlNode& node) {
-    return {.pictures = {LoadPicture(node, "normal_image"), LoadPicture(node, "hover_image"),
-                         LoadPicture(node, "pressed_image"), LoadPicture(node, "disabled_image")},
+    return {.pictures = {XmlReadImage(node, "normal_image"), XmlReadImage(node, "hover_image"),
+                         XmlReadImage(node, "pressed_image"), XmlReadImage(node, "disabled_image")},
             .font = GameServices::Instance().GetFont(node.GetString("font")),
             .text = node.GetString("text").empty() ? "" : XmlReadLocalizedText(node, "text"),
             .color = XmlReadColor(node, "color"),
@@ -65,8 +57,8 @@ ButtonDesc ButtonDesc::InDefaultLook(std::string label) {
 }
 
 void ButtonDesc::LoadPicturePaths(const SimpleXmlNode& paths) {
-    pictures = {LoadPicture(paths, "normal"), LoadPicture(paths, "hover"), LoadPicture(paths, "pressed"),
-                LoadPicture(paths, "disabled")};
+    pictures = {XmlReadImage(paths, "normal"), XmlReadImage(paths, "hover"), XmlReadImage(paths, "pressed"),
+                XmlReadImage(paths, "disabled")};
 }
 
 std::unique_ptr<FourStateButton> ButtonDesc::NewButton(int id, Lark::ButtonListener* listener) const {

@@ -16,7 +16,8 @@ constexpr Lark::Point kHintLoop{120, 120};
 
 void MazeBoard::OnMouseDown(int atX, int atY, int clicks) {
     maze->OnClick({atX, atY});
-    BaseBoard::OnMouseDown(atX, atY, clicks);
+    // Straight to the board's own handling: in the maze, the panel's sphere takes no clicks.
+    BaseBoard::OnMouseDown(atX, atY, clicks);  // NOLINT(bugprone-parent-virtual-call)
 }
 
 void MazeBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {

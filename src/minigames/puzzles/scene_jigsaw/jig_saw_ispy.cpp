@@ -140,6 +140,7 @@ void JigSawIspy::OnPieceFixed(Piece& piece) {
 void JigSawIspy::OnPiecesJoined(const std::vector<Piece*>& joined, Piece& released) {
     if (!fixPrototype) return;
     std::vector<PieceMask> outlines;
+    outlines.reserve(joined.size());
     for (Piece* piece : joined) outlines.push_back(ISpyPiece::From(*piece).GetOutline());
     const PieceMask seam = BuildSeamMask(ISpyPiece::From(released).GetOutline(), outlines);
     ParticlesWrapper& sparks = seamParticles.AddBurst(*fixPrototype, ToPointF(CenterOf(seam.rect)));

@@ -13,6 +13,7 @@
 #include "graphic/tint_scope.h"
 #include "services/game_services.h"
 #include "services/time_step.h"
+#include "services/xml_values.h"
 
 using Lark::Point;
 using Lark::Rect;
@@ -27,10 +28,6 @@ constexpr float kTurningScale = 1.2f;
 /// How fast the alpha of a lit lamp falls, a second; it wraps round, so the lamp flashes.
 constexpr float kLampFlashRate = 512;
 constexpr Lark::Color kHoverColor{255, 255, 255, 50};
-
-ImageHandle ReadPicture(const SimpleXmlNode& node, std::string_view attribute) {
-    return GameServices::Instance().LoadImageForDisplay(node.GetString(attribute));
-}
 
 /// A cell that names no pieces gets decoys.
 std::vector<WireCell::Piece> ReadPieces(const std::string& codes, int mostDecoys) {
@@ -116,22 +113,22 @@ void WirePuzzle::LoadWireImages(const SimpleXml& file) {
             Lark::WarnAboutFile(file.GetPath(), "a wire has no proper direction");
             continue;
         }
-        redImages[static_cast<size_t>(*type)] = {ReadPicture(wire, "red"), ReadPicture(wire, "cred")};
-        whiteImages[static_cast<size_t>(*type)] = {ReadPicture(wire, "white"), ReadPicture(wire, "cwhite")};
+        redImages[static_cast<size_t>(*type)] = {XmlReadImage(wire, "red"), XmlReadImage(wire, "cred")};
+        whiteImages[static_cast<size_t>(*type)] = {XmlReadImage(wire, "white"), XmlReadImage(wire, "cwhite")};
     }
 }
 
 WirePuzzle::WirePuzzle(const SimpleXml& file)
     : layout(file), loadedCircuit(LoadCircuit(file, layout)), circuit(loadedCircuit) {
-    background = ReadPicture(file.GetRoot("Layout"), "bkg");
+    background = XmlReadImage(file.GetRoot("Layout"), "bkg");
     clickSound = file.GetRoot("Layout").GetString("sound");
     LoadWireImages(file);
 
     const SimpleXmlNode lamps = file.GetRoot("Lamps");
     siren = ParticlesWrapper(lamps.GetString("sirene"));
     siren.CenterOnScreen();
-    failLamp = ReadPicture(lamps, "fail");
-    okLamp = ReadPicture(lamps, "ok");
+    failLamp = XmlReadImage(lamps, "fail");
+    okLamp = XmlReadImage(lamps, "ok");
     completeSound = lamps.GetString("complete_sound");
     failSound = lamps.GetString("fail_sound");
 
