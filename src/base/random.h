@@ -23,4 +23,17 @@ int GameRand();
 /// `GameRand() % count`; 0 when `count` is not positive.
 int GameRandBelow(int count);
 
+/// Seeds for a worker thread's own generators, taken from the calling thread's.
+struct RandomFork {
+    uint32_t framework = 0;
+    uint32_t game = 0;
+};
+/// Draws once from each generator. Call it on the starting thread, at a moment its own play decides, and hand
+/// the result to `DrawRandomOnThisThread` inside the worker.
+RandomFork ForkRandom();
+/// The calling thread draws and seeds from generators of its own from now on, which it keeps until it ends.
+/// Without them, what a worker deals, and what its starter draws meanwhile, would depend on how the two
+/// threads happen to take turns, and a run on a fixed seed would not repeat itself.
+void DrawRandomOnThisThread(const RandomFork& fork);
+
 }  // namespace Lark

@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "base/random.h"
 #include "boards/base_board.h"
 
 LevelPreloader::LevelPreloader(Builder builder) : builder(std::move(builder)) {}
@@ -17,8 +18,12 @@ void LevelPreloader::Schedule(const std::string& name, float delay) {
 void LevelPreloader::Update(float seconds) {
     if (!countdown || (*countdown -= seconds) > 0) return;
     countdown.reset();
-    thread = platform::Thread([this, name = levelName] { board = builder(name); },
-                              platform::ThreadPriority::Lowest);
+    thread = platform::Thread(
+        [this, name = levelName, fork = Lark::ForkRandom()] {
+            Lark::DrawRandomOnThisThread(fork);
+            board = builder(name);
+        },
+        platform::ThreadPriority::Lowest);
 }
 
 std::unique_ptr<BaseBoard> LevelPreloader::Take(const std::string& name) {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <thread>
+#include <vector>
 
 using namespace Lark;
 
@@ -28,4 +30,37 @@ TEST(Random, TheGamesGeneratorCoversExactlyItsRangeAndRepeats) {
     EXPECT_EQ(*seen.rbegin(), 32767);
     SeedGameRand(1);
     EXPECT_EQ(GameRand(), first);
+}
+
+/// What a worker deals on its own generators, and what its starter draws meanwhile, repeat with the seed,
+/// whichever of the two threads draws first.
+TEST(Random, AWorkersDrawsDependOnlyOnTheSeed) {
+    struct Run {
+        std::vector<int> starter;
+        std::vector<int> worker;
+    };
+    const auto draw = [](std::vector<int>& numbers) {
+        for (int i = 0; i < 1000; ++i) numbers.push_back(GameRand() ^ RandomInt(1 << 20));
+    };
+    const auto run = [&](bool workerFirst) {
+        SeedRandom(11);
+        SeedGameRand(11);
+        Run drawn;
+        const RandomFork fork = ForkRandom();
+        const auto work = [&] {
+            std::thread([&] {
+                DrawRandomOnThisThread(fork);
+                draw(drawn.worker);
+            }).join();
+        };
+        if (workerFirst) work();
+        draw(drawn.starter);
+        if (!workerFirst) work();
+        return drawn;
+    };
+    const Run before = run(true);
+    const Run after = run(false);
+    EXPECT_EQ(after.starter, before.starter);
+    EXPECT_EQ(after.worker, before.worker);
+    EXPECT_NE(before.worker, before.starter);
 }

@@ -1,5 +1,6 @@
 #include "play/play_driver.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/random.h"
@@ -83,6 +84,7 @@ void Play::LeaveWon() {
 void Play::Snap(const std::string& name) {
     const char* folder = std::getenv("TALLIS_FRAMES");
     if (!folder) return;
-    const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+    std::ranges::replace(test, '/', '-');  // A parameterised test's name ends in "/" and its parameter.
     driver.SavePng(std::string(folder) + "/" + test + "-" + name + ".png");
 }

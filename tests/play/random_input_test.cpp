@@ -9,7 +9,8 @@ namespace {
 
 class RandomInput : public Play, public testing::WithParamInterface<int> {};
 
-constexpr int kShares = 8;
+/// Each share is a test of its own; fewer would each take long on a busy machine.
+constexpr int kShares = 16;
 
 TEST_P(RandomInput, LeavesEveryLevelSound) {
     const std::vector<LevelRecord>& levels = app.GetLevelFactory().GetLevels();

@@ -60,9 +60,12 @@ def main():
         with subprocess.Popen([sys.argv[1], "-nologo"], env=environment, stdout=subprocess.DEVNULL) as game:
             try:
                 won = play(game, profile)
+                ended = game.poll()
             finally:
                 game.kill()
-    sys.exit(0 if won else "the first level was not won")
+    if not won:
+        sys.exit("the first level was not won: " +
+                 (f"the game ended with status {ended}" if ended is not None else f"{PATIENCE} seconds passed"))
 
 
 if __name__ == "__main__":

@@ -292,39 +292,46 @@ void Play::WinWhispers() {
     driver.Click(kClueButton);
 }
 
-TEST_F(Play, ATimedPuzzleIsLostWhenItsTimeRunsOut) {
-    struct Case {
-        const char* level;
-        int seconds;  ///< The level's time.
-    };
-    for (const auto& [name, seconds] : {Case{"OWL_PICTURE", 420},
-                                        {"FAIR_PICTURE", 360},
-                                        {"CASTLE_TILES", 300},
-                                        {"SPELL_BOOK", 300},
-                                        {"WHISPERS", 240}}) {
-        SCOPED_TRACE(name);
-        Open(name);
-        driver.FastForward(4000);
-        ReadOn(4000);
-        auto& board = dynamic_cast<TimedBoard&>(*app.GetCurrentBoard());
-        if (auto* seek = dynamic_cast<WordSeekBoard*>(&board)) {
-            // Its clock starts with the lesson that follows the first word.
-            DragOver(driver, seek->GetField(), seek->GetField().GetFirstUnfound()->cells);
-            ReadOn();
-        }
-        // Help that comes up meanwhile stops the clock until it is read.
-        for (int read = 0; read < 5 && !board.IsTimeUp(); ++read) {
-            ASSERT_TRUE(driver.AdvanceUntil(
-                [&] { return board.IsTimeUp() || board.IsStoryOrTutorialShowing(); }, (seconds + 5) * 1000));
-            ReadOn();
-        }
-        ASSERT_TRUE(board.IsTimeUp());
-        EXPECT_GT(board.GetTimer().elapsed, seconds - 5) << "it ran out early";
-        driver.FastForward(4000);
-        Snap(std::string(name) + "-time up");
-        driver.Click(kCorner);
-        driver.FastForward(500);
-        EXPECT_EQ(app.GetCurrentBoard(), nullptr);
-        EXPECT_FALSE(app.GetProfile().IsLevelCompleted(name));
+/// A timed puzzle and its time in seconds. Each is a test of its own: a run of them takes long on a busy
+/// machine.
+struct TimedLevel {
+    const char* name;
+    int seconds;
+};
+
+class TimedPuzzle : public Play, public testing::WithParamInterface<TimedLevel> {};
+
+TEST_P(TimedPuzzle, IsLostWhenItsTimeRunsOut) {
+    const auto& [name, seconds] = GetParam();
+    Open(name);
+    driver.FastForward(4000);
+    ReadOn(4000);
+    auto& board = dynamic_cast<TimedBoard&>(*app.GetCurrentBoard());
+    if (auto* seek = dynamic_cast<WordSeekBoard*>(&board)) {
+        // Its clock starts with the lesson that follows the first word.
+        DragOver(driver, seek->GetField(), seek->GetField().GetFirstUnfound()->cells);
+        ReadOn();
     }
+    // Help that comes up meanwhile stops the clock until it is read.
+    for (int read = 0; read < 5 && !board.IsTimeUp(); ++read) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsTimeUp() || board.IsStoryOrTutorialShowing(); },
+                                        (seconds + 5) * 1000));
+        ReadOn();
+    }
+    ASSERT_TRUE(board.IsTimeUp());
+    EXPECT_GT(board.GetTimer().elapsed, seconds - 5) << "it ran out early";
+    driver.FastForward(4000);
+    Snap("time up");
+    driver.Click(kCorner);
+    driver.FastForward(500);
+    EXPECT_EQ(app.GetCurrentBoard(), nullptr);
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(name));
 }
+
+INSTANTIATE_TEST_SUITE_P(Play, TimedPuzzle,
+                         testing::Values(TimedLevel{"OWL_PICTURE", 420}, TimedLevel{"FAIR_PICTURE", 360},
+                                         TimedLevel{"CASTLE_TILES", 300}, TimedLevel{"SPELL_BOOK", 300},
+                                         TimedLevel{"WHISPERS", 240}),
+                         [](const testing::TestParamInfo<TimedLevel>& info) {
+                             return std::string(info.param.name);
+                         });

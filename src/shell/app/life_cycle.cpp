@@ -228,7 +228,10 @@ void AppBase::LaunchLoadingThread() {
     if (loadingThreadStarted) return;
     loadingThreadStarted = true;
     platform::SetCurrentThreadPriority(platform::ThreadPriority::AboveNormal);
-    loadingThread = platform::Thread([this] { LoadingThreadMain(); });
+    loadingThread = platform::Thread([this, fork = ForkRandom()] {
+        DrawRandomOnThisThread(fork);
+        LoadingThreadMain();
+    });
 }
 
 void AppBase::LoadingThreadMain() {
