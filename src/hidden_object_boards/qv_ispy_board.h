@@ -27,7 +27,6 @@ public:
     using ISpyBaseBoard::UseHint;
     /// Casts at once when there is only one task to choose from.
     virtual void UseHint(const std::string& kind, float cost);
-    using ISpyBaseBoard::UseHint;
     void ApplyHint(ispy::Object* target, const std::string& kind, float cost) override;
     void RestartFlaskEffects();
 
