@@ -3,15 +3,16 @@
 #
 #   tools/stress.sh [-r rounds] [-n count] [-t seconds] [-s seed] [-j jobs] [-b builds]
 #
-# Rounds, separated by commas (all by default):
+# Rounds, separated by commas (all by default), each with its count if wanted, as in "input:5000,saving:20":
 #   input     random input on every level, under the address and undefined-behaviour sanitizers; counts events
 #   damage    every level with a damaged data file, under the same sanitizers; counts cases
 #   saving    the game killed while it saves, and saving to a full or read-only folder; counts kills
 #   switches  level switches with the preloader at work: under the thread sanitizer, then under the address
 #             sanitizer for leaks, then optimised for the resident memory; counts switches
-# -n sets the count of every round named (each has a default), -t stops each round after so many seconds,
-# -j runs the input and damage rounds in that many processes, and -b replaces the builds of the switches
-# round (e.g. "asan,release"). A round fails when a check fails, a sanitizer reports, or a process hangs.
+# -n sets the count of every round that names none (each has a default), -t stops each round after so many
+# seconds, -j runs the input and damage rounds in that many processes, and -b replaces the builds of the
+# switches round (e.g. "asan,release"). A round fails when a check fails, a sanitizer reports, or a process
+# hangs; its logs are kept.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -51,11 +52,11 @@ build() {
 
 # Runs one round in `shares` processes of one build and prints the sums of their figures.
 run() {
-    local round=$1 test=$2 preset=$3 shares=$4 default=$5 started share status=0
+    local round=$1 test=$2 preset=$3 shares=$4 default=${5:-} started share status=0
     build "$preset"
     started=$(date +%s)
     for ((share = 0; share < shares; ++share)); do
-        TALLIS_STRESS_COUNT=${count:-$default} TALLIS_STRESS_SHARE=$share/$shares \
+        TALLIS_STRESS_COUNT=$default TALLIS_STRESS_SHARE=$share/$shares \
             "$(folder_of "$preset")/tests/stress_tests" --gtest_filter="Stress.$test" \
             >"$logs/$round-$preset-$share.log" 2>&1 &
     done
@@ -83,12 +84,15 @@ run() {
         }' "$logs/$round-$preset"-*.log || { failed=1; echo "          the logs are in $logs"; }
 }
 
-for round in ${rounds//,/ }; do
+for spec in ${rounds//,/ }; do
+    round=${spec%%:*}
+    size=${count:-}
+    [[ $spec == *:* ]] && size=${spec#*:}
     case $round in
-        input) run input RandomInput asan "$jobs" 9000 ;;
-        damage) run damage DamagedData asan "$jobs" 450 ;;
-        saving) run saving Saving release 1 20 ;;
-        switches) for preset in ${switch_builds//,/ }; do run switches LevelSwitches "$preset" 1 90; done ;;
+        input) run input RandomInput asan "$jobs" "${size:-9000}" ;;
+        damage) run damage DamagedData asan "$jobs" "${size:-450}" ;;
+        saving) run saving Saving release 1 "${size:-20}" ;;
+        switches) for preset in ${switch_builds//,/ }; do run switches LevelSwitches "$preset" 1 "${size:-90}"; done ;;
         *) echo "No round is called $round" >&2; exit 2 ;;
     esac
 done

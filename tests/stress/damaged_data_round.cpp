@@ -48,15 +48,16 @@ std::vector<std::string> FilesOf(const LevelRecord& level) {
     add(level.storyPath);
     const std::string folder = Lark::AddTrailingSlash(Lark::GetFileFolder(level.configPath));
     if (folder.starts_with("minigames/")) {
-        for (const platform::FileInfo& file : platform::ListFolder(folder).value_or(std::vector<platform::FileInfo>{})) {
+        for (const platform::FileInfo& file :
+             platform::ListFolder(folder).value_or(std::vector<platform::FileInfo>{})) {
             if (!file.isFolder) add(folder + file.name);
         }
     }
     const std::regex value(R"re("([A-Za-z_][\w/.-]*)")re");
     for (const std::string& text : std::vector<std::string>(files.begin(), files.end())) {
         const std::string bytes = platform::ReadWholeFile(text).value_or("");
-        for (auto match = std::sregex_iterator(bytes.begin(), bytes.end(), value); match != std::sregex_iterator();
-             ++match) {
+        for (auto match = std::sregex_iterator(bytes.begin(), bytes.end(), value);
+             match != std::sregex_iterator(); ++match) {
             for (const char* extension : {"", ".xml", ".png", ".jpg", ".ogg", ".txt", ".ps", ".ini"}) {
                 add((*match)[1].str() + extension);
             }

@@ -73,7 +73,8 @@ std::optional<std::string> ApplyDamage(std::string_view bytes, Damage damage, st
 
     const auto [begin, end] = pick(spans);
     if (damage == Damage::NegativeNumber) {
-        return text.replace(begin, end - begin, text[begin] == '-' ? "-2147483648" : "-" + text.substr(begin, end - begin));
+        return text.replace(begin, end - begin,
+                            text[begin] == '-' ? "-2147483648" : "-" + text.substr(begin, end - begin));
     }
     if (damage == Damage::HugeNumber) {
         constexpr std::array kHuge{"2147483647", "4294967295", "99999999999999999999", "1e38", "3.4e39"};

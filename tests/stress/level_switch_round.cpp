@@ -86,15 +86,16 @@ TEST(Stress, LevelSwitches) {
 #ifndef LARK_SANITIZED
     // A sanitizer's allocator holds freed memory back, and only the plain build can tell.
     if (firstRoundKib) {
-        EXPECT_LE(growth, kGrowthAllowed) << "resident memory grew from " << firstRoundKib << " KiB to " << endKib;
+        EXPECT_LE(growth, kGrowthAllowed)
+            << "resident memory grew from " << firstRoundKib << " KiB to " << endKib;
     }
 #endif
-    stress::PrintFigures("level-switches", switches, elapsed(),
-                         "taken=" + std::to_string(taken) + " dropped=" + std::to_string(dropped) +
- " first_round=" + std::to_string(firstRound) +
-                             " first_round_kib=" + std::to_string(firstRoundKib) +
-                             " end_kib=" + std::to_string(endKib) +
-                             " growth_percent=" + std::to_string(static_cast<int>(std::lround(growth * 100))));
+    stress::PrintFigures(
+        "level-switches", switches, elapsed(),
+        "taken=" + std::to_string(taken) + " dropped=" + std::to_string(dropped) +
+            " first_round=" + std::to_string(firstRound) +
+            " first_round_kib=" + std::to_string(firstRoundKib) + " end_kib=" + std::to_string(endKib) +
+            " growth_percent=" + std::to_string(static_cast<int>(std::lround(growth * 100))));
 }
 
 }  // namespace

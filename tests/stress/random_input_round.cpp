@@ -44,8 +44,9 @@ TEST(Stress, RandomInput) {
         }
         ++played;
     }
-    stress::PrintFigures("random-input", player.posted, elapsed(),
-                         "levels=" + std::to_string(played) + " relaunches=" + std::to_string(player.relaunches));
+    stress::PrintFigures(
+        "random-input", player.posted, elapsed(),
+        "levels=" + std::to_string(played) + " relaunches=" + std::to_string(player.relaunches));
 }
 
 }  // namespace

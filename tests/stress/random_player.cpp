@@ -22,11 +22,26 @@ namespace {
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 
-constexpr std::array<int, 20> kKeys{platform::kKeyReturn, platform::kKeySpace,  platform::kKeyEscape,  platform::kKeyTab,
-                           platform::kKeyLeft,   platform::kKeyRight,  platform::kKeyUp,      platform::kKeyDown,
-                           platform::kKeyShift,  platform::kKeyControl, platform::kKeyAlt,    platform::kKeyBackspace,
-                           platform::kKeyDelete, platform::kKeyF1,     platform::kKeyPageUp, int{'R'},
-                           int{'A'},             int{'Z'},             int{'1'},             platform::kKeyPad0};
+constexpr std::array<int, 20> kKeys{platform::kKeyReturn,
+                                    platform::kKeySpace,
+                                    platform::kKeyEscape,
+                                    platform::kKeyTab,
+                                    platform::kKeyLeft,
+                                    platform::kKeyRight,
+                                    platform::kKeyUp,
+                                    platform::kKeyDown,
+                                    platform::kKeyShift,
+                                    platform::kKeyControl,
+                                    platform::kKeyAlt,
+                                    platform::kKeyBackspace,
+                                    platform::kKeyDelete,
+                                    platform::kKeyF1,
+                                    platform::kKeyPageUp,
+                                    int{'R'},
+                                    int{'A'},
+                                    int{'Z'},
+                                    int{'1'},
+                                    platform::kKeyPad0};
 
 void CollectButtons(const Lark::WidgetContainer& container, std::vector<const Lark::Widget*>& buttons) {
     for (const Lark::Widget* child : container.children) {
@@ -125,7 +140,8 @@ void RandomPlayer::Act() {
             const int steps = 1 + random() % 8;
             Post(mouse(EventType::MouseMove, at));
             Post(mouse(EventType::MouseDown, at));
-            for (int step = 1; step <= steps; ++step) Post(mouse(EventType::MouseMove, at + (to - at) * step / steps));
+            for (int step = 1; step <= steps; ++step)
+                Post(mouse(EventType::MouseMove, at + (to - at) * step / steps));
             Post(mouse(EventType::MouseUp, to));
             break;
         }
@@ -208,7 +224,8 @@ bool RandomPlayer::LeaveByMenu() {
         // The front-most dialog takes the clicks: the options or a question may lie over the menu.
         if (const auto* dialog = test::FindWidget<BoardDialog>(manager)) {
             const Lark::Widget* button = nullptr;
-            for (const char* name : {"main_menu_button", "ok_button", "ok", "continue_button", "cancel_button", "close"}) {
+            for (const char* name :
+                 {"main_menu_button", "ok_button", "ok", "continue_button", "cancel_button", "close"}) {
                 if (!button) button = dialog->FindControl(name);
             }
             driver.Click(button ? test::MiddleOf(*button) : kCorner);
@@ -230,11 +247,13 @@ void RandomPlayer::Describe() {
         widgets += std::string(" ") + typeid(*widget).name() + (widget->visible ? "" : "(hidden)");
     }
     const BaseBoard* board = App().GetCurrentBoard();
-    std::fprintf(stderr, "STRESS stuck in %s: paused=%d locked=%d focus=%s widgets:%s\n", level.c_str(),
-                 board && board->IsPaused(), App().IsInputLocked(),
-                 App().GetWidgetManager()->focusWidget ? typeid(*App().GetWidgetManager()->focusWidget).name() : "-",
-                 widgets.c_str());
-    if (const char* folder = std::getenv("TALLIS_FRAMES")) driver.SavePng(std::string(folder) + "/stuck-" + level + ".png");
+    std::fprintf(
+        stderr, "STRESS stuck in %s: paused=%d locked=%d focus=%s widgets:%s\n", level.c_str(),
+        board && board->IsPaused(), App().IsInputLocked(),
+        App().GetWidgetManager()->focusWidget ? typeid(*App().GetWidgetManager()->focusWidget).name() : "-",
+        widgets.c_str());
+    if (const char* folder = std::getenv("TALLIS_FRAMES"))
+        driver.SavePng(std::string(folder) + "/stuck-" + level + ".png");
 }
 
 }  // namespace stress

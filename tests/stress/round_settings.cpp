@@ -40,9 +40,11 @@ FaultCounter& Counter() {
 RoundSettings RoundSettings::FromEnvironment(int64_t defaultCount) {
     RoundSettings settings;
     settings.count = defaultCount;
-    if (const char* count = Variable("TALLIS_STRESS_COUNT")) settings.count = std::strtoll(count, nullptr, 10);
+    if (const char* count = Variable("TALLIS_STRESS_COUNT"))
+        settings.count = std::strtoll(count, nullptr, 10);
     if (const char* seed = Variable("TALLIS_STRESS_SEED")) settings.seed = std::strtoul(seed, nullptr, 10);
-    if (const char* seconds = Variable("TALLIS_STRESS_SECONDS")) settings.seconds = std::strtod(seconds, nullptr);
+    if (const char* seconds = Variable("TALLIS_STRESS_SECONDS"))
+        settings.seconds = std::strtod(seconds, nullptr);
     if (const char* level = Variable("TALLIS_STRESS_LEVEL")) settings.level = level;
     if (const char* share = Variable("TALLIS_STRESS_SHARE")) {
         int index = 0, count = 1;
@@ -67,8 +69,9 @@ int64_t ResidentKib() {
 }
 
 void PrintFigures(const std::string& round, int64_t cases, double seconds, const std::string& extras) {
-    std::printf("STRESS %s cases=%lld faults=%d seconds=%.1f%s%s\n", round.c_str(), static_cast<long long>(cases),
-                CountFaults(), seconds, extras.empty() ? "" : " ", extras.c_str());
+    std::printf("STRESS %s cases=%lld faults=%d seconds=%.1f%s%s\n", round.c_str(),
+                static_cast<long long>(cases), CountFaults(), seconds, extras.empty() ? "" : " ",
+                extras.c_str());
     std::fflush(stdout);
 }
 

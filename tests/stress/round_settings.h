@@ -1,6 +1,7 @@
 // What a stress round is told by its caller, and the line of figures that it prints at its end.
 //
-//     TALLIS_STRESS_COUNT=5000 TALLIS_STRESS_SEED=7 TALLIS_STRESS_SHARE=1/3 stress_tests --gtest_filter=Stress.X
+//     TALLIS_STRESS_COUNT=5000 TALLIS_STRESS_SEED=7 TALLIS_STRESS_SHARE=1/3 stress_tests
+//     --gtest_filter=Stress.X
 //
 // TALLIS_STRESS_SECONDS ends a round early, and TALLIS_STRESS_LEVEL keeps it to one level.
 #pragma once

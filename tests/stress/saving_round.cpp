@@ -74,7 +74,8 @@ int SaveUntilKilled(const std::string& home, int confirmed, Folder folder, int32
         signal(SIGXFSZ, SIG_IGN);
         const rlimit tiny{16, 16};
         setrlimit(RLIMIT_FSIZE, &tiny);
-    } else if (folder == Folder::ReadOnly && getuid() == 0 && (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
+    } else if (folder == Folder::ReadOnly && getuid() == 0 &&
+               (setgid(kNobody) != 0 || setuid(kNobody) != 0)) {
         return 2;
     }
     test::AppDriver driver(test::BinaryDir() + "/game");
@@ -118,20 +119,24 @@ Loaded Load(const std::string& home) {
 /// Every file and folder of the player's, as `kNobody` would have them for a read-only folder, or back.
 void HandOver(const std::string& home, bool toNobody) {
     // The folder above must let the other user pass.
-    fs::permissions(home, fs::perms::others_exec, toNobody ? fs::perm_options::add : fs::perm_options::remove);
+    fs::permissions(home, fs::perms::others_exec,
+                    toNobody ? fs::perm_options::add : fs::perm_options::remove);
     for (const auto& entry : fs::recursive_directory_iterator(home)) {
-        if (getuid() == 0 && chown(entry.path().c_str(), toNobody ? kNobody : 0, toNobody ? kNobody : 0) != 0) {
+        if (getuid() == 0 &&
+            chown(entry.path().c_str(), toNobody ? kNobody : 0, toNobody ? kNobody : 0) != 0) {
             ADD_FAILURE() << "cannot hand over " << entry.path();
         }
         if (entry.is_directory()) {
-            fs::permissions(entry.path(), toNobody ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
+            fs::permissions(entry.path(),
+                            toNobody ? fs::perms::owner_read | fs::perms::owner_exec : fs::perms::owner_all);
         }
     }
 }
 
 int CountLeftovers(const std::string& home) {
     int count = 0;
-    for (const auto& entry : fs::recursive_directory_iterator(home)) count += entry.path().extension() == ".tmp";
+    for (const auto& entry : fs::recursive_directory_iterator(home))
+        count += entry.path().extension() == ".tmp";
     return count;
 }
 
@@ -169,7 +174,8 @@ TEST(Stress, Saving) {
         const Loaded now = Load(home.Path());
         SCOPED_TRACE("kill " + std::to_string(round) + ", last saved " + std::to_string(confirmed));
         EXPECT_FALSE(now.damaged) << "a file was set aside as damaged";
-        EXPECT_TRUE(now.score == confirmed || now.score == confirmed + 1) << "the profile holds " << now.score;
+        EXPECT_TRUE(now.score == confirmed || now.score == confirmed + 1)
+            << "the profile holds " << now.score;
         // The settings follow the profile, and may lag it by one save.
         EXPECT_TRUE(now.volume == now.score % 101 || now.volume == (now.score + 100) % 101 || now.score == 0)
             << "the settings hold " << now.volume;
@@ -184,7 +190,8 @@ TEST(Stress, Saving) {
             const pid_t saver = Spawn([&] { return SaveUntilKilled(home.Path(), -1, folder, last.score); });
             waitpid(saver, &status, 0);
             if (folder == Folder::ReadOnly) HandOver(home.Path(), false);
-            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the game failed, status " << status;
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0)
+                << "the game failed, status " << status;
             const Loaded after = Load(home.Path());
             EXPECT_EQ(after.score, last.score);
             EXPECT_EQ(after.volume, last.volume);
@@ -193,7 +200,8 @@ TEST(Stress, Saving) {
         }
     }
     stress::PrintFigures("saving", kills, elapsed(),
-                         "saves=" + std::to_string(saves) + " full_or_read_only=" + std::to_string(restricted) +
+                         "saves=" + std::to_string(saves) +
+                             " full_or_read_only=" + std::to_string(restricted) +
                              " leftover_tmp=" + std::to_string(CountLeftovers(home.Path())));
 }
 

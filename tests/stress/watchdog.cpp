@@ -26,7 +26,8 @@ void Watchdog::Beat(const std::string& newWork) {
 void Watchdog::Watch() {
     std::unique_lock lock(mutex);
     for (int seen = -1; !stopped; seen = beats) {
-        if (stopping.wait_for(lock, std::chrono::seconds(patienceSeconds), [this] { return stopped; })) return;
+        if (stopping.wait_for(lock, std::chrono::seconds(patienceSeconds), [this] { return stopped; }))
+            return;
         if (beats == seen) {
             std::fprintf(stderr, "STRESS hang: no progress for %d s in %s\n", patienceSeconds, work.c_str());
             std::fflush(stderr);
