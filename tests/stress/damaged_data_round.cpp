@@ -24,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 
 constexpr int kEventsPerCase = 30;
 constexpr uint32_t kSeedStride = 100'000;
+/// One case in so many damages a file of the whole game rather than one of the level's.
+constexpr int kSharedEvery = 8;
 
 bool IsText(const std::string& path) {
     for (const char* extension : {".xml", ".txt", ".ini", ".ps"}) {
@@ -78,6 +80,11 @@ TEST(Stress, DamagedData) {
     const std::vector<LevelRecord> levels = player.App().GetLevelFactory().GetLevels();
     std::vector<std::vector<std::string>> files;
     for (const LevelRecord& level : levels) files.push_back(FilesOf(level));
+    std::vector<std::string> sharedFiles;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
+        const std::string path = entry.path().lexically_relative(".").string();
+        if (entry.is_regular_file() && IsText(path)) sharedFiles.push_back(path);
+    }
 
     int64_t cases = 0;
     int exits = 0;
@@ -87,7 +94,10 @@ TEST(Stress, DamagedData) {
         if (!settings.IsMine(item) || !settings.Plays(level.name)) continue;
         if (settings.seconds > 0 && elapsed() > settings.seconds) break;
         std::mt19937 random(settings.seed * kSeedStride + item);
-        const std::string& path = files[item % levels.size()][random() % files[item % levels.size()].size()];
+        // Mostly one of the level's own files; now and then one that every level reads, from the start.
+        const bool shared = random() % kSharedEvery == 0;
+        const std::vector<std::string>& pool = shared ? sharedFiles : files[item % levels.size()];
+        const std::string& path = pool[random() % pool.size()];
         const std::string original = *platform::ReadWholeFile(path);
         const stress::Damage damage = stress::PickDamage(original, IsText(path), random);
         const std::optional<std::string> damaged = stress::ApplyDamage(original, damage, random);
@@ -96,18 +106,20 @@ TEST(Stress, DamagedData) {
         SCOPED_TRACE(work);
         watchdog.Beat(work);
 
+        // What the game holds from before would hide the damage, and what it holds afterwards would spread it.
+        const bool fresh = shared || !IsText(path);
         damaged ? Overwrite(path, *damaged) : static_cast<void>(platform::RemoveFile(path));
         try {
-            // A picture or a sound may be held from before.
-            if (!IsText(path)) player.Relaunch();
+            if (fresh) player.Relaunch();
             player.Play(level.name, kEventsPerCase, random());
             player.App().GotoLevelMap();
             player.Driver().Advance(100);
         } catch (const test::ProcessExit&) {
+            // Its message names the file, and the player can mend it.
             ++exits;
-            player.Relaunch();
         }
         Overwrite(path, original);
+        if (fresh) player.Relaunch();
         ++kinds[stress::NameOf(damage)];
         ++cases;
     }

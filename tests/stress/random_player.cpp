@@ -60,17 +60,23 @@ RandomPlayer::RandomPlayer(const std::string& gameFolder) : driver(gameFolder) {
 }
 
 Tallis2App& RandomPlayer::App() {
-    if (app->quitting) Relaunch();
+    if (!app || app->quitting) Relaunch();
     return *app;
 }
 
 void RandomPlayer::Relaunch() {
     ++relaunches;
+    // A launch that fails has ended the game before.
+    app = nullptr;
     app = &driver.Launch<Tallis2App>();
 }
 
+/// Now and then a little outside the window, where a drag may end.
 Lark::Point RandomPlayer::Anywhere() {
-    return {static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight)};
+    constexpr int kOutside = 40;
+    if (random() % 32) return {static_cast<int>(random() % kWidth), static_cast<int>(random() % kHeight)};
+    return {static_cast<int>(random() % (kWidth + 2 * kOutside)) - kOutside,
+            static_cast<int>(random() % (kHeight + 2 * kOutside)) - kOutside};
 }
 
 void RandomPlayer::Post(const platform::Event& event) {
