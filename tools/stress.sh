@@ -36,6 +36,7 @@ done
 
 logs=$(mktemp -d /tmp/tallis-stress.XXXXXX)
 export LSAN_OPTIONS=suppressions=$PWD/tools/leaks.supp:print_suppressions=0
+export UBSAN_OPTIONS=print_stacktrace=1
 export TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1
 export TALLIS_STRESS_SEED=$seed TALLIS_STRESS_SECONDS=$seconds
 failed=0

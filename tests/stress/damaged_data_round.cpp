@@ -106,7 +106,8 @@ TEST(Stress, DamagedData) {
         SCOPED_TRACE(work);
         watchdog.Beat(work);
 
-        // What the game holds from before would hide the damage, and what it holds afterwards would spread it.
+        // What the game holds from before would hide the damage, and what it holds afterwards would spread
+        // it.
         const bool fresh = shared || !IsText(path);
         damaged ? Overwrite(path, *damaged) : static_cast<void>(platform::RemoveFile(path));
         try {

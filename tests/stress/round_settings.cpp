@@ -46,6 +46,7 @@ RoundSettings RoundSettings::FromEnvironment(int64_t defaultCount) {
     if (const char* seconds = Variable("TALLIS_STRESS_SECONDS"))
         settings.seconds = std::strtod(seconds, nullptr);
     if (const char* level = Variable("TALLIS_STRESS_LEVEL")) settings.level = level;
+    if (const char* from = Variable("TALLIS_STRESS_FROM")) settings.from = std::strtoll(from, nullptr, 10);
     if (const char* share = Variable("TALLIS_STRESS_SHARE")) {
         int index = 0, count = 1;
         if (std::sscanf(share, "%d/%d", &index, &count) == 2 && count > 0 && index >= 0 && index < count) {

@@ -3,7 +3,8 @@
 //     TALLIS_STRESS_COUNT=5000 TALLIS_STRESS_SEED=7 TALLIS_STRESS_SHARE=1/3 stress_tests
 //     --gtest_filter=Stress.X
 //
-// TALLIS_STRESS_SECONDS ends a round early, and TALLIS_STRESS_LEVEL keeps it to one level.
+// TALLIS_STRESS_SECONDS ends a round early, TALLIS_STRESS_LEVEL keeps it to one level, and TALLIS_STRESS_FROM
+// skips the cases before that one.
 #pragma once
 
 #include <cstdint>
@@ -18,14 +19,15 @@ struct RoundSettings {
     /// This run does the items whose number leaves `shareIndex` when divided by `shareCount`.
     int shareIndex = 0;
     int shareCount = 1;
-    /// The only level to play, where one is named; for going back to a fault.
+    /// The only level to play, where one is named, and the first case; for going back to a fault.
     std::string level;
+    int64_t from = 0;
     /// Wall-clock seconds after which the round stops early; 0 for none.
     double seconds = 0;
 
     /// From the environment, with `defaultCount` where it names no count.
     static RoundSettings FromEnvironment(int64_t defaultCount);
-    [[nodiscard]] bool IsMine(int64_t item) const { return item % shareCount == shareIndex; }
+    [[nodiscard]] bool IsMine(int64_t item) const { return item >= from && item % shareCount == shareIndex; }
     [[nodiscard]] bool Plays(const std::string& name) const { return level.empty() || level == name; }
 };
 

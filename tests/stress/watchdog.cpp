@@ -4,9 +4,27 @@
 #include <cstdio>
 #include <cstdlib>
 
-namespace stress {
+#ifdef LARK_SANITIZED
+#include <sanitizer/common_interface_defs.h>
+#endif
 
-Watchdog::Watchdog(int patienceSeconds) : patienceSeconds(patienceSeconds), thread([this] { Watch(); }) {}
+namespace stress {
+namespace {
+
+/// What the round worked on, for the sanitizer's last words; written only by the main thread.
+char lastWork[512];
+
+[[maybe_unused]] void SayLastWork() {
+    std::fprintf(stderr, "STRESS died in %s\n", lastWork);
+}
+
+}  // namespace
+
+Watchdog::Watchdog(int patienceSeconds) : patienceSeconds(patienceSeconds), thread([this] { Watch(); }) {
+#ifdef LARK_SANITIZED
+    __sanitizer_set_death_callback(SayLastWork);
+#endif
+}
 
 Watchdog::~Watchdog() {
     {
@@ -21,6 +39,7 @@ void Watchdog::Beat(const std::string& newWork) {
     const std::lock_guard lock(mutex);
     ++beats;
     work = newWork;
+    std::snprintf(lastWork, sizeof lastWork, "%s", work.c_str());
 }
 
 void Watchdog::Watch() {

@@ -1,4 +1,5 @@
-// Ends the process when a round stops making progress, which is how a hang shows in a stress run.
+// Ends the process when a round stops making progress, which is how a hang shows in a stress run. When a
+// sanitizer ends it, it says what the round was working on.
 #pragma once
 
 #include <atomic>
