@@ -12,9 +12,18 @@ using Lark::Point;
 using Lark::PointF;
 using Lark::Rect;
 
+namespace {
+
+/// Data may hold any number; a coordinate is held to the range in which adding another cannot overflow.
+int Coordinate(int number) {
+    return Lark::Trunc(number);
+}
+
+}  // namespace
+
 Point ParseIntPair(std::string_view text) {
     const auto items = ParseIntList(text);
-    return items.size() >= 2 ? Point{items[0], items[1]} : Point{};
+    return items.size() >= 2 ? Point{Coordinate(items[0]), Coordinate(items[1])} : Point{};
 }
 
 PointF ParseFloatPair(std::string_view text) {
@@ -24,11 +33,13 @@ PointF ParseFloatPair(std::string_view text) {
 
 Rect ParseIntQuad(std::string_view text) {
     const auto items = ParseIntList(text);
-    return items.size() >= 4 ? Rect(items[0], items[1], items[2], items[3]) : Rect();
+    return items.size() >= 4
+               ? Rect(Coordinate(items[0]), Coordinate(items[1]), Coordinate(items[2]), Coordinate(items[3]))
+               : Rect();
 }
 
 Point ReadXmlPoint(const SimpleXmlNode& node, std::string_view x, std::string_view y) {
-    return {node.GetInt(x), node.GetInt(y)};
+    return {Coordinate(node.GetInt(x)), Coordinate(node.GetInt(y))};
 }
 
 PointF ReadXmlFloatPoint(const SimpleXmlNode& node, std::string_view x, std::string_view y) {
@@ -37,7 +48,8 @@ PointF ReadXmlFloatPoint(const SimpleXmlNode& node, std::string_view x, std::str
 
 Rect ReadXmlRect(const SimpleXmlNode& node, std::string_view x, std::string_view y, std::string_view width,
                  std::string_view height) {
-    return {node.GetInt(x), node.GetInt(y), node.GetInt(width), node.GetInt(height)};
+    return {Coordinate(node.GetInt(x)), Coordinate(node.GetInt(y)), Coordinate(node.GetInt(width)),
+            Coordinate(node.GetInt(height))};
 }
 
 Point InverseTransformPoint(Point point, const Lark::Transform2D& transform) {

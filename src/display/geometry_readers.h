@@ -10,7 +10,8 @@ namespace Lark {
 class Transform2D;
 }
 
-/// From a number list such as "10, 20". All zero when it has too few items.
+/// From a number list such as "10, 20". All zero when it has too few items. Each number is held to the
+/// range of `Lark::Trunc`, so that a damaged file cannot make a sum of two coordinates overflow.
 Lark::Point ParseIntPair(std::string_view text);
 Lark::PointF ParseFloatPair(std::string_view text);
 Lark::Rect ParseIntQuad(std::string_view text);

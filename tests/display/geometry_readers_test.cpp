@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <limits>
 
 #include "base/xml/simple_xml.h"
 #include "display/transform.h"
@@ -20,6 +21,22 @@ TEST(GeometryReaders, NeedEveryItemOfAListButNotEveryAttribute) {
     xml.Parse("<A x='1.5' w='3' h='4'/>");
     EXPECT_EQ(ReadXmlRect(xml.GetRoot("A")), Rect(1, 0, 3, 4));
     EXPECT_EQ(ReadXmlFloatPoint(xml.GetRoot("A"), "x", "h"), (PointF{1.5F, 4}));
+}
+
+TEST(GeometryReaders, HoldHugeNumbersWhereAnOffsetCanBeAdded) {
+    SimpleXml xml;
+    xml.Parse("<A x='2147483647' y='-2147483648' w='2147483647' h='7'/>");
+    const Rect wide = ReadXmlRect(xml.GetRoot("A"));
+    constexpr int kMost = std::numeric_limits<int>::max();
+    // Still far outside any picture, but with room for a screen's offset on top.
+    for (const Point point : {ReadXmlPoint(xml.GetRoot("A")), ParseIntPair("2147483647 -2147483648"),
+                              Point{wide.x, wide.y}, Point{wide.width, -wide.width}}) {
+        EXPECT_GT(point.x, 1'000'000'000);
+        EXPECT_LE(point.x, kMost / 2);
+        EXPECT_LT(point.y, -1'000'000'000);
+        EXPECT_GE(point.y, -kMost / 2);
+    }
+    EXPECT_EQ(wide.height, 7);
 }
 
 TEST(GeometryReaders, MapAPointBackAndNormalise) {

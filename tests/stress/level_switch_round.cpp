@@ -1,0 +1,101 @@
+// Switching levels while the preloader builds the next one: no race, no leak, and no growth of memory
+// once every level has been seen.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <set>
+
+#include "game/level_factory.h"
+#include "game/level_preloader.h"
+#include "game/tallis2_app.h"
+#include "stress/round_settings.h"
+#include "stress/watchdog.h"
+#include "support/app_driver.h"
+#include "support/project_paths.h"
+#include "ui/widgets/widget.h"
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// Resident memory may grow by so much after the first round, which fills the caches.
+constexpr double kGrowthAllowed = 0.05;
+
+TEST(Stress, LevelSwitches) {
+    const auto settings = stress::RoundSettings::FromEnvironment(90);
+    const Clock::time_point start = Clock::now();
+    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    stress::Watchdog watchdog(300);
+    std::mt19937 random(settings.seed);
+
+    test::AppDriver driver(test::BinaryDir() + "/game");
+    driver.arguments = " -nologo";
+    driver.hasAudio = false;
+    Tallis2App& app = driver.Launch<Tallis2App>();
+    const LevelFactory& factory = app.GetLevelFactory();
+    const std::vector<LevelRecord>& levels = factory.GetLevels();
+
+    int64_t switches = 0, taken = 0, dropped = 0, firstRound = 0, firstRoundKib = 0;
+    std::set<std::string> seen;
+    std::string level = levels.front().name;
+    for (; switches < settings.count; ++switches) {
+        if (settings.seconds > 0 && elapsed() > settings.seconds) break;
+        watchdog.Beat(level);
+        SCOPED_TRACE(level);
+        app.GotoLevel(level);
+        driver.Advance(50);
+        EXPECT_EQ(app.GetCurrentLevelName(), level);
+
+        // Leave before the build begins, while it runs, or once it is done. Without frames, the wait for
+        // its start is short; while it runs the screen is drawn, as it would be.
+        if (!app.GetPreloader().GetLevelName().empty() && random() % 4) {
+            Lark::Widget& screen = *app.GetCurrentScreen();
+            screen.SetVisible(false);
+            EXPECT_TRUE(driver.AdvanceUntil([&] { return app.GetPreloader().HasBegun(); }))
+                << "the next level is never built";
+            screen.SetVisible(true);
+            random() % 2 ? driver.Advance(random() % 60) : driver.FastForward(random() % 3000);
+        } else {
+            driver.Advance(random() % 100);
+        }
+        // Mostly on to the level that is being built, so that it is taken; now and then elsewhere, so that
+        // it is thrown away.
+        const std::string successor = factory.GetSuccessor(level);
+        const bool onward = !successor.empty() && factory.FindLevel(successor) && random() % 4;
+        const std::string next = onward ? successor : levels[random() % levels.size()].name;
+        (next == app.GetPreloader().GetLevelName() ? taken : dropped) += app.GetPreloader().HasBegun();
+        level = next;
+        // The first round ends when every level has been played once.
+        seen.insert(level);
+        if (!firstRoundKib && seen.size() == levels.size()) {
+            firstRoundKib = stress::ResidentKib();
+            firstRound = switches + 1;
+        }
+        if ((switches + 1) % levels.size() == 0) {
+            std::printf("STRESS memory after %lld switches: %lld KiB\n", static_cast<long long>(switches + 1),
+                        static_cast<long long>(stress::ResidentKib()));
+        }
+    }
+    app.GotoMainMenu();
+    driver.Advance(200);
+    const int64_t endKib = stress::ResidentKib();
+    const double growth = firstRoundKib ? static_cast<double>(endKib - firstRoundKib) / firstRoundKib : 0;
+#ifndef LARK_SANITIZED
+    // A sanitizer's allocator holds freed memory back, and only the plain build can tell.
+    if (firstRoundKib) {
+        EXPECT_LE(growth, kGrowthAllowed)
+            << "resident memory grew from " << firstRoundKib << " KiB to " << endKib;
+    }
+#endif
+    stress::PrintFigures(
+        "level-switches", switches, elapsed(),
+        "taken=" + std::to_string(taken) + " dropped=" + std::to_string(dropped) +
+            " first_round=" + std::to_string(firstRound) +
+            " first_round_kib=" + std::to_string(firstRoundKib) + " end_kib=" + std::to_string(endKib) +
+            " growth_percent=" + std::to_string(static_cast<int>(std::lround(growth * 100))));
+}
+
+}  // namespace
