@@ -15,6 +15,7 @@
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "sound/abstract_sound_system.h"
 #include "support/plain_board.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -108,6 +109,21 @@ void Play::WinParlourVanishing() {
     ClickUntil(driver, [&] { return board.IsPaused(); });
 }
 
+TEST_F(Play, Trick3StepsAlsoEndByTheirNextButton) {
+    auto& board = Enter<Trick3Board>("PARLOUR_VANISHING");
+    const DialogSequence& dialogs = board.GetDialogs();
+    // Pressed on the last step, "next" must lead on to the reveal as a click does, not to a bubble past the
+    // end.
+    for (int presses = 0; !board.IsPaused(); ++presses) {
+        ASSERT_LT(presses, 100) << "the trick stays in its steps";
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsPaused() || dialogs.IsInProgress(); }, 5000));
+        if (board.IsPaused()) break;
+        driver.FastForward(1500);
+        board.OnDialogNext();
+    }
+    LeaveWon();
+}
+
 TEST_F(Play, RunesTrick) {
     Enter<runesTrick::RunesTrickBoard>("PARLOUR_RUNES");
     WinParlourRunes();
@@ -131,6 +147,7 @@ void Play::WinParlourRunes() {
 
 TEST_F(Play, Trick5) {
     Enter<Trick5Board>("PARLOUR_WORDS");
+    EXPECT_TRUE(app.GetSoundSystem().IsLoaded("magic")) << "the trick plays it when a table clears";
     WinParlourWords();
     LeaveWon();
 }
