@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/diag/warning.h"
+#include "boards/dialogs/board_dialog.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
+#include "platform/keys.h"
 #include "play/scene_play.h"
 #include "story/dialog_sequence.h"
 #include "story/tutorial_sequence.h"
@@ -66,6 +68,27 @@ void Play::WinGardenParrots() {
     Snap("end");
     EXPECT_THAT(Current<QvParrotTrick>().panel.GetText(),
                 testing::HasSubstr("the parrot you were thinking of"));
+}
+
+TEST_F(Play, TheSeersWordsWipeInOnlyWhileTheTrickPlays) {
+    Open("GARDEN_PARROTS");
+    auto& board = Current<QvParrotTrick>();
+    const QvTrickPanel& panel = board.panel;
+    driver.FastForward(3000);
+    EXPECT_TRUE(panel.IsWiping()) << "the first words wait for the opening story";
+    ReadOn();
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }, 5000));
+
+    // The first deal brings the next words, which stand still while the menu is open.
+    driver.Click(PlaceOf(board, "parrot0"));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return panel.IsWiping(); }, 5000));
+    driver.PressKey(platform::kKeyReturn);
+    driver.FastForward(5000);
+    EXPECT_TRUE(panel.IsWiping()) << "the menu holds the wipe";
+    const auto* menu = test::FindWidget<BoardDialog>(*app.GetWidgetManager());
+    ASSERT_NE(menu, nullptr);
+    driver.Click(test::MiddleOf(*menu->FindControl("resume_button")));
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }, 5000));
 }
 
 TEST_F(Play, QvTrickGroup3Items) {
