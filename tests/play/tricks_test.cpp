@@ -91,6 +91,38 @@ TEST_F(Play, TheSeersWordsWipeInOnlyWhileTheTrickPlays) {
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }, 5000));
 }
 
+TEST_F(Play, TheSeersLongWordsScrollAndAShortOneStandsStill) {
+    auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+    const QvTrickPanel& panel = board.panel;
+    const auto arrow = [&](int id) -> const Lark::Widget& {
+        for (const Lark::Widget* child : panel.children) {
+            const auto* button = dynamic_cast<const Lark::ButtonWidget*>(child);
+            if (button && button->id == id) return *button;
+        }
+        throw std::runtime_error("the panel has no arrow " + std::to_string(id));
+    };
+    const Lark::Widget& up = arrow(QvTrickPanel::kScrollUp);
+    const Lark::Widget& down = arrow(QvTrickPanel::kScrollDown);
+    EXPECT_TRUE(up.disabled);
+    ASSERT_FALSE(down.disabled) << "the first words are longer than the panel";
+
+    const int top = panel.GetTextTop();
+    for (int press = 0; press < 10 && !down.disabled; ++press) Click(down);
+    EXPECT_TRUE(down.disabled);
+    EXPECT_LT(panel.GetTextTop(), top);
+    EXPECT_FALSE(up.disabled);
+    Snap("scrolled");
+    for (int press = 0; press < 10 && !up.disabled; ++press) Click(up);
+    EXPECT_EQ(panel.GetTextTop(), top);
+
+    // The next words fit, and start from the top of the panel again.
+    driver.Click(PlaceOf(board, "parrot0"));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+    driver.Advance(100);
+    EXPECT_TRUE(up.disabled);
+    EXPECT_TRUE(down.disabled);
+}
+
 TEST_F(Play, QvTrickGroup3Items) {
     const Lark::WarningCapture warnings;
     // Whichever item the player follows is the one left standing in the middle.
