@@ -3,10 +3,12 @@
 #include <gmock/gmock.h>
 
 #include "base/diag/warning.h"
+#include "boards/dialogs/board_dialog.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
+#include "platform/keys.h"
 #include "play/scene_play.h"
 #include "story/dialog_sequence.h"
 #include "story/tutorial_sequence.h"
@@ -66,6 +68,59 @@ void Play::WinGardenParrots() {
     Snap("end");
     EXPECT_THAT(Current<QvParrotTrick>().panel.GetText(),
                 testing::HasSubstr("the parrot you were thinking of"));
+}
+
+TEST_F(Play, TheSeersWordsWipeInOnlyWhileTheTrickPlays) {
+    Open("GARDEN_PARROTS");
+    auto& board = Current<QvParrotTrick>();
+    const QvTrickPanel& panel = board.panel;
+    driver.FastForward(3000);
+    EXPECT_TRUE(panel.IsWiping()) << "the first words wait for the opening story";
+    ReadOn();
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }, 5000));
+
+    // The first deal brings the next words, which stand still while the menu is open.
+    driver.Click(PlaceOf(board, "parrot0"));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return panel.IsWiping(); }, 5000));
+    driver.PressKey(platform::kKeyReturn);
+    driver.FastForward(5000);
+    EXPECT_TRUE(panel.IsWiping()) << "the menu holds the wipe";
+    const auto* menu = test::FindWidget<BoardDialog>(*app.GetWidgetManager());
+    ASSERT_NE(menu, nullptr);
+    driver.Click(test::MiddleOf(*menu->FindControl("resume_button")));
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }, 5000));
+}
+
+TEST_F(Play, TheSeersLongWordsScrollAndAShortOneStandsStill) {
+    auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+    const QvTrickPanel& panel = board.panel;
+    const auto arrow = [&](int id) -> const Lark::Widget& {
+        for (const Lark::Widget* child : panel.children) {
+            const auto* button = dynamic_cast<const Lark::ButtonWidget*>(child);
+            if (button && button->id == id) return *button;
+        }
+        throw std::runtime_error("the panel has no arrow " + std::to_string(id));
+    };
+    const Lark::Widget& up = arrow(QvTrickPanel::kScrollUp);
+    const Lark::Widget& down = arrow(QvTrickPanel::kScrollDown);
+    EXPECT_TRUE(up.disabled);
+    ASSERT_FALSE(down.disabled) << "the first words are longer than the panel";
+
+    const int top = panel.GetTextTop();
+    for (int press = 0; press < 10 && !down.disabled; ++press) Click(down);
+    EXPECT_TRUE(down.disabled);
+    EXPECT_LT(panel.GetTextTop(), top);
+    EXPECT_FALSE(up.disabled);
+    Snap("scrolled");
+    for (int press = 0; press < 10 && !up.disabled; ++press) Click(up);
+    EXPECT_EQ(panel.GetTextTop(), top);
+
+    // The next words fit, and start from the top of the panel again.
+    driver.Click(PlaceOf(board, "parrot0"));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+    driver.Advance(100);
+    EXPECT_TRUE(up.disabled);
+    EXPECT_TRUE(down.disabled);
 }
 
 TEST_F(Play, QvTrickGroup3Items) {

@@ -27,6 +27,8 @@ public:
     [[nodiscard]] const std::string& GetText() const { return text; }
     /// The y of the first line, in the panel.
     [[nodiscard]] int GetTextTop() const { return unscrolledTop - scroll; }
+    /// While the old text gives way to the new one.
+    [[nodiscard]] bool IsWiping() const { return effect && effect->IsActive(); }
 
     void Draw(Lark::Graphics* g) override;
     void UpdateFraction(float fraction) override;
