@@ -318,8 +318,20 @@ TEST_F(Play, FindDifferenceWithoutItsTimeCanBePlayed) {
 }
 
 TEST_F(Play, SeerTrickIsSkipped) {
-    Click(*Enter<Trick5Board>("PARLOUR_WORDS").GetDialogs().skipButton);
-    LeaveWon();
+    // The skip button asks at once whether to continue, and asks only once.
+    const auto skip = [&](const SpokenTrickBoard& board) {
+        Click(*board.GetDialogs().skipButton);
+        driver.FastForward(3000);
+        const auto& top = app.GetWidgetManager()->children;
+        EXPECT_EQ(std::ranges::count_if(top,
+                                        [](const Lark::Widget* widget) {
+                                            return dynamic_cast<const FocusRestartDialog*>(widget) != nullptr;
+                                        }),
+                  1);
+        LeaveWon();
+    };
+    skip(Enter<Trick5Board>("PARLOUR_WORDS"));
+    skip(Enter<Trick3Board>("PARLOUR_VANISHING"));
 }
 
 TEST_F(Play, TryAgainRestartsASeerTrick) {

@@ -133,8 +133,12 @@ void Trick3Board::RaiseLastItem() {
 void Trick3Board::Update() {
     BaseBoard::Update();
     if (IsPaused()) return;
-    if (step > 0 && stage != Stage::Over) BlockPointerIn(forbiddenAreas);
-    if (WatchSkipButton()) stage = Stage::Over;
+    if (step > 0 && !askedToContinue) BlockPointerIn(forbiddenAreas);
+    if (WatchSkipButton()) {
+        // The question is up at once; should the board go on, the big item still flies and bursts first.
+        askedToContinue = true;
+        stage = Stage::Flight;
+    }
     face.UpdateEffectors(kTimeStep);
     shower.Update(kTimeStep);
     for (TableItem& item : items) {
@@ -158,6 +162,8 @@ void Trick3Board::UpdateStage() {
         stage = Stage::Burst;
     } else if (stage == Stage::Burst && sphereParticles.IsStopped()) {
         stage = Stage::Over;
+        if (askedToContinue) return;
+        askedToContinue = true;
         BlockPointerIn({});
         ShowFocusRestartDialog();
     }

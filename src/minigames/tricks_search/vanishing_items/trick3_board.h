@@ -61,5 +61,7 @@ private:
     Lark::PointF flightEnd;
     float flightTime;
     Stage stage = Stage::Steps;
+    /// Set once the skip button or the end of the burst has asked whether to continue or try again.
+    bool askedToContinue = false;
     int highestMagic = 0;
 };
