@@ -57,6 +57,7 @@ struct CloseUp {
     const char* name;
     const char* barrier = nullptr;  ///< What stands in front of the gate and must be cleared first.
     bool lastOnTheList = false;     ///< The gate opens once all else has been found.
+    const char* key = nullptr;      ///< What must be found first and then used on the gate.
 };
 
 class CloseUpHelp : public HelpButton, public testing::WithParamInterface<CloseUp> {};
@@ -82,6 +83,14 @@ TEST_P(CloseUpHelp, ShowsTheCloseUpsOwnHelp) {
         driver.FastForward(1000);
     }
     if (GetParam().lastOnTheList) player.FindAll();
+    if (GetParam().key) {
+        player.ClickOn(player.Named(GetParam().key));
+        driver.FastForward(test::ScenePlayer::kFlight);
+        ReadOn();
+        Click(*board.inventory->GetTab());
+        driver.Click(ToPoint(board.inventory->GetItemPoint(&player.Named(GetParam().key))));
+        ASSERT_EQ(board.inventory->GetHeldItem(), &player.Named(GetParam().key));
+    }
     player.ClickOn(player.Named(GetParam().gate));
     driver.FastForward(1500);
     Snap("opened");
@@ -96,6 +105,7 @@ TEST_P(CloseUpHelp, ShowsTheCloseUpsOwnHelp) {
 
 INSTANTIATE_TEST_SUITE_P(Play, CloseUpHelp,
                          testing::Values(CloseUp{"STUDY", "scroll", "note"},
+                                         CloseUp{"STUDY", "lock", "trunk", nullptr, false, "key"},
                                          CloseUp{"CELLAR_RIDDLES", "dial_lock", "dials", "web", true},
                                          CloseUp{"ATTIC_LOCKS", "toy_box", "cars"},
                                          CloseUp{"ATTIC_LOCKS", "fuse_box", "wires"}),
