@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/controller/interface.h"
+#include "hidden_object_boards/qv_ispy_board.h"
+#include "support/app_driver.h"
 
 namespace test {
 
@@ -20,5 +23,41 @@ inline Lark::Point PointOn(const ispy::Interface& controller, const ispy::Object
     ADD_FAILURE() << object.name << " cannot be clicked";
     return {};
 }
+
+/// Clicks on a scene as its player would, by the names of its objects.
+class ScenePlayer {
+public:
+    /// How long what is found takes to arrive on the list.
+    static constexpr int kFlight = 2600;
+
+    ScenePlayer(test::AppDriver& driver, QvISpyBoard& board) : driver(driver), board(board) {}
+
+    [[nodiscard]] ispy::Object& Named(const char* name) const { return *board.GetScene().FindObject(name); }
+    void ClickOn(const ispy::Object& object) const { driver.Click(PointOn(board.GetController(), object)); }
+    /// Clicks all that the list asks for now, and waits for it to arrive. False when it asks for nothing.
+    [[nodiscard]] bool FindWhatIsListed() const {
+        std::vector<ispy::Object*> wanted;
+        for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+            const auto* task = board.taskPanel->GetCellTask(cell);
+            if (task && task->kind == ispy::TaskKind::Clicker)
+                wanted.insert(wanted.end(), task->objects.begin(), task->objects.end());
+        }
+        for (const ispy::Object* object : wanted) ClickOn(*object);
+        driver.FastForward(wanted.empty() ? 0 : kFlight);
+        return !wanted.empty();
+    }
+    void FindAll() const {
+        for (int round = 0; round < 20 && FindWhatIsListed(); ++round) {
+        }
+    }
+    void Cast(const std::string& kind) const {
+        driver.Click(CenterOf(board.FindHintButton(kind)->GetRect()));
+        if (kind != "SphereContours") driver.Click(CenterOf(board.taskPanel->GetCellRect(0)));
+    }
+
+private:
+    test::AppDriver& driver;
+    QvISpyBoard& board;
+};
 
 }  // namespace test

@@ -21,39 +21,8 @@ namespace {
 using test::PointOn;
 
 constexpr Lark::Point kBareWall{520, 30};
-constexpr int kFlight = 2600;
-
-class ScenePlayer {
-public:
-    ScenePlayer(test::AppDriver& driver, QvISpyBoard& board) : driver(driver), board(board) {}
-
-    [[nodiscard]] ispy::Object& Named(const char* name) const { return *board.GetScene().FindObject(name); }
-    void ClickOn(const ispy::Object& object) const { driver.Click(PointOn(board.GetController(), object)); }
-    /// Clicks all that the list asks for now, and waits for it to arrive. False when it asks for nothing.
-    [[nodiscard]] bool FindWhatIsListed() const {
-        std::vector<ispy::Object*> wanted;
-        for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
-            const auto* task = board.taskPanel->GetCellTask(cell);
-            if (task && task->kind == ispy::TaskKind::Clicker)
-                wanted.insert(wanted.end(), task->objects.begin(), task->objects.end());
-        }
-        for (const ispy::Object* object : wanted) ClickOn(*object);
-        driver.FastForward(wanted.empty() ? 0 : kFlight);
-        return !wanted.empty();
-    }
-    void FindAll() const {
-        for (int round = 0; round < 20 && FindWhatIsListed(); ++round) {
-        }
-    }
-    void Cast(const std::string& kind) const {
-        driver.Click(CenterOf(board.FindHintButton(kind)->GetRect()));
-        if (kind != "SphereContours") driver.Click(CenterOf(board.taskPanel->GetCellRect(0)));
-    }
-
-private:
-    test::AppDriver& driver;
-    QvISpyBoard& board;
-};
+using test::ScenePlayer;
+constexpr int kFlight = test::ScenePlayer::kFlight;
 
 TEST_F(Play, PlainSceneBoardLoadsItsScene) {
     const std::string list = driver.home.Write(
