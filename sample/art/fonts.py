@@ -7,7 +7,7 @@ FONTS = {
     "Windsor8": (12, "SemiBold", True),
     "Windsor15": (19, "SemiBold", True),
     "Windsor16": (22, "SemiBold", True),
-    "timerFont": (21, "Bold", True),
+    "timerFont": (18, "Bold", True),
     "welcome_Roman20Bold": (27, "Bold", True),
     "title": (44, "Bold", True),
     "ink_small": (16, "SemiBold", False),

@@ -26,6 +26,8 @@ def curtain():
         canvas.rect(x, 0, 64, 768, linear(x, 0, x + 64, 0, darker(WINE, 0.6), WINE, darker(WINE, 0.6)))
     canvas.rect(0, 0, 1024, 768, radial(420, 300, 760, "#00000000", "#000000a0"))
     canvas.paste(panel(1024, 222, wood(WALNUT), 8), 0, 546)
+    # The game puts the menu button in the board's top left corner; it sits in a slot there.
+    canvas.paste(recess(84, 40), 0, 554)
     return canvas
 
 

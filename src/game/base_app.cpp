@@ -44,6 +44,7 @@ BaseApp::BaseApp()
     const auto has = [&](const char* name) { return commandLine.find(name) != std::string::npos; };
     developerMode = has(" -developer");
     cheatMode = has(" -vmcheat");
+    debugKeysEnabled = cheatMode;
     skipSplash = has(" -nologo");
 }
 

@@ -1,7 +1,11 @@
 // The screens between the levels.
 
+#include <filesystem>
+
+#include "base/paths.h"
 #include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
+#include "platform/keys.h"
 #include "play/play_driver.h"
 #include "support/project_paths.h"
 
@@ -33,6 +37,19 @@ TEST_F(Play, MenuLeadsToOptionsJournalAndMap) {
     Snap("map");
 
     EXPECT_TRUE(driver.Launch<Tallis2App>().GetProfile().relaxed);
+}
+
+TEST_F(Play, TheCheatSwitchTurnsTheDevelopersKeysOn) {
+    const std::string shots = Lark::GetAppDataFolder() + "_screenshots";
+    for (const bool cheat : {false, true}) {
+        SCOPED_TRACE(cheat ? "with -vmcheat" : "without");
+        driver.arguments = cheat ? " -nologo -vmcheat" : " -nologo";
+        driver.Relaunch(app, [&] { std::filesystem::remove_all(shots); });
+        driver.FastForward(100);
+        driver.PressKey(platform::kKeyF11);
+        driver.FastForward(100);
+        EXPECT_EQ(std::filesystem::exists(shots + "/image1.png"), cheat);
+    }
 }
 
 }  // namespace
