@@ -1,5 +1,8 @@
 #include "display/ddraw/row_blender.h"
 
+#include <algorithm>
+#include <type_traits>
+
 #include "display/software/pixel.h"
 
 namespace Lark {
@@ -73,36 +76,114 @@ private:
 };
 
 template <class Pixel, auto rule>
-LARK_PIXEL_LOOP void BlendRow(std::byte* row, int x, std::span<const uint32_t> texels, Tint tint) {
-    Pixel* __restrict pixels = reinterpret_cast<Pixel*>(row) + x;
-    for (size_t i = 0; i < texels.size(); ++i) pixels[i] = rule(pixels[i], texels[i], tint);
+void BlendSpan(Pixel* __restrict pixels, const uint32_t* __restrict texels, size_t count, const Tint& tint) {
+    for (size_t i = 0; i < count; ++i) pixels[i] = rule(pixels[i], texels[i], tint);
 }
 
+template <class Pixel>
+void CopySpan(Pixel* __restrict pixels, const uint32_t* __restrict texels, size_t count) {
+    for (size_t i = 0; i < count; ++i) pixels[i] = static_cast<Pixel>(texels[i]);
+}
+
+template <class Pixel, auto rule>
+LARK_PIXEL_LOOP void BlendRow(std::byte* row, int x, std::span<const uint32_t> texels, Tint tint) {
+    BlendSpan<Pixel, rule>(reinterpret_cast<Pixel*>(row) + x, texels.data(), texels.size(), tint);
+}
+
+/// Blending this many texels, visible or not, costs less than finding out which of them are.
+constexpr size_t kBatch = 32;
+constexpr uint32_t kOpaque = 255;
+/// How many texels the blending loops take at a time.
+constexpr size_t kVector = 8;
+
+/// Calls `draw(from, to)` for what lies between the long invisible runs, and `copy(from, to)` for the long
+/// opaque runs if that is given. Whether a texel is drawn or left out does not depend on `copy`.
+void ForEachVisibleSpan(std::span<const uint32_t> texels, const uint8_t* runs, uint32_t visibleBits,
+                        auto draw, auto copy) {
+    constexpr bool copies = !std::is_same_v<decltype(copy), std::nullptr_t>;
+    const size_t count = texels.size();
+    size_t start = 0;
+    size_t drawn = 0;
+    size_t nextRun = 0;
+    const auto drawTo = [&](size_t end) {
+        if (drawn < end) draw(drawn, end);
+        drawn = std::max(drawn, end);
+    };
+    for (size_t x = 0; x < count;) {
+        const size_t run = runs[x];
+        if (run >= kBatch && (texels[x] & visibleBits) == 0) {
+            // Going on into the invisible run spares the loop a slow tail of single texels.
+            drawTo(std::min(x + (-(x - start) & (kVector - 1)), count));
+            start = drawn = x + run;
+        } else if constexpr (copies) {
+            if (run >= kBatch && AlphaOf(texels[x]) == kOpaque) {
+                // The opaque run may have begun where the short run before ended.
+                drawTo(nextRun < x && runs[nextRun] > x - nextRun ? nextRun : x);
+                const size_t end = std::min(x + run, count);
+                copy(drawn, end);
+                drawn = end;
+            }
+        }
+        nextRun = x + run;
+        x += std::max(run, kBatch);
+    }
+    drawTo(count);
+}
+
+/// With `copiesOpaque`, the rule must give an opaque texel as it is.
+template <class Pixel, auto rule, bool copiesOpaque>
+LARK_PIXEL_LOOP void BlendVisibleRuns(std::byte* row, int x, std::span<const uint32_t> texels,
+                                      const uint8_t* runs, uint32_t visibleBits, Tint tint) {
+    Pixel* pixels = reinterpret_cast<Pixel*>(row) + x;
+    const auto draw = [&](size_t from, size_t to) {
+        BlendSpan<Pixel, rule>(pixels + from, texels.data() + from, to - from, tint);
+    };
+    if constexpr (copiesOpaque) {
+        ForEachVisibleSpan(texels, runs, visibleBits, draw, [&](size_t from, size_t to) {
+            CopySpan(pixels + from, texels.data() + from, to - from);
+        });
+    } else {
+        ForEachVisibleSpan(texels, runs, visibleBits, draw, nullptr);
+    }
+}
+
+/// Both loops of one rule.
+struct Loops {
+    RowBlender::Loop row;
+    RowBlender::VisibleLoop visible;
+};
+
+template <class Pixel, auto rule, bool copiesOpaque = false>
+constexpr Loops kLoops{BlendRow<Pixel, rule>, BlendVisibleRuns<Pixel, rule, copiesOpaque>};
+
 template <class Format>
-RowBlender::Loop ChooseLoop(Blend blend, bool isTinted, const Levels& levels) {
+Loops ChooseLoops(Blend blend, bool isTinted, const Levels& levels) {
     using Pixel = typename Format::Pixel;
     using Rule = Rules<Format>;
     switch (blend) {
-        case Blend::Copy: return BlendRow<Pixel, Rule::Copy>;
-        case Blend::CopyVisible: return BlendRow<Pixel, Rule::CopyVisible>;
-        case Blend::Straight: return BlendRow<Pixel, Rule::Straight>;
-        case Blend::Add: return isTinted ? BlendRow<Pixel, Rule::AddTinted> : BlendRow<Pixel, Rule::Add>;
+        case Blend::Copy: return kLoops<Pixel, Rule::Copy>;
+        case Blend::CopyVisible: return kLoops<Pixel, Rule::CopyVisible, true>;
+        case Blend::Straight: return kLoops<Pixel, Rule::Straight>;
+        case Blend::Add: return isTinted ? kLoops<Pixel, Rule::AddTinted> : kLoops<Pixel, Rule::Add>;
         case Blend::OverExact:
-            return isTinted ? BlendRow<Pixel, Rule::OverExactTinted> : BlendRow<Pixel, Rule::OverExact>;
+            return isTinted ? kLoops<Pixel, Rule::OverExactTinted> : kLoops<Pixel, Rule::OverExact>;
         case Blend::Over: break;
     }
-    if (!isTinted) return BlendRow<Pixel, Rule::Over>;
+    // Under an opaque texel Over keeps 1 / 256 of each channel, which is nothing.
+    if (!isTinted) return kLoops<Pixel, Rule::Over, true>;
     const bool isGrey = levels[0] == levels[1] && levels[1] == levels[2];
-    return isGrey ? BlendRow<Pixel, Rule::OverGrey> : BlendRow<Pixel, Rule::OverTinted>;
+    return isGrey ? kLoops<Pixel, Rule::OverGrey> : kLoops<Pixel, Rule::OverTinted>;
 }
 
 }  // namespace
 
 RowBlender::RowBlender(const platform::SurfacePixels& target, Blend blend, const Color& color)
-    : target(target),
-      tint{PremultipliedLevelsOf(color), static_cast<uint32_t>(color.alpha)},
-      loop(WithFormat(target.format, [&]<class Format>(Format) {
-          return ChooseLoop<Format>(blend, color != Color::White, tint.levels);
-      })) {}
+    : target(target), tint{PremultipliedLevelsOf(color), static_cast<uint32_t>(color.alpha)} {
+    const Loops loops = WithFormat(target.format, [&]<class Format>(Format) {
+        return ChooseLoops<Format>(blend, color != Color::White, tint.levels);
+    });
+    loop = loops.row;
+    visibleLoop = loops.visible;
+}
 
 }  // namespace Lark

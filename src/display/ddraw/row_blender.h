@@ -28,6 +28,8 @@ public:
         uint32_t alpha;
     };
     using Loop = void (*)(std::byte* row, int x, std::span<const uint32_t> texels, Tint tint);
+    using VisibleLoop = void (*)(std::byte* row, int x, std::span<const uint32_t> texels, const uint8_t* runs,
+                                 uint32_t visibleBits, Tint tint);
 
     RowBlender(const platform::SurfacePixels& target, Blend blend, const Color& color);
 
@@ -36,10 +38,18 @@ public:
         loop(target.Row<std::byte>(y), x, texels, tint);
     }
 
+    /// The same, but the long runs of texels that have none of `visibleBits` are left out. `runs` holds the
+    /// lengths of the runs from each texel on, as the source's run-length caches do.
+    void DrawVisible(int x, int y, std::span<const uint32_t> texels, const uint8_t* runs,
+                     uint32_t visibleBits) const {
+        visibleLoop(target.Row<std::byte>(y), x, texels, runs, visibleBits, tint);
+    }
+
 private:
     platform::SurfacePixels target;
     Tint tint;
     Loop loop;
+    VisibleLoop visibleLoop;
 };
 
 }  // namespace Lark

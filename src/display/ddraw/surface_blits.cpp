@@ -14,11 +14,6 @@ namespace {
 
 using platform::SurfacePixels;
 
-/// Blending this many texels, visible or not, costs less than finding out which of them are.
-constexpr int kBatch = 32;
-/// How many texels the blending loops take at a time.
-constexpr int kVector = 8;
-
 NativeDisplay DisplayOf(const SurfacePixels& target) {
     const platform::PixelLayout layout = platform::LayoutOf(target.format);
     return {layout.bitsPerPixel, layout.redMask, layout.greenMask, layout.blueMask};
@@ -37,25 +32,11 @@ void DrawRows(const RowBlender& blender, const TexelView& source, Point at, cons
     ForEachRow(source, sourceRect, [&](int y, auto texels) { blender.Draw(at.x, at.y + y, texels); });
 }
 
-/// Skips the long runs of texels that have none of `visibleBits`, and draws what lies between them.
 void DrawVisibleRuns(const RowBlender& blender, const TexelView& source, const uint8_t* runLengths,
                      uint32_t visibleBits, Point at, const Rect& sourceRect) {
     ForEachRow(source, sourceRect, [&](int y, std::span<const uint32_t> texels) {
         const uint8_t* runs = runLengths + source.Offset(sourceRect.x, sourceRect.y + y);
-        const auto draw = [&](int from, int to) {
-            if (from < to) blender.Draw(at.x + from, at.y + y, texels.subspan(from, to - from));
-        };
-        int start = 0;
-        for (int x = 0; x < sourceRect.width;) {
-            const int run = runs[x];
-            if (run >= kBatch && (texels[x] & visibleBits) == 0) {
-                // Going on into the invisible run spares the loop a slow tail of single texels.
-                draw(start, std::min(x + (-(x - start) & (kVector - 1)), sourceRect.width));
-                start = x + run;
-            }
-            x += std::max(run, kBatch);
-        }
-        draw(start, sourceRect.width);
+        blender.DrawVisible(at.x, at.y + y, texels, runs, visibleBits);
     });
 }
 
