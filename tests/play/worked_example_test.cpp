@@ -1,12 +1,13 @@
 // The new level that docs/data-files.md makes, step by step, loads and can be won.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <sstream>
 
+#include "base/diag/warning.h"
 #include "game/tallis2_app.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "play/scene_player.h"
@@ -79,6 +80,7 @@ protected:
 };
 
 TEST_F(WorkedExample, TheDocumentedLevelIsWonByClickingItsThings) {
+    const Lark::WarningCapture warnings;  // A picture that the page names and the build did not draw, say.
     test::AppDriver driver(folder.Path());
     driver.arguments = " -nologo";
     driver.hasAudio = false;
@@ -97,6 +99,7 @@ TEST_F(WorkedExample, TheDocumentedLevelIsWonByClickingItsThings) {
         driver.FastForward(2600);
     }
     EXPECT_TRUE(driver.AdvanceUntil([&] { return app.GetProfile().IsLevelCompleted("PANTRY"); }, 30'000));
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
 }  // namespace
