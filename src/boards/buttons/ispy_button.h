@@ -30,7 +30,6 @@ public:
     [[nodiscard]] virtual bool HitTest(int x, int y) const;
 
     virtual void SetDisabled(bool disable);
-    [[nodiscard]] bool IsDisabled() const { return disabled; }
     virtual void SetText(const std::string& text);
     [[nodiscard]] virtual std::string GetText() const { return label ? label->GetText() : ""; }
     [[nodiscard]] ispy::Layer* GetShownLayer() const { return shownLayer; }
