@@ -75,6 +75,7 @@ TEST(Stress, DamagedData) {
     stress::RandomPlayer player(data.Path());
     const std::vector<LevelRecord> levels = player.App().GetLevelFactory().GetLevels();
     std::vector<std::vector<std::string>> files;
+    files.reserve(levels.size());
     for (const LevelRecord& level : levels) files.push_back(FilesOf(level));
     std::vector<std::string> sharedFiles;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {

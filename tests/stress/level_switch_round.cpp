@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <random>
 #include <set>
@@ -71,7 +72,7 @@ TEST(Stress, LevelSwitches) {
             firstRound = switches + 1;
         }
         if ((switches + 1) % levels.size() == 0) {
-            std::printf("STRESS memory after %lld switches: %lld KiB\n", static_cast<long long>(switches + 1),
+            std::printf("STRESS memory after %lld switches: %lld KiB\n", static_cast<long long>(switches) + 1,
                         static_cast<long long>(stress::ResidentKib()));
         }
     }
