@@ -28,9 +28,9 @@ double RasterizerSeconds(MemoryImage& texture, std::vector<uint32_t>& screen, Pi
         for (const float u : {0.0f, 1.0f}) {
             const double x = (u - 0.5) * kTextureSize;
             const double y = (v - 0.5) * kTextureSize;
-            quad.push_back({static_cast<float>(kWidth / 2 + x * std::cos(kAngle) + y * std::sin(kAngle)),
-                            static_cast<float>(kHeight / 2 - x * std::sin(kAngle) + y * std::cos(kAngle)), u,
-                            v, 0});
+            quad.push_back({static_cast<float>(kWidth / 2.0 + x * std::cos(kAngle) + y * std::sin(kAngle)),
+                            static_cast<float>(kHeight / 2.0 - x * std::sin(kAngle) + y * std::cos(kAngle)),
+                            u, v, 0});
         }
     }
     return bench::Seconds([&] {
@@ -45,8 +45,8 @@ double PixmanSeconds(MemoryImage& texture, std::vector<uint32_t>& screen, pixman
     auto* target = pixman_image_create_bits(format, kWidth, kHeight, screen.data(), kWidth * 4);
 
     pixman_transform_t toTexture;
-    pixman_transform_init_translate(&toTexture, pixman_double_to_fixed(-kWidth / 2),
-                                    pixman_double_to_fixed(-kHeight / 2));
+    pixman_transform_init_translate(&toTexture, pixman_double_to_fixed(-kWidth / 2.0),
+                                    pixman_double_to_fixed(-kHeight / 2.0));
     pixman_transform_rotate(&toTexture, nullptr, pixman_double_to_fixed(std::cos(kAngle)),
                             pixman_double_to_fixed(std::sin(kAngle)));
     pixman_transform_translate(&toTexture, nullptr, pixman_int_to_fixed(kTextureSize / 2),

@@ -1,3 +1,4 @@
+// Damaged AU files for the sound reader.
 #include "base/diag/warning.h"
 #include "input_file.h"
 #include "sound/sound_files.h"

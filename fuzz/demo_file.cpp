@@ -1,3 +1,4 @@
+// Damaged demo recordings, loaded and played to their end.
 #include <climits>
 #include <span>
 

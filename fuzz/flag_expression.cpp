@@ -1,3 +1,4 @@
+// Any flag expression against any set of flags.
 #include "input_file.h"
 #include "ispy/flags.h"
 

@@ -1,3 +1,4 @@
+// Damaged font descriptors, loaded and drawn with.
 #include <algorithm>
 #include <memory>
 

@@ -1,3 +1,4 @@
+// Damaged GIF files for the image reader.
 #include "image_reader.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

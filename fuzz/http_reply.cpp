@@ -1,3 +1,4 @@
+// Damaged HTTP replies, arriving in pieces of any size.
 #include "shell/http/http_reply.h"
 #include "input_file.h"
 

@@ -24,7 +24,7 @@ inline std::string WriteInputFile(const uint8_t* data, size_t size, std::string_
             ("lark-fuzz-" + std::to_string(getpid()));
     };
     static const Folder folder;
-    const std::string path = (folder.path / "input").string().append(extension);
+    std::string path = (folder.path / "input").string().append(extension);
     std::ofstream(path, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     return path;

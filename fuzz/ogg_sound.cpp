@@ -1,3 +1,4 @@
+// Damaged Ogg Vorbis files, read whole as a sound and in pieces as music.
 #include <array>
 
 #include "base/diag/warning.h"

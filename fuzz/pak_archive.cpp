@@ -1,3 +1,4 @@
+// Damaged archives, opened and every entry read through in every way.
 #include <array>
 
 #include "base/diag/warning.h"

@@ -1,3 +1,4 @@
+// Damaged wave files for the sound reader and its cache files.
 #include <array>
 
 #include "base/diag/warning.h"

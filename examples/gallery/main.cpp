@@ -1,3 +1,4 @@
+// Starts the gallery.
 #include "gallery/gallery_app.h"
 
 int main() {

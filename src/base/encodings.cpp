@@ -1,3 +1,4 @@
+// Text between UTF-8, UTF-16 and code page 1252, and which characters are letters or digits.
 #include <utf8proc.h>
 
 #include <algorithm>

@@ -33,11 +33,6 @@ struct Color {
         return {other.red, other.green, other.blue};
     }
 
-    [[nodiscard]] constexpr int GetRed() const { return red; }
-    [[nodiscard]] constexpr int GetGreen() const { return green; }
-    [[nodiscard]] constexpr int GetBlue() const { return blue; }
-    [[nodiscard]] constexpr int GetAlpha() const { return alpha; }
-
     /// 0xAARRGGBB. A channel above 255 spills into the next byte.
     [[nodiscard]] constexpr uint32_t ToInt() const {
         return static_cast<uint32_t>(alpha << 24 | red << 16 | green << 8 | blue);

@@ -33,6 +33,7 @@ struct BasicPoint {
 
 using Point = BasicPoint<int>;
 using PointF = BasicPoint<float>;
+using PointD = BasicPoint<double>;
 
 constexpr PointF ToPointF(Point point) {
     return {static_cast<float>(point.x), static_cast<float>(point.y)};

@@ -16,7 +16,6 @@ Image& EmptyImage() {
     return image;
 }
 
-using PointD = BasicPoint<double>;
 using Coordinate = double PointD::*;
 
 struct Line {

@@ -1,3 +1,4 @@
+// Starts the game.
 #include <memory>
 
 #include "game/tallis2_app.h"

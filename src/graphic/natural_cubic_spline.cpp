@@ -12,6 +12,7 @@ namespace im {
 namespace {
 
 using Lark::Point;
+using Lark::PointD;
 
 constexpr const char* kElement = "NaturalCubicSpline";
 constexpr int kFinestGranularity = 1000;

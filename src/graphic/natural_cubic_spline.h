@@ -16,8 +16,6 @@ class Graphics;
 
 namespace im {
 
-using PointD = Lark::BasicPoint<double>;
-
 /// It has no segments with fewer than three points. An index outside the points is ignored. Whoever makes
 /// many changes passes false for `recompute` and calls `Recompute` once.
 class NaturalCubicSpline {
@@ -54,10 +52,10 @@ public:
     [[nodiscard]] float GetLength() const { return length; }
     [[nodiscard]] float GetLengthOfSegments(int count) const;
     /// Before the start it is the first control point, and from the end on the last.
-    [[nodiscard]] PointD GetPointAtDistance(float distance) const;
+    [[nodiscard]] Lark::PointD GetPointAtDistance(float distance) const;
     [[nodiscard]] Lark::Point GetIntPointAtDistance(float distance) const;
     /// Of length 1; zero off the curve.
-    [[nodiscard]] PointD GetTangentAtDistance(float distance) const;
+    [[nodiscard]] Lark::PointD GetTangentAtDistance(float distance) const;
     /// In degrees, 180 on a straight line; -1 at the ends.
     [[nodiscard]] float GetAngleAtPoint(int index) const;
 
@@ -67,8 +65,8 @@ public:
     [[nodiscard]] float GetDistanceAtPoint(Lark::Point near) const;  ///< 0 for none.
 
     /// Where the point falls on the line: 0 at `from`, 1 at `to`.
-    static double ProjectOnSegment(PointD from, PointD to, Lark::Point point);
-    static double DistanceToSegment(PointD from, PointD to, Lark::Point point);
+    static double ProjectOnSegment(Lark::PointD from, Lark::PointD to, Lark::Point point);
+    static double DistanceToSegment(Lark::PointD from, Lark::PointD to, Lark::Point point);
 
     void DebugDraw(Lark::Graphics* g) const;
     void DrawControlPoint(Lark::Graphics* g, int index, int size) const;
@@ -89,7 +87,7 @@ private:
         float a0, a1, a2, a3;
     };
     struct Segment {
-        [[nodiscard]] PointD At(float t) const { return {x.At(t), y.At(t)}; }
+        [[nodiscard]] Lark::PointD At(float t) const { return {x.At(t), y.At(t)}; }
         Cubic x;
         Cubic y;
         float length = 0;
@@ -105,7 +103,7 @@ private:
 
     std::vector<Lark::Point> points;
     std::vector<Segment> segments;
-    std::vector<PointD> samples;
+    std::vector<Lark::PointD> samples;
     float length = 0;
     int granularity = 24;
     bool closed = false;

@@ -41,7 +41,7 @@ void MoveAlongSplineEffector::Apply() {
 
 void MoveAlongSplineEffector::Step() {
     distance = Lerp(fromDistance, toDistance, GetProgress());
-    const im::PointD point = spline.GetPointAtDistance(distance);
+    const Lark::PointD point = spline.GetPointAtDistance(distance);
     target->SetPosition({static_cast<float>(point.x), static_cast<float>(point.y)});
 }
 

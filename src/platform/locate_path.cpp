@@ -1,3 +1,4 @@
+// Finds the spelling on the disk of a path that data names without regard to case.
 #include <dirent.h>
 #include <sys/stat.h>
 #include <unistd.h>

@@ -1,3 +1,5 @@
+// The log, the profiler and the leak report.
+
 #include <gmock/gmock.h>
 
 #include <cstdio>

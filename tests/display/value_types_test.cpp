@@ -1,3 +1,5 @@
+// The small value types of drawing: colours, rectangles, transforms, animation timing and pixel formats.
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 

@@ -30,7 +30,7 @@ TEST(Spline, IsAskedByDistanceAndEdited) {
     EXPECT_NEAR(line.GetPointAtDistance(50).x, 50, 1e-3);
     EXPECT_EQ(line.GetIntPointAtDistance(-1), (Point{0, 0}));
     EXPECT_EQ(line.GetIntPointAtDistance(999), (Point{200, 0}));
-    EXPECT_EQ(line.GetTangentAtDistance(20), (im::PointD{1, 0}));
+    EXPECT_EQ(line.GetTangentAtDistance(20), (Lark::PointD{1, 0}));
     EXPECT_NEAR(line.GetDistanceAtPoint({130, 10}), 130, 1e-3);
     EXPECT_EQ(line.FindNearestPoint({100, 20}), -1);
     EXPECT_EQ(line.FindNearestSegment({150, 19}), 1);

@@ -1,3 +1,5 @@
+// The row of slots of the earlier scene modes, in which the finds are shown by their pictures.
+
 #include <gtest/gtest.h>
 
 #include "hidden_object_boards/earlier/object_pics.h"

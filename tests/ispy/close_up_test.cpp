@@ -36,7 +36,7 @@ TEST_F(CloseUpTest, ItOpensOverTheBlurredSceneYieldsAnObjectAndHandsItsFlagsBack
     Play(0.6f);
     EXPECT_EQ(ColorAt(520, 350), kBlue);
     EXPECT_NEAR(game.Pixel(50, 50) >> 16, 127, 3);
-    EXPECT_NEAR(game.Pixel(101, 50) >> 16, 127 * 2 / 7, 3);
+    EXPECT_NEAR(game.Pixel(101, 50) >> 16, 127.0 * 2 / 7, 3);
 
     EXPECT_FALSE(Click(420, 350));
     ASSERT_TRUE(Click(520, 350));

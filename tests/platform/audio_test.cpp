@@ -54,6 +54,7 @@ std::vector<int> RenderLeft(Mixer& mixer, size_t count) {
     std::vector<StereoFrame> frames(count);
     mixer.Render(frames);
     std::vector<int> left;
+    left.reserve(count);
     for (const StereoFrame& frame : frames) left.push_back(frame.left);
     return left;
 }

@@ -1,3 +1,5 @@
+// The earlier scene modes, which list the finds in a row of slots, each played to its end with the mouse.
+
 #include <set>
 
 #include "hidden_object_boards/earlier/name_boards.h"

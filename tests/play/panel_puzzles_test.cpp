@@ -16,10 +16,6 @@ using Lark::Point;
 
 constexpr uint32_t kSeeds[] = {1, 2, 3};
 
-void AwaitHint(test::AppDriver& driver, const Lark::Widget& button) {
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return !button.disabled; })) << "the hint button never comes back";
-}
-
 }  // namespace
 
 TEST_F(Play, TJ) {
@@ -60,12 +56,7 @@ void Play::WinCellarMaze() {
     auto& board = Current<MazeBoard>();
     const MazeWalk& walk = board.GetWalk();
     Snap("start");
-    AwaitHint(driver, *board.progressHint);
-    Click(*board.progressHint);
-    EXPECT_TRUE(board.progressHint->disabled);
-    driver.FastForward(5500);
-    Snap("hint");
-    AwaitHint(driver, *board.progressHint);
+    TakeHint(*board.progressHint, 5500);
 
     for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
         // One cell at a time, since the panel covers those further south.
@@ -91,11 +82,7 @@ TEST_F(Play, QvFakels) {
 void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
-    AwaitHint(driver, *board.progressHint);
-    Click(*board.progressHint);
-    driver.FastForward(1500);
-    Snap("hint");
-    AwaitHint(driver, *board.progressHint);
+    TakeHint(*board.progressHint, 1500);
     for (int move = 0; move < 6; ++move) {
         const auto hint = board.GetField().FindHint();
         if (!hint) break;
@@ -118,11 +105,7 @@ TEST_F(Play, QvSwap) {
 void Play::WinOwlCarving() {
     auto& board = Current<QvSwapBoard>();
     Snap("start");
-    AwaitHint(driver, *board.progressHint);
-    Click(*board.progressHint);
-    driver.FastForward(1500);
-    Snap("hint");
-    AwaitHint(driver, *board.progressHint);
+    TakeHint(*board.progressHint, 1500);
     for (int move = 0; move < 12; ++move) {
         const auto hint = board.GetBlocks().FindHint();
         if (!hint) break;
@@ -158,11 +141,7 @@ void Play::WinPrintingPress() {
     auto& board = Current<QvSwapChars>();
     Snap("start");
     driver.Click({512, 354});
-    AwaitHint(driver, *board.progressHint);
-    Click(*board.progressHint);
-    driver.FastForward(1400);
-    Snap("hint");
-    AwaitHint(driver, *board.progressHint);
+    TakeHint(*board.progressHint, 1400);
     for (int move = 0; const auto hint = board.GetType().FindHint(); ++move) {
         const int wrong = board.GetType().CountWrong();
         const Point first = ToPoint(board.GetTiles().GetCenter(hint->first));
@@ -195,11 +174,7 @@ TEST_F(Play, QvJigSaw) {
 void Play::WinPlaybill() {
     auto& board = Current<JigSawIspy>();
     Snap("start");
-    AwaitHint(driver, *board.progressHint);
-    Click(*board.progressHint);
-    driver.FastForward(1300);
-    Snap("hint");
-    AwaitHint(driver, *board.progressHint);
+    TakeHint(*board.progressHint, 1300);
     for (int move = 0; move < 9 && !board.IsAssembled(); ++move) {
         const auto loose = std::ranges::find(board.GetPieces(), false, &JigSaw::Piece::fixed);
         const Point grip = ToPoint(ISpyPiece::From(**loose).GetCenter());
@@ -226,10 +201,10 @@ void Play::WinMagicLantern() {
     constexpr Point kLantern{512, 530};
     const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
     const auto useHint = [&] {
-        AwaitHint(driver, *board.progressHint);
+        AwaitHint(*board.progressHint);
         Click(*board.progressHint);
         EXPECT_TRUE(board.progressHint->disabled);
-        AwaitHint(driver, *board.progressHint);
+        AwaitHint(*board.progressHint);
     };
     const auto step = [&](Point button) {
         driver.Click(button);

@@ -58,6 +58,19 @@ void Play::Click(const Lark::Widget& widget) {
     driver.Click(widget.GetAbsPos() + Lark::Point{widget.width / 2, widget.height / 2});
 }
 
+void Play::AwaitHint(const Lark::Widget& button) {
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !button.disabled; })) << "the hint button never comes back";
+}
+
+void Play::TakeHint(const Lark::Widget& button, int showMs) {
+    AwaitHint(button);
+    Click(button);
+    EXPECT_TRUE(button.disabled) << "the hint button waits while its hint shows";
+    driver.FastForward(showMs);
+    Snap("hint");
+    AwaitHint(button);
+}
+
 void Play::Press(const std::string& textId) {
     const std::string label = app.GetTexts().GetText(textId);
     const Lark::Widget* button = nullptr;

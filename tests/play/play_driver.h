@@ -43,6 +43,11 @@ protected:
     void ReadOn(int quietMs = 2500);
     /// Clicks the middle of a widget.
     void Click(const Lark::Widget& widget);
+    /// Waits until the board's hint button can be pressed.
+    void AwaitHint(const Lark::Widget& button);
+    /// Presses the hint button when it can be, and expects it to wait while the hint shows for `showMs`.
+    /// Snaps the hint as "hint", and waits for the button to come back.
+    void TakeHint(const Lark::Widget& button, int showMs);
     /// Waits for the front-most button that shows the text of that id, and clicks it.
     void Press(const std::string& textId);
     /// Lets the level end, pressing whatever asks to be pressed, and expects it to be completed and left.

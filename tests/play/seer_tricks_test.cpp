@@ -1,3 +1,5 @@
+// The seer's tricks on their own boards, each performed to its end with the mouse.
+
 #include <algorithm>
 #include <set>
 

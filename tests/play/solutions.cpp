@@ -1,3 +1,4 @@
+// The way to win each sample level, by its name, for the levels' own tests and for the whole campaign.
 #include "play/play_driver.h"
 
 const std::map<std::string, Play::Solution>& Play::Solutions() {

@@ -1,3 +1,5 @@
+// The puzzles that run against a clock: won with the mouse, and lost when the time runs out.
+
 #include <algorithm>
 
 #include "base/diag/warning.h"

@@ -1,3 +1,5 @@
+// Texts, colours, mana and the player's profile.
+
 #include <gmock/gmock.h>
 
 #include "base/diag/warning.h"

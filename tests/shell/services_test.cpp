@@ -1,3 +1,5 @@
+// What the application offers the game: shared images, sound volumes, the clipboard and the log.
+
 #include <atomic>
 #include <thread>
 

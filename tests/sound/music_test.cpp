@@ -61,7 +61,7 @@ TEST_F(MusicTest, ModulesStartAtAnOrderAndLoop) {
     const auto heard = mixer.RenderSeconds(0.5);
     EXPECT_NEAR(test::Pitch(heard), kLow, 8);
     player.SetTrackAttribute(1, 0.25);
-    EXPECT_NEAR(test::Peak(Listen()), test::Peak(heard) / 2, test::Peak(heard) / 20);
+    EXPECT_NEAR(test::Peak(Listen()), test::Peak(heard) / 2.0, test::Peak(heard) / 20.0);
     mixer.RenderSeconds(2 * test::kModuleOrderSeconds);
     EXPECT_FALSE(player.IsTrackPlaying(1));
 

@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -19,8 +18,6 @@
 #include "support/temp_folder.h"
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 constexpr int kEventsPerCase = 30;
 constexpr uint32_t kSeedStride = 100'000;
@@ -70,8 +67,7 @@ std::vector<std::string> FilesOf(const LevelRecord& level) {
 
 TEST(Stress, DamagedData) {
     const auto settings = stress::RoundSettings::FromEnvironment(450);
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const stress::RoundClock clock(settings.seconds);
     stress::Watchdog watchdog(300);
 
     test::TempFolder data;
@@ -79,6 +75,7 @@ TEST(Stress, DamagedData) {
     stress::RandomPlayer player(data.Path());
     const std::vector<LevelRecord> levels = player.App().GetLevelFactory().GetLevels();
     std::vector<std::vector<std::string>> files;
+    files.reserve(levels.size());
     for (const LevelRecord& level : levels) files.push_back(FilesOf(level));
     std::vector<std::string> sharedFiles;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
@@ -92,7 +89,7 @@ TEST(Stress, DamagedData) {
     for (int64_t item = 0; item < settings.count; ++item) {
         const LevelRecord& level = levels[item % levels.size()];
         if (!settings.IsMine(item) || !settings.Plays(level.name)) continue;
-        if (settings.seconds > 0 && elapsed() > settings.seconds) break;
+        if (clock.IsUp()) break;
         std::mt19937 random(settings.seed * kSeedStride + item);
         // Mostly one of the level's own files; now and then one that every level reads, from the start.
         const bool shared = random() % kSharedEvery == 0;
@@ -126,7 +123,7 @@ TEST(Stress, DamagedData) {
     }
     std::string extras = "exits=" + std::to_string(exits);
     for (const auto& [kind, count] : kinds) extras += " " + kind + "=" + std::to_string(count);
-    stress::PrintFigures("damaged-data", cases, elapsed(), extras);
+    stress::PrintFigures("damaged-data", cases, clock.Seconds(), extras);
 }
 
 }  // namespace

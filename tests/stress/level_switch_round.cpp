@@ -19,15 +19,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// Resident memory may grow by so much after the first round, which fills the caches.
 constexpr double kGrowthAllowed = 0.05;
 
 TEST(Stress, LevelSwitches) {
     const auto settings = stress::RoundSettings::FromEnvironment(90);
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const stress::RoundClock clock(settings.seconds);
     stress::Watchdog watchdog(300);
     std::mt19937 random(settings.seed);
 
@@ -42,7 +39,7 @@ TEST(Stress, LevelSwitches) {
     std::set<std::string> seen;
     std::string level = levels.front().name;
     for (; switches < settings.count; ++switches) {
-        if (settings.seconds > 0 && elapsed() > settings.seconds) break;
+        if (clock.IsUp()) break;
         watchdog.Beat(level);
         SCOPED_TRACE(level);
         app.GotoLevel(level);
@@ -75,7 +72,7 @@ TEST(Stress, LevelSwitches) {
             firstRound = switches + 1;
         }
         if ((switches + 1) % levels.size() == 0) {
-            std::printf("STRESS memory after %lld switches: %lld KiB\n", static_cast<long long>(switches + 1),
+            std::printf("STRESS memory after %lld switches: %lld KiB\n", static_cast<long long>(switches) + 1,
                         static_cast<long long>(stress::ResidentKib()));
         }
     }
@@ -91,7 +88,7 @@ TEST(Stress, LevelSwitches) {
     }
 #endif
     stress::PrintFigures(
-        "level-switches", switches, elapsed(),
+        "level-switches", switches, clock.Seconds(),
         "taken=" + std::to_string(taken) + " dropped=" + std::to_string(dropped) +
             " first_round=" + std::to_string(firstRound) +
             " first_round_kib=" + std::to_string(firstRoundKib) + " end_kib=" + std::to_string(endKib) +

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
-
 #include "game/level_factory.h"
 #include "stress/random_player.h"
 #include "stress/round_settings.h"
@@ -12,15 +10,12 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 /// Each level has a seed of its own, so that a fault comes back when only its level is played.
 constexpr uint32_t kSeedStride = 1000;
 
 TEST(Stress, RandomInput) {
     const auto settings = stress::RoundSettings::FromEnvironment(2000);
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const stress::RoundClock clock(settings.seconds);
     stress::Watchdog watchdog(300);
     stress::RandomPlayer player(test::BinaryDir() + "/game");
 
@@ -29,7 +24,7 @@ TEST(Stress, RandomInput) {
     int played = 0;
     for (size_t index = 0; index < levels.size(); ++index) {
         if (!settings.IsMine(static_cast<int64_t>(index)) || !settings.Plays(levels[index].name)) continue;
-        if (settings.seconds > 0 && elapsed() > settings.seconds) break;
+        if (clock.IsUp()) break;
         const std::string& level = levels[index].name;
         SCOPED_TRACE(level);
         watchdog.Beat(level);
@@ -45,7 +40,7 @@ TEST(Stress, RandomInput) {
         ++played;
     }
     stress::PrintFigures(
-        "random-input", player.posted, elapsed(),
+        "random-input", player.posted, clock.Seconds(),
         "levels=" + std::to_string(played) + " relaunches=" + std::to_string(player.relaunches));
 }
 

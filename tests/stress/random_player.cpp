@@ -253,11 +253,10 @@ void RandomPlayer::Describe() {
         widgets += std::string(" ") + typeid(*widget).name() + (widget->visible ? "" : "(hidden)");
     }
     const BaseBoard* board = App().GetCurrentBoard();
-    std::fprintf(
-        stderr, "STRESS stuck in %s: paused=%d locked=%d focus=%s widgets:%s\n", level.c_str(),
-        board && board->IsPaused(), App().IsInputLocked(),
-        App().GetWidgetManager()->focusWidget ? typeid(*App().GetWidgetManager()->focusWidget).name() : "-",
-        widgets.c_str());
+    const Lark::Widget* focus = App().GetWidgetManager()->focusWidget;
+    std::fprintf(stderr, "STRESS stuck in %s: paused=%d locked=%d focus=%s widgets:%s\n", level.c_str(),
+                 board && board->IsPaused(), App().IsInputLocked(), focus ? typeid(*focus).name() : "-",
+                 widgets.c_str());
     if (const char* folder = std::getenv("TALLIS_FRAMES"))
         driver.SavePng(std::string(folder) + "/stuck-" + level + ".png");
 }

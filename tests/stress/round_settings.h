@@ -7,6 +7,7 @@
 // skips the cases before that one.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <string>
 
@@ -29,6 +30,21 @@ struct RoundSettings {
     static RoundSettings FromEnvironment(int64_t defaultCount);
     [[nodiscard]] bool IsMine(int64_t item) const { return item >= from && item % shareCount == shareIndex; }
     [[nodiscard]] bool Plays(const std::string& name) const { return level.empty() || level == name; }
+};
+
+/// The wall-clock time since a round began, held against the seconds that it was given.
+class RoundClock {
+public:
+    /// 0 gives the round all the time it needs.
+    explicit RoundClock(double allowedSeconds) : allowed(allowedSeconds) {}
+    [[nodiscard]] double Seconds() const {
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+    [[nodiscard]] bool IsUp() const { return allowed > 0 && Seconds() > allowed; }
+
+private:
+    std::chrono::steady_clock::time_point start = std::chrono::steady_clock::now();
+    double allowed;
 };
 
 /// Counts the failed assertions of the whole program, which are the round's faults.

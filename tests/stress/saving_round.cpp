@@ -22,7 +22,6 @@
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
 namespace fs = std::filesystem;
 
 /// An unprivileged user, for a folder that even the administrator must not be able to write.
@@ -142,8 +141,7 @@ int CountLeftovers(const std::string& home) {
 
 TEST(Stress, Saving) {
     const auto settings = stress::RoundSettings::FromEnvironment(20);
-    const Clock::time_point start = Clock::now();
-    const auto elapsed = [&] { return std::chrono::duration<double>(Clock::now() - start).count(); };
+    const stress::RoundClock clock(settings.seconds);
     stress::Watchdog watchdog(300);
     std::mt19937 random(settings.seed);
     test::TempFolder home;
@@ -152,7 +150,7 @@ TEST(Stress, Saving) {
     ASSERT_EQ(last.score, 0) << "a new player's game does not start";
     int kills = 0, saves = 0, restricted = 0;
     for (int64_t round = 0; round < settings.count; ++round) {
-        if (settings.seconds > 0 && elapsed() > settings.seconds) break;
+        if (clock.IsUp()) break;
         watchdog.Beat("kill " + std::to_string(round));
         int channel[2];
         ASSERT_EQ(pipe(channel), 0);
@@ -199,7 +197,7 @@ TEST(Stress, Saving) {
             ++restricted;
         }
     }
-    stress::PrintFigures("saving", kills, elapsed(),
+    stress::PrintFigures("saving", kills, clock.Seconds(),
                          "saves=" + std::to_string(saves) +
                              " full_or_read_only=" + std::to_string(restricted) +
                              " leftover_tmp=" + std::to_string(CountLeftovers(home.Path())));

@@ -64,8 +64,8 @@ int KeyOf(char16_t character) {
 
 }  // namespace
 
-AppDriver::AppDriver(std::string folder)
-    : gameFolder(folder.empty() ? home.Path() : std::move(folder)),
+AppDriver::AppDriver(const std::string& folder)
+    : gameFolder(folder.empty() ? home.Path() : folder),
       formerWorkingFolder(platform::WorkingFolder()),
       audioTick(Ticks()) {
     setenv("XDG_DATA_HOME", home.Path().c_str(), 1);

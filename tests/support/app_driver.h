@@ -41,7 +41,7 @@ public:
     using Button = platform::MouseButton;
 
     /// The application runs in `gameFolder`, or else in `home`.
-    explicit AppDriver(std::string gameFolder = {});
+    explicit AppDriver(const std::string& gameFolder = {});
     ~AppDriver();
 
     /// Makes the application, after ending a previous one, and leaves it for the test to set up.
@@ -66,7 +66,7 @@ public:
     /// the program again. Whoever holds the old one holds the new one. `meanwhile` runs while none runs.
     template <class App>
     App& Relaunch(App& running, const std::function<void()>& meanwhile = {}) {
-        if (app.get() != &running || typeid(*app) != typeid(App))
+        if (app.get() != &running || typeid(running) != typeid(App))
             throw std::logic_error("not the running one");
         Stop();
         running.~App();

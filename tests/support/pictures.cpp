@@ -57,7 +57,7 @@ uint32_t PixelAt(Lark::MemoryImage& image, int x, int y) {
 std::string SavePicture(Lark::MemoryImage& image, std::string_view name) {
     const std::string folder = BinaryDir() + "/pictures/";
     std::filesystem::create_directories(folder);
-    const std::string path = folder + std::string(name) + ".png";
+    std::string path = folder + std::string(name) + ".png";
     EXPECT_TRUE(ImageLib::WritePNGImage(path, {image.width, image.height, PixelsOf(image)})) << path;
     return path;
 }

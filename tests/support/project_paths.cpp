@@ -10,10 +10,6 @@ std::string BinaryDir() {
     return BINARY_DIR;
 }
 
-std::string DataDir() {
-    return DATA_DIR;
-}
-
 std::string Python() {
     return PYTHON;
 }

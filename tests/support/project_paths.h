@@ -9,8 +9,6 @@ namespace test {
 std::string SourceDir();
 /// The build folder that this test program came from.
 std::string BinaryDir();
-/// The folder of the data that the build makes.
-std::string DataDir();
 /// The Python interpreter that has Pillow and cairo.
 std::string Python();
 

@@ -13,6 +13,7 @@ bool mesaWasLoaded = false;
 }  // namespace
 
 /// Mesa's driver is unloaded before the leak check, which can then neither find nor name what it kept.
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the leak checker's runtime calls it by this name.
 extern "C" int __lsan_is_turned_off() {
     return mesaWasLoaded ? 1 : 0;
 }

@@ -77,7 +77,3 @@ std::optional<std::string> PakReadWholeFile(std::string_view path) {
     pak_format::CopyScrambling(record->data, bytes.data());
     return bytes;
 }
-
-bool PakFileExists(std::string_view path) {
-    return GetPakInterface().FindRecord(path) != nullptr || platform::FileExists(path);
-}

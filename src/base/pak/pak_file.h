@@ -38,4 +38,3 @@ char* PakGetString(std::span<char> buffer, PakFileHandle& file);
 bool PakAtEof(PakFileHandle& file);
 
 std::optional<std::string> PakReadWholeFile(std::string_view path);
-bool PakFileExists(std::string_view path);

@@ -1,3 +1,4 @@
+// The cursor on a document's elements: moving among them, and reading and writing their attributes.
 #include <tinyxml.h>
 
 #include <map>

@@ -23,3 +23,12 @@ private:
     std::unique_ptr<ParticlesAutoStopWrapper> effect;
     Lark::Point effectPlace;  ///< From the button's centre.
 };
+
+/// The button that the element describes, with that id, added to the children of `parent`, which hears it.
+template <class Parent>
+std::unique_ptr<IFaceButton> AddIFaceButton(Parent& parent, const SimpleXmlNode& element, int id) {
+    auto button = std::make_unique<IFaceButton>(element, &parent);
+    button->id = id;
+    parent.AddWidget(button.get());
+    return button;
+}

@@ -57,13 +57,6 @@ void LevelMap::LayRoad(const SimpleXmlNode& road) {
     if (next != stops.end()) nextToPlay = &*next;
 }
 
-std::optional<Lark::Point> LevelMap::FindOpenStop(std::string_view level) const {
-    for (const Stop& stop : stops) {
-        if (stop.open && stop.level->name == level) return stop.center;
-    }
-    return {};
-}
-
 void LevelMap::Hover(const Stop* stop) {
     if (stop == hovered) return;
     hovered = stop;

@@ -2,7 +2,6 @@
 // captioned with its name and type.
 #pragma once
 
-#include <optional>
 #include <vector>
 
 #include "game/screens/menu_screen.h"
@@ -12,9 +11,6 @@ struct LevelRecord;
 class LevelMap : public MenuScreen {
 public:
     explicit LevelMap(BaseApp& app);
-
-    /// Where the level's stop is on the screen; nothing when it is not open.
-    [[nodiscard]] std::optional<Lark::Point> FindOpenStop(std::string_view level) const;
 
     void OnMouseMove(int atX, int atY) override;
     void OnMouseLeave() override;

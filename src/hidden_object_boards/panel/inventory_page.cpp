@@ -38,14 +38,8 @@ void QvInventory::Load(const SimpleXml& document) {
     visibleCount = std::clamp(items.GetInt("count"), 0, kMostVisibleCells);
     cellBackground = GameServices::Instance().LoadImageForDisplay(items.GetString("bkg"));
 
-    const auto addButton = [&](const char* element, int id) {
-        auto button = std::make_unique<IFaceButton>(node.GetChild(element), this);
-        button->id = id;
-        AddWidget(button.get());
-        return button;
-    };
-    scrollLeft = addButton("ScrollLeft", kScrollLeftId);
-    scrollRight = addButton("ScrollRight", kScrollRightId);
+    scrollLeft = AddIFaceButton(*this, node.GetChild("ScrollLeft"), kScrollLeftId);
+    scrollRight = AddIFaceButton(*this, node.GetChild("ScrollRight"), kScrollRightId);
     hoverSound = node.GetString("sound_hover", "buttonhover");
     pickUpSound = node.GetString("sound_get_object", "buttonclick");
     putBackSound = node.GetString("sound_release_object", "buttonclick");

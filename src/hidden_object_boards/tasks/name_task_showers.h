@@ -11,8 +11,6 @@ class QvTaskShower : public QvTaskShowerBase {
 public:
     QvTaskShower(QvIspyInterface& controller, Listener& listener);
 
-    [[nodiscard]] const std::string& GetCellText(int cell) const { return labels[cell].text; }
-
 protected:
     struct Label {
         std::string text;

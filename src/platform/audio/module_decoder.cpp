@@ -1,3 +1,4 @@
+// Tracked modules, rendered by libopenmpt.
 #include <libopenmpt/libopenmpt.h>
 
 #include <algorithm>

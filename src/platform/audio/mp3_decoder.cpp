@@ -1,3 +1,4 @@
+// MP3 files, decoded by mpg123.
 #include <mpg123.h>
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Ogg Vorbis files, decoded by Tremor.
 #include <tremor/ivorbisfile.h>
 
 #include <utility>

@@ -1,3 +1,4 @@
+// Wave files, read by SDL and turned into 16-bit samples in one or two channels.
 #include <SDL.h>
 
 #include <algorithm>

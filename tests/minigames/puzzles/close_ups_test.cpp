@@ -1,3 +1,5 @@
+// The puzzles that open as close-ups over a scene: the sliding cars and the wires.
+
 #include "base/diag/warning.h"
 #include "ispy/scene_fixture.h"
 #include "ispy/sublocations/sub_location_factory.h"

@@ -38,14 +38,8 @@ void QvTrickPanel::Load(const SimpleXml& interfaceDocument) {
         textRect = {kDefaultMargin, kDefaultMargin, width - 2 * kDefaultMargin, height - 2 * kDefaultMargin};
     style = {game.GetFont(box.GetString("font")), XmlReadColor(box, "color")};
 
-    const auto addButton = [&](const char* element, ButtonId id) {
-        auto button = std::make_unique<IFaceButton>(node.GetChild(element), this);
-        button->id = id;
-        AddWidget(button.get());
-        return button;
-    };
-    scrollUp = addButton("ScrollUp", kScrollUp);
-    scrollDown = addButton("ScrollDown", kScrollDown);
+    scrollUp = AddIFaceButton(*this, node.GetChild("ScrollUp"), kScrollUp);
+    scrollDown = AddIFaceButton(*this, node.GetChild("ScrollDown"), kScrollDown);
     if (const SimpleXmlNode element = node.GetChild("Effect")) effect.emplace(element);
     SetText("");
 }
