@@ -1,5 +1,5 @@
 // A player who does anything at any moment: presses every button, drags, types, switches away from the
-// window, opens the menu, restarts and leaves in the middle of whatever moves.
+// window or closes it, opens the menu, restarts and leaves in the middle of whatever moves.
 #pragma once
 
 #include <cstdint>
@@ -45,6 +45,7 @@ private:
     void Act();
     void PressMenuButton();
     void PressSomeButton(const Lark::WidgetContainer& container);
+    void SwitchWindow();
     Lark::Point Anywhere();
 
     test::AppDriver driver;
