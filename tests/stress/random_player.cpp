@@ -116,9 +116,14 @@ void RandomPlayer::Play(const std::string& name, int64_t events, uint32_t seed) 
     level = name;
     App().GotoLevel(level);
     driver.Advance(100);
+    constexpr int64_t kEventsPerHeartbeat = 1000;
     int64_t awayFor = 0;
     const int64_t start = posted;
-    while (posted - start < events) {
+    for (int64_t beaten = start; posted - start < events;) {
+        if (heartbeat && posted - beaten >= kEventsPerHeartbeat) {
+            beaten = posted;
+            heartbeat();
+        }
         if (App().GetCurrentLevelName() != level && ++awayFor > static_cast<int64_t>(random() % 64)) {
             awayFor = 0;
             App().GotoLevel(level);

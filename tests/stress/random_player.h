@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     /// when the level cannot be left that way.
     bool LeaveByMenu();
 
+    /// Called now and then while a level is played, to tell that the player is not stuck.
+    std::function<void()> heartbeat;
     /// The game was quit and started again this often.
     int relaunches = 0;
     /// Input events given so far.
