@@ -63,8 +63,9 @@ TrafficJam::TrafficJam(const SimpleXmlNode& parking)
 
 Point TrafficJam::MiddleOf(Point cell) const {
     // A car of a damaged file may stand any number of cells away.
-    const auto along = [this](int start, int cells) {
-        return Lark::Trunc(start + static_cast<double>(cells) * cellSize + cellSize / 2);
+    const int half = cellSize / 2;
+    const auto along = [this, half](int start, int cells) {
+        return Lark::Trunc(start + static_cast<double>(cells) * cellSize + half);
     };
     return {along(origin.x, cell.x), along(origin.y, cell.y)};
 }
