@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pwd.h>
+#include <signal.h>
 #include <strings.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -9,6 +10,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
+#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
@@ -38,6 +41,27 @@ bool MakeFoldersWithMode(std::string_view path, mode_t mode) {
         mkdir(folder.c_str(), mode);
     }
     return FolderExists(path);
+}
+
+/// The copies that processes which no longer run left of `target` while they replaced it: a game killed while
+/// it saves would otherwise leave one more each time. Those of a process that still runs may be in use.
+void RemoveAbandonedCopies(const std::string& target) {
+    const fs::path located(target);
+    const std::string prefix = located.filename().string() + '.';
+    std::error_code error;
+    for (fs::directory_iterator entry(located.parent_path().empty() ? "." : located.parent_path(), error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        int writer = 0;
+        unsigned serial = 0;
+        char end = 0;
+        const std::string rest = name.substr(prefix.size());
+        if (std::sscanf(rest.c_str(), "%d-%u.tm%c", &writer, &serial, &end) != 3 || end != 'p') continue;
+        if (writer > 0 && writer != ProcessId() && kill(writer, 0) != 0 && errno == ESRCH) {
+            unlink(entry->path().c_str());
+        }
+    }
 }
 
 std::string UserDataFolder() {
@@ -112,7 +136,10 @@ bool ReplaceFile(std::string_view path, std::string_view bytes) {
     if (!file) return false;
     const bool written =
         WriteAll(file.get(), bytes) && fsync(fileno(file.get())) == 0 && std::fclose(file.release()) == 0;
-    if (written && std::rename(temporary.c_str(), target.c_str()) == 0) return true;
+    if (written && std::rename(temporary.c_str(), target.c_str()) == 0) {
+        RemoveAbandonedCopies(target);
+        return true;
+    }
     unlink(temporary.c_str());
     return false;
 }

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <csignal>
@@ -62,6 +64,22 @@ TEST_F(Files, AreReplacedWholeOrNotAtAll) {
     EXPECT_FALSE(replaced);
     EXPECT_EQ(folder.Read("Save.xml"), "new");
     EXPECT_THAT(*ListFolder(""), ElementsAre(Field(&FileInfo::name, "Save.xml")));
+}
+
+TEST_F(Files, LeftHalfWrittenByAProcessThatEndedAreClearedWhenReplacedAgain) {
+    const pid_t ended = fork();
+    if (ended == 0) _exit(0);
+    waitpid(ended, nullptr, 0);
+    const std::string abandoned = "Save.xml." + std::to_string(ended) + "-3.tmp";
+    const std::string inUse = "Save.xml." + std::to_string(getppid()) + "-0.tmp";
+    const std::string another = "Other.xml." + std::to_string(ended) + "-0.tmp";
+    for (const std::string& name :
+         {std::string("Save.xml"), abandoned, inUse, another, std::string("Save.xml.notes.tmp")})
+        folder.Write(name, "half");
+    EXPECT_TRUE(ReplaceFile("save.xml", "new"));
+    EXPECT_THAT(*ListFolder(""),
+                ElementsAre(Field(&FileInfo::name, another), Field(&FileInfo::name, "Save.xml"),
+                            Field(&FileInfo::name, inUse), Field(&FileInfo::name, "Save.xml.notes.tmp")));
 }
 
 TEST_F(Files, BehindALinkSurviveTheRemovalOfATree) {

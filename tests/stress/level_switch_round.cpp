@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <random>
@@ -23,6 +25,10 @@ namespace {
 constexpr double kGrowthAllowed = 0.05;
 
 TEST(Stress, LevelSwitches) {
+    // Boards built ahead are allocated on another thread, from another of the C library's pools, which keeps
+    // pages that they freed as it likes; with one pool for all threads what stays resident is what the game
+    // holds.
+    mallopt(M_ARENA_MAX, 1);
     const auto settings = stress::RoundSettings::FromEnvironment(90);
     const stress::RoundClock clock(settings.seconds);
     stress::Watchdog watchdog(300);
@@ -35,9 +41,27 @@ TEST(Stress, LevelSwitches) {
     const LevelFactory& factory = app.GetLevelFactory();
     const std::vector<LevelRecord>& levels = factory.GetLevels();
 
+    // Resident memory in a state to which the round can come back: the main menu, after a level that has no
+    // level after it, so that nothing is built ahead. What the allocator keeps for later use is handed back
+    // first, since that is no growth.
+    const auto last = std::ranges::find_if(levels, [&](const LevelRecord& record) {
+        return !factory.FindLevel(factory.GetSuccessor(record.name));
+    });
+    const auto settledKib = [&] {
+        if (last != levels.end()) {
+            app.GotoLevel(last->name);
+            driver.Advance(50);
+        }
+        app.GotoMainMenu();
+        driver.Advance(200);
+        malloc_trim(0);
+        return stress::ResidentKib();
+    };
+
     int64_t switches = 0, taken = 0, dropped = 0, firstRound = 0, firstRoundKib = 0;
     std::set<std::string> seen;
     std::string level = levels.front().name;
+    seen.insert(level);
     for (; switches < settings.count; ++switches) {
         if (clock.IsUp()) break;
         watchdog.Beat(level);
@@ -59,16 +83,23 @@ TEST(Stress, LevelSwitches) {
             driver.Advance(random() % 100);
         }
         // Mostly on to the level that is being built, so that it is taken; now and then elsewhere, so that
-        // it is thrown away.
+        // it is thrown away. Elsewhere is a level not yet seen while there is one, so that the first round
+        // ends early and the growth after it is measured over most of the switches.
         const std::string successor = factory.GetSuccessor(level);
         const bool onward = !successor.empty() && factory.FindLevel(successor) && random() % 4;
-        const std::string next = onward ? successor : levels[random() % levels.size()].name;
+        std::vector<std::string> unseen;
+        for (const LevelRecord& record : levels) {
+            if (!seen.contains(record.name)) unseen.push_back(record.name);
+        }
+        const std::string next = onward           ? successor
+                                 : unseen.empty() ? levels[random() % levels.size()].name
+                                                  : unseen[random() % unseen.size()];
         (next == app.GetPreloader().GetLevelName() ? taken : dropped) += app.GetPreloader().HasBegun();
         level = next;
         // The first round ends when every level has been played once.
         seen.insert(level);
         if (!firstRoundKib && seen.size() == levels.size()) {
-            firstRoundKib = stress::ResidentKib();
+            firstRoundKib = settledKib();
             firstRound = switches + 1;
         }
         if ((switches + 1) % levels.size() == 0) {
@@ -76,9 +107,7 @@ TEST(Stress, LevelSwitches) {
                         static_cast<long long>(stress::ResidentKib()));
         }
     }
-    app.GotoMainMenu();
-    driver.Advance(200);
-    const int64_t endKib = stress::ResidentKib();
+    const int64_t endKib = settledKib();
     const double growth = firstRoundKib ? static_cast<double>(endKib - firstRoundKib) / firstRoundKib : 0;
 #ifndef LARK_SANITIZED
     // A sanitizer's allocator holds freed memory back, and only the plain build can tell.

@@ -28,6 +28,9 @@ TEST(Stress, RandomInput) {
         const std::string& level = levels[index].name;
         SCOPED_TRACE(level);
         watchdog.Beat(level);
+        player.heartbeat = [&] {
+            watchdog.Beat(level + " after " + std::to_string(player.posted) + " events");
+        };
         try {
             player.Play(level, perLevel, settings.seed * kSeedStride + index);
             player.Calm();

@@ -1,5 +1,6 @@
 #include "stress/random_player.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +11,11 @@
 #include "boards/dialogs/game_menu_board.h"
 #include "support/plain_board.h"
 #include "ui/widgets/button_widget.h"
+#include "ui/widgets/checkbox.h"
+#include "ui/widgets/edit_widget.h"
+#include "ui/widgets/list_widget.h"
+#include "ui/widgets/scrollbar_widget.h"
+#include "ui/widgets/slider.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace stress {
@@ -43,11 +49,21 @@ constexpr std::array<int, 20> kKeys{platform::kKeyReturn,
                                     int{'1'},
                                     platform::kKeyPad0};
 
-void CollectButtons(const Lark::WidgetContainer& container, std::vector<const Lark::Widget*>& buttons) {
+/// What a player drags rather than clicks.
+bool IsDragged(const Lark::Widget& widget) {
+    return dynamic_cast<const Lark::Slider*>(&widget) || dynamic_cast<const Lark::ScrollbarWidget*>(&widget);
+}
+
+/// Every control that shows and takes the mouse: buttons, boxes to tick, sliders, lists and text fields.
+void CollectControls(const Lark::WidgetContainer& container, std::vector<const Lark::Widget*>& controls) {
     for (const Lark::Widget* child : container.children) {
         if (!child->visible || child->disabled) continue;
-        if (dynamic_cast<const Lark::ButtonWidget*>(child)) buttons.push_back(child);
-        CollectButtons(*child, buttons);
+        if (dynamic_cast<const Lark::ButtonWidget*>(child) || dynamic_cast<const Lark::Checkbox*>(child) ||
+            dynamic_cast<const Lark::ListWidget*>(child) || dynamic_cast<const Lark::EditWidget*>(child) ||
+            IsDragged(*child)) {
+            controls.push_back(child);
+        }
+        CollectControls(*child, controls);
     }
 }
 
@@ -100,9 +116,14 @@ void RandomPlayer::Play(const std::string& name, int64_t events, uint32_t seed) 
     level = name;
     App().GotoLevel(level);
     driver.Advance(100);
+    constexpr int64_t kEventsPerHeartbeat = 1000;
     int64_t awayFor = 0;
     const int64_t start = posted;
-    while (posted - start < events) {
+    for (int64_t beaten = start; posted - start < events;) {
+        if (heartbeat && posted - beaten >= kEventsPerHeartbeat) {
+            beaten = posted;
+            heartbeat();
+        }
         if (App().GetCurrentLevelName() != level && ++awayFor > static_cast<int64_t>(random() % 64)) {
             awayFor = 0;
             App().GotoLevel(level);
@@ -188,6 +209,7 @@ void RandomPlayer::Act() {
             Step();
             break;
         case 16: driver.FastForward(random() % 1000); break;
+        case 17: SwitchWindow(); break;
         default: Step(); break;
     }
 }
@@ -200,13 +222,50 @@ void RandomPlayer::PressMenuButton() {
 }
 
 void RandomPlayer::PressSomeButton(const Lark::WidgetContainer& container) {
-    std::vector<const Lark::Widget*> buttons;
-    CollectButtons(container, buttons);
-    if (buttons.empty()) return;
-    const Lark::Point at = test::MiddleOf(*buttons[random() % buttons.size()]);
+    std::vector<const Lark::Widget*> controls;
+    CollectControls(container, controls);
+    if (controls.empty()) return;
+    const Lark::Widget& control = *controls[random() % controls.size()];
+    const auto inside = [&] {
+        const Lark::Point corner = control.GetAbsPos();
+        return corner + Lark::Point{static_cast<int>(random() % std::max(1, control.width)),
+                                    static_cast<int>(random() % std::max(1, control.height))};
+    };
+    // A slider is grabbed somewhere and pulled, a list is clicked on one of its lines.
+    const bool dragged = IsDragged(control);
+    const Lark::Point at =
+        dragged || dynamic_cast<const Lark::ListWidget*>(&control) ? inside() : test::MiddleOf(control);
+    const Lark::Point to = dragged ? inside() : at;
     Post({.type = EventType::MouseMove, .x = at.x, .y = at.y});
     Post({.type = EventType::MouseDown, .x = at.x, .y = at.y});
-    Post({.type = EventType::MouseUp, .x = at.x, .y = at.y});
+    if (dragged) Post({.type = EventType::MouseMove, .x = to.x, .y = to.y});
+    Post({.type = EventType::MouseUp, .x = to.x, .y = to.y});
+}
+
+/// The player leaves the window for a while, changes its mode, or, rarely, closes it.
+void RandomPlayer::SwitchWindow() {
+    constexpr int kCloseOneIn = 50;
+    switch (random() % 4) {
+        case 0:
+        case 1:
+            Post({.type = EventType::Sized, .state = platform::WindowState::Minimised});
+            Post({.type = EventType::Activation, .gained = false});
+            Step();
+            Post({.type = EventType::Sized, .state = platform::WindowState::Normal});
+            Post({.type = EventType::Activation, .gained = true});
+            break;
+        case 2:
+            // Alt with Return asks for the other screen mode.
+            Post({.type = EventType::KeyDown, .key = platform::kKeyReturn, .system = true});
+            Post({.type = EventType::KeyUp, .key = platform::kKeyReturn, .system = true});
+            break;
+        default:
+            if (random() % kCloseOneIn == 0) {
+                random() % 2 ? Post({.type = EventType::Close})
+                             : Post({.type = EventType::KeyDown, .key = platform::kKeyF4, .system = true});
+            }
+            break;
+    }
 }
 
 void RandomPlayer::Calm() {
@@ -215,6 +274,7 @@ void RandomPlayer::Calm() {
         driver.Send({.type = EventType::MouseUp, .x = at.x, .y = at.y, .button = button});
     }
     for (const int code : kKeys) driver.Send({.type = EventType::KeyUp, .key = code});
+    driver.Send({.type = EventType::Sized, .state = platform::WindowState::Normal});
     driver.Send({.type = EventType::Activation, .gained = true});
     // What the player holds goes back to the satchel.
     driver.Click(at, MouseButton::Right);

@@ -1,8 +1,9 @@
 // A player who does anything at any moment: presses every button, drags, types, switches away from the
-// window, opens the menu, restarts and leaves in the middle of whatever moves.
+// window or closes it, opens the menu, restarts and leaves in the middle of whatever moves.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <string>
 
@@ -32,6 +33,8 @@ public:
     /// when the level cannot be left that way.
     bool LeaveByMenu();
 
+    /// Called now and then while a level is played, to tell that the player is not stuck.
+    std::function<void()> heartbeat;
     /// The game was quit and started again this often.
     int relaunches = 0;
     /// Input events given so far.
@@ -45,6 +48,7 @@ private:
     void Act();
     void PressMenuButton();
     void PressSomeButton(const Lark::WidgetContainer& container);
+    void SwitchWindow();
     Lark::Point Anywhere();
 
     test::AppDriver driver;

@@ -9,18 +9,18 @@ Inventory::Inventory(Interface& controller) : controller(controller) {
 }
 
 void Inventory::AddPresentItems() {
-    stocking = true;
-    for (Object* object : controller.level->GetObjects()) {
-        const InventoryItemInfo* item = object->inventoryItem.get();
-        if (!item) continue;
-        if (item->present) object->SetVisible(false);
-        if (item->show) {
-            InsertItem(object);
-        } else if (item->present) {
-            AddItem(object);
+    Stock([this] {
+        for (Object* object : controller.level->GetObjects()) {
+            const InventoryItemInfo* item = object->inventoryItem.get();
+            if (!item) continue;
+            if (item->present) object->SetVisible(false);
+            if (item->show) {
+                InsertItem(object);
+            } else if (item->present) {
+                AddItem(object);
+            }
         }
-    }
-    stocking = false;
+    });
 }
 
 }  // namespace ispy

@@ -16,6 +16,14 @@ public:
 
     /// Takes in the items with which the level starts.
     void AddPresentItems();
+    /// Runs `adding` as the level is built, which may be while another level is played, so that none of
+    /// the items that it adds is introduced to the player.
+    template <class Adding>
+    void Stock(const Adding& adding) {
+        stocking = true;
+        adding();
+        stocking = false;
+    }
 
     virtual void AddItem(Object* /*object*/) {}
     virtual void InsertItem(Object* object) { AddItem(object); }
@@ -33,7 +41,7 @@ public:
 
 protected:
     Interface& controller;
-    bool stocking = false;  ///< True while `AddPresentItems` runs.
+    bool stocking = false;  ///< True while `AddPresentItems` or `Stock` runs.
 };
 
 }  // namespace ispy

@@ -110,6 +110,27 @@ TEST_F(PuzzleCloseUpTest, TheLastLampDecidesAndAFailedPuzzleStartsAgain) {
     }
 }
 
+/// Cells wider than the screen, and cars and a park far beyond it, as a damaged file may hold them.
+const char* const kFarParkings[] = {
+    R"(<Parking position="0 0" size="3" w="2147483647" exit_y="0">
+           <Car x="90" y="0" length="2" path="red" target="1"/><Car x="1" y="1" path="green"/></Parking>)",
+    R"(<Parking x="-1073741823" y="-2147483648" size="3" w="300" exit_y="0" exit="red" exit_dx="-2147483648">
+           <Car x="2147483647" y="-2147483648" angle="3" length="100" path="green"/>
+           <Car x="1" y="0" length="2" path="red" target="1"/></Parking>)"};
+
+TEST_F(PuzzleCloseUpTest, CarsAndCellsOfAnyMeasureKeepTheParkWithinReach) {
+    for (const char* config : kFarParkings) {
+        Open("TrafficJam", config);
+        Run(1.1f);
+        Press({50, 50});
+        DropAt({250, 290});
+        Run(3);
+        level->FindSubLocation("box")->Skip();
+        Run(3);
+        EXPECT_FALSE(IsOpen());
+    }
+}
+
 TEST_F(PuzzleCloseUpTest, SkippingCompletesEvenABrokenPuzzleAndClosingRunsNothing) {
     const Lark::WarningCapture warnings;
     for (const char* type : {"TrafficJam", "Level5Sirene"}) {

@@ -49,4 +49,24 @@ TEST_F(SceneBoards, AMapWithoutPartsIsDraggedAndStillTakesClicks) {
     EXPECT_EQ(board->GetState(), QvMap28Board::State::Shrinking);
 }
 
+TEST_F(SceneBoards, AMapBuiltWhileAnotherBoardIsPlayedLeavesThatBoardAlone) {
+    game.AddPicture("thing", 50, 50);
+    game.folder.Write("level.xml", R"(<Layer name="thing" path="thing" x="600" y="300"/>)");
+    game.folder.Write("level_meta.xml", R"(
+        <Inventory/><Part x="0" y="0"><Object name="thing"/></Part>
+        <Object name="thing"><Inventory><Task name="thing"/></Inventory></Object><Task name="thing"/>)");
+    game.folder.Write("help.xml", R"(
+        <Help><Sequence name="first_inventory"><Frames><Frame w="300" h="100" text="TIP"/></Frames></Sequence>
+        </Help>)");
+    const auto played =
+        LoadPanelBoard<QvMap28Board>(game, {.configPath = "level.xml", .storyPath = "help.xml"});
+    game.currentScreen = played.get();
+    played->OnStartDialogFinished();
+    ASSERT_FALSE(played->IsStoryOrTutorialShowing());
+
+    const auto next = LoadPanelBoard<QvMap28Board>(game, {.configPath = "level.xml"});
+    EXPECT_FALSE(played->IsStoryOrTutorialShowing());
+    EXPECT_TRUE(played->HasTutorial("first_inventory", true)) << "the tip counts as seen";
+}
+
 }  // namespace

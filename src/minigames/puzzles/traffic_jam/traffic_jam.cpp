@@ -17,6 +17,8 @@ using Lark::Point;
 namespace {
 
 constexpr int kMostCellsASide = 100;
+/// Wider than any screen, and small enough that a whole row of cells stays within reach of the sums.
+constexpr int kMostCellPixels = 1 << 16;
 constexpr graphic::TimeWindow kExitDrive{0, 1};
 
 int ReadSize(const SimpleXmlNode& parking) {
@@ -43,7 +45,7 @@ void TrafficJamCar::SetAnchor(Point point) {
 
 TrafficJam::TrafficJam(const SimpleXmlNode& parking)
     : origin(ReadXmlPoint(parking)),
-      cellSize(std::max(1, parking.GetInt("w") / std::max(1, ReadSize(parking)))),
+      cellSize(std::clamp(parking.GetInt("w") / std::max(1, ReadSize(parking)), 1, kMostCellPixels)),
       exitCell(ReadXmlPoint(parking, "exit_x", "exit_y")),
       park(ReadSize(parking), exitCell),
       background(GameServices::Instance().LoadImageForDisplay(parking.GetString("path"))),
@@ -60,7 +62,12 @@ TrafficJam::TrafficJam(const SimpleXmlNode& parking)
 }
 
 Point TrafficJam::MiddleOf(Point cell) const {
-    return origin + cell * cellSize + Point{cellSize / 2, cellSize / 2};
+    // A car of a damaged file may stand any number of cells away.
+    const int half = cellSize / 2;
+    const auto along = [this, half](int start, int cells) {
+        return Lark::Trunc(start + static_cast<double>(cells) * cellSize + half);
+    };
+    return {along(origin.x, cell.x), along(origin.y, cell.y)};
 }
 
 Point TrafficJam::GetCloseUpPosition() const {
@@ -127,8 +134,8 @@ bool TrafficJam::IsSolved() const {
 void TrafficJam::Draw(Lark::Graphics* g) const {
     g->DrawImage(background.get(), 0, 0);
     if (exitPicture) {
-        g->DrawImage(exitPicture.get(), exitShift + origin.x - exitPicture->width,
-                     MiddleOf(exitCell).y - exitPicture->height / 2);
+        const int left = Lark::Trunc(static_cast<double>(exitShift) + origin.x - exitPicture->width);
+        g->DrawImage(exitPicture.get(), left, MiddleOf(exitCell).y - exitPicture->height / 2);
     }
     DrawGraphicList(cars, g);
 }

@@ -64,7 +64,7 @@ void QvMap28Board::ReadParts(const SimpleXml& document) {
     }
     if (parts.empty()) return;
     inventory->Clear();
-    GoToPart(0);
+    inventory->Stock([this] { GoToPart(0); });
 }
 
 void QvMap28Board::OnAddedToManager(Lark::WidgetManager* manager) {
