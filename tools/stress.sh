@@ -85,10 +85,10 @@ run() {
         }' "$logs/$round-$preset"-*.log || { failed=1; echo "          the logs are in $logs"; }
 }
 
-for spec in ${rounds//,/ }; do
-    round=${spec%%:*}
+for asked in ${rounds//,/ }; do
+    round=${asked%%:*}
     size=${count:-}
-    [[ $spec == *:* ]] && size=${spec#*:}
+    [[ $asked == *:* ]] && size=${asked#*:}
     case $round in
         input) run input RandomInput asan "$jobs" "${size:-9000}" ;;
         damage) run damage DamagedData asan "$jobs" "${size:-450}" ;;

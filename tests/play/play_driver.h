@@ -8,12 +8,14 @@
 //     }
 #pragma once
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
 #include <string>
 
+#include "base/diag/warning.h"
 #include "boards/base_board.h"
 #include "game/tallis2_app.h"
 #include "support/app_driver.h"
@@ -31,6 +33,16 @@ protected:
         Open(name);
         ReadOn();
         return Current<Board>();
+    }
+    /// Enters the level, wins it with `win`, one of the ways to win below, and leaves it, all without a
+    /// warning.
+    template <class Board>
+    void PlayWithoutWarnings(const std::string& name, const std::function<void()>& win) {
+        const Lark::WarningCapture warnings;
+        Enter<Board>(name);
+        win();
+        EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+        LeaveWon();
     }
     /// The board of the level that is being played.
     template <class Board>

@@ -22,8 +22,6 @@
 
 namespace {
 
-using testing::IsEmpty;
-
 void ClickLayers(test::AppDriver& driver, const QvPanelBoard& board, const std::vector<std::string>& layers) {
     for (const std::string& layer : layers) {
         driver.Click(PlaceOf(board, layer));
@@ -53,11 +51,7 @@ void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board,
 }  // namespace
 
 TEST_F(Play, QvMap28) {
-    const Lark::WarningCapture warnings;
-    Enter<QvMap28Board>("ESTATE_MAP");
-    WinEstateMap();
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
+    PlayWithoutWarnings<QvMap28Board>("ESTATE_MAP", [this] { WinEstateMap(); });
 }
 
 void Play::WinEstateMap() {
@@ -83,11 +77,7 @@ void Play::WinEstateMap() {
 }
 
 TEST_F(Play, QvFindDiff) {
-    const Lark::WarningCapture warnings;
-    Enter<QvFDBoard>("GALLERY_PAINTINGS");
-    WinGalleryPaintings();
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
+    PlayWithoutWarnings<QvFDBoard>("GALLERY_PAINTINGS", [this] { WinGalleryPaintings(); });
 }
 
 void Play::WinGalleryPaintings() {
@@ -193,11 +183,7 @@ TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
 }
 
 TEST_F(Play, QvSeek) {
-    const Lark::WarningCapture warnings;
-    Enter<QvSeek>("STUDY_ALBUM");
-    WinStudyAlbum();
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
+    PlayWithoutWarnings<QvSeek>("STUDY_ALBUM", [this] { WinStudyAlbum(); });
 }
 
 void Play::WinStudyAlbum() {
@@ -216,11 +202,7 @@ void Play::WinStudyAlbum() {
 }
 
 TEST_F(Play, QvSeekImages) {
-    const Lark::WarningCapture warnings;
-    Enter<QvSeekImages>("STUDY_BESTIARY");
-    WinStudyBestiary();
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
+    PlayWithoutWarnings<QvSeekImages>("STUDY_BESTIARY", [this] { WinStudyBestiary(); });
 }
 
 void Play::WinStudyBestiary() {
@@ -247,11 +229,7 @@ void Play::WinStudyBestiary() {
 }
 
 TEST_F(Play, QvSeekTexts) {
-    const Lark::WarningCapture warnings;
-    Enter<QvSeekTexts>("STUDY_LETTER");
-    WinStudyLetter();
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
+    PlayWithoutWarnings<QvSeekTexts>("STUDY_LETTER", [this] { WinStudyLetter(); });
 }
 
 void Play::WinStudyLetter() {
@@ -283,11 +261,7 @@ void Play::WinStudyLetter() {
 }
 
 TEST_F(Play, QvAuction) {
-    const Lark::WarningCapture warnings;
-    Enter<QvAuction>("TOWN_AUCTION");
-    WinTownAuction();
-    EXPECT_THAT(warnings.Lines(), IsEmpty());
-    LeaveWon();
+    PlayWithoutWarnings<QvAuction>("TOWN_AUCTION", [this] { WinTownAuction(); });
 }
 
 void Play::WinTownAuction() {
