@@ -1,8 +1,10 @@
 #include "hidden_object_boards/controller/interface_variants.h"
 
 #include <algorithm>
+#include <array>
 #include <ranges>
 #include <utility>
+#include <vector>
 
 #include "base/xml/simple_xml.h"
 #include "boards/base_board.h"
@@ -13,6 +15,15 @@ namespace {
 constexpr uint32_t kAlphaBits = 0xFF000000;
 /// For so many seconds the two of a pair go on sparkling.
 constexpr float kPairSparkleTime = 0.8f;
+
+/// The parts of `whole` above, below, left and right of `hole`; some may be empty.
+std::array<Lark::Rect, 4> BandsAround(const Lark::Rect& hole, const Lark::Rect& whole) {
+    const auto [left, top, width, height] = hole;
+    return {{{whole.x, whole.y, whole.width, top - whole.y},
+             {whole.x, top + height, whole.width, whole.Bottom() - top - height},
+             {whole.x, top, left - whole.x, height},
+             {left + width, top, whole.Right() - left - width, height}}};
+}
 
 std::unique_ptr<ispy::HighlightEffect> StartSelectionHighlight(ispy::Object& object) {
     auto highlight = std::make_unique<ispy::HighlightEffect>(&object);
@@ -48,13 +59,10 @@ void QvInterfaceSpot::DrawScene(Lark::Graphics* g) {
     g->SetColor(ispy::GetImagePixel(spotlight.image.get(), 0, 0));
     if (!BaseBoard::IsCurrentInPlay()) return g->FillRect(screen);
 
-    const auto [left, top, width, height] = spotlight.GetRectAt(game.GetCursorPosition());
+    const Lark::Rect lit = spotlight.GetRectAt(game.GetCursorPosition());
     g->SetTintImages(false);
-    g->DrawImage(spotlight.image.get(), left, top);
-    for (const Lark::Rect& band : {Lark::Rect{0, 0, screen.width, top},
-                                   {0, top + height, screen.width, screen.height - top - height},
-                                   {0, top, left, height},
-                                   {left + width, top, screen.width - left - width, height}}) {
+    g->DrawImage(spotlight.image.get(), lit.x, lit.y);
+    for (const Lark::Rect& band : BandsAround(lit, screen)) {
         if (!band.IsEmpty()) g->FillRect(band);
     }
 }
@@ -65,11 +73,7 @@ void QvInterfaceMagicGlass::LoadFindEffect(const SimpleXml& meta) {
     QvIspyInterface::LoadFindEffect(meta);
     const SimpleXmlNode node = meta.GetRoot("MagicGlass");
     magnified = game.LoadImageForDisplay(node.GetString("image"));
-    if (magnified) {
-        lensPicture = std::make_unique<Lark::MemoryImage>();
-        lensPicture->SetBits(magnified->GetBits(), magnified->width, magnified->height);
-        lensPicture->SetAlphaMode(true, true);
-    }
+    if (magnified) magnified->SetAlphaMode(true, true);
     mask.Load(node.GetChild("Mask"), "image");
     glass.Load(node.GetChild("Glass"), "image");
     for (const SimpleXmlNode& particles : node.GetChild("Effects").Children("Particles"))
@@ -77,22 +81,26 @@ void QvInterfaceMagicGlass::LoadFindEffect(const SimpleXml& meta) {
 }
 
 void QvInterfaceMagicGlass::MoveLens(const Lark::Rect& to) {
-    if (!lensPicture || to == lensRect) return;
-    const int stride = lensPicture->width;
-    const auto forEachPixel = [&](const Lark::Rect& rect, const auto& visit) {
-        const Lark::Rect inside = rect.Intersection({0, 0, stride, lensPicture->height});
-        for (int y = inside.y; y < inside.y + inside.height; ++y) {
-            for (int x = inside.x; x < inside.x + inside.width; ++x) visit(x, y, y * stride + x);
-        }
-    };
+    const Lark::Rect inside = magnified ? to.Intersection(magnified->GetRect()) : Lark::Rect{};
+    if (inside == lensRect) return;
+    lensRect = inside;
+    if (inside.IsEmpty()) return lensPicture.reset();
+
+    // Only the lens is made anew: the rest of the picture keeps what its blits have learnt of it.
+    std::vector<uint32_t> pixels(static_cast<size_t>(inside.width) * inside.height);
     const uint32_t* plain = magnified->GetBits();
-    uint32_t* shown = lensPicture->GetBits();
-    forEachPixel(std::exchange(lensRect, to), [&](int, int, int at) { shown[at] = plain[at]; });
-    const uint32_t* shape = mask.image ? mask.image->GetBits() : nullptr;
-    forEachPixel(to, [&](int x, int y, int at) {
-        shown[at] = (plain[at] & ~kAlphaBits) | (shape[(y - to.y) * to.width + x - to.x] & kAlphaBits);
-    });
-    lensPicture->MarkBitsChanged();
+    const uint32_t* shape = mask.image->GetBits();
+    for (int y = 0; y < inside.height; ++y) {
+        for (int x = 0; x < inside.width; ++x) {
+            const Lark::Point at{inside.x + x, inside.y + y};
+            pixels[static_cast<size_t>(y) * inside.width + x] =
+                (plain[at.y * magnified->width + at.x] & ~kAlphaBits) |
+                (shape[(at.y - to.y) * to.width + at.x - to.x] & kAlphaBits);
+        }
+    }
+    lensPicture = std::make_unique<Lark::MemoryImage>();
+    lensPicture->SetBits(pixels.data(), inside.width, inside.height);
+    lensPicture->SetAlphaMode(true, true);
 }
 
 void QvInterfaceMagicGlass::DrawScene(Lark::Graphics* g) {
@@ -100,7 +108,14 @@ void QvInterfaceMagicGlass::DrawScene(Lark::Graphics* g) {
     const Lark::Point at = game.GetCursorPosition();
     MoveLens(spotActive ? mask.GetRectAt(at) : Lark::Rect{});
     QvIspyInterface::DrawScene(g);
-    g->DrawImage(lensPicture.get(), 0, 0);
+    if (magnified && lensRect.IsEmpty()) {
+        g->DrawImage(magnified.get(), 0, 0);
+    } else if (magnified) {
+        for (const Lark::Rect& band : BandsAround(lensRect, magnified->GetRect())) {
+            if (!band.IsEmpty()) g->DrawImage(magnified.get(), band.x, band.y, band);
+        }
+        g->DrawImage(lensPicture.get(), lensRect.x, lensRect.y);
+    }
     if (!spotActive) return;
     g->DrawImage(glass.image.get(), glass.GetRectAt(at).x, glass.GetRectAt(at).y);
     Lark::Graphics atPointer(*g);

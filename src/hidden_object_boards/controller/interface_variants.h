@@ -41,7 +41,8 @@ private:
     void MoveLens(const Lark::Rect& to);
 
     std::unique_ptr<Lark::MemoryImage> magnified;
-    std::unique_ptr<Lark::MemoryImage> lensPicture;  ///< `magnified`, with the mask's alpha in `lensRect`.
+    /// The part of `magnified` in `lensRect`, with the mask's alpha; null without a lens.
+    std::unique_ptr<Lark::MemoryImage> lensPicture;
     Lark::Rect lensRect;
     HeldPicture mask;
     HeldPicture glass;
