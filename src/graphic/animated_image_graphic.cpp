@@ -81,7 +81,7 @@ AnimatedImageGraphic::BlendFrames AnimatedImageGraphic::GetBlendFrames() const {
 }
 
 void AnimatedImageGraphic::Draw(Lark::Graphics* g) {
-    if (frames.empty()) return;
+    if (frames.empty() || IsClear()) return;
     const BlendFrames blend = GetBlendFrames();
     if (blendMode != FrameBlend::CrossFade && blendMode != FrameBlend::Triple) {
         DrawFrame(g, blend.current, 1, -0.5f);
@@ -93,8 +93,9 @@ void AnimatedImageGraphic::Draw(Lark::Graphics* g) {
 }
 
 void AnimatedImageGraphic::DrawFrame(Lark::Graphics* g, int index, float opacity, float nudge) const {
-    const TintScope tint(
-        g, {color.red, color.green, color.blue, Lark::Trunc(static_cast<float>(color.alpha) * opacity)});
+    const int alpha = Lark::Trunc(static_cast<float>(color.alpha) * opacity);
+    if (alpha <= 0) return;
+    const TintScope tint(g, {color.red, color.green, color.blue, alpha});
     if (IsTransformed()) {
         g->DrawImageTransformedSubpixel(frames[index].get(), BuildTransform(), nudge, nudge);
     } else {
@@ -137,7 +138,7 @@ Lark::Image* AnimatedImageGraphicEx::GetCurrentFrameImage() const {
 }
 
 void AnimatedImageGraphicEx::Draw(Lark::Graphics* g) {
-    if (frames.empty() || cells.empty()) return;
+    if (frames.empty() || cells.empty() || IsClear()) return;
     const TintScope tint(g, color);
     const Cell& cell = cells[updatedFrameIndex];
     const Lark::PointF anchor = ToPointF(cell.registration) + ToPointF(CenterOf(bounds));

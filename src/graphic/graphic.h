@@ -64,6 +64,8 @@ public:
 
     virtual void SetColor(const Lark::Color& newColor) { color = newColor; }
     virtual void SetAlpha(int alpha) { color.alpha = alpha; }
+    /// Nothing of it shows, so drawing it may be left out.
+    [[nodiscard]] bool IsClear() const { return color.alpha <= 0; }
 
     // ---- For the graphics that are animations or texts
 

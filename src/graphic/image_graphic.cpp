@@ -12,6 +12,7 @@
 namespace graphic {
 
 void SharedImageGraphic::Draw(Lark::Graphics* g) {
+    if (IsClear()) return;
     const TintScope tint(g, color);
     DrawImage(g, image.get(), color);
 }
@@ -31,6 +32,7 @@ ImageGraphic::ImageGraphic(const std::string& path)
     : SharedImageGraphic(GameServices::Instance().LoadImageForDisplay(path)) {}
 
 void ScaledWhenNeededImageGraphic::Draw(Lark::Graphics* g) {
+    if (IsClear()) return;
     const TintScope tint(g, color);
     if (!IsScaled()) {
         DrawImageAt(g, image.get(), GetDrawPosition());

@@ -44,6 +44,7 @@ void NonScaledText::SetText(const std::string& newText) {
 }
 
 void NonScaledText::Draw(Lark::Graphics* g) {
+    if (IsClear()) return;
     g->SetFont(font);
     g->SetColor(color);
     g->DrawJustifiedText(text, Lark::Trunc(GetCenterWithOffset().x),
@@ -80,6 +81,7 @@ void ScaledImageText::Render() {
 }
 
 void ScaledImageText::Draw(Lark::Graphics* g) {
+    if (IsClear()) return;
     const TintScope tint(g, {255, 255, 255, color.alpha});
     if (!IsTransformed()) {
         DrawImageAt(g, GetImage(), GetDrawPosition());
@@ -118,6 +120,7 @@ void ScaledMultilineImageText::Render() {
 }
 
 void ScaledMultilineImageText::Draw(Lark::Graphics* g) {
+    if (IsClear()) return;
     if (IsTransformed()) {
         const TintScope tint(g, tintAtDraw ? color : Lark::Color(255, 255, 255, color.alpha));
         g->DrawImageTransformedSubpixel(GetImage(), BuildTransform());
