@@ -58,6 +58,22 @@ void FetchCorners(const TexelView& source, const Rect& sourceRect, Track x, Trac
     }
 }
 
+/// The same for an unturned, unscaled picture, whose samples read two rows of texels, one column further
+/// on each time.
+template <class Lookup>
+LARK_PIXEL_LOOP void FetchRows(const TexelView& source, const Rect& sourceRect, Track x, Track y, int count,
+                               Lookup texel, Corners& __restrict corners) {
+    const ptrdiff_t upper = source.Offset(sourceRect.x + static_cast<int>(x.start >> 16),
+                                          sourceRect.y + static_cast<int>(y.start >> 16));
+    const ptrdiff_t lower = upper + source.width;
+    for (int i = 0; i < count; ++i) {
+        corners[0][i] = texel(upper + i);
+        corners[1][i] = texel(upper + i + 1);
+        corners[2][i] = texel(lower + i);
+        corners[3][i] = texel(lower + i + 1);
+    }
+}
+
 LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Track y, uint32_t shareScale,
                                   SampleRun& __restrict run) {
     auto positionX = static_cast<uint32_t>(x.start);
@@ -81,13 +97,18 @@ LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Tr
 void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, uint32_t shareScale,
             SampleRun& run) {
     Corners corners;
+    const auto fetch = [&](auto texel) {
+        if (x.step == kOne && y.step == 0) {
+            FetchRows(source, sourceRect, x, y, run.count, texel, corners);
+        } else {
+            FetchCorners(source, sourceRect, x, y, run.count, texel, corners);
+        }
+    };
     const uint32_t* words = source.words;
     if (const uint8_t* indices = source.indices) {
-        FetchCorners(
-            source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[indices[at]]; }, corners);
+        fetch([=](ptrdiff_t at) { return words[indices[at]]; });
     } else {
-        FetchCorners(
-            source, sourceRect, x, y, run.count, [=](ptrdiff_t at) { return words[at]; }, corners);
+        fetch([=](ptrdiff_t at) { return words[at]; });
     }
     WeighCorners(corners, x, y, shareScale, run);
 }
