@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/text.h"
+#include "display/imagelib/image_lib.h"
 #include "support/fake_game.h"
 #include "support/widget_stage.h"
 
@@ -29,7 +30,8 @@ protected:
     ~SceneBoard() override { stage.manager.RemoveWidget(board.get()); }
 
     /// Each layer is a square; they lie in a row from (0, 0), 50 pixels apart.
-    std::unique_ptr<QvISpyBoard> Build(std::initializer_list<std::string> layers, const std::string& meta) {
+    std::unique_ptr<QvISpyBoard> Build(std::initializer_list<std::string> layers, const std::string& meta,
+                                       const std::string& type = "QvISpy") {
         std::string file;
         int left = -50;
         for (const std::string& name : layers)
@@ -38,12 +40,12 @@ protected:
         game.folder.Write("room_meta.xml",
                           meta + R"(<Task name="endless"/><Dependency task="endless" priority="-1"/>)");
         auto built = std::make_unique<QvISpyBoard>(game, "");
-        built->LoadScene("QvISpy", game.folder.Write("room.xml", file),
-                         game.folder.Write("panel.xml", kPanel));
+        built->LoadScene(type, game.folder.Write("room.xml", file), game.folder.Write("panel.xml", kPanel));
         return built;
     }
-    void Show(std::initializer_list<std::string> layers, const std::string& meta) {
-        board = Build(layers, meta);
+    void Show(std::initializer_list<std::string> layers, const std::string& meta,
+              const std::string& type = "QvISpy") {
+        board = Build(layers, meta, type);
         game.currentScreen = board.get();
         stage.Add(*board, game.GetScreenRect());
     }
@@ -143,6 +145,35 @@ TEST_F(SceneBoard, TheSkipButtonComesBackAfterADialog) {
         EXPECT_EQ(board->skipButton->visible, !dialog);
         EXPECT_EQ(board->skipButton->x, 500);
     }
+}
+
+TEST_F(SceneBoard, TheMagicGlassShowsTheMistAsOneBlitWithTheMasksAlphaWouldWherever) {
+    // A half-clear red mist 200 by 40; a mask 60 by 80 as clear as the mist above and wholly clear below.
+    const auto write = [&](const char* name, int width, int height, auto pixel) {
+        ImageLib::Image picture{width, height, {}};
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) picture.pixels.push_back(pixel(y));
+        }
+        const std::string path = game.folder.Write(std::string(name) + ".png", "");
+        EXPECT_TRUE(ImageLib::WritePNGImage(path, picture));
+        return path;
+    };
+    const std::string mist = write("mist", 200, 40, [](int) { return 0x80FF0000u; });
+    const std::string mask = write("mask", 60, 80, [](int y) { return y < 40 ? 0x80FFFFFFu : 0x00FFFFFFu; });
+    Show({"thing"}, "<MagicGlass image=\"" + mist + "\"><Mask image=\"" + mask + "\"/></MagicGlass>",
+         "QvISpyMagicGlass");
+    const auto frameAt = [&](Lark::Point pointer) {
+        game.SetCursorPosition(pointer);
+        return stage.DrawAll();
+    };
+    const std::vector<uint32_t> unmasked = frameAt({300, 200});
+    ASSERT_NE(unmasked[20 * stage.screen.width + 130] & 0xFFFFFF, 0u);
+
+    // The mask's upper half, on the mist or partly beside it: nothing is missed or drawn twice.
+    for (const Lark::Point pointer : {Lark::Point{10, 40}, {190, 60}, {100, 79}, {130, 40}})
+        EXPECT_EQ(frameAt(pointer), unmasked) << pointer.x << "," << pointer.y;
+    // Then the clear lower half over the same part of the mist.
+    EXPECT_EQ(frameAt({130, 0})[20 * stage.screen.width + 130] & 0xFFFFFF, 0u);
 }
 
 }  // namespace

@@ -81,9 +81,10 @@ void QvInterfaceMagicGlass::LoadFindEffect(const SimpleXml& meta) {
 }
 
 void QvInterfaceMagicGlass::MoveLens(const Lark::Rect& to) {
-    const Lark::Rect inside = magnified ? to.Intersection(magnified->GetRect()) : Lark::Rect{};
-    if (inside == lensRect) return;
-    lensRect = inside;
+    // The same part of the picture may be under another part of a mask larger than the picture.
+    if (!magnified || to == maskRect) return;
+    maskRect = to;
+    const Lark::Rect inside = lensRect = to.Intersection(magnified->GetRect());
     if (inside.IsEmpty()) return lensPicture.reset();
 
     // Only the lens is made anew: the rest of the picture keeps what its blits have learnt of it.

@@ -43,7 +43,8 @@ private:
     std::unique_ptr<Lark::MemoryImage> magnified;
     /// The part of `magnified` in `lensRect`, with the mask's alpha; null without a lens.
     std::unique_ptr<Lark::MemoryImage> lensPicture;
-    Lark::Rect lensRect;
+    Lark::Rect lensRect;  ///< Where the mask lies over the picture.
+    Lark::Rect maskRect;  ///< Where the mask lies.
     HeldPicture mask;
     HeldPicture glass;
     TParticlesWrapperVector lensParticles;
