@@ -81,7 +81,7 @@ AnimatedImageGraphic::BlendFrames AnimatedImageGraphic::GetBlendFrames() const {
 }
 
 void AnimatedImageGraphic::Draw(Lark::Graphics* g) {
-    if (frames.empty() || IsClear()) return;
+    if (frames.empty()) return;
     const BlendFrames blend = GetBlendFrames();
     if (blendMode != FrameBlend::CrossFade && blendMode != FrameBlend::Triple) {
         DrawFrame(g, blend.current, 1, -0.5f);
@@ -94,8 +94,8 @@ void AnimatedImageGraphic::Draw(Lark::Graphics* g) {
 
 void AnimatedImageGraphic::DrawFrame(Lark::Graphics* g, int index, float opacity, float nudge) const {
     const int alpha = Lark::Trunc(static_cast<float>(color.alpha) * opacity);
-    if (alpha <= 0) return;
     const TintScope tint(g, {color.red, color.green, color.blue, alpha});
+    if (alpha <= 0) return;  // The context is left as a drawing would leave it.
     if (IsTransformed()) {
         g->DrawImageTransformedSubpixel(frames[index].get(), BuildTransform(), nudge, nudge);
     } else {
@@ -138,8 +138,9 @@ Lark::Image* AnimatedImageGraphicEx::GetCurrentFrameImage() const {
 }
 
 void AnimatedImageGraphicEx::Draw(Lark::Graphics* g) {
-    if (frames.empty() || cells.empty() || IsClear()) return;
+    if (frames.empty() || cells.empty()) return;
     const TintScope tint(g, color);
+    if (IsClear()) return;
     const Cell& cell = cells[updatedFrameIndex];
     const Lark::PointF anchor = ToPointF(cell.registration) + ToPointF(CenterOf(bounds));
     if (IsTransformed()) {

@@ -12,8 +12,9 @@
 namespace graphic {
 
 void SharedImageGraphic::Draw(Lark::Graphics* g) {
-    if (IsClear()) return;
+    // The context is left as a drawing would leave it, also when there is nothing to see.
     const TintScope tint(g, color);
+    if (IsClear()) return;
     DrawImage(g, image.get(), color);
 }
 
@@ -32,8 +33,8 @@ ImageGraphic::ImageGraphic(const std::string& path)
     : SharedImageGraphic(GameServices::Instance().LoadImageForDisplay(path)) {}
 
 void ScaledWhenNeededImageGraphic::Draw(Lark::Graphics* g) {
-    if (IsClear()) return;
     const TintScope tint(g, color);
+    if (IsClear()) return;
     if (!IsScaled()) {
         DrawImageAt(g, image.get(), GetDrawPosition());
         return;

@@ -44,7 +44,6 @@ void NonScaledText::SetText(const std::string& newText) {
 }
 
 void NonScaledText::Draw(Lark::Graphics* g) {
-    if (IsClear()) return;
     g->SetFont(font);
     g->SetColor(color);
     g->DrawJustifiedText(text, Lark::Trunc(GetCenterWithOffset().x),
@@ -81,8 +80,8 @@ void ScaledImageText::Render() {
 }
 
 void ScaledImageText::Draw(Lark::Graphics* g) {
-    if (IsClear()) return;
     const TintScope tint(g, {255, 255, 255, color.alpha});
+    if (IsClear()) return;
     if (!IsTransformed()) {
         DrawImageAt(g, GetImage(), GetDrawPosition());
         return;
@@ -120,9 +119,9 @@ void ScaledMultilineImageText::Render() {
 }
 
 void ScaledMultilineImageText::Draw(Lark::Graphics* g) {
-    if (IsClear()) return;
     if (IsTransformed()) {
         const TintScope tint(g, tintAtDraw ? color : Lark::Color(255, 255, 255, color.alpha));
+        if (IsClear()) return;
         g->DrawImageTransformedSubpixel(GetImage(), BuildTransform());
         return;
     }
