@@ -154,7 +154,7 @@ TEST_F(SceneBoard, TheMagicGlassShowsTheMistAsOneBlitWithTheMasksAlphaWouldWhere
         for (int y = 0; y < height; ++y) {
             for (int x = 0; x < width; ++x) picture.pixels.push_back(pixel(y));
         }
-        const std::string path = game.folder.Write(std::string(name) + ".png", "");
+        std::string path = game.folder.Write(std::string(name) + ".png", "");
         EXPECT_TRUE(ImageLib::WritePNGImage(path, picture));
         return path;
     };
