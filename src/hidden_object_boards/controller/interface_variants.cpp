@@ -109,9 +109,8 @@ void QvInterfaceMagicGlass::DrawScene(Lark::Graphics* g) {
     const Lark::Point at = game.GetCursorPosition();
     MoveLens(spotActive ? mask.GetRectAt(at) : Lark::Rect{});
     QvIspyInterface::DrawScene(g);
-    if (magnified && lensRect.IsEmpty()) {
-        g->DrawImage(magnified.get(), 0, 0);
-    } else if (magnified) {
+    if (magnified) {
+        // Without a lens the bands cover the whole picture.
         for (const Lark::Rect& band : BandsAround(lensRect, magnified->GetRect())) {
             if (!band.IsEmpty()) g->DrawImage(magnified.get(), band.x, band.y, band);
         }
