@@ -104,6 +104,17 @@ TEST_F(Play, QvSwap) {
 
 void Play::WinOwlCarving() {
     auto& board = Current<QvSwapBoard>();
+    AssembleOwlCarving();
+    const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};
+    for (const int stone : {0, 1, 3, 2, 3, 0, 1, 2}) driver.Click(stones[stone]);
+    driver.FastForward(600);
+    Snap("stones");
+    EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
+    driver.Click(stones[3]);
+}
+
+void Play::AssembleOwlCarving() {
+    auto& board = Current<QvSwapBoard>();
     Snap("start");
     TakeHint(*board.progressHint, 1500);
     for (int move = 0; move < 12; ++move) {
@@ -119,13 +130,22 @@ void Play::WinOwlCarving() {
     driver.FastForward(1000);
     Snap("help");
     ReadOn();
+}
 
+// A quick hand clicks on before the game has drawn the last stone lit; the order stays complete.
+TEST_F(Play, QvSwapTakesTheLastStoneOfTheOrderAtOnce) {
+    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+    AssembleOwlCarving();
     const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};
-    for (const int stone : {0, 1, 3, 2, 3, 0, 1, 2}) driver.Click(stones[stone]);
-    driver.FastForward(600);
-    Snap("stones");
-    EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
-    driver.Click(stones[3]);
+    for (const int stone : {0, 1, 2}) driver.Click(stones[stone]);
+    for (const Point at : {stones[3], stones[0]}) {
+        driver.desktop.Post({.type = platform::EventType::MouseDown, .x = at.x, .y = at.y});
+        driver.desktop.Post({.type = platform::EventType::MouseUp, .x = at.x, .y = at.y});
+    }
+    driver.Advance(100);
+    Snap("lit");
+    EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Lit);
+    LeaveWon();
 }
 
 TEST_F(Play, QvSwapChars) {

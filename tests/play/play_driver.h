@@ -94,6 +94,8 @@ protected:
     void WinCellarMaze();
     void WinTorches();
     void WinOwlCarving();
+    /// Swaps the blocks home and reads the help on the stones.
+    void AssembleOwlCarving();
     void WinPrintingPress();
     void WinPlaybill();
     void WinMagicLantern();

@@ -115,6 +115,8 @@ void QvSwapBoard::ClickStone(size_t stone) {
             if (clickOrder.GetCount() <= kStoneSounds) {
                 game.PlaySound("block_lit" + std::to_string(clickOrder.GetCount()));
             }
+            // At once, so that a click that follows within the same frame finds the order complete.
+            if (clickOrder.GetCount() == std::ssize(stones)) EnterStage(Stage::Lit);
             break;
         case ClickOrder::Verdict::WrongAtStart:
             light.Update(kFlashSeconds);
@@ -171,9 +173,7 @@ void QvSwapBoard::UpdateGame(float seconds) {
         case Stage::Swapping: UpdateMoves(seconds); break;
         case Stage::Assembled:
         case Stage::Lit: UpdateGlow(seconds); break;
-        case Stage::Ordering:
-            if (clickOrder.GetCount() == std::ssize(stones)) EnterStage(Stage::Lit);
-            break;
+        case Stage::Ordering: break;
         case Stage::Final:
             if (sceneLevel->flags.Evaluate("finished")) goalReached = true;
             break;
