@@ -38,6 +38,8 @@ public:
 
     void SkipAppearance() { time = style.appearTime; }
 
+    [[nodiscard]] const std::string& GetText() const { return text; }
+
     void Update() override;
     void Draw(Lark::Graphics* g) override;
     /// Without an owner, a click ends the typing.

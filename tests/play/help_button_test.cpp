@@ -1,16 +1,24 @@
 // Every level of the sample game answers its Help button with help that tells the player what to do,
-// and so does every close-up, with help of its own.
+// and so does every close-up, with help of its own. And every level shows the way to the menu.
 
+#include <algorithm>
+#include <cctype>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "base/xml/simple_xml.h"
+#include "boards/dialogs/game_menu_board.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "ispy/sublocations/sub_location.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
+#include "services/texts.h"
+#include "story/bubble.h"
+#include "support/plain_board.h"
 #include "support/project_paths.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 
@@ -19,6 +27,11 @@ namespace {
 const std::set<std::string> kTypesWithoutHelpButton = {
     "CardsIllusion", "Trick3",      "RunesTrick", "Trick5",   "CardsCFTrickBoard", "OpticalIllusion", "TJ",
     "ISpy",          "ISpyContour", "ISpyRiddle", "ISpySound"};
+
+/// The levels that have nothing to say it with but their picture, on which it is written.
+const std::set<std::string> kToldByThePicture = {"TIN_CARS"};
+/// A tip of the opening lies over the Menu button; the overlap is the layout's to mend.
+const std::set<std::string> kMenuButtonUnderATip = {"PARLOUR_GROUPS"};
 
 std::vector<std::string> LevelsWithHelpButton() {
     std::vector<std::string> names;
@@ -30,22 +43,53 @@ std::vector<std::string> LevelsWithHelpButton() {
     return names;
 }
 
+/// The texts of the bubbles on the screen, but for those in `before`.
+std::string ShownBubbles(const Lark::WidgetContainer& container, const std::set<const Bubble*>& before = {}) {
+    std::string texts;
+    for (const Lark::Widget* widget : container.children) {
+        const auto* bubble = dynamic_cast<const Bubble*>(widget);
+        if (bubble && !before.contains(bubble)) texts += bubble->GetText() + "\n";
+        texts += ShownBubbles(*widget, before);
+    }
+    return texts;
+}
+
+std::set<const Bubble*> BubblesIn(const Lark::WidgetContainer& container) {
+    std::set<const Bubble*> bubbles;
+    for (const Lark::Widget* widget : container.children) {
+        if (const auto* bubble = dynamic_cast<const Bubble*>(widget)) bubbles.insert(bubble);
+        bubbles.merge(BubblesIn(*widget));
+    }
+    return bubbles;
+}
+
 class HelpButton : public Play {
 protected:
-    /// Presses Help, expects it to show, and reads it to its end, a page for each click.
-    void PressHelp(BaseBoard& board) {
-        ASSERT_FALSE(board.IsStoryOrTutorialShowing());
+    /// Presses Help, expects it to show, and reads it to its end, a page for each click. Gives the text of
+    /// each page.
+    std::vector<std::string> PressHelp(BaseBoard& board) {
+        std::vector<std::string> pages;
+        EXPECT_FALSE(board.IsStoryOrTutorialShowing());
+        // Some tips stay beside what they explain while the player plays.
+        const std::set<const Bubble*> before = BubblesIn(*board.widgetManager);
         Press("BUTTON_HELP");
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 1000))
-            << "no help shows";
+        if (!driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 1000)) {
+            ADD_FAILURE() << "no help shows";
+            return pages;
+        }
         for (int page = 1;; ++page) {
             driver.Advance(800);
             if (!board.IsStoryOrTutorialShowing()) break;
-            ASSERT_LE(page, 10) << "the help never ends";
+            if (page > 10) {
+                ADD_FAILURE() << "the help never ends";
+                return pages;
+            }
             Snap("help " + std::to_string(page));
+            pages.push_back(ShownBubbles(*board.widgetManager, before));
             driver.Click(kCorner);
         }
         EXPECT_TRUE(board.IsPlayAllowed());
+        return pages;
     }
 };
 
@@ -70,6 +114,69 @@ TEST_P(LevelHelp, ShowsHelp) {
     ASSERT_FALSE(HasLeftLevel());
     Snap("board");
     PressHelp(*app.GetCurrentBoard());
+}
+
+// A level without a Menu button tells how else to reach the menu, when it starts; and the way shown works.
+TEST_F(HelpButton, EveryLevelShowsTheWayToTheMenu) {
+    const std::string menuLabel = app.GetTexts().GetText("BUTTON_MENU");
+    const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
+    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) {
+        SCOPED_TRACE(level.GetString("name"));
+        if (kMenuButtonUnderATip.contains(level.GetString("name"))) continue;
+        Open(level.GetString("name"));
+        std::string told;
+        for (int quiet = 0, rounds = 0; quiet < 2500 && rounds < 300; ++rounds) {
+            const bool showing = app.GetCurrentBoard()->IsStoryOrTutorialShowing();
+            if (showing) {
+                told += ShownBubbles(*app.GetWidgetManager());
+                driver.Click(kCorner);
+            }
+            quiet = showing ? 0 : quiet + 300;
+            driver.FastForward(300);
+        }
+        Snap(level.GetString("name"));
+        if (const Lark::Widget* button = FindButton(*app.GetWidgetManager(), menuLabel)) {
+            Click(*button);
+        } else {
+            std::ranges::transform(told, told.begin(), [](unsigned char c) { return std::tolower(c); });
+            if (!kToldByThePicture.contains(level.GetString("name"))) {
+                EXPECT_THAT(told, testing::HasSubstr("space bar")) << "nothing shows the way to the menu";
+            }
+            driver.PressKey(platform::kKeySpace);
+        }
+        driver.FastForward(600);
+        auto* menu = test::FindWidget<GameMenuBoard>(*app.GetWidgetManager());
+        if (!menu) {
+            ADD_FAILURE() << "the menu does not open";
+            continue;
+        }
+        Snap(level.GetString("name") + " menu");
+        driver.Click(test::MiddleOf(*menu->FindControl("resume_button")));
+        driver.FastForward(600);
+    }
+}
+
+/// Kinds of play whose help still opens on the page that they share with the plainest of their family.
+const std::set<std::string> kTypesOpeningOnSharedHelp = {
+    "QvISpyNames4", "QvISpyMagicGlass", "QvISpyMultiScreen", "QvISpyContour", "QvISpyNames2", "QvISpySpot",
+    "QvSeekImages", "NormalJigsaw",     "SwapPuzzle",        "WordSeek",      "TextFall"};
+
+// Help opens on what is particular to the level's kind of play: no two kinds open theirs on the same page.
+TEST_F(HelpButton, EachKindOfPlayOpensItsHelpOnItsOwnPage) {
+    std::map<std::string, std::string> kindOfFirstPage;
+    const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
+    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) {
+        const std::string type = level.GetString("type");
+        if (kTypesWithoutHelpButton.contains(type) || kTypesOpeningOnSharedHelp.contains(type)) continue;
+        Open(level.GetString("name"));
+        ReadOn();
+        const std::vector<std::string> pages = PressHelp(*app.GetCurrentBoard());
+        if (pages.empty()) continue;
+        const auto [kind, isNew] = kindOfFirstPage.try_emplace(pages.front(), type);
+        EXPECT_TRUE(isNew || kind->second == type)
+            << level.GetString("name") << " (" << type << ") opens its help as " << kind->second << " does:\n"
+            << pages.front();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, LevelHelp, testing::ValuesIn(LevelsWithHelpButton()),

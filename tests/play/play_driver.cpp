@@ -19,8 +19,9 @@ Tallis2App& LaunchGame(test::AppDriver& driver) {
     return driver.Launch<Tallis2App>();
 }
 
-/// The front-most one that can be pressed.
-const Lark::Widget* FindButton(const Lark::WidgetContainer& container, const std::string& label) {
+}  // namespace
+
+const Lark::Widget* Play::FindButton(const Lark::WidgetContainer& container, const std::string& label) {
     for (auto child = container.children.rbegin(); child != container.children.rend(); ++child) {
         if (!(*child)->visible || (*child)->disabled) continue;
         if (const Lark::Widget* inner = FindButton(**child, label)) return inner;
@@ -29,8 +30,6 @@ const Lark::Widget* FindButton(const Lark::WidgetContainer& container, const std
     }
     return nullptr;
 }
-
-}  // namespace
 
 Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
     Lark::SeedRandom(1);

@@ -60,6 +60,8 @@ protected:
     /// Presses the hint button when it can be, and expects it to wait while the hint shows for `showMs`.
     /// Snaps the hint as "hint", and waits for the button to come back.
     void TakeHint(const Lark::Widget& button, int showMs);
+    /// The front-most button with that label that can be pressed; null when there is none.
+    static const Lark::Widget* FindButton(const Lark::WidgetContainer& container, const std::string& label);
     /// Waits for the front-most button that shows the text of that id, and clicks it.
     void Press(const std::string& textId);
     /// Lets the level end, pressing whatever asks to be pressed, and expects it to be completed and left.

@@ -16,8 +16,9 @@ public:
     void OnTutorialFinished() override { findList->OpenSlots(); }
 
 protected:
-    /// Loads the scene, whose file also holds the story and the tutorial.
-    EarlierISpyBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+    /// Loads the scene, whose file also holds the story. The modes share their tutorial and help.
+    EarlierISpyBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
+                     const std::string& tutorialPath);
 
     /// Each mode's constructor calls this once.
     template <class List>

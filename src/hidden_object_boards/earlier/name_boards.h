@@ -9,7 +9,8 @@
 
 class ISpyClassicBoard : public EarlierISpyBoard {
 public:
-    ISpyClassicBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+    ISpyClassicBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
+                     const std::string& tutorialPath);
 
     [[nodiscard]] std::string GetGameName() const override { return "Classic"; }
 };
@@ -17,7 +18,8 @@ public:
 /// One slot at a time is unlocked, by a click. Under the pointer it shows the level text "<object>_riddle".
 class ISpyRiddleBoard : public EarlierISpyBoard, private OnISpyNameHoverHandler {
 public:
-    ISpyRiddleBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+    ISpyRiddleBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
+                    const std::string& tutorialPath);
 
     [[nodiscard]] std::string GetGameName() const override { return "Riddle"; }
     [[nodiscard]] bool IsRiddleShown() const { return toolTips.GetLast() != nullptr; }

@@ -6,14 +6,14 @@
 #include "ui/widgets/mouse_button.h"
 
 ISpyContourBoard::ISpyContourBoard(GameServices& game, const std::string& scenePath,
-                                   const std::string& interfacePath)
-    : EarlierISpyBoard(game, scenePath, interfacePath) {
+                                   const std::string& interfacePath, const std::string& tutorialPath)
+    : EarlierISpyBoard(game, scenePath, interfacePath, tutorialPath) {
     CreateFindList<ISpyObjectPics>(interfacePath, nullptr);
 }
 
 ISpySoundBoard::ISpySoundBoard(GameServices& game, const std::string& scenePath,
-                               const std::string& interfacePath)
-    : EarlierISpyBoard(game, scenePath, interfacePath),
+                               const std::string& interfacePath, const std::string& tutorialPath)
+    : EarlierISpyBoard(game, scenePath, interfacePath, tutorialPath),
       metaPath(ChangeExtension(scenePath, "_meta.xml")),
       pictures(
           CreateFindList<ISpyObjectPics>(interfacePath, static_cast<OnISpyObjectPicClickedHandler*>(this))) {}

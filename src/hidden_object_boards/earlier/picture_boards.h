@@ -8,7 +8,8 @@
 
 class ISpyContourBoard : public EarlierISpyBoard {
 public:
-    ISpyContourBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+    ISpyContourBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
+                     const std::string& tutorialPath);
 
     [[nodiscard]] std::string GetGameName() const override { return "Contour"; }
 };
@@ -16,7 +17,8 @@ public:
 /// A click on a silhouette plays the sound that the scene's `Sounds` give under the object's name.
 class ISpySoundBoard : public EarlierISpyBoard, private OnISpyObjectPicClickedHandler {
 public:
-    ISpySoundBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
+    ISpySoundBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
+                   const std::string& tutorialPath);
 
     void OnAddedToManager(Lark::WidgetManager* manager) override;
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
