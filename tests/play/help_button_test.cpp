@@ -128,7 +128,11 @@ TEST_F(HelpButton, EveryLevelShowsTheWayToTheMenu) {
         for (int quiet = 0, rounds = 0; quiet < 2500 && rounds < 300; ++rounds) {
             const bool showing = app.GetCurrentBoard()->IsStoryOrTutorialShowing();
             if (showing) {
-                told += ShownBubbles(*app.GetWidgetManager());
+                const std::string page = ShownBubbles(*app.GetWidgetManager());
+                if (page.find("space bar") != std::string::npos &&
+                    told.find("space bar") == std::string::npos)
+                    Snap(level.GetString("name") + " told");
+                told += page;
                 driver.Click(kCorner);
             }
             quiet = showing ? 0 : quiet + 300;
