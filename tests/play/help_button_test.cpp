@@ -161,9 +161,8 @@ TEST_F(HelpButton, EveryLevelShowsTheWayToTheMenu) {
 }
 
 /// Kinds of play whose help still opens on the page that they share with the plainest of their family.
-const std::set<std::string> kTypesOpeningOnSharedHelp = {
-    "QvISpyNames4", "QvISpyMagicGlass", "QvISpyMultiScreen", "QvISpyContour", "QvISpyNames2", "QvISpySpot",
-    "QvSeekImages", "NormalJigsaw",     "SwapPuzzle",        "WordSeek",      "TextFall"};
+const std::set<std::string> kTypesOpeningOnSharedHelp = {"QvSeekImages", "NormalJigsaw", "SwapPuzzle",
+                                                         "WordSeek", "TextFall"};
 
 // Help opens on what is particular to the level's kind of play: no two kinds open theirs on the same page.
 TEST_F(HelpButton, EachKindOfPlayOpensItsHelpOnItsOwnPage) {
