@@ -160,9 +160,9 @@ TEST_F(HelpButton, EveryLevelShowsTheWayToTheMenu) {
     }
 }
 
-/// Kinds of play whose help still opens on the page that they share with the plainest of their family.
-const std::set<std::string> kTypesOpeningOnSharedHelp = {"QvSeekImages", "NormalJigsaw", "SwapPuzzle",
-                                                         "WordSeek", "TextFall"};
+/// The puzzles against the clock share one help, which points at the level's own note of what to do.
+const std::set<std::string> kTypesWhoseHelpPointsAtTheirNote = {"NormalJigsaw", "SwapPuzzle", "WordSeek",
+                                                                "TextFall"};
 
 // Help opens on what is particular to the level's kind of play: no two kinds open theirs on the same page.
 TEST_F(HelpButton, EachKindOfPlayOpensItsHelpOnItsOwnPage) {
@@ -170,7 +170,8 @@ TEST_F(HelpButton, EachKindOfPlayOpensItsHelpOnItsOwnPage) {
     const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
     for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) {
         const std::string type = level.GetString("type");
-        if (kTypesWithoutHelpButton.contains(type) || kTypesOpeningOnSharedHelp.contains(type)) continue;
+        if (kTypesWithoutHelpButton.contains(type) || kTypesWhoseHelpPointsAtTheirNote.contains(type))
+            continue;
         Open(level.GetString("name"));
         ReadOn();
         const std::vector<std::string> pages = PressHelp(*app.GetCurrentBoard());
