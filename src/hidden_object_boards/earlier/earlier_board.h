@@ -16,7 +16,7 @@ public:
     void OnTutorialFinished() override { findList->OpenSlots(); }
 
 protected:
-    /// Loads the scene, whose file also holds the story. The modes share their tutorial and help.
+    /// Loads the scene, whose file also holds the story. The modes share one tutorial file.
     EarlierISpyBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
                      const std::string& tutorialPath);
 
