@@ -60,7 +60,8 @@ Lark::Rect OnScreen(const Lark::Widget& widget) {
 std::vector<std::string> AllLevels() {
     std::vector<std::string> names;
     const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
-    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) names.push_back(level.GetString("name"));
+    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next())
+        names.push_back(level.GetString("name"));
     return names;
 }
 
@@ -87,8 +88,10 @@ protected:
         constexpr int kReach = 8;
         const Lark::Rect near{target.x - kReach, target.y - kReach, target.width + 2 * kReach,
                               target.height + 2 * kReach};
-        EXPECT_TRUE(arrow.Intersects(near)) << what << ": the arrow " << arrow << " does not reach " << target;
-        EXPECT_FALSE(tip.Contains(CenterOf(target))) << what << ": the bubble " << tip << " covers " << target;
+        EXPECT_TRUE(arrow.Intersects(near))
+            << what << ": the arrow " << arrow << " does not reach " << target;
+        EXPECT_FALSE(tip.Contains(CenterOf(target)))
+            << what << ": the bubble " << tip << " covers " << target;
     }
 };
 
