@@ -2,67 +2,34 @@
 // its arrow between the two.
 
 #include <algorithm>
-#include <ostream>
 #include <string>
 #include <vector>
 
-#include "base/xml/simple_xml.h"
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/panel/inventory_page.h"
 #include "hidden_object_boards/panel/recharge_buttons.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "story/tool_tip.h"
-#include "support/project_paths.h"
 #include "ui/widgets/widget_manager.h"
 
-namespace Lark {
-std::ostream& operator<<(std::ostream& out, const Rect& rect) {
-    return out << "(" << rect.x << ", " << rect.y << ", " << rect.width << " x " << rect.height << ")";
-}
-}  // namespace Lark
-
 namespace {
+
+using test::Describe;
+using test::OnScreen;
+using test::Shown;
 
 /// Long enough for any tip to open and to grow.
 constexpr int kTipWait = 3500;
 constexpr Lark::Point kAway{500, 300};
-
-template <class Kind>
-void Collect(const Lark::WidgetContainer& container, std::vector<const Kind*>& found) {
-    for (const Lark::Widget* child : container.children) {
-        if (!child->visible) continue;
-        if (const auto* widget = dynamic_cast<const Kind*>(child)) found.push_back(widget);
-        Collect(*child, found);
-    }
-}
-
-template <class Kind>
-std::vector<const Kind*> Shown(const Lark::WidgetContainer& container) {
-    std::vector<const Kind*> found;
-    Collect(container, found);
-    return found;
-}
 
 /// Those of `now` that are not in `before`.
 template <class Kind>
 std::vector<const Kind*> Added(const std::vector<const Kind*>& before, std::vector<const Kind*> now) {
     std::erase_if(now, [&](const Kind* widget) { return std::ranges::find(before, widget) != before.end(); });
     return now;
-}
-
-Lark::Rect OnScreen(const Lark::Widget& widget) {
-    const Lark::Point at = widget.GetAbsPos();
-    return {at.x, at.y, widget.width, widget.height};
-}
-
-std::vector<std::string> AllLevels() {
-    std::vector<std::string> names;
-    const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
-    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next())
-        names.push_back(level.GetString("name"));
-    return names;
 }
 
 class ToolTips : public Play {
@@ -82,16 +49,18 @@ protected:
         const Lark::Rect screen = app.GetScreenRect();
         const Lark::Rect tip = OnScreen(*tips[0]);
         const Lark::Rect arrow = OnScreen(*arrows[0]);
-        EXPECT_TRUE(screen.Encloses(tip)) << what << ": the bubble " << tip << " leaves the screen";
-        EXPECT_TRUE(screen.Encloses(arrow)) << what << ": the arrow " << arrow << " leaves the screen";
-        EXPECT_TRUE(arrow.Intersects(tip)) << what << ": the arrow " << arrow << " floats apart from " << tip;
+        EXPECT_TRUE(screen.Encloses(tip)) << what << ": the bubble " << Describe(tip) << " leaves the screen";
+        EXPECT_TRUE(screen.Encloses(arrow))
+            << what << ": the arrow " << Describe(arrow) << " leaves the screen";
+        EXPECT_TRUE(arrow.Intersects(tip))
+            << what << ": the arrow " << Describe(arrow) << " floats apart from " << Describe(tip);
         constexpr int kReach = 8;
         const Lark::Rect near{target.x - kReach, target.y - kReach, target.width + 2 * kReach,
                               target.height + 2 * kReach};
         EXPECT_TRUE(arrow.Intersects(near))
-            << what << ": the arrow " << arrow << " does not reach " << target;
+            << what << ": the arrow " << Describe(arrow) << " does not reach " << Describe(target);
         EXPECT_FALSE(tip.Contains(CenterOf(target)))
-            << what << ": the bubble " << tip << " covers " << target;
+            << what << ": the bubble " << Describe(tip) << " covers " << Describe(target);
     }
 };
 
@@ -110,7 +79,7 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Play, HintButtonTips, testing::ValuesIn(AllLevels()),
+INSTANTIATE_TEST_SUITE_P(Play, HintButtonTips, testing::ValuesIn(test::SampleLevels()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 TEST_F(ToolTips, OfTheSatchelStayOnTheScreenAboveTheirThing) {
