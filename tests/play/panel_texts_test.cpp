@@ -89,8 +89,8 @@ TEST_F(Play, EveryGoalFitsItsPanel) {
         if (entry.path().extension() != ".xml") continue;
         std::ifstream file(entry.path());
         const std::string content{std::istreambuf_iterator<char>(file), {}};
-        for (auto match = std::sregex_iterator(content.begin(), content.end(), goal); match != std::sregex_iterator();
-             ++match)
+        for (auto match = std::sregex_iterator(content.begin(), content.end(), goal);
+             match != std::sregex_iterator(); ++match)
             ids.insert((*match)[1]);
     }
     EXPECT_GT(ids.size(), 20u);
