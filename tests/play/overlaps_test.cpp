@@ -1,5 +1,6 @@
-// Through the story and the tutorials of every level, no bubble covers a button that the player may press,
-// and the portraits leave the dialog's own buttons free. Nor does the journal cut through the map's title.
+// Through the story and the tutorials of every level, every bubble lies on the screen and covers no button
+// that the player may press, and the portraits leave the dialog's own buttons free. Nor does the journal cut
+// through the map's title.
 
 #include <string>
 #include <vector>
@@ -32,7 +33,13 @@ protected:
         const Lark::WidgetManager& manager = *app.GetWidgetManager();
         std::vector<const Lark::ButtonWidget*> buttons = Shown<Lark::ButtonWidget>(manager);
         std::erase_if(buttons, [](const Lark::ButtonWidget* button) { return button->disabled; });
+        for (const BubbleArrow* arrow : Shown<BubbleArrow>(manager)) {
+            EXPECT_TRUE(app.GetScreenRect().Encloses(OnScreen(*arrow)))
+                << step << ": an arrow " << Describe(OnScreen(*arrow)) << " leaves the screen";
+        }
         for (const Bubble* bubble : Shown<Bubble>(manager)) {
+            EXPECT_TRUE(app.GetScreenRect().Encloses(OnScreen(*bubble)))
+                << step << ": a bubble " << Describe(OnScreen(*bubble)) << " leaves the screen";
             for (const Lark::ButtonWidget* button : buttons) {
                 if (IsWithin(*button, *bubble) || !OnScreen(*bubble).Intersects(OnScreen(*button))) continue;
                 ADD_FAILURE() << step << ": a bubble " << Describe(OnScreen(*bubble))
