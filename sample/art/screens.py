@@ -37,14 +37,15 @@ def level_map():
     return canvas
 
 
-def journal():
-    canvas = Canvas(860, 600)
+def journal(height=570):
+    """Low enough that the map's title stays clear above it."""
+    canvas = Canvas(860, height)
     with canvas.layer(finish=lambda cover: shadowed(embossed(cover, 3), 5, (0, 3))) as cover:
-        cover.rect(10, 10, 840, 576, mottled(darker(WINE, 0.2), 0.2, 12), radius=14)
+        cover.rect(10, 10, 840, height - 24, mottled(darker(WINE, 0.2), 0.2, 12), radius=14)
     for x in (30, 430):
         for leaf in (8, 4, 0):
-            canvas.paste(parchment(400, 536, 5), x + (leaf if x > 30 else -leaf), 26 + leaf / 2)
-    canvas.rect(370, 26, 120, 538, linear(370, 0, 490, 0, CLEAR, (0.42, fade(INK, 0.2)), (0.5, fade(INK, 0.7)),
+            canvas.paste(parchment(400, height - 64, 5), x + (leaf if x > 30 else -leaf), 26 + leaf / 2)
+    canvas.rect(370, 26, 120, height - 62, linear(370, 0, 490, 0, CLEAR, (0.42, fade(INK, 0.2)), (0.5, fade(INK, 0.7)),
                                           (0.58, fade(INK, 0.2)), CLEAR))
     return canvas
 

@@ -19,17 +19,45 @@ namespace {
 
 // The numbers in this file fit the tooltip's picture to those of its arrows.
 
-Point CornerBeside(const ToolTipFrame& frame) {
-    const auto [x, y, width, height] = frame.rect;
-    const Rect held = FitRectInside({x - width + 60, y + 33 - height, width, height},
-                                    GameServices::Instance().GetScreenRect());
-    switch (frame.side) {
-        case TipSide::Top: return {held.x, y + 36};
-        case TipSide::Bottom: return {held.x, y - height - 37};
-        case TipSide::Right: return {x + 41, held.y};
+/// The arrow keeps this far from the ends of the bubble's edge, which are rounded.
+constexpr int kArrowInset = 12;
+
+Rect Beside(TipSide side, Point point, Point size) {
+    const auto [x, y] = point;
+    const auto [width, height] = size;
+    switch (side) {
+        case TipSide::Top: return {x - width + 60, y + 36, width, height};
+        case TipSide::Bottom: return {x - width + 60, y - height - 37, width, height};
+        case TipSide::Right: return {x + 41, y + 33 - height, width, height};
         case TipSide::Left: break;
     }
-    return {x - width - 40, held.y};
+    return {x - width - 40, y + 33 - height, width, height};
+}
+
+TipSide Opposite(TipSide side) {
+    switch (side) {
+        case TipSide::Top: return TipSide::Bottom;
+        case TipSide::Bottom: return TipSide::Top;
+        case TipSide::Right: return TipSide::Left;
+        case TipSide::Left: break;
+    }
+    return TipSide::Right;
+}
+
+/// Whether the bubble stays inside the screen in the direction in which it stands off its point.
+bool FitsAway(TipSide side, const Rect& rect, const Rect& screen) {
+    switch (side) {
+        case TipSide::Top: return rect.Bottom() <= screen.Bottom();
+        case TipSide::Bottom: return rect.y >= screen.y;
+        case TipSide::Right: return rect.Right() <= screen.Right();
+        case TipSide::Left: break;
+    }
+    return rect.x >= screen.x;
+}
+
+/// Within [low, high], or at `low` when the range is empty.
+int HoldWithin(int value, int low, int high) {
+    return std::max(std::min(value, high), low);
 }
 
 Point StepFrom(const Rect& last, TipSide side) {
@@ -44,6 +72,17 @@ Point StepFrom(const Rect& last, TipSide side) {
 }
 
 }  // namespace
+
+TipPlace PlaceTip(TipSide side, Point point, Point size) {
+    const Rect screen = GameServices::Instance().GetScreenRect();
+    TipPlace place{side, Beside(side, point, size)};
+    if (!FitsAway(side, place.rect, screen)) {
+        const Rect across = Beside(Opposite(side), point, size);
+        if (FitsAway(Opposite(side), across, screen)) place = {Opposite(side), across};
+    }
+    place.rect = FitRectInside(place.rect, screen);
+    return place;
+}
 
 ToolTipFrame ToolTipFrame::FromXml(const SimpleXmlNode& node) {
     const bool mirrored = node.GetBool("mirrored");
@@ -95,9 +134,14 @@ void ToolTipHolder::Open(std::unique_ptr<ToolTipFrameDialog> toolTip, Lark::Widg
 void ToolTipHolder::ShowToolTip(const ToolTipFrame& frame, Lark::WidgetContainer& container,
                                 Lark::Widget* owner, bool clickToContinue) {
     const Point point{frame.rect.x, frame.rect.y};
-    Open(std::make_unique<ToolTipFrameDialog>(frame, style, CornerBeside(frame), point, clickToContinue),
-         container, owner);
-    PlaceArrow(frame.side, point);
+    const Rect first = PlaceTip(frame.side, point, {frame.rect.width, frame.rect.height}).rect;
+    const Point corner{first.x, first.y};
+    auto toolTip = std::make_unique<ToolTipFrameDialog>(frame, style, corner, point, clickToContinue);
+    // Its text may have made it taller than asked.
+    const TipPlace place = PlaceTip(frame.side, point, {toolTip->width, toolTip->height});
+    toolTip->ResizeTo(place.rect);
+    Open(std::move(toolTip), container, owner);
+    PlaceArrow(place.side, point, place.rect);
     Detach(arrow);
     container.AddWidget(&arrow);
 }
@@ -106,27 +150,33 @@ void ToolTipHolder::ShowChainedToolTip(const ToolTipFrame& frame, Lark::WidgetCo
                                        Lark::Widget* owner, bool clickToContinue) {
     const Rect last = GetLast()->GetRect();
     const Point corner = Point{last.x + frame.rect.x, last.y + frame.rect.y} + StepFrom(last, frame.side);
-    Open(std::make_unique<ToolTipFrameDialog>(frame, style, corner, CenterOf(last), clickToContinue),
-         container, owner);
+    auto toolTip =
+        std::make_unique<ToolTipFrameDialog>(frame, style, corner, CenterOf(last), clickToContinue);
+    toolTip->ResizeTo(FitRectInside(toolTip->GetRect(), GameServices::Instance().GetScreenRect()));
+    Open(std::move(toolTip), container, owner);
 }
 
-void ToolTipHolder::PlaceArrow(TipSide side, Point point) {
+void ToolTipHolder::PlaceArrow(TipSide side, Point point, const Rect& bubble) {
     using Turn = BubbleArrow::Turn;
     const GameLook& look = GameServices::Instance().look;
-    arrow.hitTestable = false;
-    if (side == TipSide::Top) {
-        arrow.Show(look.tooltipArrowVertical, {std::clamp(point.x - 28, 30, 750), point.y - 11},
-                   Turn::UpsideDown, style.appearTime);
-    } else if (side == TipSide::Bottom) {
-        arrow.Show(look.tooltipArrowVertical, {std::clamp(point.x - 7, 15, 740), point.y - 54}, Turn::None,
-                   style.appearTime);
+    const bool upright = side == TipSide::Top || side == TipSide::Bottom;
+    const ImageHandle& picture = upright ? look.tooltipArrowVertical : look.tooltipArrow;
+    const Point size = picture ? Point{picture->width, picture->height} : Point{};
+    Point corner;
+    Turn turn = Turn::None;
+    if (upright) {
+        corner = side == TipSide::Top ? Point{point.x - 28, point.y - 11} : Point{point.x - 7, point.y - 54};
+        if (side == TipSide::Top) turn = Turn::UpsideDown;
+        corner.x = HoldWithin(corner.x, bubble.x + kArrowInset, bubble.Right() - kArrowInset - size.x);
     } else {
-        const int height = look.tooltipArrow ? look.tooltipArrow->height : 0;
-        const int top = std::min(std::max(point.y - height + 7, 21), 579 - height);
-        const bool onRight = side == TipSide::Right;
-        arrow.Show(look.tooltipArrow, {point.x - (onRight ? 5 : 57), top},
-                   onRight ? Turn::Mirrored : Turn::None, style.appearTime);
+        corner = {point.x - (side == TipSide::Right ? 5 : 57), point.y - size.y + 7};
+        if (side == TipSide::Right) turn = Turn::Mirrored;
+        corner.y = HoldWithin(corner.y, bubble.y + kArrowInset, bubble.Bottom() - kArrowInset - size.y);
     }
+    const Rect held =
+        FitRectInside({corner.x, corner.y, size.x, size.y}, GameServices::Instance().GetScreenRect());
+    arrow.hitTestable = false;
+    arrow.Show(picture, {held.x, held.y}, turn, style.appearTime);
 }
 
 void ToolTipHolder::CloseAll() {

@@ -11,6 +11,15 @@
 /// the first hangs below its point and the second stands above it.
 enum class TipSide { Left, Right, Top, Bottom };
 
+/// Where a bubble stands beside the point that it explains, and on which side of it.
+struct TipPlace {
+    TipSide side;
+    Lark::Rect rect;
+};
+/// The place of a bubble of that size, wholly on the screen. One that would cross the screen's edge on its
+/// side goes to the other side of the point when it fits there.
+[[nodiscard]] TipPlace PlaceTip(TipSide side, Lark::Point point, Lark::Point size);
+
 /// One tooltip of a tutorial.
 struct ToolTipFrame {
     static ToolTipFrame FromXml(const SimpleXmlNode& node);
@@ -70,7 +79,8 @@ protected:
 private:
     void Open(std::unique_ptr<ToolTipFrameDialog> toolTip, Lark::WidgetContainer& container,
               Lark::Widget* owner);
-    void PlaceArrow(TipSide side, Lark::Point point);
+    /// From the point to the bubble's edge, and along that edge no further than the bubble reaches.
+    void PlaceArrow(TipSide side, Lark::Point point, const Lark::Rect& bubble);
 
     std::vector<std::unique_ptr<ToolTipFrameDialog>> toolTips;
 };

@@ -50,7 +50,13 @@ void QvGoal::ShowSubLocationGoal(const ispy::SubLocationBase* subLocation) {
 }
 
 void QvGoal::UpdateFraction(float fraction) {
-    if (reveal && !holdReveal && BaseBoard::IsCurrentInPlay()) reveal->Update(fraction * kTimeStep);
+    if (!reveal || holdReveal) return;
+    if (BaseBoard::IsCurrentInPlay()) {
+        reveal->Update(fraction * kTimeStep);
+    } else if (const BaseBoard* board = BaseBoard::Current(); board && board->IsLevelCompleted()) {
+        // Play does not resume to carry on a wipe that began as the level was won.
+        reveal->Reset();
+    }
 }
 
 void QvGoal::DrawText(Lark::Graphics* g, Lark::Point corner) const {

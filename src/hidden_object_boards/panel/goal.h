@@ -24,6 +24,8 @@ public:
     /// Follows the topmost close-up; null is the scene itself. One without a goal changes nothing.
     void ShowSubLocationGoal(const ispy::SubLocationBase* subLocation);
     [[nodiscard]] const std::string& GetText() const { return text; }
+    /// While the old text gives way to the new one.
+    [[nodiscard]] bool IsWiping() const { return reveal && reveal->IsActive(); }
 
     void UpdateFraction(float fraction) override;
 

@@ -22,14 +22,18 @@ void QvToolTipHolder::Request(const std::string& text, Lark::Point point, TipSid
     if (requested && requested->text == text && Lark::Point{requested->rect.x, requested->rect.y} == point)
         return;
     Close();
+    const Lark::Point size = MeasureBubble(text);
+    requested = ToolTipFrame{.rect = {point.x, point.y, size.x, size.y}, .text = text, .side = side};
+    showDelay = recentlyClosed > 0 ? 0 : kShowDelay;
+}
+
+Lark::Point QvToolTipHolder::MeasureBubble(const std::string& text) {
     const GameServices& game = GameServices::Instance();
     Lark::Graphics measurer;
     measurer.SetFont(game.look.fonts.Get("tutorial").font);
     int widest = 0;
     const int height = measurer.MeasureWordWrappedHeight(text, game.GetWidth() / 3, -1, &widest);
-    requested =
-        ToolTipFrame{.rect = {point.x, point.y, widest + 100, height + 50}, .text = text, .side = side};
-    showDelay = recentlyClosed > 0 ? 0 : kShowDelay;
+    return {widest + 100, height + 50};
 }
 
 void QvToolTipHolder::Close() {
@@ -79,7 +83,12 @@ void QvHintTips::Update(float seconds) {
 void QvHintTips::OfferTip(const std::string& id, Lark::Point center) {
     if (armedId != id || waitLeft >= 0) return;
     const GameServices& game = GameServices::Instance();
-    const bool low = center.y > game.GetHeight() - 40;
-    holder.Request(game.GetTexts().GetText(id), center + (low ? Lark::Point{-16, -30} : Lark::Point{30, 20}),
-                   low ? TipSide::Bottom : TipSide::Right);
+    const std::string text = game.GetTexts().GetText(id);
+    if (center.y > game.GetHeight() - 40)
+        return holder.Request(text, center + Lark::Point{-16, -30}, TipSide::Bottom);
+    // A button near the right edge has its tip on its left, as far from its centre.
+    const Lark::Point right = center + Lark::Point{30, 20};
+    if (PlaceTip(TipSide::Right, right, QvToolTipHolder::MeasureBubble(text)).side == TipSide::Right)
+        return holder.Request(text, right, TipSide::Right);
+    holder.Request(text, center + Lark::Point{-30, 20}, TipSide::Left);
 }

@@ -17,6 +17,8 @@ public:
 class QvToolTipHolder : public HoverToolTipHolder {
 public:
     void Request(const std::string& text, Lark::Point point, TipSide side);
+    /// The size of the bubble that shows the text.
+    [[nodiscard]] static Lark::Point MeasureBubble(const std::string& text);
     /// Also cancels one that is about to open.
     void Close();
     void Update(float seconds);

@@ -138,11 +138,14 @@ TEST(QvTrickPanel, CentresAShortTextAndScrollsALongOne) {
     panel.OnButtonPress(QvTrickPanel::kScrollDown);
     EXPECT_EQ(panel.GetTextTop(), 10 + (30 - 12 - 2) / 2);
 
-    panel.SetText("one two six ten");  // 18 pixels too high.
+    // Four lines of 12 in a box of 30: two whole lines show, in its middle, and each step moves by one.
+    panel.SetText("one two six ten");
+    const int windowTop = 10 + (30 - 24) / 2;
+    EXPECT_EQ(panel.GetTextTop(), windowTop);
     for (int press = 0; press < 3; ++press) panel.OnButtonPress(QvTrickPanel::kScrollDown);
-    EXPECT_EQ(panel.GetTextTop(), 10 - 24);
+    EXPECT_EQ(panel.GetTextTop(), windowTop - 24) << "the last two lines";
     for (int press = 0; press < 3; ++press) panel.OnButtonPress(QvTrickPanel::kScrollUp);
-    EXPECT_EQ(panel.GetTextTop(), 10);
+    EXPECT_EQ(panel.GetTextTop(), windowTop);
 }
 
 }  // namespace

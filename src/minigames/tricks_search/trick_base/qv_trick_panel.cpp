@@ -54,14 +54,23 @@ void QvTrickPanel::SetText(const std::string& newText) {
 }
 
 void QvTrickPanel::LayOutText() {
+    scroll = 0;
+    maxScroll = 0;
+    textWindow = textRect;
     if (!style.font) return;
     Lark::Graphics ruler;
     ruler.SetFont(style.font);
-    const int spare = textRect.height - ruler.MeasureWordWrappedHeight(text, textRect.width);
-    scroll = 0;
-    maxScroll = std::max(-spare, 0);
-    unscrolledTop =
-        textRect.y + (spare < 0 ? style.font->GetTopPadding() : (spare - style.font->GetDescent()) / 2);
+    const int height = ruler.MeasureWordWrappedHeight(text, textRect.width);
+    const int spacing = style.font->GetLineSpacing();
+    if (height <= textRect.height || spacing <= 0) {
+        unscrolledTop = textRect.y + (textRect.height - height - style.font->GetDescent()) / 2;
+        return;
+    }
+    // Each step of the arrows moves by a line, so the window shows whole lines wherever it stands.
+    const int shown = std::max(textRect.height / spacing, 1) * spacing;
+    textWindow = {textRect.x, textRect.y + (textRect.height - shown) / 2, textRect.width, shown};
+    maxScroll = (height - shown + spacing - 1) / spacing * spacing;
+    unscrolledTop = textWindow.y + style.font->GetTopPadding();
 }
 
 void QvTrickPanel::RefreshScrollButtons() {
@@ -77,7 +86,13 @@ void QvTrickPanel::OnButtonPress(int id) {
 
 void QvTrickPanel::UpdateFraction(float fraction) {
     const auto* board = dynamic_cast<const BaseBoard*>(GameServices::Instance().GetCurrentScreen());
-    if (effect && !frozen && board && board->IsGameplayActive()) effect->Update(fraction * kTimeStep);
+    if (!effect || frozen || !board) return;
+    if (board->IsGameplayActive()) {
+        effect->Update(fraction * kTimeStep);
+    } else if (board->IsLevelCompleted()) {
+        // Play does not resume to carry on a wipe that began as the level was won.
+        effect->Reset();
+    }
 }
 
 void QvTrickPanel::Draw(Lark::Graphics* g) {
@@ -86,20 +101,25 @@ void QvTrickPanel::Draw(Lark::Graphics* g) {
     if (effect && effect->IsActive()) {
         effect->Draw(&tinted);
     } else {
-        DrawText(tinted, textRect.x, GetTextTop());
+        DrawText(tinted, {});
     }
     tinted.SetColor(Lark::Color::White);
     for (const ImageHandle& picture : foregrounds) tinted.DrawImage(picture.get(), 0, 0);
 }
 
-void QvTrickPanel::DrawText(Lark::Graphics& g, int left, int top) const {
+void QvTrickPanel::DrawText(Lark::Graphics& g, Lark::Point shift) const {
+    const Lark::Rect clip = g.clipRect;
+    g.IntersectClipRect(textWindow.Translated(shift.x, shift.y));
     g.SetFont(style.font);
     g.SetColor(style.color);
-    g.DrawWordWrappedText(text, {left, top, textRect.width, textRect.height}, -1, Lark::kJustifyCenter);
+    g.DrawWordWrappedText(text,
+                          {textRect.x + shift.x, GetTextTop() + shift.y, textRect.width, textRect.height}, -1,
+                          Lark::kJustifyCenter);
+    g.clipRect = clip;
 }
 
 ImageHandle QvTrickPanel::RenderText() const {
     ImageCanvas canvas(textRect.width, textRect.height);
-    DrawText(canvas.graphics, 0, GetTextTop() - textRect.y);
+    DrawText(canvas.graphics, {-textRect.x, -textRect.y});
     return canvas.image;
 }

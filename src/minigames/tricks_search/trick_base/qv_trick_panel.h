@@ -40,13 +40,16 @@ public:
 private:
     void LayOutText();
     void RefreshScrollButtons();
-    void DrawText(Lark::Graphics& g, int left, int top) const;
+    /// As in the panel, moved by `shift`.
+    void DrawText(Lark::Graphics& g, Lark::Point shift) const;
     [[nodiscard]] ImageHandle RenderText() const;
 
     ImageHandle background;
     std::vector<ImageHandle> foregrounds;
     FontStyle style;
     Lark::Rect textRect;
+    /// Where lines show. A text that scrolls shows as many whole lines as the box holds, and nothing else.
+    Lark::Rect textWindow;
     std::string text;
     int unscrolledTop = 0;
     int scroll = 0;

@@ -1,0 +1,49 @@
+// What shows on the screen, for tests that look at where things stand.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "base/xml/simple_xml.h"
+#include "support/project_paths.h"
+#include "ui/widgets/widget.h"
+
+namespace test {
+
+template <class Kind>
+void CollectShown(const Lark::WidgetContainer& container, std::vector<const Kind*>& found) {
+    for (const Lark::Widget* child : container.children) {
+        if (!child->visible) continue;
+        if (const auto* widget = dynamic_cast<const Kind*>(child)) found.push_back(widget);
+        CollectShown(*child, found);
+    }
+}
+
+/// The visible widgets of that kind, back-most first, inner ones after their container.
+template <class Kind>
+std::vector<const Kind*> Shown(const Lark::WidgetContainer& container) {
+    std::vector<const Kind*> found;
+    CollectShown(container, found);
+    return found;
+}
+
+inline Lark::Rect OnScreen(const Lark::Widget& widget) {
+    const Lark::Point at = widget.GetAbsPos();
+    return {at.x, at.y, widget.width, widget.height};
+}
+
+inline std::string Describe(const Lark::Rect& rect) {
+    return "(" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) +
+           " x " + std::to_string(rect.height) + ")";
+}
+
+/// The names of the sample's levels, in their order.
+inline std::vector<std::string> SampleLevels() {
+    std::vector<std::string> names;
+    const SimpleXml levels(BinaryDir() + "/game/levels.xml");
+    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next())
+        names.push_back(level.GetString("name"));
+    return names;
+}
+
+}  // namespace test
