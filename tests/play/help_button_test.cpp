@@ -30,7 +30,7 @@ const std::set<std::string> kTypesWithoutHelpButton = {
 
 /// The levels that have nothing to say it with but their picture, on which it is written.
 const std::set<std::string> kToldByThePicture = {"TIN_CARS"};
-/// A tip of the opening lies over the Menu button; the overlap is the layout's to mend.
+/// The opening tip waits for the trick's own Next button, and the Menu button stays off until then.
 const std::set<std::string> kMenuButtonUnderATip = {"PARLOUR_GROUPS"};
 
 std::vector<std::string> LevelsWithHelpButton() {
