@@ -1,4 +1,7 @@
-"""The backgrounds. What can be found in a room is not drawn here: the scene files place it."""
+"""The backgrounds. What can be found in a room is not drawn here: the scene files place it.
+
+Each room is drawn with a map of the things that stand about in it, by which the build counts what a player could
+take for a find."""
 
 import numpy as np
 from PIL import Image
@@ -70,7 +73,7 @@ def study(view_colour=None):
     f.papers(room, 540, 618, 4)
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
-    return room.lit()
+    return room.lit(), room
 
 
 def attic():
@@ -114,7 +117,7 @@ def attic():
     f.papers(room, 560, 610, 5)
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
-    return room.lit()
+    return room.lit(), room
 
 
 def cellar():
@@ -157,7 +160,7 @@ def cellar():
     room.stand("rat", 850, 628, 50)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
-    return room.lit((0.7, 0.68, 0.68))
+    return room.lit((0.7, 0.68, 0.68)), room
 
 
 def stage():
@@ -176,7 +179,7 @@ def stage():
         for x in range(64, 1024, 128):
             valance.ellipse(x, 0, 76, 52, radial(x, -16, 76, darker(WINE), WINE, darker(WINE), WINE), BRASS, 4)
     room.light(512, 380, 420, CREAM, 0.3)
-    return room.lit()
+    return room.lit(), room
 
 
 def table():
@@ -187,7 +190,7 @@ def table():
     room.rect(54, 54, 916, 660, None, fade(GOLD, 0.3), 2, 14)
     room.paste(frame(984, 728), 20, 20)
     room.light(512, 340, 520, strength=0.25)
-    return room.lit((0.8, 0.8, 0.8))
+    return room.lit((0.8, 0.8, 0.8)), room
 
 
 def _wing(room, x, y, width, roof, storeys):
@@ -235,7 +238,7 @@ def house():
     f.firs(room, room.random, 990, 1100, 760, 330, "#0b111c")
     for x, y, size in ((770, 150, 38), (812, 196, 26), (950, 214, 22)):
         room.hang("bat", x, y, size, 12)
-    return room.lit((0.9, 0.92, 1.0))
+    return room.lit((0.9, 0.92, 1.0)), room
 
 
 def study_sash(study_picture):
@@ -245,7 +248,7 @@ def study_sash(study_picture):
     one. The band is cut from the finished picture, so that it lies over the room without a seam."""
     top, bottom = STUDY_SASH_ROWS
     rows = (0, top, 1024, bottom)
-    white, black = (np.asarray(study(colour).convert("L").crop(rows), np.float32) for colour in ("#ffffff", "#000000"))
+    white, black = (np.asarray(study(colour)[0].convert("L").crop(rows), np.float32) for colour in ("#ffffff", "#000000"))
     seen = white - black
     clear = np.clip(seen / np.percentile(seen[seen > 8], 95), 0, 1)
     sash = study_picture.convert("RGBA").crop(rows)
@@ -255,6 +258,10 @@ def study_sash(study_picture):
 
 def make(out):
     for draw in (study, attic, cellar, stage, table, house):
-        save(draw(), out / "rooms" / f"{draw.__name__}.jpg")
+        picture, room = draw()
+        save(picture, out / "rooms" / f"{draw.__name__}.jpg")
+        labels, info = room.thing_map()
+        (out / "survey" / "rooms").mkdir(parents=True, exist_ok=True)
+        labels.save(out / "survey" / "rooms" / f"{draw.__name__}.png", pnginfo=info)
     with Image.open(out / "rooms" / "study.jpg") as study_picture:
         save(study_sash(study_picture), out / "scenes" / "study_sash")
