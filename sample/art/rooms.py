@@ -103,7 +103,7 @@ def attic():
 
     f.crate(room, 20, 420, 130, 110)
     f.crate(room, 150, 452, 100, 84)
-    room.stand("carousel_horse", 290, 548, 128)
+    room.stand("amphora", 290, 548, 112)
     f.table(room, 392, 402, 240, 140, 30, 2)
     room.candle(590, 420, 52)
     f.book_pile(room, 448, 424, 3)

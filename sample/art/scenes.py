@@ -99,7 +99,7 @@ def candlelight():
 
 def mist():
     picture = Image.new("RGBA", (1024, 768), MIST)
-    density = 222 + 22 * noise(1024, 768, 140)
+    density = 249 + 6 * noise(1024, 768, 140)
     picture.putalpha(Image.fromarray(density.clip(0, 255).astype("uint8")))
     return picture
 
@@ -107,7 +107,7 @@ def mist():
 def lens_mask():
     """Clear inside the lens, and as dense as the mist around it."""
     canvas = Canvas(LENS, LENS)
-    canvas.rect(0, 0, LENS, LENS, radial(110, 110, 104, fade(MIST, 0), (0.9, fade(MIST, 0)), fade(MIST, 0.87)))
+    canvas.rect(0, 0, LENS, LENS, radial(110, 110, 104, fade(MIST, 0), (0.9, fade(MIST, 0)), fade(MIST, 0.97)))
     return canvas
 
 

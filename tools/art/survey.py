@@ -61,6 +61,7 @@ class Find:
     visible: int = 0
     contrast: float = 1.0
     through_mist: float | None = None
+    reached: int = 0  # What shows of another thing whose click finds this one.
 
     @property
     def covered(self):
@@ -230,6 +231,13 @@ class Survey:
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
             if index is not None and index > 0:
                 found.append(self.measure_find(Find(level, name, tasks[name], room), placed, index, view, mist))
+        for node in meta.findall("Object"):
+            click = node.find("Click")
+            if click is not None and click.get("action") == "FindObject":
+                for find in found:
+                    if find.name == click.get("target"):
+                        find.reached = sum(int((piece.over(view)[1] >= OPAQUE / 255).sum()) for piece in placed
+                                           if piece.layer.name == node.get("name"))
         things, kinds_missed = self.count_things(room, placed, view, found, tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
@@ -336,7 +344,7 @@ RULES = (
     ("rooms", "at least 10 rooms, none serving more than two levels"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
-ENFORCED = ("median",)
+ENFORCED = ("smallest", "median", "kinds", "mist", "places")
 
 
 def broken_rules(survey):
@@ -351,7 +359,8 @@ def broken_rules(survey):
         if len(finds) > scene.things / 4:
             broken["share"].append(scene.level)
         broken["hidden"] += [f"{scene.level}:{find.name}" for find in finds if not find.hidden]
-        broken["smallest"] += [f"{scene.level}:{find.name}" for find in finds if find.visible < SMALLEST_VISIBLE]
+        broken["smallest"] += [f"{scene.level}:{find.name}" for find in finds
+                               if max(find.visible, find.reached) < SMALLEST_VISIBLE]
         if _median([find.area for find in finds]) >= 0.01 * SCREEN[0] * SCREEN[1]:
             broken["median"].append(scene.level)
         broken["kinds"] += [f"{scene.level}:{missed}" for missed in scene.kinds_missed]
@@ -381,7 +390,7 @@ def table(survey):
         median = _median([find.area for find in finds]) / (SCREEN[0] * SCREEN[1])
         seen = _median([1 - find.covered for find in finds])
         hidden = sum(find.hidden for find in finds) / len(finds)
-        least = min(find.visible for find in finds) ** 0.5
+        least = min(max(find.visible, find.reached) for find in finds) ** 0.5
         mist = [find.through_mist for find in finds if find.through_mist is not None]
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
