@@ -34,8 +34,8 @@ def knob(canvas, x, y, radius=4):
 
 
 class Room(Canvas):
-    def __init__(self, seed=1, width=1024, height=768):
-        super().__init__(width, height, "#000000")
+    def __init__(self, seed=1, width=1024, height=768, ground="#000000"):
+        super().__init__(width, height, ground)
         self.random = random.Random(seed)
         self.lights = []
         self.things = []  # What stands about, by glyph, with where it was pasted.

@@ -57,11 +57,13 @@ class Find:
     room: str
     window: tuple = (0, 0, 0, 0)
     mask: np.ndarray = field(default=None, repr=False)  # Over the window.
+    seen: np.ndarray = field(default=None, repr=False)  # What shows of the mask.
     area: int = 0
     visible: int = 0
     contrast: float = 1.0
     through_mist: float | None = None
     reached: int = 0  # What shows of another thing whose click finds this one.
+    origin: tuple = (0, 0)  # Where its room's picture lies in the view.
 
     @property
     def covered(self):
@@ -85,6 +87,7 @@ class Scene:
     kinds_missed: list
     close_up: bool
     placing: bool  # A puzzle of putting things in their places, not a search.
+    rooms: list  # Every room that the view shows.
 
     @property
     def search(self):
@@ -223,14 +226,23 @@ class Survey:
                   if layer.shown and layer.name not in hidden_layers and self.pictures(layer.path) is not None]
         room = layers[0].path.lower()
         pages = meta.find("Pages")
-        width = placed[0].picture.shape[1] * (1 if pages is None else int(pages.get("count", 1)))
-        view = (0, 0, width, min(placed[0].picture.shape[0], PLAY_HEIGHT))
+        left, top, right, bottom = placed[0].box
+        width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
+        view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
         found = []
         for name, layer_name in finds.items():
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
             if index is not None and index > 0:
                 found.append(self.measure_find(Find(level, name, tasks[name], room), placed, index, view, mist))
+        # A view of several pages may show another room beside the first: its finds stand in that room.
+        rooms = [piece for piece in placed if piece.layer.path.lower().startswith("rooms/")]
+        for find in found:
+            middle = ((find.window[0] + find.window[2]) / 2, (find.window[1] + find.window[3]) / 2)
+            for piece in rooms:
+                box = piece.box
+                if box[0] <= middle[0] < box[2] and box[1] <= middle[1] < box[3]:
+                    find.room, find.origin = piece.layer.path.lower(), (piece.layer.x, piece.layer.y)
         for node in meta.findall("Object"):
             click = node.find("Click")
             if click is not None and click.get("action") == "FindObject":
@@ -241,7 +253,8 @@ class Survey:
         things, kinds_missed = self.count_things(room, placed, view, found, tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
-        self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing))
+        self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
+                                 sorted({piece.layer.path.lower() for piece in rooms} | {room})))
 
     def mist(self, meta):
         node = meta.find("MagicGlass")
@@ -265,7 +278,8 @@ class Survey:
             above = piece.over(window)
             scene, behind, cover = _over(scene, *above), _over(behind, *above), np.maximum(cover, above[1])
         seen = mask & (cover < OPAQUE / 255)
-        find.window, find.mask, find.area, find.visible = window, mask, int(mask.sum()), int(seen.sum())
+        find.window, find.mask, find.seen = window, mask, seen
+        find.area, find.visible = int(mask.sum()), int(seen.sum())
         ring = _ring(mask, 6)
         if seen.any() and ring.any():
             difference = scene[seen].mean(0) - scene[ring].mean(0)
@@ -277,7 +291,7 @@ class Survey:
 
     def count_things(self, room, placed, view, finds, tasks):
         """What a player could take for a find, and the things of a listed kind that the list leaves out."""
-        names, cover = [], np.zeros((view[3], view[2]), bool)
+        names, cover = [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
         for piece in placed[1:]:
             opaque = piece.over(view)[1] >= OPAQUE / 255
             if THING_AREA[0] <= int(opaque.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
@@ -285,7 +299,7 @@ class Survey:
             cover |= opaque
         labels, glyphs = self.pictures.things_of(room)
         if labels is not None:
-            labels = labels[:view[3], :view[2]]
+            labels = labels[:cover.shape[0], :cover.shape[1]]
             counts = np.bincount(labels[~cover[:labels.shape[0], :labels.shape[1]]].ravel(),
                                  minlength=len(glyphs) + 1)
             names += [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
@@ -314,18 +328,26 @@ class Survey:
         served = {}
         for scene in self.scenes:
             if scene.search and not scene.close_up:
-                served.setdefault(scene.room, []).append(scene.level)
+                for room in scene.rooms:
+                    served.setdefault(room, []).append(scene.level)
         return served
 
 
 def _shared(find, other):
-    left, top = max(find.window[0], other.window[0]), max(find.window[1], other.window[1])
-    right, bottom = min(find.window[2], other.window[2]), min(find.window[3], other.window[3])
+    """How many pixels two finds share, each placed in its own room's picture."""
+    def in_room(item):
+        x, y = item.origin
+        return item.window[0] - x, item.window[1] - y, item.window[2] - x, item.window[3] - y
+
+    mine, theirs = in_room(find), in_room(other)
+    left, top = max(mine[0], theirs[0]), max(mine[1], theirs[1])
+    right, bottom = min(mine[2], theirs[2]), min(mine[3], theirs[3])
     if left >= right or top >= bottom:
         return 0
-    def part(item):
-        return item.mask[top - item.window[1]:bottom - item.window[1], left - item.window[0]:right - item.window[0]]
-    return int((part(find) & part(other)).sum())
+
+    def part(item, box):
+        return item.mask[top - box[1]:bottom - box[1], left - box[0]:right - box[0]]
+    return int((part(find, mine) & part(other, theirs)).sum())
 
 
 def _median(values):
@@ -344,7 +366,7 @@ RULES = (
     ("rooms", "at least 10 rooms, none serving more than two levels"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
-ENFORCED = ("smallest", "median", "kinds", "mist", "places")
+ENFORCED = ("things", "share", "hidden", "smallest", "median", "kinds", "mist", "places")
 
 
 def broken_rules(survey):
