@@ -18,7 +18,7 @@ STUDY_WINDOW = (306, 84, 150, 236)
 STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 
 
-def study(view_colour=None):
+def study(view_colour=None, ambient=(0.74, 0.7, 0.72)):
     room = Room(1)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
@@ -86,7 +86,7 @@ def study(view_colour=None):
     f.heap(room, 860, 590, ("triangular_ruler", "placard", "chestnut", "spoon"), 36)
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
-    return room.lit(), room
+    return room.lit(ambient), room
 
 
 def attic():
@@ -145,7 +145,7 @@ def attic():
     return room.lit(), room
 
 
-def cellar():
+def cellar(ambient=(0.7, 0.68, 0.68)):
     room = Room(3)
     room.masonry(0, 0, 1024, 500)
     room.masonry(0, 500, 1024, 268, darker(STONE, 0.2), 22)
@@ -199,7 +199,17 @@ def cellar():
     f.heap(room, 860, 640, ("wood", "rock", "package", "broom", "chains"), 40)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
-    return room.lit((0.7, 0.68, 0.68)), room
+    return room.lit(ambient), room
+
+
+def study_late():
+    """The study late at night, lit by its candles and the fire alone."""
+    return study(ambient=(0.4, 0.38, 0.5))
+
+
+def cellar_late():
+    """The cellar with its lanterns turned down."""
+    return cellar(ambient=(0.42, 0.4, 0.44))
 
 
 SHELVES = (146, 236, 326, 416)  # The shelves of a shelved room, whose stock stands on them.
@@ -398,8 +408,8 @@ def study_sash(study_picture):
 
 
 def make(out):
-    for draw in (study, attic, cellar, stage, table, house, box_room, lumber_room, tool_loft, library, observatory,
-                 larder, wine_vault):
+    for draw in (study, study_late, attic, cellar, cellar_late, stage, table, house, box_room, lumber_room, tool_loft,
+                 library, observatory, larder, wine_vault):
         picture, room = draw()
         save(picture, out / "rooms" / f"{draw.__name__}.jpg")
         labels, info = room.thing_map()

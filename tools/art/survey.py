@@ -6,6 +6,7 @@ it blends into is what lies around it. The things that a player could take for a
 known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
 """
 
+import hashlib
 import json
 import statistics
 import xml.etree.ElementTree as ElementTree
@@ -23,6 +24,7 @@ COVERED = 0.25
 BLEND_CONTRAST = 0.16
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 SAME_PLACE = 0.25
+CHANGED = 6.0  # Mean change of a pixel, in levels of 255, between two visits of a room.
 SMALLEST_VISIBLE = 24 * 24 // 2
 SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
 
@@ -88,6 +90,7 @@ class Scene:
     close_up: bool
     placing: bool  # A puzzle of putting things in their places, not a search.
     rooms: list  # Every room that the view shows.
+    veiled: bool  # Under a mist or in the dark.
 
     @property
     def search(self):
@@ -112,6 +115,10 @@ class Pictures:
             file = self.files.get(key) or self.files.get(str(Path(key).with_suffix("")))
             self.loaded[key] = None if file is None else np.asarray(Image.open(file).convert("RGBA"), np.float32)
         return self.loaded[key]
+
+    def room_key(self, room):
+        file = self.files.get(f"survey/{room}")
+        return room if file is None else hashlib.sha256(file.read_bytes()).hexdigest()
 
     def things_of(self, room):
         """The room's own things: a map of which is where, and their glyphs' names."""
@@ -254,7 +261,8 @@ class Survey:
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
         self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                                 sorted({piece.layer.path.lower() for piece in rooms} | {room})))
+                                 sorted({piece.layer.path.lower() for piece in rooms} | {room}),
+                                 meta.find("MagicGlass") is not None or meta.find("Spotlight") is not None))
 
     def mist(self, meta):
         node = meta.find("MagicGlass")
@@ -319,18 +327,34 @@ class Survey:
                  if find.area]
         for first, find in enumerate(finds):
             for other in finds[first + 1:]:
-                if find.level != other.level and find.room == other.room and \
+                if find.level != other.level and self.pictures.room_key(find.room) == \
+                        self.pictures.room_key(other.room) and \
                         _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
                     pairs.append((find, other))
         return pairs
 
     def rooms(self):
+        """The levels that search each room. Pictures of a room drawn with the same things in the same places are
+        one room, however it is lit."""
         served = {}
         for scene in self.scenes:
             if scene.search and not scene.close_up:
                 for room in scene.rooms:
-                    served.setdefault(room, []).append(scene.level)
+                    served.setdefault(self.pictures.room_key(room), []).append((scene, room))
         return served
+
+    def unchanged_returns(self):
+        """Rooms that come back looking as they did: neither lit otherwise nor veiled by mist or darkness."""
+        unchanged = []
+        for visits in self.rooms().values():
+            for (first, first_room), (second, second_room) in zip(visits, visits[1:]):
+                if first.veiled or second.veiled:
+                    continue
+                before, after = self.pictures(first_room), self.pictures(second_room)
+                if before.shape == after.shape and np.abs(before - after)[..., :3].mean() >= CHANGED:
+                    continue
+                unchanged.append(f"{first_room} in {first.level} and {second.level}")
+        return unchanged
 
 
 def _shared(find, other):
@@ -364,9 +388,10 @@ RULES = (
     ("mist", "no find can be made out through the mist"),
     ("places", "no find where another level has one"),
     ("rooms", "at least 10 rooms, none serving more than two levels"),
+    ("returns", "a room that comes back is lit otherwise or veiled"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
-ENFORCED = ("things", "share", "hidden", "smallest", "median", "kinds", "mist", "places")
+ENFORCED = tuple(rule for rule, _ in RULES)
 
 
 def broken_rules(survey):
@@ -392,7 +417,8 @@ def broken_rules(survey):
     served = survey.rooms()
     if len(served) < 10:
         broken["rooms"].append(f"{len(served)} rooms")
-    broken["rooms"] += [f"{room} serves {len(levels)}" for room, levels in served.items() if len(levels) > 2]
+    broken["rooms"] += [f"{visits[0][1]} serves {len(visits)}" for visits in served.values() if len(visits) > 2]
+    broken["returns"] = survey.unchanged_returns()
     return broken
 
 
@@ -417,6 +443,9 @@ def table(survey):
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{same.get(scene.level, 0):>5}")
+    lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
+        f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
+        for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
                  "the most that a find shows through the mist; same: finds at a place where another level has one")
