@@ -8,7 +8,7 @@ from PIL import Image, ImageFilter
 from art.interface import frame, sparkle
 from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
 from art.palette import BRASS, CLEAR, CREAM, GOLD, MANA, NIGHT, PLUM, WALNUT, darker, fade
-from art.room import Room
+from art.room import Room, save_room
 from art.things import thing
 
 LENS = 220
@@ -164,8 +164,5 @@ def make(out):
     for draw in (note, tag, shard, clouds, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
     packed = trunk()
-    save(packed, out / "scenes" / "trunk")
-    labels, info = packed.thing_map()
-    (out / "survey" / "scenes").mkdir(parents=True, exist_ok=True)
-    labels.save(out / "survey" / "scenes" / "trunk.png", pnginfo=info)
+    save_room(packed, packed, out / "scenes" / "trunk")
     save(wand_cursor(), out / "interface/cursor_wand")

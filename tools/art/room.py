@@ -7,7 +7,7 @@ import numpy as np
 from PIL import Image
 from PIL.PngImagePlugin import PngInfo
 
-from .paint import Canvas, embossed, linear, mottled, radial, shaded, shadowed, wood
+from .paint import Canvas, embossed, linear, mottled, radial, save, shaded, shadowed, wood
 from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, STONE, WALNUT, darker, fade, lighter, mix, rgba
 from .things import thing
 
@@ -165,3 +165,12 @@ class Room(Canvas):
                     sag = f"{(x0 + x1) * reach * 0.44:f} {(y0 + y1) * reach * 0.44:f}"
                     self.path(f"M{x0 * reach:f} {y0 * reach:f} C{sag} {sag} {x1 * reach:f} {y1 * reach:f}", None,
                               "#e8e0d048", 0.7)
+
+
+def save_room(picture, room, path):
+    """Saves a room's picture, and beside it, under "survey/", the map of its things by which the build counts them."""
+    save(picture, path)
+    labels, info = room.thing_map()
+    survey = path.parent.parent / "survey" / path.parent.name / f"{path.stem}.png"
+    survey.parent.mkdir(parents=True, exist_ok=True)
+    labels.save(survey, pnginfo=info)
