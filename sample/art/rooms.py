@@ -204,12 +204,12 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
 
 def study_late():
     """The study late at night, lit by its candles and the fire alone."""
-    return study(ambient=(0.4, 0.38, 0.5))
+    return study(ambient=(0.26, 0.25, 0.36))
 
 
 def cellar_late():
     """The cellar with its lanterns turned down."""
-    return cellar(ambient=(0.42, 0.4, 0.44))
+    return cellar(ambient=(0.3, 0.28, 0.32))
 
 
 def stage():
