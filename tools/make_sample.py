@@ -84,6 +84,22 @@ def draw_named_things(pool, cache, data_files):
     return {name: file for job in jobs for name, file in files_in(job.result()).items()}
 
 
+def check_scenes(files):
+    """Prints how each scene measures, and stops the build when one breaks a rule that all are held to."""
+    from art import survey
+
+    measured = survey.Survey(files, SAMPLE).run()
+    print(survey.table(measured))
+    broken = survey.broken_rules(measured)
+    for rule, text in survey.RULES:
+        if broken[rule]:
+            held = "BROKEN" if rule in survey.ENFORCED else "not yet held"
+            print(f"{held}: {text}: {', '.join(broken[rule])}")
+    failed = [rule for rule in survey.ENFORCED if broken[rule]]
+    if failed:
+        sys.exit(f"scenes break the rules: {', '.join(failed)}")
+
+
 def copy_all(files, folder):
     for name, file in files.items():
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
@@ -104,7 +120,9 @@ def main():
         files |= run_recipes(pool, arguments.cache)
         texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES] + [GUIDE]
         files |= draw_named_things(pool, arguments.cache, texts)
+    check_scenes(files)
 
+    files = {name: file for name, file in files.items() if name.parts[0] != "survey"}
     copy_all({name: file for name, file in files.items() if is_loose(name)}, arguments.out)
     with tempfile.TemporaryDirectory() as staging:
         copy_all({name: file for name, file in files.items() if not is_loose(name)}, Path(staging))

@@ -1,4 +1,7 @@
-"""The backgrounds. What can be found in a room is not drawn here: the scene files place it."""
+"""The backgrounds. What can be found in a room is not drawn here: the scene files place it.
+
+Each room is drawn with a map of the things that stand about in it, by which the build counts what a player could
+take for a find."""
 
 import numpy as np
 from PIL import Image
@@ -6,16 +9,16 @@ from PIL import Image
 from art import furniture as f
 from art.interface import frame
 from art.paint import linear, mottled, radial, save, wood
-from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PINE, PLUM, STONE, TEAL, WALNUT, WINE, darker,
-                         fade, mix)
-from art.room import Room, box
+from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
+                         darker, fade, mix)
+from art.room import Room, box, save_room
 
 
 STUDY_WINDOW = (306, 84, 150, 236)
 STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 
 
-def study(view_colour=None):
+def study(view_colour=None, ambient=(0.74, 0.7, 0.72)):
     room = Room(1)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
@@ -68,9 +71,22 @@ def study(view_colour=None):
     f.book_pile(room, 900, 632, 4)
     f.book_pile(room, 260, 632, 3, 70)
     f.papers(room, 540, 618, 4)
+    f.clutter(room, 588, 636, 300, ("teacup_without_handle", "coin", "jar"), 30)
+    f.clutter(room, 716, 768, 300, ("ring", "diya_lamp", "pouch"), 30)
+    f.clutter(room, 96, 160, 62, ("rolled__up_newspaper", "envelope", "wrapped_present"), 34)
+    f.clutter(room, 132, 176, 314, ("tumbler_glass", "nazar_amulet"), 30)
+    f.clutter(room, 68, 110, 396, ("spool_of_thread", "watch"), 30)
+    f.clutter(room, 320, 404, 322, ("seedling", "rose", "pear"), 30)
+    f.clutter(room, 250, 300, 446, ("memo", "pencil", "straight_ruler"), 32)
+    f.clutter(room, 404, 440, 450, ("hot_beverage", "paperclip"), 30)
+    f.clutter(room, 912, 954, 116, ("military_medal", "lemon"), 28)
+    f.heap(room, 78, 552, ("ledger", "purse", "musical_score", "notebook", "ribbon", "abacus", "rosette"), 40)
+    f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
+                            "bouquet"), 42)
+    f.heap(room, 860, 590, ("triangular_ruler", "placard", "chestnut", "spoon"), 36)
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
-    return room.lit()
+    return room.lit(ambient), room
 
 
 def attic():
@@ -100,7 +116,7 @@ def attic():
 
     f.crate(room, 20, 420, 130, 110)
     f.crate(room, 150, 452, 100, 84)
-    room.stand("carousel_horse", 290, 548, 128)
+    room.stand("amphora", 290, 548, 112)
     f.table(room, 392, 402, 240, 140, 30, 2)
     room.candle(590, 420, 52)
     f.book_pile(room, 448, 424, 3)
@@ -112,12 +128,24 @@ def attic():
     room.stand("package", 850, 630, 64)
     room.stand("banjo", 200, 640, 100, 20)
     f.papers(room, 560, 610, 5)
+    f.clutter(room, 140, 230, 300, ("jar", "candle", "envelope"), 32)
+    f.clutter(room, 806, 930, 290, ("potted_plant", "lotion_bottle", "rolled__up_newspaper", "wilted_flower"), 34)
+    f.clutter(room, 930, 1000, 430, ("teacup_without_handle", "spool_of_thread"), 30)
+    f.clutter(room, 30, 140, 424, ("luggage", "basket", "shopping_bags"), 40)
+    f.clutter(room, 160, 240, 456, ("ledger", "pouch", "scarf"), 36)
+    f.clutter(room, 680, 820, 470, ("handbag", "placard", "ribbon", "wrapped_present"), 36)
+    f.heap(room, 430, 640, ("coat", "dress", "kimono", "necktie", "womans_clothes", "billed_cap", "jeans"), 46)
+    f.heap(room, 760, 632, ("file_folder", "calendar", "card_file_box", "memo", "film_frames", "rosette"), 40)
+    f.heap(room, 990, 560, ("package", "school_satchel", "bucket", "broom"), 40)
+    f.clutter(room, 860, 1000, 352, ("jar", "candle", "potted_plant", "envelope", "spool_of_thread"), 34)
+    f.heap(room, 520, 548, ("luggage", "package", "basket", "shopping_bags", "wastebasket"), 44)
+    f.clutter(room, 452, 500, 404, ("teacup_without_handle", "memo"), 28)
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
-    return room.lit()
+    return room.lit(), room
 
 
-def cellar():
+def cellar(ambient=(0.7, 0.68, 0.68)):
     room = Room(3)
     room.masonry(0, 0, 1024, 500)
     room.masonry(0, 500, 1024, 268, darker(STONE, 0.2), 22)
@@ -155,9 +183,33 @@ def cellar():
     room.stand("amphora", 430, 590, 74)
     room.stand("wood", 600, 596, 66)
     room.stand("rat", 850, 628, 50)
+    f.clutter(room, 440, 500, 206, ("onion", "potato", "jar"), 32)
+    f.clutter(room, 540, 596, 206, ("canned_food", "salt_shaker"), 30)
+    f.clutter(room, 450, 500, 292, ("chestnut", "peanuts"), 30)
+    f.clutter(room, 110, 160, 392, ("beer_mug", "tumbler_glass"), 30)
+    f.clutter(room, 140, 215, 220, ("lemon", "pear", "bowl_with_spoon"), 30)
+    f.clutter(room, 460, 560, 446, ("fork_and_knife", "spoon", "hocho", "teacup_without_handle"), 30)
+    f.heap(room, 78, 552, ("wood", "rock", "coin", "money_bag", "tangerine", "candle"), 40)
+    f.heap(room, 300, 636, ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "link_symbol",
+                            "lock"), 40)
+    f.heap(room, 520, 640, ("test_tube", "petri_dish", "amphora", "funeral_urn", "cooking", "bucket"), 40)
+    f.heap(room, 700, 640, ("cockroach", "beetle", "worm", "basket", "oil_drum"), 38)
+    f.clutter(room, 30, 220, 130, ("jar", "amphora", "candle", "funeral_urn", "bucket", "jar"), 36)
+    f.clutter(room, 560, 600, 292, ("canned_food", "lemon"), 30)
+    f.heap(room, 860, 640, ("wood", "rock", "package", "broom", "chains"), 40)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
-    return room.lit((0.7, 0.68, 0.68))
+    return room.lit(ambient), room
+
+
+def study_late():
+    """The study late at night, lit by its candles and the fire alone."""
+    return study(ambient=(0.26, 0.25, 0.36))
+
+
+def cellar_late():
+    """The cellar with its lanterns turned down."""
+    return cellar(ambient=(0.3, 0.28, 0.32))
 
 
 def stage():
@@ -176,7 +228,7 @@ def stage():
         for x in range(64, 1024, 128):
             valance.ellipse(x, 0, 76, 52, radial(x, -16, 76, darker(WINE), WINE, darker(WINE), WINE), BRASS, 4)
     room.light(512, 380, 420, CREAM, 0.3)
-    return room.lit()
+    return room.lit(), room
 
 
 def table():
@@ -187,7 +239,7 @@ def table():
     room.rect(54, 54, 916, 660, None, fade(GOLD, 0.3), 2, 14)
     room.paste(frame(984, 728), 20, 20)
     room.light(512, 340, 520, strength=0.25)
-    return room.lit((0.8, 0.8, 0.8))
+    return room.lit((0.8, 0.8, 0.8)), room
 
 
 def _wing(room, x, y, width, roof, storeys):
@@ -235,7 +287,7 @@ def house():
     f.firs(room, room.random, 990, 1100, 760, 330, "#0b111c")
     for x, y, size in ((770, 150, 38), (812, 196, 26), (950, 214, 22)):
         room.hang("bat", x, y, size, 12)
-    return room.lit((0.9, 0.92, 1.0))
+    return room.lit((0.9, 0.92, 1.0)), room
 
 
 def study_sash(study_picture):
@@ -245,7 +297,7 @@ def study_sash(study_picture):
     one. The band is cut from the finished picture, so that it lies over the room without a seam."""
     top, bottom = STUDY_SASH_ROWS
     rows = (0, top, 1024, bottom)
-    white, black = (np.asarray(study(colour).convert("L").crop(rows), np.float32) for colour in ("#ffffff", "#000000"))
+    white, black = (np.asarray(study(colour)[0].convert("L").crop(rows), np.float32) for colour in ("#ffffff", "#000000"))
     seen = white - black
     clear = np.clip(seen / np.percentile(seen[seen > 8], 95), 0, 1)
     sash = study_picture.convert("RGBA").crop(rows)
@@ -254,7 +306,7 @@ def study_sash(study_picture):
 
 
 def make(out):
-    for draw in (study, attic, cellar, stage, table, house):
-        save(draw(), out / "rooms" / f"{draw.__name__}.jpg")
+    for draw in (study, study_late, attic, cellar, cellar_late, stage, table, house):
+        save_room(*draw(), out / "rooms" / f"{draw.__name__}.jpg")
     with Image.open(out / "rooms" / "study.jpg") as study_picture:
         save(study_sash(study_picture), out / "scenes" / "study_sash")

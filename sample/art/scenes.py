@@ -8,21 +8,34 @@ from PIL import Image, ImageFilter
 from art.interface import frame, sparkle
 from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
 from art.palette import BRASS, CLEAR, CREAM, GOLD, MANA, NIGHT, PLUM, WALNUT, darker, fade
+from art.room import Room, save_room
 from art.things import thing
 
 LENS = 220
 MIST = "#b9c4dc"
 
 
+TRUNK_CONTENTS = ("ribbon", "ring", "coin", "envelope", "necktie", "rosette", "military_medal", "spool_of_thread",
+                  "pouch", "purse", "watch", "prayer_beads", "nazar_amulet", "crystal_ball", "bouquet", "rose",
+                  "pencil", "memo", "ledger", "notebook", "label", "bookmark", "film_frames", "musical_score",
+                  "hamsa", "diya_lamp", "candle", "wrapped_present", "top_hat", "sports_medal", "handbag",
+                  "teacup_without_handle", "jar", "money_bag", "dress", "kimono", "billed_cap", "placard")
+
+
 def trunk():
-    canvas = Canvas(560, 400)
-    canvas.rect(8, 8, 544, 384, mottled(PLUM, 0.25, 14))
+    """The inside of Orlo's trunk, packed to the lid with his things."""
+    room = Room(9, 560, 400, None)
+    room.rect(8, 8, 544, 384, mottled(PLUM, 0.25, 14))
     for step in range(-400, 560, 56):
-        canvas.line(step, 0, step + 400, 400, fade(NIGHT, 0.4), 2)
-        canvas.line(step + 400, 0, step, 400, fade(NIGHT, 0.4), 2)
-    canvas.rect(8, 8, 544, 384, radial(280, 200, 340, CLEAR, (0.5, CLEAR), "#000000b0"))
-    canvas.paste(frame(560, 400, 22))
-    return canvas
+        room.line(step, 0, step + 400, 400, fade(NIGHT, 0.4), 2)
+        room.line(step + 400, 0, step, 400, fade(NIGHT, 0.4), 2)
+    for index in range(100):
+        room.stand(TRUNK_CONTENTS[index % len(TRUNK_CONTENTS)], room.random.uniform(44, 516),
+                   room.random.uniform(64, 388), room.random.uniform(30, 48), room.random.uniform(-40, 40) % 360,
+                   room.random.random() < 0.5)
+    room.rect(8, 8, 544, 384, radial(280, 200, 340, CLEAR, (0.5, CLEAR), "#000000b0"))
+    room.paste(frame(560, 400, 22))
+    return room
 
 
 def note():
@@ -99,7 +112,7 @@ def candlelight():
 
 def mist():
     picture = Image.new("RGBA", (1024, 768), MIST)
-    density = 222 + 22 * noise(1024, 768, 140)
+    density = 249 + 6 * noise(1024, 768, 140)
     picture.putalpha(Image.fromarray(density.clip(0, 255).astype("uint8")))
     return picture
 
@@ -107,7 +120,7 @@ def mist():
 def lens_mask():
     """Clear inside the lens, and as dense as the mist around it."""
     canvas = Canvas(LENS, LENS)
-    canvas.rect(0, 0, LENS, LENS, radial(110, 110, 104, fade(MIST, 0), (0.9, fade(MIST, 0)), fade(MIST, 0.87)))
+    canvas.rect(0, 0, LENS, LENS, radial(110, 110, 104, fade(MIST, 0), (0.9, fade(MIST, 0)), fade(MIST, 0.97)))
     return canvas
 
 
@@ -148,6 +161,8 @@ def make(out):
         save(frame, out / "scenes" / f"horse{index}")
     for index, pane in enumerate(panes()):
         save(pane, out / "scenes" / f"pane{index}")
-    for draw in (trunk, note, tag, shard, clouds, candlelight, mist, lens_mask, lens, mirror_frame):
+    for draw in (note, tag, shard, clouds, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
+    packed = trunk()
+    save_room(packed, packed, out / "scenes" / "trunk")
     save(wand_cursor(), out / "interface/cursor_wand")

@@ -240,7 +240,7 @@ TEST_F(StudyScripts, OrlosSpareWandSetsThePawnDancing) {
 
 TEST_F(Play, TheAtticsRockingHorseRocksFromOnePushToTheNext) {
     app.GetProfile().disableTips = true;
-    auto& board = Enter<QvISpyBoard>("ATTIC");
+    auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
     ispy::Object& horse = *board.GetScene().FindObject("horse");
     const auto& rocking =
         dynamic_cast<const graphic::AnimatedImageGraphic&>(*horse.GetCurrentLayer()->picture);

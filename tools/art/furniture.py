@@ -41,6 +41,31 @@ def book_pile(room, x, base, count, width=62):
     return base
 
 
+def clutter(room, left, right, base, names, size=38):
+    """Things crowded along a surface from the back to the front, each partly behind the next."""
+    x, names = left, list(names)
+    for index in range(len(names) * 4):
+        if x > right:
+            break
+        height = size * room.random.uniform(0.75, 1.1)
+        room.stand(names[index % len(names)], x + height / 2, base + room.random.uniform(-3, 3), height,
+                   room.random.uniform(-14, 14) % 360, room.random.random() < 0.5)
+        x += height * room.random.uniform(0.5, 0.75)
+
+
+def heap(room, x, base, names, size=40):
+    """A pile of things on the floor or a table, the upper ones lying on the lower."""
+    names = iter(names)
+    for row, count in enumerate((4, 3, 1)):
+        for place in range(count):
+            name = next(names, None)
+            if name is None:
+                return
+            offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
+            room.stand(name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.8, 1.05),
+                       room.random.uniform(-25, 25) % 360, room.random.random() < 0.5)
+
+
 def bottles(room, left, right, base, tallest=50):
     while right - left > 18:
         width, height = min(room.random.randint(17, 28), right - left), tallest * room.random.uniform(0.6, 1)

@@ -1,10 +1,13 @@
 """A room to furnish: walls and floor, things standing about, and the light that falls on it all."""
 
+import json
 import random
 
 import numpy as np
+from PIL import Image
+from PIL.PngImagePlugin import PngInfo
 
-from .paint import Canvas, embossed, linear, mottled, radial, shaded, shadowed, wood
+from .paint import Canvas, embossed, linear, mottled, radial, save, shaded, shadowed, wood
 from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, STONE, WALNUT, darker, fade, lighter, mix, rgba
 from .things import thing
 
@@ -31,10 +34,11 @@ def knob(canvas, x, y, radius=4):
 
 
 class Room(Canvas):
-    def __init__(self, seed=1, width=1024, height=768):
-        super().__init__(width, height, "#000000")
+    def __init__(self, seed=1, width=1024, height=768, ground="#000000"):
+        super().__init__(width, height, ground)
         self.random = random.Random(seed)
         self.lights = []
+        self.things = []  # What stands about, by glyph, with where it was pasted.
 
     def piece(self, blur=8, offset=(4, 6)):
         """Yields a canvas for a piece of furniture, which then casts its shadow on the room."""
@@ -46,9 +50,26 @@ class Room(Canvas):
             self.circle(0, 0, 1, radial(0, 0, 1, "#000000b0", CLEAR))
         picture = thing(name, size, degrees, flipped)
         self.paste(picture, x - picture.width / 2, base - picture.height + 5)
+        self.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
 
     def hang(self, name, x, y, size, degrees=0, flipped=False):
-        self.centre(thing(name, size, degrees, flipped), x, y)
+        picture = thing(name, size, degrees, flipped)
+        self.centre(picture, x, y)
+        self.things.append((name, picture, round(x - picture.width / 2), round(y - picture.height / 2)))
+
+    def thing_map(self):
+        """Which of the room's things shows at each pixel, counted from 1, with their names in the picture."""
+        labels = np.zeros((self.height, self.width), np.uint16)
+        for index, (_, picture, x, y) in enumerate(self.things, 1):
+            opaque = np.asarray(picture)[..., 3] >= 128
+            top, left = max(y, 0), max(x, 0)
+            bottom, right = min(y + opaque.shape[0], self.height), min(x + opaque.shape[1], self.width)
+            if top < bottom and left < right:
+                part = labels[top:bottom, left:right]
+                part[opaque[top - y:bottom - y, left - x:right - x]] = index
+        info = PngInfo()
+        info.add_text("things", json.dumps([name for name, *_ in self.things]))
+        return Image.fromarray(labels), info
 
     def candle(self, x, base, size=46):
         self.stand("candle", x, base, size)
@@ -144,3 +165,12 @@ class Room(Canvas):
                     sag = f"{(x0 + x1) * reach * 0.44:f} {(y0 + y1) * reach * 0.44:f}"
                     self.path(f"M{x0 * reach:f} {y0 * reach:f} C{sag} {sag} {x1 * reach:f} {y1 * reach:f}", None,
                               "#e8e0d048", 0.7)
+
+
+def save_room(picture, room, path):
+    """Saves a room's picture, and beside it, under "survey/", the map of its things by which the build counts them."""
+    save(picture, path)
+    labels, info = room.thing_map()
+    survey = path.parent.parent / "survey" / path.parent.name / f"{path.stem}.png"
+    survey.parent.mkdir(parents=True, exist_ok=True)
+    labels.save(survey, pnginfo=info)

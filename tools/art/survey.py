@@ -1,0 +1,452 @@
+"""Measures every hidden-object scene of the sample from its pictures, and holds it to the rules of a fair search.
+
+A scene is what a level's data files draw: the room, then each layer in the order of the file. A find is an object
+that a list asks for; its shape is where its picture is opaque. What covers a find is what is drawn after it; what
+it blends into is what lies around it. The things that a player could take for a find are the room's own things,
+known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
+"""
+
+import hashlib
+import json
+import statistics
+import xml.etree.ElementTree as ElementTree
+from dataclasses import dataclass, field
+from pathlib import Path
+
+import numpy as np
+from PIL import Image
+
+SCREEN = (1024, 768)
+PLAY_HEIGHT = 640  # Below this the panel hides the room.
+OPAQUE = 128
+THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
+COVERED = 0.25
+BLEND_CONTRAST = 0.16
+MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
+SAME_PLACE = 0.25
+CHANGED = 6.0  # Mean change of a pixel, in levels of 255, between two visits of a room.
+SMALLEST_VISIBLE = 24 * 24 // 2
+SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
+
+# What a list by kind takes: the glyphs, and the names of layers, that a player files under it.
+KINDS = {
+    "toys": {"teddy_bear", "kite", "yo__yo", "nesting_dolls", "steam_locomotive", "drum_with_drumsticks",
+             "carousel_horse", "horse", "jigsaw_puzzle_piece", "game_die", "teddy", "drum", "train", "dolls",
+             "yoyo", "bear", "spinning_top", "toy_car", "automobile", "puppet", "kite"},
+}
+
+
+def _fragment(path):
+    """A data file holds a list of elements without a root."""
+    return ElementTree.fromstring(f"<root>{Path(path).read_text()}</root>")
+
+
+@dataclass
+class Layer:
+    name: str
+    path: str
+    x: int
+    y: int
+    alpha: float = 1.0
+    shown: bool = True
+
+
+@dataclass
+class Find:
+    level: str
+    name: str
+    task: str
+    room: str
+    window: tuple = (0, 0, 0, 0)
+    mask: np.ndarray = field(default=None, repr=False)  # Over the window.
+    seen: np.ndarray = field(default=None, repr=False)  # What shows of the mask.
+    area: int = 0
+    visible: int = 0
+    contrast: float = 1.0
+    through_mist: float | None = None
+    reached: int = 0  # What shows of another thing whose click finds this one.
+    origin: tuple = (0, 0)  # Where its room's picture lies in the view.
+
+    @property
+    def covered(self):
+        return 1 - self.visible / self.area if self.area else 1
+
+    @property
+    def blended(self):
+        return self.contrast < BLEND_CONTRAST
+
+    @property
+    def hidden(self):
+        return self.covered >= COVERED or self.blended
+
+
+@dataclass
+class Scene:
+    level: str
+    room: str
+    finds: list
+    things: int
+    kinds_missed: list
+    close_up: bool
+    placing: bool  # A puzzle of putting things in their places, not a search.
+    rooms: list  # Every room that the view shows.
+    veiled: bool  # Under a mist or in the dark.
+
+    @property
+    def search(self):
+        return bool(self.finds) and not self.placing
+
+
+class Pictures:
+    """The made pictures by the names that data files give them, without suffix."""
+
+    def __init__(self, files):
+        self.files = {}
+        for name, file in files.items():
+            if Path(name).suffix not in (".png", ".jpg"):
+                continue
+            stem = str(Path(name).with_suffix("")).lower()
+            self.files.setdefault(stem, file)
+        self.loaded = {}
+
+    def __call__(self, name):
+        key = name.lower().replace("\\", "/")
+        if key not in self.loaded:
+            file = self.files.get(key) or self.files.get(str(Path(key).with_suffix("")))
+            self.loaded[key] = None if file is None else np.asarray(Image.open(file).convert("RGBA"), np.float32)
+        return self.loaded[key]
+
+    def room_key(self, room):
+        file = self.files.get(f"survey/{room}")
+        return room if file is None else hashlib.sha256(file.read_bytes()).hexdigest()
+
+    def things_of(self, room):
+        """The room's own things: a map of which is where, and their glyphs' names."""
+        file = self.files.get(f"survey/{room}")
+        if file is None:
+            return None, []
+        with Image.open(file) as picture:
+            return np.asarray(picture, np.int32), json.loads(picture.text["things"])
+
+
+def _layers(scene_root):
+    layers = []
+    for node in scene_root.iter("Layer"):
+        path = node.get("path") or next((image.get("path") for image in node.iter("Image")), None)
+        if path:
+            layers.append(Layer(node.get("name"), path, int(node.get("x", 0)), int(node.get("y", 0)),
+                                int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0"))
+    return layers
+
+
+def _placed(picture, x, y, window):
+    """The part of a picture at (x, y) that falls in the window, as premultiplied colour and opacity."""
+    left, top, right, bottom = window
+    colour = np.zeros((bottom - top, right - left, 3), np.float32)
+    alpha = np.zeros((bottom - top, right - left), np.float32)
+    x0, y0 = max(x, left), max(y, top)
+    x1, y1 = min(x + picture.shape[1], right), min(y + picture.shape[0], bottom)
+    if x0 < x1 and y0 < y1:
+        part = picture[y0 - y:y1 - y, x0 - x:x1 - x]
+        alpha[y0 - top:y1 - top, x0 - left:x1 - left] = part[..., 3] / 255
+        colour[y0 - top:y1 - top, x0 - left:x1 - left] = part[..., :3] * (part[..., 3:] / 255)
+    return colour, alpha
+
+
+def _over(below, colour, alpha, opacity=1.0):
+    return below * (1 - alpha[..., None] * opacity) + colour * opacity
+
+
+def _ring(mask, reach):
+    """The pixels within `reach` of the mask, outside it."""
+    grown = mask.copy()
+    for _ in range(reach):
+        grown[1:] |= grown[:-1]
+        grown[:-1] |= grown[1:]
+        grown[:, 1:] |= grown[:, :-1]
+        grown[:, :-1] |= grown[:, 1:]
+    return grown & ~mask
+
+
+@dataclass
+class Placed:
+    layer: Layer
+    picture: np.ndarray = field(repr=False)
+
+    @property
+    def box(self):
+        return self.layer.x, self.layer.y, self.layer.x + self.picture.shape[1], self.layer.y + self.picture.shape[0]
+
+    def over(self, window):
+        colour, alpha = _placed(self.picture, self.layer.x, self.layer.y, window)
+        return colour, alpha * self.layer.alpha
+
+
+def _close_ups(meta):
+    """The close-ups that show layers of their own, with those layers and the objects in them."""
+    for close_up in meta.iter("SubLocation"):
+        layers = [node.get("name") for node in close_up.findall("Layer")]
+        if layers:
+            yield close_up.get("name"), layers, {node.get("name") for node in close_up.findall("Object")}
+
+
+class Survey:
+    def __init__(self, files, sample):
+        self.pictures = Pictures(files)
+        self.sample = Path(sample)
+        self.scenes = []
+
+    def level_files(self):
+        for level in _fragment(self.sample / "levels.xml").iter("Level"):
+            path = level.get("xml_cfg_path", "")
+            if path.startswith(SCENE_FOLDERS):
+                yield level.get("name"), self.sample / path, self.sample / path.replace(".xml", "_meta.xml")
+
+    def run(self):
+        for level, scene_file, meta_file in self.level_files():
+            meta = _fragment(meta_file) if meta_file.exists() else ElementTree.Element("root")
+            self.measure(level, _layers(_fragment(scene_file)), meta)
+        return self
+
+    def measure(self, level, layers, meta):
+        close_ups = list(_close_ups(meta))
+        inside = {name for _, names, _ in close_ups for name in names}
+        self.measure_view(level, [layer for layer in layers if layer.name not in inside], meta, None)
+        for name, names, objects in close_ups:
+            view = [layer for wanted in names for layer in layers if layer.name == wanted]
+            self.measure_view(f"{level}/{name}", view, meta, objects)
+
+    def measure_view(self, level, layers, meta, only):
+        """Measures one view: a level's room, or a close-up when `only` names the objects in it."""
+        if not layers or self.pictures(layers[0].path) is None:
+            return
+        finds, tasks, hidden_layers = {}, {}, set()
+        for node in meta.findall("Object"):
+            name = node.get("name")
+            own = [layer.get("name") for layer in node.findall("Layer")]
+            active = [layer.get("name") for layer in node.findall("Layer") if layer.get("active") == "1"]
+            hidden_layers |= set(own) - set(active[:1])
+            if node.find("Clicker") is not None and (only is None or name in only):
+                finds[name] = (active or own or [name])[0]
+                tasks[name] = node.find("Clicker").get("task_name", name)
+        placed = [Placed(layer, self.pictures(layer.path)) for layer in layers
+                  if layer.shown and layer.name not in hidden_layers and self.pictures(layer.path) is not None]
+        room = layers[0].path.lower()
+        pages = meta.find("Pages")
+        left, top, right, bottom = placed[0].box
+        width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
+        view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
+        mist = self.mist(meta)
+        found = []
+        for name, layer_name in finds.items():
+            index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
+            if index is not None and index > 0:
+                found.append(self.measure_find(Find(level, name, tasks[name], room), placed, index, view, mist))
+        # A view of several pages may show another room beside the first: its finds stand in that room.
+        rooms = [piece for piece in placed if piece.layer.path.lower().startswith("rooms/")]
+        for find in found:
+            middle = ((find.window[0] + find.window[2]) / 2, (find.window[1] + find.window[3]) / 2)
+            for piece in rooms:
+                box = piece.box
+                if box[0] <= middle[0] < box[2] and box[1] <= middle[1] < box[3]:
+                    find.room, find.origin = piece.layer.path.lower(), (piece.layer.x, piece.layer.y)
+        for node in meta.findall("Object"):
+            click = node.find("Click")
+            if click is not None and click.get("action") == "FindObject":
+                for find in found:
+                    if find.name == click.get("target"):
+                        find.reached = sum(int((piece.over(view)[1] >= OPAQUE / 255).sum()) for piece in placed
+                                           if piece.layer.name == node.get("name"))
+        things, kinds_missed = self.count_things(room, placed, view, found, tasks)
+        placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
+                                      if node.get("name") in finds)
+        self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
+                                 sorted({piece.layer.path.lower() for piece in rooms} | {room}),
+                                 meta.find("MagicGlass") is not None or meta.find("Spotlight") is not None))
+
+    def mist(self, meta):
+        node = meta.find("MagicGlass")
+        picture = self.pictures(node.get("image")) if node is not None else None
+        return None if picture is None else Placed(Layer("mist", node.get("image"), 0, 0), picture)
+
+    @staticmethod
+    def measure_find(find, placed, index, view, mist, margin=8):
+        left, top, right, bottom = placed[index].box
+        window = (max(left - margin, view[0]), max(top - margin, view[1]), min(right + margin, view[2]),
+                  min(bottom + margin, view[3]))
+        if window[0] >= window[2] or window[1] >= window[3]:
+            return find
+        colour, alpha = placed[index].over(window)
+        mask = alpha >= OPAQUE / 255
+        behind = placed[0].over(window)[0]
+        for piece in placed[1:index]:
+            behind = _over(behind, *piece.over(window))
+        scene, cover = _over(behind, colour, alpha), np.zeros_like(alpha)
+        for piece in placed[index + 1:]:
+            above = piece.over(window)
+            scene, behind, cover = _over(scene, *above), _over(behind, *above), np.maximum(cover, above[1])
+        seen = mask & (cover < OPAQUE / 255)
+        find.window, find.mask, find.seen = window, mask, seen
+        find.area, find.visible = int(mask.sum()), int(seen.sum())
+        ring = _ring(mask, 6)
+        if seen.any() and ring.any():
+            difference = scene[seen].mean(0) - scene[ring].mean(0)
+            find.contrast = float(np.linalg.norm(difference) / (255 * np.sqrt(3)))
+        if mist is not None and mask.any():
+            veil = mist.over(window)
+            find.through_mist = float(np.abs(_over(scene, *veil) - _over(behind, *veil))[mask].mean())
+        return find
+
+    def count_things(self, room, placed, view, finds, tasks):
+        """What a player could take for a find, and the things of a listed kind that the list leaves out."""
+        names, cover = [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+        for piece in placed[1:]:
+            opaque = piece.over(view)[1] >= OPAQUE / 255
+            if THING_AREA[0] <= int(opaque.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                names.append((piece.layer.name, piece.layer.path))
+            cover |= opaque
+        labels, glyphs = self.pictures.things_of(room)
+        if labels is not None:
+            labels = labels[:cover.shape[0], :cover.shape[1]]
+            counts = np.bincount(labels[~cover[:labels.shape[0], :labels.shape[1]]].ravel(),
+                                 minlength=len(glyphs) + 1)
+            names += [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
+        listed = {find.name: find.task for find in finds}
+        missed = []
+        for kind, members in KINDS.items():
+            if kind in tasks.values():
+                missed += [f"{kind}: {name}" for name, path in names
+                           if (name in members or Path(path).name.split("-")[0] in members)
+                           and listed.get(name) != kind]
+        return len(names), missed
+
+    def same_places(self):
+        """Pairs of finds of two levels that stand on the same spot of the same room."""
+        pairs = []
+        finds = [find for scene in self.scenes if scene.search and not scene.close_up for find in scene.finds
+                 if find.area]
+        for first, find in enumerate(finds):
+            for other in finds[first + 1:]:
+                if find.level != other.level and self.pictures.room_key(find.room) == \
+                        self.pictures.room_key(other.room) and \
+                        _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
+                    pairs.append((find, other))
+        return pairs
+
+    def rooms(self):
+        """The levels that search each room. Pictures of a room drawn with the same things in the same places are
+        one room, however it is lit."""
+        served = {}
+        for scene in self.scenes:
+            if scene.search and not scene.close_up:
+                for room in scene.rooms:
+                    served.setdefault(self.pictures.room_key(room), []).append((scene, room))
+        return served
+
+    def unchanged_returns(self):
+        """Rooms that come back looking as they did: neither lit otherwise nor veiled by mist or darkness."""
+        unchanged = []
+        for visits in self.rooms().values():
+            for (first, first_room), (second, second_room) in zip(visits, visits[1:]):
+                if first.veiled or second.veiled:
+                    continue
+                before, after = self.pictures(first_room), self.pictures(second_room)
+                if before.shape == after.shape and np.abs(before - after)[..., :3].mean() >= CHANGED:
+                    continue
+                unchanged.append(f"{first_room} in {first.level} and {second.level}")
+        return unchanged
+
+
+def _shared(find, other):
+    """How many pixels two finds share, each placed in its own room's picture."""
+    def in_room(item):
+        x, y = item.origin
+        return item.window[0] - x, item.window[1] - y, item.window[2] - x, item.window[3] - y
+
+    mine, theirs = in_room(find), in_room(other)
+    left, top = max(mine[0], theirs[0]), max(mine[1], theirs[1])
+    right, bottom = min(mine[2], theirs[2]), min(mine[3], theirs[3])
+    if left >= right or top >= bottom:
+        return 0
+
+    def part(item, box):
+        return item.mask[top - box[1]:bottom - box[1], left - box[0]:right - box[0]]
+    return int((part(find, mine) & part(other, theirs)).sum())
+
+
+def _median(values):
+    return statistics.median(values) if values else 0
+
+
+RULES = (
+    ("things", "at least 60 things a player could take for a find"),
+    ("share", "finds at most a quarter of the things"),
+    ("hidden", "every find covered a quarter or blended"),
+    ("smallest", "no find shows less than about 24x24 pixels"),
+    ("median", "the median find under 1 % of the screen"),
+    ("kinds", "a list by kind takes all of its kind"),
+    ("mist", "no find can be made out through the mist"),
+    ("places", "no find where another level has one"),
+    ("rooms", "at least 10 rooms, none serving more than two levels"),
+    ("returns", "a room that comes back is lit otherwise or veiled"),
+)
+# The rules that every scene keeps, so that the build fails when one stops keeping it.
+ENFORCED = tuple(rule for rule, _ in RULES)
+
+
+def broken_rules(survey):
+    """Each rule's name with what breaks it."""
+    broken = {rule: [] for rule, _ in RULES}
+    for scene in survey.scenes:
+        finds = scene.finds
+        if not scene.search:
+            continue
+        if scene.things < 60:
+            broken["things"].append(scene.level)
+        if len(finds) > scene.things / 4:
+            broken["share"].append(scene.level)
+        broken["hidden"] += [f"{scene.level}:{find.name}" for find in finds if not find.hidden]
+        broken["smallest"] += [f"{scene.level}:{find.name}" for find in finds
+                               if max(find.visible, find.reached) < SMALLEST_VISIBLE]
+        if _median([find.area for find in finds]) >= 0.01 * SCREEN[0] * SCREEN[1]:
+            broken["median"].append(scene.level)
+        broken["kinds"] += [f"{scene.level}:{missed}" for missed in scene.kinds_missed]
+        broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
+                           if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
+    broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
+    served = survey.rooms()
+    if len(served) < 10:
+        broken["rooms"].append(f"{len(served)} rooms")
+    broken["rooms"] += [f"{visits[0][1]} serves {len(visits)}" for visits in served.values() if len(visits) > 2]
+    broken["returns"] = survey.unchanged_returns()
+    return broken
+
+
+def table(survey):
+    lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
+             f"{'least':>6}{'mist':>6}{'same':>5}"]
+    same = {}
+    for a, b in survey.same_places():
+        same[a.level] = same.get(a.level, 0) + 1
+        same[b.level] = same.get(b.level, 0) + 1
+    for scene in survey.scenes:
+        finds = scene.finds
+        if not scene.search:
+            what = "placing, not a search" if scene.placing else "nothing to find"
+            lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}  {what}")
+            continue
+        median = _median([find.area for find in finds]) / (SCREEN[0] * SCREEN[1])
+        seen = _median([1 - find.covered for find in finds])
+        hidden = sum(find.hidden for find in finds) / len(finds)
+        least = min(max(find.visible, find.reached) for find in finds) ** 0.5
+        mist = [find.through_mist for find in finds if find.through_mist is not None]
+        lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
+                     f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
+                     f"{(max(mist) if mist else 0):>6.1f}{same.get(scene.level, 0):>5}")
+    lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
+        f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
+        for visits in survey.rooms().values()))
+    lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
+                 "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
+                 "the most that a find shows through the mist; same: finds at a place where another level has one")
+    return "\n".join(lines)
