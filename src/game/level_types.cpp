@@ -46,14 +46,10 @@ std::unique_ptr<BaseBoard> LevelFactory::CreateBoard(const LevelRecord& level) c
     // Scenes
     constexpr const char* kNames = "interface/classic.xml";
     constexpr const char* kPictures = "interface/ispy_contour.xml";
-    constexpr const char* kEarlierTutorial = "levels/ispy_tutorial.xml";
-    const std::string& scene = level.configPath;
-    if (type == "ISpy") return std::make_unique<ISpyClassicBoard>(game, scene, kNames, kEarlierTutorial);
-    if (type == "ISpyContour")
-        return std::make_unique<ISpyContourBoard>(game, scene, kPictures, kEarlierTutorial);
-    if (type == "ISpyRiddle") return std::make_unique<ISpyRiddleBoard>(game, scene, kNames, kEarlierTutorial);
-    if (type == "ISpySound")
-        return std::make_unique<ISpySoundBoard>(game, scene, kPictures, kEarlierTutorial);
+    if (type == "ISpy") return std::make_unique<ISpyClassicBoard>(game, level.configPath, kNames);
+    if (type == "ISpyContour") return std::make_unique<ISpyContourBoard>(game, level.configPath, kPictures);
+    if (type == "ISpyRiddle") return std::make_unique<ISpyRiddleBoard>(game, level.configPath, kNames);
+    if (type == "ISpySound") return std::make_unique<ISpySoundBoard>(game, level.configPath, kPictures);
     if (type == "ISpyDogBoard") return std::make_unique<ISpyDogBoard>(game, level.configPath, kNames);
     if (type == "ISpy_New_Test") {
         auto board = std::make_unique<ISpyBaseBoard>(game, level.storyPath);

@@ -11,9 +11,6 @@ class ISpyBaseBoard : public BaseBoard {
 public:
     /// The one file holds the story dialogs, the tutorial and the help.
     ISpyBaseBoard(GameServices& game, const std::string& storyPath) : BaseBoard(game, storyPath, storyPath) {}
-    /// For scenes whose tutorial and help lie in a file of their own.
-    ISpyBaseBoard(GameServices& game, const std::string& storyPath, const std::string& tutorialPath)
-        : BaseBoard(game, storyPath, tutorialPath) {}
 
     /// The level factory calls this after the constructor.
     virtual void LoadScene(const std::string& type, const std::string& levelPath,

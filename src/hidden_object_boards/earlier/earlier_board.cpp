@@ -24,8 +24,8 @@ private:
 };
 
 EarlierISpyBoard::EarlierISpyBoard(GameServices& game, const std::string& scenePath,
-                                   const std::string& interfacePath, const std::string& tutorialPath)
-    : ISpyBaseBoard(game, scenePath, tutorialPath) {
+                                   const std::string& interfacePath)
+    : ISpyBaseBoard(game, scenePath) {
     ISpyBaseBoard::LoadScene({}, scenePath, interfacePath);
     if (controller->autoHighlights) {
         const ispy::ISpyTaskShower noTasks(nullptr);

@@ -16,9 +16,8 @@ public:
     void OnTutorialFinished() override { findList->OpenSlots(); }
 
 protected:
-    /// Loads the scene, whose file also holds the story. The modes share one tutorial file.
-    EarlierISpyBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
-                     const std::string& tutorialPath);
+    /// Loads the scene, whose file also holds the story and the tutorial.
+    EarlierISpyBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
 
     /// Each mode's constructor calls this once.
     template <class List>

@@ -7,14 +7,14 @@
 #include "ui/widgets/widget_manager.h"
 
 ISpyClassicBoard::ISpyClassicBoard(GameServices& game, const std::string& scenePath,
-                                   const std::string& interfacePath, const std::string& tutorialPath)
-    : EarlierISpyBoard(game, scenePath, interfacePath, tutorialPath) {
+                                   const std::string& interfacePath)
+    : EarlierISpyBoard(game, scenePath, interfacePath) {
     CreateFindList<ISpyNames>(interfacePath, nullptr);
 }
 
 ISpyRiddleBoard::ISpyRiddleBoard(GameServices& game, const std::string& scenePath,
-                                 const std::string& interfacePath, const std::string& tutorialPath)
-    : EarlierISpyBoard(game, scenePath, interfacePath, tutorialPath),
+                                 const std::string& interfacePath)
+    : EarlierISpyBoard(game, scenePath, interfacePath),
       names(CreateFindList<ISpyNames>(interfacePath, static_cast<OnISpyNameHoverHandler*>(this))),
       toolTipSize(ReadXmlPoint(SimpleXml(interfacePath).GetRoot("ToolTip"), "w", "h")) {
     names.LockAllBut(0);

@@ -9,8 +9,7 @@
 
 class ISpyClassicBoard : public EarlierISpyBoard {
 public:
-    ISpyClassicBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
-                     const std::string& tutorialPath);
+    ISpyClassicBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
 
     [[nodiscard]] std::string GetGameName() const override { return "Classic"; }
 };
@@ -18,8 +17,7 @@ public:
 /// One slot at a time is unlocked, by a click. Under the pointer it shows the level text "<object>_riddle".
 class ISpyRiddleBoard : public EarlierISpyBoard, private OnISpyNameHoverHandler {
 public:
-    ISpyRiddleBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
-                    const std::string& tutorialPath);
+    ISpyRiddleBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
 
     [[nodiscard]] std::string GetGameName() const override { return "Riddle"; }
     [[nodiscard]] bool IsRiddleShown() const { return toolTips.GetLast() != nullptr; }

@@ -6,14 +6,14 @@
 #include "ui/widgets/mouse_button.h"
 
 ISpyContourBoard::ISpyContourBoard(GameServices& game, const std::string& scenePath,
-                                   const std::string& interfacePath, const std::string& tutorialPath)
-    : EarlierISpyBoard(game, scenePath, interfacePath, tutorialPath) {
+                                   const std::string& interfacePath)
+    : EarlierISpyBoard(game, scenePath, interfacePath) {
     CreateFindList<ISpyObjectPics>(interfacePath, nullptr);
 }
 
 ISpySoundBoard::ISpySoundBoard(GameServices& game, const std::string& scenePath,
-                               const std::string& interfacePath, const std::string& tutorialPath)
-    : EarlierISpyBoard(game, scenePath, interfacePath, tutorialPath),
+                               const std::string& interfacePath)
+    : EarlierISpyBoard(game, scenePath, interfacePath),
       metaPath(ChangeExtension(scenePath, "_meta.xml")),
       pictures(
           CreateFindList<ISpyObjectPics>(interfacePath, static_cast<OnISpyObjectPicClickedHandler*>(this))) {}

@@ -8,8 +8,7 @@
 
 class ISpyContourBoard : public EarlierISpyBoard {
 public:
-    ISpyContourBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
-                     const std::string& tutorialPath);
+    ISpyContourBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
 
     [[nodiscard]] std::string GetGameName() const override { return "Contour"; }
 };
@@ -17,8 +16,7 @@ public:
 /// A click on a silhouette plays the sound that the scene's `Sounds` give under the object's name.
 class ISpySoundBoard : public EarlierISpyBoard, private OnISpyObjectPicClickedHandler {
 public:
-    ISpySoundBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath,
-                   const std::string& tutorialPath);
+    ISpySoundBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
 
     void OnAddedToManager(Lark::WidgetManager* manager) override;
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
