@@ -101,6 +101,8 @@ public:
     bool ProcessStep() final { return ProcessStep(nullptr); }
     /// Draws and presents if there is a reason to, and tells whether it did.
     virtual bool Draw();
+    /// Called at the end of every draw, whether it presented or not: where a frame-time probe listens.
+    std::function<void()> afterDraw;
     /// Presents the frame again, and restores a display that was lost.
     virtual void Redraw(const Rect* rect = nullptr);
     /// Call after holding up the loop, so that the time is not caught up.
