@@ -24,6 +24,7 @@
 #include "platform/thread.h"
 #include "shell/cursor_thread.h"
 #include "shell/demo/demo_playback.h"
+#include "shell/decoded_pictures.h"
 #include "shell/demo/demo_stream.h"
 #include "shell/frame_timer.h"
 #include "shell/idle_watch.h"
@@ -401,6 +402,7 @@ public:
     platform::Desktop& desktop;
     std::unique_ptr<platform::Window> mainWindow;
     ImageRegistry images;
+    DecodedPictures decodedPictures;
     std::unique_ptr<DSoundManager> soundManager;
     std::unique_ptr<MusicInterface> musicInterface;
     std::unique_ptr<DDInterface> display;
