@@ -51,8 +51,9 @@ std::map<std::string, std::vector<double>> PlayCampaign() {
     std::ifstream lines(log);
     std::string kind;
     double seconds = 0;
+    std::string level;
     bool starting = true;
-    while (lines >> kind >> seconds) {
+    while (lines >> kind >> seconds >> level) {
         if (kind == "launch") starting = true;
         const bool isMainMenu = kind == "main-menu";
         if (std::exchange(starting, starting && !isMainMenu)) continue;
@@ -77,10 +78,11 @@ const bench::Figures kCampaignFrames(
         int over = 0;
         for (const auto& [kind, times] : frames) {
             worst = std::max(worst, std::ranges::max(times));
-            over += static_cast<int>(std::ranges::count_if(times, [](double ms) { return ms > kFrameBudgetMs; }));
+            over +=
+                static_cast<int>(std::ranges::count_if(times, [](double ms) { return ms > kFrameBudgetMs; }));
         }
-        readings.push_back({"campaign: worst frame after the main menu's first, ms", worst,
-                            bench::AtMost(kFrameBudgetMs)});
+        readings.push_back(
+            {"campaign: worst frame after the main menu's first, ms", worst, bench::AtMost(kFrameBudgetMs)});
         readings.push_back({"campaign: frames over 16.7 ms", static_cast<double>(over), bench::AtMost(0)});
         for (const auto& [key, name] : kKinds) {
             const auto found = frames.find(key);
@@ -88,8 +90,8 @@ const bench::Figures kCampaignFrames(
             const std::string prefix = std::string("campaign, ") + name + ": ";
             readings.push_back({prefix + "frames", static_cast<double>(times.size()), bench::AtLeast(1)});
             readings.push_back({prefix + "median frame, ms", Median(times), bench::AtMost(kFrameBudgetMs)});
-            readings.push_back(
-                {prefix + "99th-percentile frame, ms", bench::Percentile99(times), bench::AtMost(kFrameBudgetMs)});
+            readings.push_back({prefix + "99th-percentile frame, ms", bench::Percentile99(times),
+                                bench::AtMost(kFrameBudgetMs)});
             readings.push_back({prefix + "worst frame, ms", times.empty() ? 0 : std::ranges::max(times),
                                 bench::AtMost(kFrameBudgetMs)});
         }
@@ -118,7 +120,8 @@ const bench::Probe kStartUpProbe("start-up-probe", [] {
     driver.hasAudio = false;
     Tallis2App& game = driver.Create<Tallis2App>();
     driver.ListenToFrames([&](double /*seconds*/) {
-        if (shownAt < 0 && dynamic_cast<QvMainMenu*>(game.GetCurrentScreen())) shownAt = SecondsSinceProcessStart();
+        if (shownAt < 0 && dynamic_cast<QvMainMenu*>(game.GetCurrentScreen()))
+            shownAt = SecondsSinceProcessStart();
     });
     driver.Start();
     if (!driver.AdvanceUntil([&] { return shownAt >= 0; })) std::exit(1);

@@ -27,7 +27,9 @@ public:
 
     /// The quotients of the three sums, as an opaque pixel.
     [[nodiscard]] uint32_t Opaque(ChannelSums sums) const {
-        const auto quotient = [&](ChannelSums sum) { return static_cast<uint32_t>(sum) * multiplier >> shift; };
+        const auto quotient = [&](ChannelSums sum) {
+            return static_cast<uint32_t>(sum) * multiplier >> shift;
+        };
         return 0xFF000000 | quotient(sums >> 32) << 16 | quotient(sums >> 16 & 0xFFFF) << 8 |
                quotient(sums & 0xFFFF);
     }
@@ -38,7 +40,7 @@ private:
 };
 
 __attribute__((target_clones("avx2", "default"))) void SpreadRow(std::span<const uint32_t> row,
-                                                                   std::span<ChannelSums> to) {
+                                                                 std::span<ChannelSums> to) {
     for (size_t x = 0; x < to.size(); ++x) to[x] = Spread(row[x]);
 }
 
@@ -68,26 +70,27 @@ void SumWindows(std::span<const ChannelSums> row, std::span<ChannelSums> to, int
 
 // The divider is a copy, so that the compiler sees that writing the pixels does not change it.
 __attribute__((target_clones("avx2", "default"))) void Divide(std::span<const ChannelSums> sums,
-                                                                std::span<uint32_t> to, const Divider divider) {
+                                                              std::span<uint32_t> to, const Divider divider) {
     for (size_t x = 0; x < to.size(); ++x) to[x] = divider.Opaque(sums[x]);
 }
 
 __attribute__((target_clones("avx2", "default"))) void Add(std::span<ChannelSums> sums,
-                                                             std::span<const uint32_t> row) {
+                                                           std::span<const uint32_t> row) {
     for (size_t x = 0; x < sums.size(); ++x) sums[x] += Spread(row[x]);
 }
 
 __attribute__((target_clones("avx2", "default"))) void Subtract(std::span<ChannelSums> sums,
-                                                                  std::span<const uint32_t> row) {
+                                                                std::span<const uint32_t> row) {
     for (size_t x = 0; x < sums.size(); ++x) sums[x] -= Spread(row[x]);
 }
 
 /// The window of each column takes the row that enters it, gives its pixel, and lets go of the row that
 /// leaves it.
 __attribute__((target_clones("avx2", "default"))) void SlideDown(std::span<ChannelSums> sums,
-                                                                   std::span<const uint32_t> entering,
-                                                                   std::span<const uint32_t> leaving,
-                                                                   std::span<uint32_t> to, const Divider divider) {
+                                                                 std::span<const uint32_t> entering,
+                                                                 std::span<const uint32_t> leaving,
+                                                                 std::span<uint32_t> to,
+                                                                 const Divider divider) {
     for (size_t x = 0; x < sums.size(); ++x) {
         const ChannelSums sum = sums[x] + Spread(entering[x]);
         to[x] = divider.Opaque(sum);
@@ -103,7 +106,9 @@ void BlurAndDarken(std::span<uint32_t> pixels, int width, int height, int radius
     if (width <= 0 || height <= 0) return;
     const int diameter = 2 * radius + 1;
     const auto rowWidth = static_cast<size_t>(width);
-    const auto row = [&](std::span<uint32_t> picture, int y) { return picture.subspan(y * rowWidth, rowWidth); };
+    const auto row = [&](std::span<uint32_t> picture, int y) {
+        return picture.subspan(y * rowWidth, rowWidth);
+    };
     std::vector<ChannelSums> sums(rowWidth);
     std::vector<ChannelSums> spread(rowWidth);
 

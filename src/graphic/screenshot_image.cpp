@@ -30,7 +30,8 @@ void ScreenshotImage::Capture() {
 }
 
 void ScreenshotImage::Blur(Lark::MemoryImage& picture) const {
-    BlurAndDarken({picture.GetBits(), picture.PixelCount()}, picture.width, picture.height, blurRadius, darkening);
+    BlurAndDarken({picture.GetBits(), picture.PixelCount()}, picture.width, picture.height, blurRadius,
+                  darkening);
     picture.MarkBitsChanged();
     picture.UpdateAlphaFlags();
 }

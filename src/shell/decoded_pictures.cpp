@@ -20,8 +20,9 @@ std::string KeyOf(std::string_view path, uint32_t alphaOnlyColor) {
 
 }  // namespace
 
-DecodedPictures::Picture DecodedPictures::Get(std::string_view path, uint32_t alphaOnlyColor,
-                                              const std::function<std::unique_ptr<ImageLib::Image>()>& decode) {
+DecodedPictures::Picture DecodedPictures::Get(
+    std::string_view path, uint32_t alphaOnlyColor,
+    const std::function<std::unique_ptr<ImageLib::Image>()>& decode) {
     const std::string key = KeyOf(path, alphaOnlyColor);
     {
         const std::scoped_lock held(lock);

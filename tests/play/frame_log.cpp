@@ -53,9 +53,10 @@ FrameLog::~FrameLog() {
 void FrameLog::Add(double seconds) {
     if (!file) return;
     // The program was started again.
-    if (app.updateCount < lastUpdateCount || lastUpdateCount < 0) std::fprintf(file, "launch 0\n");
+    if (app.updateCount < lastUpdateCount || lastUpdateCount < 0) std::fprintf(file, "launch 0 -\n");
     lastUpdateCount = app.updateCount;
-    std::fprintf(file, "%s %.6f\n", KindOfFrame(), seconds);
+    const char* kind = KindOfFrame();
+    std::fprintf(file, "%s %.6f %s\n", kind, seconds, lastLevel.empty() ? "-" : lastLevel.c_str());
 }
 
 const char* FrameLog::KindOfFrame() {

@@ -11,9 +11,9 @@ namespace test {
 class AppDriver;
 }
 
-/// While it lives, every frame that the driver's applications draw is a line "<kind> <seconds>" of the
-/// file, and each start of the program a line "launch 0". The driver then draws every frame, as a fast
-/// machine does.
+/// While it lives, every frame that the driver's applications draw is a line "<kind> <seconds> <level>" of
+/// the file ("-" for no level), and each start of the program a line "launch 0 -". The driver then draws
+/// every frame, as a fast machine does.
 class FrameLog {
 public:
     /// The file that the environment variable TALLIS_FRAME_TIMES names, or none without it.

@@ -33,7 +33,8 @@ const Lark::Widget* FindButton(const Lark::WidgetContainer& container, const std
 }  // namespace
 
 Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
-    if (const char* path = FrameLog::RequestedPath()) frameLog = std::make_unique<FrameLog>(path, driver, app);
+    if (const char* path = FrameLog::RequestedPath())
+        frameLog = std::make_unique<FrameLog>(path, driver, app);
     Lark::SeedRandom(1);
     Lark::SeedGameRand(1);
 }

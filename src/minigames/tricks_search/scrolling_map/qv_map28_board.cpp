@@ -5,8 +5,8 @@
 #include <utility>
 
 #include "base/xml/simple_xml.h"
-#include "display/memory_image.h"
 #include "display/geometry_readers.h"
+#include "display/memory_image.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
 #include "ui/widgets/mouse_button.h"
@@ -153,13 +153,15 @@ void QvMap28Board::StartShrinking() {
     snapshot = whole.image;
     // A smooth stretch of the whole map takes longer than a frame. The thread has a copy of its own, since
     // drawing the snapshot meanwhile makes caches in it.
-    framedSnapshot = std::async(std::launch::async, [source = std::make_unique<Lark::MemoryImage>(*whole.image),
-                                                     finish = finishRect]() -> ImageHandle {
-        ImageCanvas framed(std::min(finish.width, kLargestSnapshot), std::min(finish.height, kLargestSnapshot));
-        framed.graphics.SetNearestStretch(false);
-        framed.graphics.DrawImage(source.get(), 0, 0, framed.image->width, framed.image->height);
-        return framed.image;
-    });
+    framedSnapshot = std::async(
+        std::launch::async,
+        [source = std::make_unique<Lark::MemoryImage>(*whole.image), finish = finishRect]() -> ImageHandle {
+            ImageCanvas framed(std::min(finish.width, kLargestSnapshot),
+                               std::min(finish.height, kLargestSnapshot));
+            framed.graphics.SetNearestStretch(false);
+            framed.graphics.DrawImage(source.get(), 0, 0, framed.image->width, framed.image->height);
+            return framed.image;
+        });
 }
 
 void QvMap28Board::StartCelebrating() {
