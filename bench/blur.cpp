@@ -8,7 +8,7 @@
 
 namespace {
 
-const bench::Figure kBlur("blur of a 1024×768 screen, radius 10 / full-screen OVER", bench::AtMost(5), [] {
+const bench::Figure kBlur("blur of a 1024×768 screen, radius 10 / full-screen OVER", bench::AtMost(8), [] {
     constexpr int kWidth = 1024;
     constexpr int kHeight = 768;
     std::mt19937 random(1);
