@@ -53,13 +53,6 @@ void DecodedPictures::Keep(const std::string& key, const Picture& picture) {
     bytesHeld += bytes;
 }
 
-void DecodedPictures::Clear() {
-    const std::scoped_lock held(lock);
-    entries.clear();
-    recency.clear();
-    bytesHeld = 0;
-}
-
 size_t DecodedPictures::GetBytesHeld() const {
     const std::scoped_lock held(lock);
     return bytesHeld;

@@ -32,7 +32,6 @@ public:
     Picture Get(std::string_view path, uint32_t alphaOnlyColor,
                 const std::function<std::unique_ptr<ImageLib::Image>()>& decode);
 
-    void Clear();
     [[nodiscard]] size_t GetBytesHeld() const;
 
 private:
