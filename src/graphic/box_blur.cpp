@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <vector>
 
+#include "display/software/pixel.h"
+
 namespace graphic {
 namespace {
 
@@ -39,8 +41,7 @@ private:
     uint32_t multiplier;
 };
 
-__attribute__((target_clones("avx2", "default"))) void SpreadRow(std::span<const uint32_t> row,
-                                                                 std::span<ChannelSums> to) {
+LARK_PIXEL_LOOP void SpreadRow(std::span<const uint32_t> row, std::span<ChannelSums> to) {
     for (size_t x = 0; x < to.size(); ++x) to[x] = Spread(row[x]);
 }
 
@@ -69,28 +70,24 @@ void SumWindows(std::span<const ChannelSums> row, std::span<ChannelSums> to, int
 }
 
 // The divider is a copy, so that the compiler sees that writing the pixels does not change it.
-__attribute__((target_clones("avx2", "default"))) void Divide(std::span<const ChannelSums> sums,
-                                                              std::span<uint32_t> to, const Divider divider) {
+LARK_PIXEL_LOOP void Divide(std::span<const ChannelSums> sums, std::span<uint32_t> to,
+                            const Divider divider) {
     for (size_t x = 0; x < to.size(); ++x) to[x] = divider.Opaque(sums[x]);
 }
 
-__attribute__((target_clones("avx2", "default"))) void Add(std::span<ChannelSums> sums,
-                                                           std::span<const uint32_t> row) {
+LARK_PIXEL_LOOP void Add(std::span<ChannelSums> sums, std::span<const uint32_t> row) {
     for (size_t x = 0; x < sums.size(); ++x) sums[x] += Spread(row[x]);
 }
 
-__attribute__((target_clones("avx2", "default"))) void Subtract(std::span<ChannelSums> sums,
-                                                                std::span<const uint32_t> row) {
+LARK_PIXEL_LOOP void Subtract(std::span<ChannelSums> sums, std::span<const uint32_t> row) {
     for (size_t x = 0; x < sums.size(); ++x) sums[x] -= Spread(row[x]);
 }
 
 /// The window of each column takes the row that enters it, gives its pixel, and lets go of the row that
 /// leaves it.
-__attribute__((target_clones("avx2", "default"))) void SlideDown(std::span<ChannelSums> sums,
-                                                                 std::span<const uint32_t> entering,
-                                                                 std::span<const uint32_t> leaving,
-                                                                 std::span<uint32_t> to,
-                                                                 const Divider divider) {
+LARK_PIXEL_LOOP void SlideDown(std::span<ChannelSums> sums, std::span<const uint32_t> entering,
+                               std::span<const uint32_t> leaving, std::span<uint32_t> to,
+                               const Divider divider) {
     for (size_t x = 0; x < sums.size(); ++x) {
         const ChannelSums sum = sums[x] + Spread(entering[x]);
         to[x] = divider.Opaque(sum);
