@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <limits>
 #include <string_view>
 #include <vector>
@@ -19,6 +21,7 @@ struct Entry {
     std::string name;
     std::function<std::vector<Reading>()> measure;
     bool ownProcess = false;
+    bool isProbe = false;
 };
 
 /// Names the one entry that a child process runs.
@@ -68,6 +71,32 @@ Figures::Figures(std::string name, std::function<std::vector<Reading>()> measure
     Entries().push_back({std::move(name), std::move(measure), ownProcess});
 }
 
+Probe::Probe(std::string name, std::function<double()> measure) {
+    Entries().push_back({name,
+                         [name, measure = std::move(measure)] {
+                             return std::vector<Reading>{{name, measure(), AtMost(0)}};
+                         },
+                         true, true});
+}
+
+double MeasureAlone(const std::string& probe) {
+    std::fflush(stdout);
+    std::error_code failure;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", failure).string();
+    if (failure) return -1;
+    const std::string command = "'" + program + "' " + std::string(kAloneSwitch) + " " + probe;
+    std::FILE* output = popen(command.c_str(), "r");
+    if (!output) return -1;
+    // What the program prints besides comes first.
+    double value = -1;
+    const std::string format = probe + " %lf";
+    std::array<char, 4096> line{};
+    while (std::fgets(line.data(), line.size(), output)) {
+        if (double read = 0; std::sscanf(line.data(), format.c_str(), &read) == 1) value = read;
+    }
+    return pclose(output) == 0 ? value : -1;
+}
+
 double Seconds(const std::function<void()>& work) {
     using Clock = std::chrono::steady_clock;
     constexpr int kLeastRuns = 5;
@@ -110,7 +139,7 @@ int main(int argc, char** argv) {
     }
     const std::string wanted = argc > 1 ? argv[1] : "";
     for (const auto& entry : bench::Entries()) {
-        if (entry.name.find(wanted) == std::string::npos) continue;
+        if (entry.isProbe || entry.name.find(wanted) == std::string::npos) continue;
         if (entry.ownProcess) {
             bench::ReportAlone(entry, argv[0]);
         } else {

@@ -43,6 +43,15 @@ struct Figures {
     Figures(std::string name, std::function<std::vector<Reading>()> measure, bool ownProcess = false);
 };
 
+/// Registers a measurement that runs only in a fresh process of its own, when a figure asks for it through
+/// `MeasureAlone`; it is never listed. `name` has no spaces.
+struct Probe {
+    Probe(std::string name, std::function<double()> measure);
+};
+
+/// Runs this program again for the probe alone and tells what it measured; a negative value when it failed.
+double MeasureAlone(const std::string& probe);
+
 /// The time of one call of `work`: the best of many, so that a busy machine disturbs it little.
 double Seconds(const std::function<void()>& work);
 

@@ -58,7 +58,6 @@ BaseBoard::BaseBoard(GameServices& game, const std::string& configPath, const st
         LoadTutorial(document);
         LoadHelp(document);
     }
-    CreateStatsDialog();
 }
 
 BaseBoard* BaseBoard::Current() {
@@ -256,7 +255,7 @@ void BaseBoard::SuppressFocusPause(bool suppress) {
 
 void BaseBoard::OnFocusLost() {
     CommonMenuWidget::OnFocusLost();
-    statsDialog->OnFocusLost();
+    if (statsDialog) statsDialog->OnFocusLost();
     // The window's focus and the widgets' can both be lost, and still come back only once.
     if (focusPauseSuppressions == 0 && !std::exchange(pausedForFocus, true)) BeginPause();
 }
@@ -266,7 +265,7 @@ void BaseBoard::OnFocusGained() {
     const bool wasPaused = std::exchange(pausedForFocus, false);
     if (wasPaused) EndPause();
     if (wasPaused && IsLevelCompleted() && IsGameplayActive()) PlayEndDialog();
-    statsDialog->OnFocusGained();
+    if (statsDialog) statsDialog->OnFocusGained();
 }
 
 bool BaseBoard::AreDialogsClosed() const {

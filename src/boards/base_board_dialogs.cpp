@@ -84,8 +84,10 @@ void BaseBoard::CreateStatsDialog() {
     Replace(statsDialog, std::make_unique<StatsDialog>(*this, "interface/stats.xml"));
 }
 
+// Most levels never show it, and its pictures are not wanted before the end.
 void BaseBoard::ShowStatsDialog() {
-    if (timeUp || statsDialog->IsOpen()) return;
+    if (timeUp || (statsDialog && statsDialog->IsOpen())) return;
+    if (!statsDialog) CreateStatsDialog();
     BeginPause();
     statsDialog->MoveTo(PlacesOn(IsSceneBoard()).stats);
     OpenOverPauseOverlay(*statsDialog);

@@ -148,7 +148,7 @@ void MemoryImage::SetBits(const uint32_t* bits, int newWidth, int newHeight, boo
     FreePalette();
     width = std::max(newWidth, 0);
     height = std::max(newHeight, 0);
-    std::copy_n(bits, PixelCount(), AllocatePixels().begin());
+    CopyPixelsFrom(bits);
     MarkBitsChanged();
     if (commit) UpdateAlphaFlags();
 }
@@ -315,6 +315,16 @@ std::span<uint32_t> MemoryImage::AllocatePixels() {
     pixels.assign(count + 1, 0);
     pixels.back() = kGuardWord;
     return {pixels.data(), count};
+}
+
+// Copying into fresh memory spares filling it with zeros first.
+void MemoryImage::CopyPixelsFrom(const uint32_t* bits) {
+    const size_t count = PixelCount();
+    if (count >= std::numeric_limits<uint32_t>::max() / sizeof(uint32_t)) throw std::bad_array_new_length();
+    FreePixels();
+    pixels.reserve(count + 1);
+    pixels.insert(pixels.end(), bits, bits + count);
+    pixels.push_back(kGuardWord);
 }
 
 void MemoryImage::FreePixels() {

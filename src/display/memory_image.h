@@ -146,6 +146,8 @@ protected:
 
     /// Makes a transparent black pixel array of the image's size.
     std::span<uint32_t> AllocatePixels();
+    /// Pixels of the image's size, with the guard word after them.
+    void CopyPixelsFrom(const uint32_t* bits);
     void FreePixels();
     void FreePalette();
     /// The display-format copy and both run-length tables.

@@ -23,6 +23,7 @@
 #include "platform/desktop.h"
 #include "platform/thread.h"
 #include "shell/cursor_thread.h"
+#include "shell/decoded_pictures.h"
 #include "shell/demo/demo_playback.h"
 #include "shell/demo/demo_stream.h"
 #include "shell/frame_timer.h"
@@ -101,6 +102,8 @@ public:
     bool ProcessStep() final { return ProcessStep(nullptr); }
     /// Draws and presents if there is a reason to, and tells whether it did.
     virtual bool Draw();
+    /// Called at the end of every draw, whether it presented or not: where a frame-time probe listens.
+    std::function<void()> afterDraw;
     /// Presents the frame again, and restores a display that was lost.
     virtual void Redraw(const Rect* rect = nullptr);
     /// Call after holding up the loop, so that the time is not caught up.
@@ -399,6 +402,7 @@ public:
     platform::Desktop& desktop;
     std::unique_ptr<platform::Window> mainWindow;
     ImageRegistry images;
+    DecodedPictures decodedPictures;
     std::unique_ptr<DSoundManager> soundManager;
     std::unique_ptr<MusicInterface> musicInterface;
     std::unique_ptr<DDInterface> display;

@@ -1,5 +1,6 @@
 #include "sound/ambient_sounds.h"
 
+#include <chrono>
 #include <cstdio>
 #include <utility>
 
@@ -36,7 +37,7 @@ RandomRanges ReadRanges(const Lark::IniFile& ini, const std::string& section, co
 }  // namespace
 
 AmbientSounds::AmbientSounds(const std::string& path, const std::string& soundFolder,
-                             AbstractSoundSystem& soundSystem)
+                             AbstractSoundSystem& soundSystem, Loading loading)
     : soundSystem(soundSystem) {
     Lark::IniFile ini;
     if (!ini.Load(path)) return;
@@ -51,12 +52,29 @@ AmbientSounds::AmbientSounds(const std::string& path, const std::string& soundFo
                     .fade = ReadRanges(ini, section, "fade"),
                     .next = RandomIn(ReadRanges(ini, section, "delay"))};
         if (sound.pause.empty()) sound.pause = {{kDefaultPauseSeconds, kDefaultPauseSeconds}};
-        soundSystem.LoadSound(sound.name + ".ogg", sound.name);
         sounds.push_back(std::move(sound));
+    }
+    // Decoding a set takes longer than a frame. The sound system may be used from any thread.
+    if (loading == Loading::Now) {
+        LoadAll();
+    } else {
+        this->loading = std::async(std::launch::async, [this] { LoadAll(); });
     }
 }
 
+void AmbientSounds::LoadAll() {
+    for (const Sound& sound : sounds) soundSystem.LoadSound(sound.name + ".ogg", sound.name);
+}
+
+bool AmbientSounds::IsLoading() {
+    if (!loading.valid()) return false;
+    if (loading.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return true;
+    loading.get();
+    return false;
+}
+
 AmbientSounds::~AmbientSounds() {
+    if (loading.valid()) loading.wait();
     for (const Sound& sound : sounds) {
         soundSystem.Stop(sound.name);
         soundSystem.Unload(sound.name);
@@ -64,6 +82,7 @@ AmbientSounds::~AmbientSounds() {
 }
 
 void AmbientSounds::Update(float seconds) {
+    if (IsLoading()) return;
     for (Sound& sound : sounds) {
         if (sound.looping) {
             if (!sound.started) StartLoop(sound);
@@ -95,7 +114,9 @@ void AmbientSounds::DrawVolumeAndPan(const Sound& sound) {
 }
 
 std::unique_ptr<AmbientSounds> AmbientsHolder::CreateAmbientSounds(const std::string& setName,
-                                                                   AbstractSoundSystem& soundSystem) {
+                                                                   AbstractSoundSystem& soundSystem,
+                                                                   AmbientSounds::Loading loading) {
     if (setName.empty()) return nullptr;
-    return std::make_unique<AmbientSounds>("environmental/" + setName + ".ini", "ambients/", soundSystem);
+    return std::make_unique<AmbientSounds>("environmental/" + setName + ".ini", "ambients/", soundSystem,
+                                           loading);
 }

@@ -1,6 +1,7 @@
 // The living background of a screen: sounds that loop, or return at random intervals.
 #pragma once
 
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -11,9 +12,14 @@ class AbstractSoundSystem;
 
 class AmbientSounds {
 public:
+    /// Where the sounds are decoded. In the background, the set is silent until all of them are, and its
+    /// delays count from then.
+    enum class Loading { Now, InBackground };
+
     /// Each section of the INI file at `path` is the sound `soundFolder` + section + ".ogg". A missing
     /// file gives an empty set. The sound system must outlive the set.
-    AmbientSounds(const std::string& path, const std::string& soundFolder, AbstractSoundSystem& soundSystem);
+    AmbientSounds(const std::string& path, const std::string& soundFolder, AbstractSoundSystem& soundSystem,
+                  Loading loading = Loading::Now);
     AmbientSounds(const AmbientSounds&) = delete;
     AmbientSounds& operator=(const AmbientSounds&) = delete;
     /// Stops the sounds.
@@ -34,20 +40,24 @@ private:
         bool started = false;
     };
 
+    void LoadAll();
+    [[nodiscard]] bool IsLoading();
     void StartLoop(const Sound& sound);
     void StartOnce(Sound& sound);
     void DrawVolumeAndPan(const Sound& sound);
 
     AbstractSoundSystem& soundSystem;
     std::vector<Sound> sounds;
+    std::future<void> loading;
 };
 
 /// The base of screens that own an ambient set.
 class AmbientsHolder {
 public:
     /// The set of "environmental/<setName>.ini", with its sounds in "ambients/"; null for an empty name.
-    static std::unique_ptr<AmbientSounds> CreateAmbientSounds(const std::string& setName,
-                                                              AbstractSoundSystem& soundSystem);
+    static std::unique_ptr<AmbientSounds> CreateAmbientSounds(
+        const std::string& setName, AbstractSoundSystem& soundSystem,
+        AmbientSounds::Loading loading = AmbientSounds::Loading::Now);
 
 protected:
     std::unique_ptr<AmbientSounds> ambientSounds;  ///< May be null.

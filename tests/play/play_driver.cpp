@@ -32,6 +32,8 @@ const Lark::Widget* Play::FindButton(const Lark::WidgetContainer& container, con
 }
 
 Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
+    if (const char* path = FrameLog::RequestedPath())
+        frameLog = std::make_unique<FrameLog>(path, driver, app);
     Lark::SeedRandom(1);
     Lark::SeedGameRand(1);
 }

@@ -13,11 +13,13 @@
 
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "base/diag/warning.h"
 #include "boards/base_board.h"
 #include "game/tallis2_app.h"
+#include "play/frame_log.h"
 #include "support/app_driver.h"
 
 class Play : public testing::Test {
@@ -132,4 +134,6 @@ protected:
     test::AppDriver driver;
     Tallis2App& app;
     std::string level;
+    /// Only for the benchmarks, which ask for it.
+    std::unique_ptr<FrameLog> frameLog;
 };

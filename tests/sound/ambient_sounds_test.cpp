@@ -2,8 +2,10 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "sound/audio_fixture.h"
@@ -82,6 +84,23 @@ TEST_F(AmbientSoundsTest, ALoopFadesInAtOnceAndEndsWithItsSet) {
     EXPECT_NEAR(Hear(500), Lowered(600), 20);
     Run(300);
     EXPECT_NEAR(Hear(300), Lowered(605), 20);
+    ambients.reset();
+    EXPECT_EQ(test::Peak(Listen()), 0);
+}
+
+TEST_F(AmbientSoundsTest, ASetLoadedInTheBackgroundPlaysOnceLoadedAndMayGoBefore) {
+    folder.Write("ambients/wind.wav", test::WaveFile({.hertz = 300}));
+    folder.Write("environmental/set.ini", "[wind]\nloop=1\nvolume=1\n");
+    // Gone while it may still be loading.
+    AmbientsHolder::CreateAmbientSounds("set", sounds, AmbientSounds::Loading::InBackground).reset();
+    EXPECT_EQ(test::Peak(Listen()), 0);
+
+    ambients = AmbientsHolder::CreateAmbientSounds("set", sounds, AmbientSounds::Loading::InBackground);
+    for (int update = 0; update < 1000 && !sounds.IsPlaying("ambients/wind"); ++update) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        Run(1);
+    }
+    EXPECT_TRUE(sounds.IsPlaying("ambients/wind"));
     ambients.reset();
     EXPECT_EQ(test::Peak(Listen()), 0);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ctime>
 
 #include "base/text.h"
 #include "platform/files.h"
@@ -62,6 +63,13 @@ int KeyOf(char16_t character) {
     return ownCode ? character : 0;
 }
 
+/// The processor time of the calling thread, which another program's share of the machine leaves alone.
+double ThreadSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 }  // namespace
 
 AppDriver::AppDriver(const std::string& folder)
@@ -81,6 +89,7 @@ AppDriver::~AppDriver() {
 }
 
 void AppDriver::Start() {
+    if (onFrameDrawn) app->afterDraw = [this] { OnFrameDrawn(); };
     app->Init();
     app->StartRunning();
     // Waiting here makes loading end on the first update of every run, however busy the machine is.
@@ -109,9 +118,26 @@ void AppDriver::RunUntil(const std::function<bool()>& done, int expectedMs) {
     if (inLoop) return;
     inLoop = true;
     stuckAt = Ticks() + expectedMs + kPatienceMs;
-    while (!done() && app->ProcessStep()) {
+    for (bool going = true; going && !done();) {
+        stepStart = ThreadSeconds();
+        going = app->ProcessStep();
+        spentSinceDraw += ThreadSeconds() - stepStart;
     }
     inLoop = false;
+}
+
+void AppDriver::ListenToFrames(std::function<void(double seconds)> listener) {
+    onFrameDrawn = std::move(listener);
+    if (!app) return;
+    app->afterDraw = nullptr;
+    if (onFrameDrawn) app->afterDraw = [this] { OnFrameDrawn(); };
+}
+
+void AppDriver::OnFrameDrawn() {
+    const double now = ThreadSeconds();
+    onFrameDrawn(spentSinceDraw + (now - stepStart));
+    spentSinceDraw = 0;
+    stepStart = now;
 }
 
 void AppDriver::OnIdle() {
@@ -139,6 +165,7 @@ void AppDriver::Advance(int milliseconds) {
 
 /// The loop has caught up with the leap when it first lets time pass by itself.
 void AppDriver::Leap(int milliseconds) {
+    if (drawEveryFrame) return Advance(milliseconds);
     clock.Advance(milliseconds);
     Advance(1);
 }

@@ -120,6 +120,12 @@ public:
     int loudestSample = 0;
     /// What follows the program's name.
     std::string arguments;
+    /// Fast-forwarding draws every frame too, as a fast machine does.
+    bool drawEveryFrame = false;
+    /// Has `listener` hear the end of every draw of this application and of those that the driver starts
+    /// later, with the processor time that the loop's thread spent on that frame since the previous one
+    /// ended: its updates and input included, what the test does between runs of the loop not.
+    void ListenToFrames(std::function<void(double seconds)> listener);
 
 private:
     /// Ends the loop of the application, which stays.
@@ -129,6 +135,7 @@ private:
     void OnIdle();
     void PlayAudio();
     void SendKey(platform::EventType type, int key);
+    void OnFrameDrawn();
 
     std::string gameFolder;
     std::string formerWorkingFolder;
@@ -139,6 +146,9 @@ private:
     uint32_t audioTick;
     bool ctrlHeld = false;
     bool altHeld = false;
+    std::function<void(double seconds)> onFrameDrawn;
+    double stepStart = 0;
+    double spentSinceDraw = 0;
 };
 
 }  // namespace test

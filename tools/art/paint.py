@@ -8,6 +8,8 @@ import contextlib
 import functools
 import math
 import re
+import struct
+import zlib
 from pathlib import Path
 
 import cairo
@@ -241,11 +243,28 @@ def lettering(text, size, colour=INK, weight="SemiBold"):
 
 
 def save(picture, path):
-    """Writes a JPEG when the name ends in .jpg and a PNG otherwise, making the folders."""
+    """Writes a JPEG when the name ends in .jpg and a PNG otherwise, making the folders.
+
+    A PNG's rows are stored unfiltered, which the game undoes fastest when it loads them: filters that
+    shrink the file cost more to undo than the larger file costs to inflate."""
     path = Path(path)
     path.parent.mkdir(parents=True, exist_ok=True)
     picture = picture.picture() if isinstance(picture, Canvas) else picture
     if path.suffix == ".jpg":
         picture.convert("RGB").save(path, quality=92, subsampling=0)
-    else:
+        return
+    colour_types = {"L": 0, "RGB": 2, "LA": 4, "RGBA": 6}
+    if picture.mode not in colour_types:
         picture.save(path.with_suffix(".png"), compress_level=3)
+        return
+    width, height = picture.size
+    row_bytes = width * len(picture.mode)
+    pixels = picture.tobytes()
+    rows = b"".join(b"\0" + pixels[y * row_bytes:(y + 1) * row_bytes] for y in range(height))
+
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data))
+
+    header = struct.pack(">IIBBBBB", width, height, 8, colour_types[picture.mode], 0, 0, 0)
+    path.with_suffix(".png").write_bytes(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) +
+                                         chunk(b"IDAT", zlib.compress(rows, 6)) + chunk(b"IEND", b""))

@@ -30,7 +30,7 @@ bool Allocate(Image& image, uint64_t width, uint64_t height, std::string& proble
     }
     image.width = static_cast<int>(width);
     image.height = static_cast<int>(height);
-    image.pixels.assign(width * height, 0);
+    image.pixels = Pixels(width * height);
     return true;
 }
 

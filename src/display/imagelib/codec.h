@@ -17,8 +17,8 @@ using Decoder = bool(std::span<const uint8_t> bytes, Image& image, std::string& 
 /// Reads a file and decodes it; a problem is warned about under the file's name.
 std::unique_ptr<Image> ReadWith(Decoder& decode, std::string_view path);
 
-/// Sizes the image and fills it with transparent black. Refuses a size of nothing, and one so large
-/// that only a damaged file would claim it.
+/// Sizes the image and leaves its pixels for the decoder to write, every one of them. Refuses a size of
+/// nothing, and one so large that only a damaged file would claim it.
 bool Allocate(Image& image, uint64_t width, uint64_t height, std::string& problem);
 
 /// Whether the image has a size, and pixels to match.

@@ -170,7 +170,10 @@ bool Decode(std::span<const uint8_t> bytes, Image& image, std::string& problem) 
     if (!Allocate(image, width, height, problem)) return false;
 
     const auto indices = Expand(ReadBlocks(reader), minimumCodeSize, image.pixels.size());
-    if (indices.size() < image.pixels.size()) problem = "the picture ends early";
+    if (indices.size() < image.pixels.size()) {
+        problem = "the picture ends early";
+        std::ranges::fill(image.pixels, 0);  // What is missing is transparent.
+    }
     Paint(image, indices, palette, (flags & kInterlaced) != 0);
     return true;
 }

@@ -4,14 +4,45 @@
 #include <cstdint>
 #include <memory>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace ImageLib {
 
+/// Leaves the elements that a vector grows by as the memory had them, for those that will be written at
+/// once, such as the pixels that a decoder writes.
+template <class T>
+struct UnfilledAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UnfilledAllocator<U>;
+    };
+    UnfilledAllocator() = default;
+    template <class U>
+    explicit UnfilledAllocator(const UnfilledAllocator<U>& /*other*/) {}
+
+    template <class U>
+    void construct(U* at) noexcept {
+        ::new (static_cast<void*>(at)) U;
+    }
+    template <class U, class... Arguments>
+    void construct(U* at, Arguments&&... arguments) {
+        ::new (static_cast<void*>(at)) U(std::forward<Arguments>(arguments)...);
+    }
+};
+
+/// A decoder sizes them and then writes every one.
+struct Pixels : std::vector<uint32_t, UnfilledAllocator<uint32_t>> {
+    using vector::vector;
+    Pixels() = default;
+    // NOLINTNEXTLINE(google-explicit-constructor): pixels made elsewhere are pixels too.
+    Pixels(const std::vector<uint32_t>& others) : vector(others.begin(), others.end()) {}
+};
+
 struct Image {
     int width = 0;
     int height = 0;
-    std::vector<uint32_t> pixels;  ///< 0xAARRGGBB, rows from the top, without gaps.
+    Pixels pixels;  ///< 0xAARRGGBB, rows from the top, without gaps.
 };
 
 constexpr uint32_t kDefaultAlphaOnlyColor = 0xFFFFFF;

@@ -53,6 +53,8 @@ bool ReadPicture(png_structp png, png_infop info, Lark::ByteReader& reader, Imag
                  std::string& problem) {
     if (setjmp(png_jmpbuf(png)) != 0) return false;
     png_set_read_fn(png, &reader, ReadBytes);
+    // Each chunk's CRC already covers the compressed bytes, so the stream's own checksum adds nothing.
+    png_set_option(png, PNG_IGNORE_ADLER32, PNG_OPTION_ON);
     png_read_info(png, info);
     if (!Allocate(image, png_get_image_width(png, info), png_get_image_height(png, info), problem))
         return false;

@@ -6,8 +6,8 @@
 #include "services/time_step.h"
 
 MenuScreen::MenuScreen(BaseApp& app, const std::string& path, Kind kind) : BoardDialog(app, path), app(app) {
-    ambientSounds =
-        CreateAmbientSounds(description.GetRoot("Screen").GetString("ambient"), app.GetSoundSystem());
+    ambientSounds = CreateAmbientSounds(description.GetRoot("Screen").GetString("ambient"),
+                                        app.GetSoundSystem(), AmbientSounds::Loading::InBackground);
     for (SimpleXmlNode node = description.GetRoot("Picture"); node; node.Next()) {
         pictures.push_back({app.LoadImageForDisplay(node.GetString("path")), ReadXmlPoint(node)});
     }

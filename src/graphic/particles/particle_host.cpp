@@ -27,8 +27,8 @@ struct RavIveImage final : ParticleSystemAPI::Image {
     /// Another thread may be drawing the shared picture, so its file is read afresh.
     [[nodiscard]] std::vector<uint32_t> GetPixels() const override {
         const auto file = picture ? ImageLib::GetImage(path) : nullptr;
-        return file && file->width == GetWidth() && file->height == GetHeight() ? file->pixels
-                                                                                : std::vector<uint32_t>();
+        if (!file || file->width != GetWidth() || file->height != GetHeight()) return {};
+        return {file->pixels.begin(), file->pixels.end()};
     }
 
     std::string path;

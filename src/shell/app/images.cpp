@@ -8,7 +8,8 @@
 namespace Lark {
 
 std::unique_ptr<DDImage> AppBase::LoadImage(const std::string& path, bool commit) {
-    const std::unique_ptr<ImageLib::Image> loaded = ImageLib::GetImage(path);
+    const DecodedPictures::Picture loaded =
+        decodedPictures.Get(path, ImageLib::AlphaOnlyColor, [&] { return ImageLib::GetImage(path); });
     if (!loaded) return nullptr;
     const auto held = images.Lock();
     auto image = std::make_unique<DDImage>(display.get());

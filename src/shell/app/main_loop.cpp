@@ -177,6 +177,7 @@ bool AppBase::Draw() {
     const bool presented = DrawFrame();
     updatedSinceDraw = false;
     lastDrawSkipped = !presented;
+    if (afterDraw) afterDraw();
     return presented;
 }
 

@@ -6,6 +6,7 @@
 
 #include "base/xml/simple_xml.h"
 #include "display/geometry_readers.h"
+#include "display/memory_image.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
 #include "ui/widgets/mouse_button.h"
@@ -150,15 +151,22 @@ void QvMap28Board::StartShrinking() {
     ImageCanvas whole(size.x, size.y);
     map->Draw(&whole.graphics);
     snapshot = whole.image;
+    // A smooth stretch of the whole map takes longer than a frame. The thread has a copy of its own, since
+    // drawing the snapshot meanwhile makes caches in it.
+    framedSnapshot = std::async(
+        std::launch::async,
+        [source = std::make_unique<Lark::MemoryImage>(*whole.image), finish = finishRect]() -> ImageHandle {
+            ImageCanvas framed(std::min(finish.width, kLargestSnapshot),
+                               std::min(finish.height, kLargestSnapshot));
+            framed.graphics.SetNearestStretch(false);
+            framed.graphics.DrawImage(source.get(), 0, 0, framed.image->width, framed.image->height);
+            return framed.image;
+        });
 }
 
 void QvMap28Board::StartCelebrating() {
     state = State::Celebrating;
-    ImageCanvas framed(std::min(finishRect.width, kLargestSnapshot),
-                       std::min(finishRect.height, kLargestSnapshot));
-    framed.graphics.SetNearestStretch(false);
-    framed.graphics.DrawImage(snapshot.get(), 0, 0, framed.image->width, framed.image->height);
-    snapshot = framed.image;
+    snapshot = framedSnapshot.get();
     celebration.Start();
 }
 

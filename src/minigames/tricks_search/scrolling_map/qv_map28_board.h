@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <future>
 #include <optional>
 #include <string>
 #include <vector>
@@ -79,5 +80,7 @@ private:
     Lark::Rect startRect;
     Lark::Rect finishRect;
     ImageHandle snapshot;
+    /// The snapshot smoothly scaled to the finish, made on another thread while it shrinks.
+    std::future<ImageHandle> framedSnapshot;
     ISpyBasedFinishEffect celebration;
 };

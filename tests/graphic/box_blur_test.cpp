@@ -1,0 +1,65 @@
+#include "graphic/box_blur.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <vector>
+
+namespace {
+
+/// The blur's rule, pixel by pixel: each channel summed along the row's window and divided by
+/// (2r+1)·darkening, rounded down; that summed down the column's window and divided by 2r+1.
+std::vector<uint32_t> BlurredByTheRule(const std::vector<uint32_t>& picture, int width, int height,
+                                       int radius, int darkening) {
+    const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
+    const int diameter = 2 * radius + 1;
+    std::vector<uint32_t> rows(picture.size());
+    std::vector<uint32_t> result(picture.size());
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = 0xFF000000;
+            for (const int shift : {0, 8, 16}) {
+                int sum = 0;
+                for (int at = x - radius; at <= x + radius; ++at)
+                    if (at >= 0 && at < width) sum += channel(picture[y * width + at], shift);
+                pixel |= static_cast<uint32_t>(sum / (diameter * darkening)) << shift;
+            }
+            rows[y * width + x] = pixel;
+        }
+    }
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            uint32_t pixel = 0xFF000000;
+            for (const int shift : {0, 8, 16}) {
+                int sum = 0;
+                for (int at = y - radius; at <= y + radius; ++at)
+                    if (at >= 0 && at < height) sum += channel(rows[at * width + x], shift);
+                pixel |= static_cast<uint32_t>(sum / diameter) << shift;
+            }
+            result[y * width + x] = pixel;
+        }
+    }
+    return result;
+}
+
+TEST(BoxBlur, GivesThePixelsOfItsRule) {
+    struct Case {
+        int width, height, radius, darkening;
+    };
+    // Pictures narrower or lower than the window, one pixel wide, white where the sums are largest, and the
+    // darkest darkening.
+    for (const auto& [width, height, radius, darkening] :
+         {Case{1024, 768, 10, 1}, Case{333, 97, 3, 2}, Case{5, 40, 10, 1}, Case{40, 3, 7, 3},
+          Case{1, 1, 1, 1}, Case{17, 1, 2, 256}, Case{64, 64, 0, 5}}) {
+        SCOPED_TRACE(testing::Message() << width << "x" << height << " r" << radius << " /" << darkening);
+        std::mt19937 random(width * 31 + height);
+        std::vector<uint32_t> picture(static_cast<size_t>(width) * height);
+        for (uint32_t& pixel : picture)
+            pixel = random() % 4 == 0 ? 0xFFFFFFFF : static_cast<uint32_t>(random());
+        const std::vector<uint32_t> expected = BlurredByTheRule(picture, width, height, radius, darkening);
+        graphic::BlurAndDarken(picture, width, height, radius, darkening);
+        ASSERT_EQ(picture, expected);
+    }
+}
+
+}  // namespace
