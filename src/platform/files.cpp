@@ -203,14 +203,19 @@ bool SetWorkingFolder(std::string_view path) {
     return chdir(LocatePath(path).c_str()) == 0;
 }
 
-std::string MakePlayerFolder(std::string_view company, std::string_view product) {
+std::string PlayerFolderPath(std::string_view company, std::string_view product) {
     std::string folder = UserDataFolder();
     if (folder.empty()) return "";
     for (const std::string_view name : {company, product, std::string_view()}) {
         if (!folder.ends_with('/')) folder += '/';
         folder += name;
     }
-    return MakeFoldersWithMode(folder, S_IRWXU) ? LocatePath(folder) : "";
+    return folder;
+}
+
+std::string MakePlayerFolder(std::string_view company, std::string_view product) {
+    const std::string folder = PlayerFolderPath(company, product);
+    return !folder.empty() && MakeFoldersWithMode(folder, S_IRWXU) ? LocatePath(folder) : "";
 }
 
 std::unique_ptr<MappedFile> MappedFile::Open(std::string_view path) {
