@@ -138,9 +138,9 @@ void AppBase::OnAlreadyRunning() {
     if (!holder.showsWindow) {
         const std::string process =
             holder.processId > 0 ? " (process " + std::to_string(holder.processId) + ")" : "";
-        desktop.ShowMessage("Another copy of " + title + process + " is running on the player's files in " +
+        desktop.ShowMessage("Another copy of " + title + process + " is running on the player's files in\n" +
                                 GetAppDataFolder() +
-                                ", but it shows no window. Close it, or end that process, and start again.",
+                                "\nbut it shows no window. Close it, or end that process, and start again.",
                             title, platform::MessageStyle::Warning);
     }
     ShutdownAndExit(0);
