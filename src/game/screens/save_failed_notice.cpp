@@ -1,9 +1,11 @@
 #include "game/screens/save_failed_notice.h"
 
-SaveFailedNotice::SaveFailedNotice(BaseApp& app, const std::string& path) : MenuScreen(app, kFile, Kind::Overlay) {
+SaveFailedNotice::SaveFailedNotice(BaseApp& app, const std::string& path)
+    : MenuScreen(app, kFile, Kind::Overlay) {
     constexpr std::string_view kPlace = "%s";
     for (DialogText& text : texts) {
-        if (const size_t at = text.text.find(kPlace); at != std::string::npos) text.text.replace(at, kPlace.size(), path);
+        if (const size_t at = text.text.find(kPlace); at != std::string::npos)
+            text.text.replace(at, kPlace.size(), path);
     }
     AddButton("ok_button", "BUTTON_OK", [this] { Close(); });
 }
