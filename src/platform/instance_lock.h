@@ -25,7 +25,8 @@ public:
     bool Claim();
     /// For the holder: later copies are told that a window of its own is on the screen.
     void MarkWindowShown();
-    /// Wakes the holder, and tells of it.
+    /// Wakes the holder, and tells of it. Not for the holder itself: the lock of a process goes when it
+    /// closes any file that it opened on the lock file, as this reads it.
     [[nodiscard]] LockHolder NotifyHolder() const;
     /// For the holder: true once for every notification. Never waits.
     bool TakeNotification();
