@@ -9,6 +9,7 @@
 #include "display/imagelib/image_lib.h"
 #include "game/cursor_widget.h"
 #include "game/level_factory.h"
+#include "game/screens/save_failed_notice.h"
 #include "game/screens/splash_screen.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -125,6 +126,15 @@ void BaseApp::RunFrameUpdate() {
     if (quitting) return;
     preloader.Update(kTimeStep);
     if (pendingScreenChange) std::exchange(pendingScreenChange, nullptr)();
+    TellOfFailedSave();
+}
+
+void BaseApp::TellOfFailedSave() {
+    // Over the screen that follows, rather than one that is about to go and would take the notice with it.
+    if (overlay || !screen || pendingScreenChange) return;
+    if (const std::optional<std::string> path = profiles.TakeUntoldFailure()) {
+        OpenOverlay(std::make_unique<SaveFailedNotice>(*this, *path));
+    }
 }
 
 void BaseApp::OnShutdown() {

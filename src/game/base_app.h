@@ -100,6 +100,7 @@ protected:
 
     void OnLoadingThreadDone() override;
     void RunFrameUpdate() override;
+    void TellOfFailedSave();
     void OnShutdown() override;
     void OnFocusGained() override;
     void OnFocusLost() override;

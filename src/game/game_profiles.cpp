@@ -1,6 +1,7 @@
 #include "game/game_profiles.h"
 
 #include <cctype>
+#include <utility>
 
 #include "base/diag/warning.h"
 #include "base/text.h"
@@ -25,8 +26,17 @@ void GameProfiles::SetAside() {
     }
 }
 
-void GameProfiles::Save() const {
-    if (!path.empty()) static_cast<void>(current.Save(path));
+bool GameProfiles::Save() {
+    if (path.empty()) return false;
+    const bool saved = current.Save(path);
+    failureUntold |= !saved && !lastSaveFailed;
+    lastSaveFailed = !saved;
+    return saved;
+}
+
+std::optional<std::string> GameProfiles::TakeUntoldFailure() {
+    if (!std::exchange(failureUntold, false)) return std::nullopt;
+    return path;
 }
 
 std::string GameProfiles::GetPlayerFolder() const {

@@ -1,6 +1,7 @@
 // The current player's profile and its file.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "services/player_profile.h"
@@ -11,7 +12,10 @@ public:
     /// name, and the player starts afresh.
     void Load(const std::string& profileFolder);
     /// A failure is warned about and leaves the last good file.
-    void Save() const;
+    bool Save();
+    /// The file that could not be saved since the player was last told; once, after each save that failed
+    /// where the one before had not.
+    [[nodiscard]] std::optional<std::string> TakeUntoldFailure();
 
     /// Where the player's unfinished levels are kept, with a final separator.
     [[nodiscard]] std::string GetPlayerFolder() const;
@@ -23,4 +27,6 @@ private:
 
     std::string folder;
     std::string path;  ///< Empty while nothing may be written.
+    bool lastSaveFailed = false;
+    bool failureUntold = false;
 };

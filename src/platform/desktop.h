@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/events.h"
+#include "platform/instance_lock.h"
 #include "platform/window.h"
 
 namespace platform {
@@ -114,10 +115,11 @@ public:
     /// Whether the screen saver may start and the monitor switch off.
     virtual void AllowScreenSaver(bool allowed) = 0;
 
-    /// Claims the name for as long as this desktop object lives. False when another process holds it.
-    virtual bool ClaimInstance(const std::string& name) = 0;
-    /// Gives the process that holds the name an `InstanceNotify` event.
-    virtual void NotifyInstance(const std::string& name) = 0;
+    /// Claims the name in the folder for as long as this desktop object lives. False when another process
+    /// holds it there.
+    virtual bool ClaimInstance(const std::string& name, const std::string& folder) = 0;
+    /// Gives the process that holds the name in the folder an `InstanceNotify` event, and tells of it.
+    virtual LockHolder NotifyInstance(const std::string& name, const std::string& folder) = 0;
 };
 
 /// The real desktop. It connects to the display when first needed.

@@ -105,18 +105,36 @@ std::optional<std::vector<FileInfo>> ListFolder(std::string_view folder) {
 }
 
 File OpenFile(std::string_view path, const char* mode) {
-    // "e" keeps the file from programs that the game starts.
-    File file(std::fopen(LocatePath(path).c_str(), (std::string(mode) + 'e').c_str()));
+    // Opened without waiting, because a pipe or a device under the name of a file would hold the game
+    // until someone else opens its other end; and kept from programs that the game starts.
+    const std::string_view modes(mode);
+    int flags = O_NONBLOCK | O_CLOEXEC;
+    if (modes.find('+') != modes.npos) {
+        flags |= O_RDWR;
+    } else {
+        flags |= modes.starts_with('r') ? O_RDONLY : O_WRONLY;
+    }
+    if (modes.starts_with('w')) flags |= O_CREAT | O_TRUNC;
+    if (modes.starts_with('a')) flags |= O_CREAT | O_APPEND;
+    if (modes.find('x') != modes.npos) flags |= O_EXCL;
+    constexpr mode_t kNewFile = S_IRUSR | S_IWUSR | S_IRGRP | S_IWGRP | S_IROTH | S_IWOTH;
+    const int descriptor = open(LocatePath(path).c_str(), flags, kNewFile);
+    if (descriptor < 0) return nullptr;
     struct stat status {};
-    if (file && fstat(fileno(file.get()), &status) == 0 && S_ISDIR(status.st_mode)) return nullptr;
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode) ||
+        fcntl(descriptor, F_SETFL, flags & O_APPEND) != 0) {
+        close(descriptor);
+        return nullptr;
+    }
+    File file(fdopen(descriptor, mode));
+    if (!file) close(descriptor);
     return file;
 }
 
 std::optional<std::string> ReadWholeFile(std::string_view path) {
     const File file = OpenFile(path, "rb");
     struct stat status {};
-    // A device may never end.
-    if (!file || fstat(fileno(file.get()), &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
+    if (!file || fstat(fileno(file.get()), &status) != 0) return std::nullopt;
 
     std::string bytes;
     bytes.reserve(status.st_size);
@@ -145,6 +163,12 @@ bool ReplaceFile(std::string_view path, std::string_view bytes) {
 }
 
 bool AppendToFile(std::string_view path, std::string_view bytes) {
+    // A link is replaced by a file of its own, as every file that is saved whole replaces it.
+    struct stat status {};
+    if (const std::string located = LocatePath(path);
+        lstat(located.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        return ReplaceFile(located, ReadWholeFile(located).value_or("") + std::string(bytes));
+    }
     const File file = OpenFile(path, "ab");
     return file && WriteAll(file.get(), bytes);
 }
@@ -179,14 +203,19 @@ bool SetWorkingFolder(std::string_view path) {
     return chdir(LocatePath(path).c_str()) == 0;
 }
 
-std::string MakePlayerFolder(std::string_view company, std::string_view product) {
+std::string PlayerFolderPath(std::string_view company, std::string_view product) {
     std::string folder = UserDataFolder();
     if (folder.empty()) return "";
     for (const std::string_view name : {company, product, std::string_view()}) {
         if (!folder.ends_with('/')) folder += '/';
         folder += name;
     }
-    return MakeFoldersWithMode(folder, S_IRWXU) ? LocatePath(folder) : "";
+    return folder;
+}
+
+std::string MakePlayerFolder(std::string_view company, std::string_view product) {
+    const std::string folder = PlayerFolderPath(company, product);
+    return !folder.empty() && MakeFoldersWithMode(folder, S_IRWXU) ? LocatePath(folder) : "";
 }
 
 std::unique_ptr<MappedFile> MappedFile::Open(std::string_view path) {

@@ -57,6 +57,8 @@ bool SetWorkingFolder(std::string_view path);
 /// Makes `$XDG_DATA_HOME/<company>/<product>/`, private to the user, and returns it with its final
 /// slash; "" when it cannot be made. An empty name is left out.
 std::string MakePlayerFolder(std::string_view company, std::string_view product);
+/// The folder that `MakePlayerFolder` makes, as it is asked for; "" when the user has no folder for data.
+std::string PlayerFolderPath(std::string_view company, std::string_view product);
 
 /// A whole file mapped into memory for reading.
 class MappedFile {

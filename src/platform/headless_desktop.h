@@ -84,8 +84,14 @@ public:
     void Chime() override { ++chimeCount; }
     ScreenSaverInfo ScreenSaver() override { return screenSaver; }
     void AllowScreenSaver(bool allowed) override { screenSaverAllowed = allowed; }
-    bool ClaimInstance(const std::string& /*name*/) override { return !otherInstanceRunning; }
-    void NotifyInstance(const std::string& /*name*/) override { otherInstanceNotified = true; }
+    bool ClaimInstance(const std::string& /*name*/, const std::string& folder) override {
+        instanceFolder = folder;
+        return !otherInstanceRunning;
+    }
+    LockHolder NotifyInstance(const std::string& /*name*/, const std::string& /*folder*/) override {
+        otherInstanceNotified = true;
+        return otherInstance;
+    }
 
     // What the application finds.
     bool available = true;
@@ -95,6 +101,7 @@ public:
     bool presentFails = false;
     bool urlsOpen = true;
     bool otherInstanceRunning = false;
+    LockHolder otherInstance{.processId = 1, .showsWindow = true};
     MessageAnswer answerToQuestions = MessageAnswer::Yes;
     ScreenSaverInfo screenSaver;
     Position pointer{-1, -1};
@@ -112,6 +119,7 @@ public:
     int chimeCount = 0;
     bool screenSaverAllowed = true;
     bool otherInstanceNotified = false;
+    std::string instanceFolder;
 
 private:
     std::deque<Event> events;

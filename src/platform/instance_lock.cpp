@@ -1,7 +1,6 @@
 #include "platform/instance_lock.h"
 
 #include <fcntl.h>
-#include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
@@ -9,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <optional>
 
@@ -27,6 +27,11 @@ std::string RuntimeFolder() {
     return ours ? folder : "";
 }
 
+std::string WithSlash(std::string folder) {
+    if (!folder.empty() && !folder.ends_with('/')) folder += '/';
+    return folder;
+}
+
 std::optional<sockaddr_un> AddressOf(const std::string& path) {
     sockaddr_un address{.sun_family = AF_UNIX};
     if (path.empty() || path.size() >= sizeof address.sun_path) return std::nullopt;
@@ -38,15 +43,51 @@ int OpenSocket() {
     return socket(AF_UNIX, SOCK_DGRAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
 }
 
+/// A lock of the process, which, unlike one of the open file, a child that it forks does not share: the box
+/// of a message shown from a child must not keep the lock after the game has ended.
+bool LockWhole(int file) {
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    return fcntl(file, F_SETLK, &whole) == 0;
+}
+
+/// The lock file holds "<process> <window shown, 0 or 1> <socket path>".
+struct Record {
+    int processId = 0;
+    int showsWindow = 0;
+    std::string socketPath;
+};
+
+std::optional<Record> ReadRecord(const std::string& path) {
+    // Opened for reading only, and without waiting, for it is no file of ours when it is no regular one.
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return std::nullopt;
+    char text[512] = {};
+    struct stat status {};
+    const ssize_t length =
+        fstat(file, &status) == 0 && S_ISREG(status.st_mode) ? pread(file, text, sizeof text - 1, 0) : -1;
+    close(file);
+    Record record;
+    char socketPath[sizeof text] = {};
+    if (length <= 0 ||
+        std::sscanf(text, "%d %d %511[^\n]", &record.processId, &record.showsWindow, socketPath) < 2) {
+        return std::nullopt;
+    }
+    record.socketPath = socketPath;
+    return record;
+}
+
 }  // namespace
 
-InstanceLock::InstanceLock(const std::string& name) {
-    const std::string folder = RuntimeFolder();
-    if (folder.empty()) return;
+InstanceLock::InstanceLock(const std::string& name, const std::string& folder) {
     std::string fileName = name;
     std::ranges::replace(fileName, '/', '_');
-    lockPath = folder + "/" + fileName + "Mutex";
-    socketPath = folder + "/Notify" + fileName;
+    const std::string runtime = WithSlash(RuntimeFolder());
+    const std::string lockFolder = folder.empty() ? runtime : WithSlash(folder);
+    if (!lockFolder.empty()) lockPath = lockFolder + fileName + ".lock";
+    // One for each holder, since holders of other folders may run beside it.
+    if (!runtime.empty()) socketPath = runtime + "Notify" + fileName + "-" + std::to_string(getpid());
 }
 
 InstanceLock::~InstanceLock() {
@@ -59,13 +100,30 @@ InstanceLock::~InstanceLock() {
 }
 
 bool InstanceLock::Claim() {
+    if (lockPath.empty()) return true;
     if (lockFile < 0) {
-        lockFile = open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, S_IRUSR | S_IWUSR);
+        lockFile =
+            open(lockPath.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, S_IRUSR | S_IWUSR);
     }
     if (lockFile < 0) return true;
-    if (flock(lockFile, LOCK_EX | LOCK_NB) != 0) return errno != EWOULDBLOCK;
+    if (!LockWhole(lockFile)) return errno != EAGAIN && errno != EACCES;
     if (listener < 0) Listen();
+    WriteRecord(windowShown);
     return true;
+}
+
+void InstanceLock::MarkWindowShown() {
+    if (windowShown || lockFile < 0) return;
+    windowShown = true;
+    WriteRecord(true);
+}
+
+void InstanceLock::WriteRecord(bool showsWindow) const {
+    const std::string record =
+        std::to_string(getpid()) + (showsWindow ? " 1 " : " 0 ") + (listener >= 0 ? socketPath : "") + "\n";
+    if (ftruncate(lockFile, 0) == 0) {
+        [[maybe_unused]] const ssize_t written = pwrite(lockFile, record.data(), record.size(), 0);
+    }
 }
 
 void InstanceLock::Listen() {
@@ -79,13 +137,17 @@ void InstanceLock::Listen() {
     }
 }
 
-void InstanceLock::NotifyHolder() const {
-    const std::optional<sockaddr_un> address = AddressOf(socketPath);
-    const int sender = address ? OpenSocket() : -1;
-    if (sender < 0) return;
-    const char knock = 0;
-    sendto(sender, &knock, sizeof knock, 0, reinterpret_cast<const sockaddr*>(&*address), sizeof *address);
-    close(sender);
+LockHolder InstanceLock::NotifyHolder() const {
+    const std::optional<Record> record = ReadRecord(lockPath);
+    if (!record) return {};
+    const std::optional<sockaddr_un> address = AddressOf(record->socketPath);
+    if (const int sender = address ? OpenSocket() : -1; sender >= 0) {
+        const char knock = 0;
+        sendto(sender, &knock, sizeof knock, 0, reinterpret_cast<const sockaddr*>(&*address),
+               sizeof *address);
+        close(sender);
+    }
+    return {record->processId, record->showsWindow != 0};
 }
 
 bool InstanceLock::TakeNotification() {

@@ -1,31 +1,45 @@
-// Keeps a program to one running copy for each user, and lets a later copy wake the first.
+// Keeps a player's folder to one running copy of a program, and lets a later copy wake the first.
 #pragma once
 
 #include <string>
 
 namespace platform {
 
-/// A lock file and a socket in the user's runtime folder. The lock goes with the process, however it ends.
+/// What a later copy learns of the one that holds the lock.
+struct LockHolder {
+    int processId = 0;  ///< 0 when it cannot be told.
+    bool showsWindow = false;
+};
+
+/// A lock file in the folder, and a socket in the user's runtime folder that the lock file names. The lock
+/// goes with the process, however it ends, and no process that it starts holds it.
 class InstanceLock {
 public:
-    explicit InstanceLock(const std::string& name);
+    /// Without a folder the lock lies in the runtime folder.
+    InstanceLock(const std::string& name, const std::string& folder);
     ~InstanceLock();
     InstanceLock(const InstanceLock&) = delete;
     InstanceLock& operator=(const InstanceLock&) = delete;
 
-    /// False only when someone else holds the name: a lock that cannot be made keeps no one from playing.
+    /// False only when someone else holds the lock: a lock that cannot be made keeps no one from playing.
     bool Claim();
-    void NotifyHolder() const;
+    /// For the holder: later copies are told that a window of its own is on the screen.
+    void MarkWindowShown();
+    /// Wakes the holder, and tells of it. Not for the holder itself: the lock of a process goes when it
+    /// closes any file that it opened on the lock file, as this reads it.
+    [[nodiscard]] LockHolder NotifyHolder() const;
     /// For the holder: true once for every notification. Never waits.
     bool TakeNotification();
 
 private:
     void Listen();
+    void WriteRecord(bool showsWindow) const;
 
     std::string lockPath;
     std::string socketPath;
     int lockFile = -1;
     int listener = -1;
+    bool windowShown = false;
 };
 
 }  // namespace platform

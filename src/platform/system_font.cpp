@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <map>
 #include <mutex>
+#include <string>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -31,6 +32,22 @@ int PixelsRoundedUp(FT_Pos length) {
     return static_cast<int>((length + kSubpixels - 1) / kSubpixels);
 }
 
+/// Opens the face in the file at the description's size, or gives null.
+Face OpenFace(FT_Library library, const char* file, int index, const FontDescription& description) {
+    FT_Face opened = nullptr;
+    if (FT_New_Face(library, file, index, &opened) != 0) return nullptr;
+    Face face(opened);
+    if (FT_Set_Pixel_Sizes(opened, 0, description.pixelSize) != 0) return nullptr;
+    return face;
+}
+
+/// A face that the game's packages install, for a system where the font configuration finds none.
+Face OpenInstalledFace(FT_Library library, const FontDescription& description) {
+    const std::string folder = "/usr/share/fonts/truetype/dejavu/";
+    return OpenFace(library, (folder + (description.bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf")).c_str(),
+                    0, description);
+}
+
 /// The installed outline face that is nearest to the description, or null.
 Face OpenNearestFace(FT_Library library, const FontDescription& description) {
     const Pattern wanted(FcPatternCreate());
@@ -44,15 +61,13 @@ Face OpenNearestFace(FT_Library library, const FontDescription& description) {
     FcResult result{};
     const Pattern match(FcFontMatch(nullptr, wanted.get(), &result));
     FcChar8* file = nullptr;
-    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) return nullptr;
+    if (!match || FcPatternGetString(match.get(), FC_FILE, 0, &file) != FcResultMatch) {
+        return OpenInstalledFace(library, description);
+    }
     int index = 0;
     FcPatternGetInteger(match.get(), FC_INDEX, 0, &index);
-
-    FT_Face opened = nullptr;
-    if (FT_New_Face(library, reinterpret_cast<const char*>(file), index, &opened) != 0) return nullptr;
-    Face face(opened);
-    if (FT_Set_Pixel_Sizes(opened, 0, description.pixelSize) != 0) return nullptr;
-    return face;
+    Face face = OpenFace(library, reinterpret_cast<const char*>(file), index, description);
+    return face ? std::move(face) : OpenInstalledFace(library, description);
 }
 
 /// Takes one code point off the front of the text; a lone surrogate stands for itself.

@@ -481,7 +481,8 @@ private:
     void LoadingThreadMain();
     void FinishLoading();
     void ReportStatistics() const;
-    static SettingsFile GetSettingsFile();
+    /// The one of the application's folder, read once.
+    SettingsFile& GetSettingsFile();
     [[nodiscard]] std::string RegistryPath(const std::string& key) const;
     [[nodiscard]] std::string ReadRegistryText(const std::string& key) const;
     void WriteRegistryText(const std::string& key, const std::string& text) const;
@@ -547,6 +548,7 @@ private:
     uint32_t constructedTick;
     std::map<std::string, std::u16string> stringTable;
     bool settingsRead = false;
+    std::optional<SettingsFile> settingsFile;
     std::atomic<bool> shutdownRequested = false;
     std::atomic<bool> firstLogWrite = true;
 

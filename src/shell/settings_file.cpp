@@ -40,25 +40,47 @@ SettingValue SettingsFile::ValueOf(const std::string& text) {
     return text.starts_with(kStringPrefix) ? text.substr(kStringPrefix.size()) : text;
 }
 
-std::string SettingsFile::ReadText(const std::string& key) const {
-    const auto [section, name] = SplitKey(key);
-    IniFile file;
-    file.Load(path);
-    return file.GetString(section, name);
+IniFile& SettingsFile::Contents() {
+    if (!contents) {
+        contents.emplace();
+        unreadable = !contents->Load(path) && platform::FileExists(path);
+    }
+    return *contents;
 }
 
-bool SettingsFile::Write(const std::string& key, const SettingValue& value) const {
+std::string SettingsFile::ReadText(const std::string& key) {
     const auto [section, name] = SplitKey(key);
-    IniFile file;
-    // A file that is there but cannot be read must not be replaced by one with a single key.
-    if (!file.Load(path) && platform::FileExists(path)) return false;
+    return Contents().GetString(section, name);
+}
+
+bool SettingsFile::Write(const std::string& key, const SettingValue& value) {
+    const auto [section, name] = SplitKey(key);
+    IniFile& file = Contents();
+    if (unreadable) return false;
     const std::string text = ToText(value);
-    return file.Find(section, name) == text || (file.Set(section, name, text) && file.Save(path));
+    if (file.Find(section, name) == text) return true;
+    if (!file.Set(section, name, text)) return false;
+    changed = true;
+    return openChanges > 0 || Store();
 }
 
-void SettingsFile::Delete(const std::string& key) const {
+void SettingsFile::Delete(const std::string& key) {
     const auto [section, name] = SplitKey(key);
-    if (IniFile file; file.Load(path) && file.Remove(section, name)) file.Save(path);
+    if (Contents().Remove(section, name) && !unreadable) {
+        changed = true;
+        if (openChanges == 0) Store();
+    }
+}
+
+bool SettingsFile::EndChanges() {
+    if (openChanges > 0 && --openChanges > 0) return true;
+    return !changed || Store();
+}
+
+bool SettingsFile::Store() {
+    // What could not be written stays changed, and goes with the next change.
+    changed = !contents->Save(path);
+    return !changed;
 }
 
 }  // namespace Lark

@@ -75,7 +75,10 @@ TEST(SimpleXml, AnyTextComesBackFromASave) {
 
 TEST(SimpleXml, BadFilesFailWithALineThatNamesThem) {
     const test::TempFolder folder;
-    std::vector<std::string> texts{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0"};
+    // The parser would stop early on the last two without an error, and give a document cut short.
+    std::vector<std::string> texts{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0",
+                                   "<!DOCTYPE Levels [ <!ELEMENT Levels ANY> ]>\n<Levels><Level/></Levels>",
+                                   "<a/>\n<b/> more"};
     // Nested without end, each level only seeming to be closed.
     for (const char* level : {"<a b='/>'>", "<a><![CDATA[></a>]]>", "<a><!--></a>-->"}) {
         std::string& deep = texts.emplace_back();
@@ -105,4 +108,23 @@ TEST(SimpleXml, SurvivesScrambledText) {
         SimpleXml().Parse(text);
     }
     EXPECT_GT(warnings.Lines().size(), 1000U);
+}
+
+TEST(SimpleXml, BuildsAndSavesManyAlikeElements) {
+    // Each new element once counted all those of its name before it: this took minutes.
+    constexpr int kCount = 400'000;
+    const test::TempFolder folder;
+    SimpleXml xml;
+    SimpleXmlNode root = xml.AddRoot("Profile");
+    for (int i = 0; i < kCount; ++i) root.AddChild("Completed").SetInt("n", i);
+    SimpleXmlNode last = root.AddChild("Completed");
+    ASSERT_TRUE(xml.Save(folder / "p.xml"));
+
+    EXPECT_FALSE(last.Next()) << "an element just added is the last of its name";
+    root.AddChild("Completed").SetInt("n", -1);
+    EXPECT_EQ(last.GetInt("n"), -1) << "the next one, added later";
+    const SimpleXml loaded(folder / "p.xml");
+    SimpleXmlNode first = loaded.GetRoot("Profile").GetChild("Completed");
+    EXPECT_EQ(first.GetInt("n"), 0);
+    EXPECT_EQ(loaded.GetRoot("Profile").Children("Completed").size(), kCount + 1U);
 }

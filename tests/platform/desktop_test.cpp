@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <optional>
 
@@ -25,22 +29,72 @@ TEST(Letterbox, KeepsTheShapeAndMapsThePointerBack) {
     EXPECT_EQ(platform::Letterbox(1024, 768, 1024, 768).ToPicture({-3, 767}), (Position{-3, 767}));
 }
 
-TEST(InstanceLock, ASecondCopyWakesTheHolderAndMayFollowIt) {
-    const test::TempFolder runtime;
+/// Runs `work` in a child process and gives its exit status: 0 when its checks held.
+template <class Work>
+int InChild(Work work) {
+    const pid_t child = fork();
+    if (child == 0) {
+        work();
+        _exit(testing::Test::HasFailure() ? 1 : 0);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(InstanceLock, KeepsAPlayersFolderToOneCopyAndLetsTheNextWakeIt) {
+    const test::TempFolder runtime, otherRuntime, player, otherPlayer;
     setenv("XDG_RUNTIME_DIR", runtime.Path().c_str(), 1);
-    std::optional<platform::InstanceLock> first("A/Game");
-    platform::InstanceLock second("A/Game");
-    ASSERT_TRUE(first->Claim());
-    EXPECT_FALSE(second.Claim());
-    EXPECT_TRUE(platform::InstanceLock("Another").Claim());
+    platform::InstanceLock first("A/Game", player.Path());
+    ASSERT_TRUE(first.Claim());
 
-    EXPECT_FALSE(first->TakeNotification());
-    second.NotifyHolder();
-    EXPECT_TRUE(first->TakeNotification());
-    EXPECT_FALSE(first->TakeNotification());
+    // Another copy, as from another session of the user: another runtime folder.
+    const auto secondCopy = [&](bool expectWindow) {
+        setenv("XDG_RUNTIME_DIR", otherRuntime.Path().c_str(), 1);
+        platform::InstanceLock second("A/Game", player.Path());
+        EXPECT_FALSE(second.Claim());
+        const platform::LockHolder holder = second.NotifyHolder();
+        EXPECT_EQ(holder.processId, getppid());
+        EXPECT_EQ(holder.showsWindow, expectWindow);
+        EXPECT_TRUE(platform::InstanceLock("A/Game", otherPlayer.Path()).Claim());
+    };
+    EXPECT_FALSE(first.TakeNotification());
+    EXPECT_EQ(InChild([&] { secondCopy(false); }), 0);
+    EXPECT_TRUE(first.TakeNotification());
+    EXPECT_FALSE(first.TakeNotification());
+    first.MarkWindowShown();
+    EXPECT_EQ(InChild([&] { secondCopy(true); }), 0);
+}
 
-    first.reset();
-    EXPECT_TRUE(second.Claim());
+TEST(InstanceLock, EndsWithItsHolderThoughAChildOfItLivesOn) {
+    const test::TempFolder player;
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t holder = fork();
+    if (holder == 0) {
+        platform::InstanceLock lock("Game", player.Path());
+        if (!lock.Claim()) _exit(1);
+        // As the box of a message is shown from a child.
+        const pid_t box = fork();
+        if (box == 0) {
+            pause();
+            _exit(0);
+        }
+        [[maybe_unused]] const ssize_t told = write(ready[1], &box, sizeof box);
+        pause();
+    }
+    close(ready[1]);
+    pid_t box = 0;
+    ASSERT_EQ(read(ready[0], &box, sizeof box), sizeof box);
+    close(ready[0]);
+    const platform::LockHolder record = platform::InstanceLock("Game", player.Path()).NotifyHolder();
+    EXPECT_EQ(record.processId, holder);
+    EXPECT_EQ(InChild([&] { EXPECT_FALSE(platform::InstanceLock("Game", player.Path()).Claim()); }), 0);
+    kill(holder, SIGKILL);
+    waitpid(holder, nullptr, 0);
+    EXPECT_EQ(InChild([&] { EXPECT_TRUE(platform::InstanceLock("Game", player.Path()).Claim()); }), 0)
+        << "the holder's child holds the lock";
+    kill(box, SIGKILL);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -101,6 +102,39 @@ TEST_F(Files, OfThePlayerLieInAPrivateFolder) {
 
     folder.Write("data/Blocked", "a file");
     EXPECT_EQ(MakePlayerFolder("Blocked", "Game"), "");
+}
+
+TEST_F(Files, ThatAreNoRegularFilesAreRefusedWithoutWaiting) {
+    // Nobody opens the other end of the pipes, so any wait would be for ever.
+    ASSERT_EQ(mkfifo("settings.ini", S_IRUSR | S_IWUSR), 0);
+    ASSERT_EQ(mkfifo("main.pak", S_IRUSR | S_IWUSR), 0);
+    EXPECT_EQ(ReadWholeFile("Settings.ini"), std::nullopt);
+    EXPECT_EQ(MappedFile::Open("main.pak"), nullptr);
+    EXPECT_EQ(OpenFile("main.pak", "rb"), nullptr);
+    EXPECT_EQ(OpenFile("main.pak", "wb"), nullptr);
+    EXPECT_FALSE(AppendToFile("main.pak", "x"));
+    EXPECT_EQ(OpenFile("/dev/null", "ab"), nullptr);
+
+    folder.Write("plain.txt", "old");
+    EXPECT_TRUE(AppendToFile("plain.txt", " and new"));
+    EXPECT_EQ(ReadWholeFile("plain.txt"), "old and new");
+    const File written = OpenFile("fresh.txt", "w");
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(std::fputs("fresh", written.get()), 1);
+}
+
+TEST_F(Files, BehindALinkAreReplacedByAFileWhenAppendedTo) {
+    folder.Write("elsewhere/log.xml", "<A/>\n");
+    fs::create_symlink(folder / "elsewhere/log.xml", "statistics.xml");
+    EXPECT_TRUE(AppendToFile("statistics.xml", "<B/>\n"));
+    EXPECT_FALSE(fs::is_symlink("statistics.xml"));
+    EXPECT_EQ(folder.Read("statistics.xml"), "<A/>\n<B/>\n");
+    EXPECT_EQ(folder.Read("elsewhere/log.xml"), "<A/>\n") << "the file behind the link was written";
+
+    fs::create_symlink(folder / "nowhere", "dangling.xml");
+    EXPECT_TRUE(AppendToFile("dangling.xml", "<C/>"));
+    EXPECT_EQ(folder.Read("dangling.xml"), "<C/>");
+    EXPECT_FALSE(fs::exists(folder / "nowhere"));
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include "game/level_preloader.h"
 #include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
+#include "game/screens/save_failed_notice.h"
+#include "hidden_object_boards/qv_ispy_board.h"
 #include "platform/files.h"
 #include "play/play_driver.h"
 
@@ -37,6 +39,41 @@ TEST_F(Play, DamagedProfileIsSetAsideAndNeverOverwritten) {
     }
     for (const auto& [suffix, content] : damages) EXPECT_EQ(platform::ReadWholeFile(path + suffix), content);
     EXPECT_TRUE(driver.Launch<Tallis2App>().GetProfile().relaxed);
+}
+
+TEST_F(Play, AFailedSaveIsToldInTheGame) {
+    // No file can replace a folder that stands where the profile belongs.
+    const std::string path = Lark::GetAppDataFolder() + "0.profile";
+    const auto block = [&] {
+        platform::RemoveFile(path);
+        ASSERT_TRUE(platform::MakeFolders(path + "/in the way"));
+    };
+    const auto expectNotice = [&](const std::string& frame) {
+        ASSERT_TRUE(driver.AdvanceUntil([this] { return app.GetOverlay() != nullptr; }));
+        const auto* notice = dynamic_cast<const SaveFailedNotice*>(app.GetOverlay());
+        ASSERT_NE(notice, nullptr) << "the player was not told";
+        EXPECT_THAT(notice->GetWording(),
+                    testing::HasSubstr("could not be saved in the file\n" + path + "\n"));
+        driver.FastForward(1500);
+        Snap(frame);
+        Press("BUTTON_OK");
+        driver.FastForward(1500);
+        EXPECT_EQ(app.GetOverlay(), nullptr);
+    };
+    block();
+    Open("STUDY");
+    expectNotice("entering");
+    ASSERT_TRUE(platform::RemoveFolderTree(path));
+    ReadOn();
+    WinStudy();
+    block();
+    LeaveWon();
+    expectNotice("won");
+
+    // Told once for a run of failures, not at every screen.
+    app.GotoMainMenu();
+    driver.FastForward(1500);
+    EXPECT_EQ(app.GetOverlay(), nullptr);
 }
 
 /// These prove most under the thread sanitizer.

@@ -1,7 +1,9 @@
 #include <thread>
 
 #include "base/diag/warning.h"
+#include "platform/files.h"
 #include "shell/probe_app.h"
+#include "support/temp_folder.h"
 #include "ui/widgets/dialog.h"
 
 namespace {
@@ -9,6 +11,7 @@ namespace {
 using Lark::CursorKind;
 using platform::Cursor;
 using platform::Position;
+using testing::AllOf;
 using testing::HasSubstr;
 using Screen = test::ProbeAppTest;
 
@@ -106,6 +109,30 @@ TEST_F(Screen, ASecondCopyWakesTheFirstAndOpensNoWindow) {
     EXPECT_EQ(ExitStatusOfStart(), 0);
     EXPECT_TRUE(desktop.otherInstanceNotified);
     EXPECT_EQ(desktop.window, nullptr);
+    EXPECT_EQ(desktop.instanceFolder, driver.home / "Maker/Probe/") << "one copy for each player's folder";
+    EXPECT_TRUE(desktop.messages.empty());
+}
+
+TEST_F(Screen, ASecondCopySaysSoWhenTheFirstShowsNoWindow) {
+    desktop.otherInstanceRunning = true;
+    desktop.otherInstance = {.processId = 4321, .showsWindow = false};
+    EXPECT_EQ(ExitStatusOfStart(), 0);
+    ASSERT_EQ(desktop.messages.size(), 1U);
+    EXPECT_THAT(
+        desktop.messages[0].text,
+        AllOf(HasSubstr("(process 4321)"), HasSubstr(driver.home / "Maker/Probe/"), HasSubstr("no window")));
+    EXPECT_EQ(desktop.window, nullptr);
+}
+
+TEST_F(Screen, WithoutAPlayersFolderNothingIsWritten) {
+    test::TempFolder launch;
+    launch.Enter();
+    driver.home.Write("Maker", "a file in the way");
+    EXPECT_EQ(ExitStatusOfStart(), 1);
+    ASSERT_EQ(desktop.messages.size(), 1U);
+    EXPECT_THAT(desktop.messages[0].text, HasSubstr(driver.home / "Maker/Probe/"));
+    EXPECT_TRUE(platform::ListFolder("")->empty()) << "written into the launch folder";
+    EXPECT_EQ(platform::ListFolder(driver.home.Path())->size(), 1U);
 }
 
 TEST_F(Screen, TheSystemCursorFollowsTheKindInsideTheWindow) {

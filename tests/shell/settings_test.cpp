@@ -1,3 +1,6 @@
+#include <sys/inotify.h>
+#include <unistd.h>
+
 #include "base/base64.h"
 #include "platform/files.h"
 #include "shell/command_line.h"
@@ -29,6 +32,68 @@ TEST_F(Settings, SurviveARestart) {
     EXPECT_TRUE(desktop.window->request.fullScreen);
     next.SetWindowed(true);
     EXPECT_EQ(desktop.window->request.position, (platform::Position{70, 90}));
+}
+
+/// Counts how often a folder's files are opened and replaced.
+class FileEvents {
+public:
+    explicit FileEvents(const std::string& folder) : watch(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        inotify_add_watch(watch, folder.c_str(), IN_OPEN | IN_MOVED_TO);
+    }
+    ~FileEvents() { close(watch); }
+    FileEvents(const FileEvents&) = delete;
+    FileEvents& operator=(const FileEvents&) = delete;
+
+    struct Counts {
+        int opened = 0;
+        int replaced = 0;
+        bool operator==(const Counts&) const = default;
+    };
+    /// Since the last call.
+    Counts Take(std::string_view name) {
+        Counts counts;
+        alignas(inotify_event) char buffer[1 << 16];
+        for (ssize_t length; (length = read(watch, buffer, sizeof buffer)) > 0;) {
+            for (ssize_t at = 0; at < length;) {
+                const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                if (event->len > 0 && std::string_view(event->name) == name) {
+                    counts.opened += (event->mask & IN_OPEN) != 0;
+                    counts.replaced += (event->mask & IN_MOVED_TO) != 0;
+                }
+                at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+            }
+        }
+        return counts;
+    }
+
+private:
+    int watch;
+};
+
+TEST_F(Settings, AreReadOnceAndWrittenOncePerChange) {
+    // Each key once read and wrote the whole file, which made a start with a large one take seconds.
+    driver.home.Write(kSettingsPath, "[settings]\nMusicVolume=dw:10\nSfxVolume=dw:20\n");
+    FileEvents events(driver.home / "Maker/Probe");
+    using Counts = FileEvents::Counts;
+    driver.Start();
+    EXPECT_EQ(events.Take("settings.ini"), (Counts{.opened = 1, .replaced = 1}))
+        << "read, and InProgress set";
+
+    app.SetMusicVolume(0.3);
+    app.SetSfxVolume(0.4);
+    app.WriteSettings();
+    EXPECT_EQ(events.Take("settings.ini"), (Counts{.replaced = 1}));
+    app.WriteSettings();
+    EXPECT_EQ(events.Take("settings.ini"), Counts{}) << "nothing changed";
+    int number = 0;
+    EXPECT_TRUE(app.ReadSettingInt("SfxVolume", number));
+    EXPECT_EQ(number, 40);
+    app.SetMusicVolume(0.6);
+    driver.Quit();
+    EXPECT_EQ(events.Take("settings.ini"), (Counts{.replaced = 1})) << "written at the end, once";
+    EXPECT_THAT(
+        driver.home.Read(kSettingsPath),
+        AllOf(HasSubstr("MusicVolume=dw:60"), HasSubstr("SfxVolume=dw:40"), HasSubstr("InProgress=dw:0")));
 }
 
 TEST_F(Settings, AnAutomaticMuteIsNotSaved) {

@@ -1,5 +1,5 @@
 // The game killed at any moment while it saves, and saving to a full or a read-only folder: the last
-// profile and settings that were saved whole always load.
+// profile and settings that were saved whole always load, and a save that failed is told in the game.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -13,6 +13,7 @@
 #include <random>
 #include <thread>
 
+#include "game/screens/save_failed_notice.h"
 #include "game/tallis2_app.h"
 #include "stress/round_settings.h"
 #include "stress/watchdog.h"
@@ -66,7 +67,7 @@ int32_t VolumeOf(Tallis2App& app) {
 
 /// The game starts on the saved files and saves, ever higher scores, until it is killed. Each score that
 /// was saved is written to `confirmed` afterwards. In a folder that takes nothing it saves once and quits,
-/// and it must have loaded `expected` first.
+/// and it must have loaded `expected` first and tell the player.
 int SaveUntilKilled(const std::string& home, int confirmed, Folder folder, int32_t expected = 0) {
     if (folder == Folder::Full) {
         // A file may not grow past a few bytes, and writing more fails as on a full disk.
@@ -84,7 +85,13 @@ int SaveUntilKilled(const std::string& home, int confirmed, Folder folder, int32
         app.GetProfile().score = score;
         app.SetMusicVolume((score % 101) / 100.0);
         app.SaveOptions();
-        if (folder != Folder::Writable) break;
+        if (folder != Folder::Writable) {
+            // The player hears of it in the game.
+            const bool told = driver.AdvanceUntil(
+                [&] { return dynamic_cast<const SaveFailedNotice*>(app.GetOverlay()) != nullptr; }, 20'000);
+            if (!told) return 5;
+            break;
+        }
         if (write(confirmed, &score, sizeof score) != sizeof score) return 3;
     }
     driver.Quit();

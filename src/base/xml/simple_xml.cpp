@@ -82,8 +82,14 @@ bool SimpleXml::Parse(std::string_view text) {
     document->Clear();
     hasSignature = text.starts_with(Lark::kUtf8Signature);
     if (NestsTooDeeply(text)) return Fail("Elements are nested too deeply.");
-    document->Parse(PrepareForParsing(text).c_str());
+    const std::string prepared = PrepareForParsing(text);
+    const char* end = document->Parse(prepared.c_str());
     if (document->Error()) return Fail(document->ErrorDesc());
+    // The parser stops without a word at what it cannot read between elements, such as the
+    // declarations inside a document type.
+    if (end && std::string_view(end).find_first_not_of(" \t\n") != std::string_view::npos) {
+        return Fail("The document does not end where its last element ends.");
+    }
     ok = true;
     return true;
 }

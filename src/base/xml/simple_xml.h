@@ -69,6 +69,11 @@ private:
     [[nodiscard]] TiXmlElement* GetElement() const;
     [[nodiscard]] const char* FindAttribute(std::string_view attribute) const;
 
+    /// The index of an element that was just appended, until it is needed.
+    static constexpr int kUncounted = -1;
+
+    [[nodiscard]] int CountEarlierSiblings() const;
+
     TiXmlNode* parent = nullptr;
     std::string name;
     int index = 0;

@@ -12,6 +12,7 @@ SimpleXmlNode::SimpleXmlNode(TiXmlNode* parent, std::string_view name) : parent(
 }
 
 SimpleXmlNode& SimpleXmlNode::Next() {
+    if (index == kUncounted) index = CountEarlierSiblings();
     ++index;
     found = found ? found->NextSiblingElement(name.c_str()) : GetElement();
     return *this;
@@ -111,10 +112,22 @@ SimpleXmlNode SimpleXmlNode::AddChild(std::string_view childName) {
 
 SimpleXmlNode SimpleXmlNode::Append(TiXmlNode* parent, std::string_view name) {
     if (!parent) return {};
-    const TiXmlNode* added = parent->LinkEndChild(new TiXmlElement(std::string(name).c_str()));
-    SimpleXmlNode node(parent, name);
-    while (node.found && node.found != added) node.Next();
+    SimpleXmlNode node;
+    node.parent = parent;
+    node.name = name;
+    node.found = parent->LinkEndChild(new TiXmlElement(node.name.c_str()))->ToElement();
+    // Counting the siblings before it would make a file of many alike elements slow to build.
+    node.index = kUncounted;
     return node;
+}
+
+int SimpleXmlNode::CountEarlierSiblings() const {
+    int count = 0;
+    for (const TiXmlNode* sibling = found->PreviousSibling(name.c_str()); sibling;
+         sibling = sibling->PreviousSibling(name.c_str())) {
+        count += sibling->ToElement() != nullptr;
+    }
+    return count;
 }
 
 TiXmlElement* SimpleXmlNode::GetElement() const {

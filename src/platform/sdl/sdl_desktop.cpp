@@ -1,10 +1,15 @@
 // The real desktop, reached through SDL.
 
 #include <SDL.h>
+#include <pthread.h>
 #include <spawn.h>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
+#include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <span>
@@ -46,6 +51,39 @@ bool ConnectToDisplay() {
     return true;
 }
 
+/// The process that shows a box, while it does.
+std::atomic<pid_t> boxOwner = 0;
+
+void EndWithTheBoxOwner() {
+    const pid_t owner = boxOwner;
+    if (owner == 0) return;
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+    if (getppid() != owner) _exit(1);
+}
+
+/// SDL shows a box from a child process that it forks, and waits for it deaf to signals. While a box is up,
+/// the signals that end a program end it at once, and the box goes with it rather than living on alone.
+class BoxEndsWithTheProgram {
+public:
+    BoxEndsWithTheProgram() {
+        [[maybe_unused]] static const int registered = pthread_atfork(nullptr, nullptr, EndWithTheBoxOwner);
+        boxOwner = getpid();
+        struct sigaction plain {};
+        plain.sa_handler = SIG_DFL;
+        for (size_t i = 0; i < kEnding.size(); ++i) sigaction(kEnding[i], &plain, &former[i]);
+    }
+    ~BoxEndsWithTheProgram() {
+        for (size_t i = 0; i < kEnding.size(); ++i) sigaction(kEnding[i], &former[i], nullptr);
+        boxOwner = 0;
+    }
+    BoxEndsWithTheProgram(const BoxEndsWithTheProgram&) = delete;
+    BoxEndsWithTheProgram& operator=(const BoxEndsWithTheProgram&) = delete;
+
+private:
+    static constexpr std::array kEnding{SIGTERM, SIGINT, SIGHUP};
+    std::array<struct sigaction, kEnding.size()> former{};
+};
+
 std::optional<MessageAnswer> ShowBox(const std::string& text, const std::string& caption,
                                      MessageStyle style) {
     constexpr Uint32 kOnReturn = SDL_MESSAGEBOX_BUTTON_RETURNKEY_DEFAULT;
@@ -71,7 +109,10 @@ std::optional<MessageAnswer> ShowBox(const std::string& text, const std::string&
                                  .numbuttons = static_cast<int>(buttons.size()),
                                  .buttons = buttons.data()};
     int pressed = -1;
-    if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
+    {
+        const BoxEndsWithTheProgram ending;
+        if (SDL_ShowMessageBox(&box, &pressed) != 0) return std::nullopt;
+    }
 
     // What was clicked and typed at the window behind the box was not meant for the game.
     SDL_PumpEvents();
@@ -166,9 +207,13 @@ public:
         allowed ? SDL_EnableScreenSaver() : SDL_DisableScreenSaver();
     }
 
-    bool ClaimInstance(const std::string& name) override { return instanceLock.emplace(name).Claim(); }
+    bool ClaimInstance(const std::string& name, const std::string& folder) override {
+        return instanceLock.emplace(name, folder).Claim();
+    }
 
-    void NotifyInstance(const std::string& name) override { InstanceLock(name).NotifyHolder(); }
+    LockHolder NotifyInstance(const std::string& name, const std::string& folder) override {
+        return InstanceLock(name, folder).NotifyHolder();
+    }
 
 private:
     void Translate(const SDL_Event& event) {
@@ -184,6 +229,8 @@ private:
                     {.type = EventType::MouseWheel, .wheelDelta = event.wheel.y * kWheelNotch});
                 break;
             case SDL_WINDOWEVENT:
+                if (event.window.event == SDL_WINDOWEVENT_SHOWN && instanceLock)
+                    instanceLock->MarkWindowShown();
                 if (const SdlWindow* window = TranslateInWindow(event.window)) {
                     margins = window->Margins().value_or(margins);
                 }

@@ -15,7 +15,7 @@ bool AppBase::Is3DRecommended() const {
 }
 
 VideoCardVerdict AppBase::LoadVideoCardVerdict() {
-    const SettingsFile file = GetSettingsFile();
+    SettingsFile& file = GetSettingsFile();
     const auto read = [&file]<class Value>(const std::string& name, Value& into) {
         const SettingValue stored = file.Read("Test3D\\" + name);
         if (const Value* value = std::get_if<Value>(&stored)) into = *value;
@@ -33,13 +33,15 @@ VideoCardVerdict AppBase::LoadVideoCardVerdict() {
 // These go straight to the file: a demo must not record what its playback will not repeat.
 
 void AppBase::StoreVideoCardVerdict(const VideoCardVerdict& verdict) {
-    const SettingsFile file = GetSettingsFile();
+    SettingsFile& file = GetSettingsFile();
+    file.BeginChanges();
     file.Write("Test3D\\Version", verdict.version);
     file.Write("Test3D\\MinVidMemory", verdict.minVideoMemory);
     file.Write("Test3D\\RecVidMemory", verdict.recVideoMemory);
     file.Write("Test3D\\DisplayGUID", verdict.displayGuid);
     file.Write("Test3D\\FailureReason", verdict.failureReason);
     file.Write("Test3D\\Warning", verdict.warning);
+    file.EndChanges();
 }
 
 void AppBase::OnAcceleratorError(const std::string& text) {

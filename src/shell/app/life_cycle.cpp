@@ -98,7 +98,7 @@ void AppBase::Init() {
     if (screenSaverMode) exitIfAlreadyRunning = false;
     if (!OverrideChangeDir(programFolder)) platform::SetWorkingFolder(programFolder);
     GetPakInterface().AddPakFile("main.pak");
-    if (!desktop.ClaimInstance(productName)) OnAlreadyRunning();
+    if (!desktop.ClaimInstance(productName, GetAppDataFolder())) OnAlreadyRunning();
 
     // The game's clock may be a replaced one, and then a run repeats itself.
     randomSeed = platform::Ticks();
@@ -120,13 +120,29 @@ void AppBase::Init() {
 }
 
 void AppBase::OpenPlayerFolder() {
-    SetAppDataFolder(platform::MakePlayerFolder(companyName, productName));
+    const std::string folder = platform::MakePlayerFolder(companyName, productName);
+    // Without it the player's files would land in whatever folder the program was started from.
+    if (folder.empty()) {
+        const std::string wanted = platform::PlayerFolderPath(companyName, productName);
+        ExitWithError("The folder for the player's files could not be made: " +
+                      (wanted.empty() ? std::string("the user has no folder for data") : wanted));
+    }
+    SetAppDataFolder(folder);
     demoFilePath = InAppDataFolder(demoFilePath);
 }
 
 void AppBase::OnAlreadyRunning() {
     if (!exitIfAlreadyRunning) return;
-    desktop.NotifyInstance(productName);
+    const platform::LockHolder holder = desktop.NotifyInstance(productName, GetAppDataFolder());
+    // A copy that shows no window cannot be seen to wake, and this one would seem not to start at all.
+    if (!holder.showsWindow) {
+        const std::string process =
+            holder.processId > 0 ? " (process " + std::to_string(holder.processId) + ")" : "";
+        desktop.ShowMessage("Another copy of " + title + process + " is running on the player's files in\n" +
+                                GetAppDataFolder() +
+                                "\nbut it shows no window. Close it, or end that process, and start again.",
+                            title, platform::MessageStyle::Warning);
+    }
     ShutdownAndExit(0);
 }
 

@@ -53,6 +53,7 @@ void AppBase::ReadSettings() {
 }
 
 void AppBase::WriteSettings() {
+    GetSettingsFile().BeginChanges();
     WriteSettingInt("MusicVolume", ToPercent(musicVolume));
     WriteSettingInt("SfxVolume", ToPercent(sfxVolume));
     WriteSettingBool("Muted", muteCount > autoMuteCount);
@@ -62,10 +63,14 @@ void AppBase::WriteSettings() {
     WriteSettingBool("CustomCursors", customCursorsEnabled);
     WriteSettingInt("InProgress", 0);
     WriteSettingBool("WaitForVSync", waitForVSync);
+    SettingsFile& file = GetSettingsFile();
+    if (!file.EndChanges()) WarnAboutFile(file.GetPath(), "cannot write the settings");
 }
 
-SettingsFile AppBase::GetSettingsFile() {
-    return SettingsFile(GetAppDataFolder() + kSettingsFileName);
+SettingsFile& AppBase::GetSettingsFile() {
+    const std::string path = GetAppDataFolder() + kSettingsFileName;
+    if (!settingsFile || settingsFile->GetPath() != path) settingsFile.emplace(path);
+    return *settingsFile;
 }
 
 bool AppBase::WriteSettingValue(const std::string& key, const SettingValue& value) {
@@ -73,9 +78,9 @@ bool AppBase::WriteSettingValue(const std::string& key, const SettingValue& valu
         const std::optional<DemoEvent> recorded = TakeDemoEvent(DemoEventCode::SettingWritten);
         return !recorded || recorded->first != 0;
     }
-    const std::string path = GetAppDataFolder() + kSettingsFileName;
-    const bool written = SettingsFile(path).Write(key, value);
-    if (!written) WarnAboutFile(path, "cannot write the setting " + key);
+    SettingsFile& file = GetSettingsFile();
+    const bool written = file.Write(key, value);
+    if (!written) WarnAboutFile(file.GetPath(), "cannot write the setting " + key);
     RecordDemoEvent({DemoEventCode::SettingWritten, written});
     return written;
 }

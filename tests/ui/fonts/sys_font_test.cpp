@@ -1,6 +1,9 @@
 #include "ui/fonts/sys_font.h"
 
+#include <fontconfig/fontconfig.h>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
@@ -8,7 +11,9 @@
 
 #include "display/ddraw/test_display.h"
 #include "display/graphics.h"
+#include "platform/system_font.h"
 #include "support/pictures.h"
+#include "support/temp_folder.h"
 
 namespace Lark {
 namespace {
@@ -48,6 +53,33 @@ TEST(SysFont, AnUnknownFaceFallsBackAndMeasuresWithoutKerning) {
     EXPECT_EQ(font.StringWidth(u"AV"), font.CharWidth(u'A') + font.CharAdvanceKerned(u'V', u'A'));
     EXPECT_EQ(font.StringWidthA("é"), font.CharWidth(u'é'));
     EXPECT_GT(SysFont("No Such Face", 24, true).StringWidth(u"Wide"), font.StringWidth(u"Wide"));
+}
+
+TEST(SysFont, WithNoFontOnTheSystemTheOneThatTheGameInstallsDraws) {
+    // The crash report's window was blank: text and buttons unlabelled.
+    const test::TempFolder folder;
+    const std::string configuration = folder.Write("fonts.conf", "<fontconfig></fontconfig>");
+    const pid_t child = fork();
+    if (child == 0) {
+        setenv("FONTCONFIG_FILE", configuration.c_str(), 1);
+        FcInitReinitialize();
+        FcPattern* any = FcPatternCreate();
+        FcObjectSet* files = FcObjectSetBuild(FC_FILE, nullptr);
+        FcFontSet* fonts = FcFontList(nullptr, any, files);
+        const bool noneFound = fonts == nullptr || fonts->nfont == 0;
+        int covered = 0;
+        for (const bool bold : {false, true}) {
+            const auto font = platform::SystemFont::Open({"Tahoma", 17, bold});
+            const platform::TextCoverage line = font->Render(u"Send report");
+            covered += std::ranges::count_if(line.pixels, [](uint8_t pixel) { return pixel > 128; }) > 50;
+        }
+        _exit(!noneFound ? 2 : covered == 2 ? 0 : 1);
+    }
+    int status = -1;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_NE(WEXITSTATUS(status), 2) << "the system still has fonts";
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "the text covers nothing";
 }
 
 TEST(SysFont, StandsOnTheBaselineOpaqueInsideAndSoftAtTheEdges) {

@@ -1,0 +1,17 @@
+#include "game/screens/save_failed_notice.h"
+
+SaveFailedNotice::SaveFailedNotice(BaseApp& app, const std::string& path)
+    : MenuScreen(app, kFile, Kind::Overlay) {
+    constexpr std::string_view kPlace = "%s";
+    for (DialogText& text : texts) {
+        if (const size_t at = text.text.find(kPlace); at != std::string::npos)
+            text.text.replace(at, kPlace.size(), path);
+    }
+    AddButton("ok_button", "BUTTON_OK", [this] { Close(); });
+}
+
+std::string SaveFailedNotice::GetWording() const {
+    std::string wording;
+    for (const DialogText& text : texts) wording += text.text + "\n";
+    return wording;
+}
