@@ -39,10 +39,11 @@ public:
     void ReturnToLevelMap() override { GotoLevelMap(); }
     void GotoDivinationRoom() override { GotoLevelMap(); }
     void GotoMainMenu() override;
-    void RestartLevel() override { GotoLevel(currentLevel); }
+    void RestartLevel() override;
     void FinishLevel() override;
     void MarkCurrentLevelCompleted() override;
     void SaveLevelProgress() override;
+    void LoadLevelProgress() override;
     void ShowOptions() override;
     /// Stores the profile and the settings.
     void SaveOptions();
@@ -121,7 +122,8 @@ private:
     void LeaveScreen();
     void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
     void PreloadSuccessor();
-    void LoadLevelProgress();
+    /// A level that is completed or started again keeps nothing of before.
+    void DiscardLevelProgress() const;
     /// Empty for a level that keeps no progress.
     [[nodiscard]] std::string GetProgressPath() const;
 

@@ -9,6 +9,7 @@
 #include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/options_dialog.h"
+#include "platform/files.h"
 #include "sound/bg_music_switcher.h"
 #include "sound/dsound_manager.h"
 #include "ui/widgets/widget_manager.h"
@@ -36,8 +37,14 @@ void BaseApp::GotoMainMenu() {
 
 void BaseApp::MarkCurrentLevelCompleted() {
     if (!FindLevel(currentLevel)) return;
+    DiscardLevelProgress();
     profiles.current.SetLevelCompleted(currentLevel);
     profiles.Save();
+}
+
+void BaseApp::RestartLevel() {
+    DiscardLevelProgress();
+    GotoLevel(currentLevel);
 }
 
 void BaseApp::FinishLevel() {
@@ -111,7 +118,8 @@ std::string BaseApp::GetLevelBeingBuilt() const {
 
 std::string BaseApp::GetProgressPath() const {
     const LevelRecord* level = FindLevel(currentLevel);
-    const bool keepsProgress = level != nullptr && level->type == "ISpy" && GetCurrentBoard() != nullptr;
+    const BaseBoard* board = GetCurrentBoard();
+    const bool keepsProgress = level != nullptr && board != nullptr && board->KeepsProgress();
     if (!keepsProgress || level->configPath.find("..") != std::string::npos) return {};
     return profiles.GetPlayerFolder() + level->configPath;
 }
@@ -125,6 +133,10 @@ void BaseApp::SaveLevelProgress() {
 
 void BaseApp::LoadLevelProgress() {
     if (const std::string path = GetProgressPath(); !path.empty()) GetCurrentBoard()->LoadProgress(path);
+}
+
+void BaseApp::DiscardLevelProgress() const {
+    if (const std::string path = GetProgressPath(); !path.empty()) platform::RemoveFile(path);
 }
 
 void BaseApp::OpenOverlay(std::unique_ptr<MenuScreen> newOverlay) {

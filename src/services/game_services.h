@@ -119,6 +119,8 @@ public:
     virtual void FinishLevel() = 0;
     virtual void RestartLevel() = 0;
     virtual void SaveLevelProgress() = 0;
+    /// Has the current board read the progress that the player saved of its level.
+    virtual void LoadLevelProgress() {}
     virtual void GotoLevelMap() = 0;
     virtual void ReturnToLevelMap() = 0;
     virtual void GotoDivinationRoom() = 0;

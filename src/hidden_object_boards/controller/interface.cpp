@@ -157,6 +157,7 @@ void Interface::FinishFound(Object& object) {
 }
 
 void Interface::OnTaskObjectFound(const std::string& taskName, Object* object) {
+    countedFinds.emplace_back(taskName, object);
     if (taskList && taskList->TaskFound(taskName, object)) EmptyHand();
     if (inventory) inventory->RefreshItems();
     TellHintOf(object);

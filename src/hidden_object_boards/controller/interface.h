@@ -112,6 +112,8 @@ public:
     ImageHandle playAreaMask;  ///< Where it is opaque, clicks do not reach the scene.
 
     std::map<std::string, NamedCallback> namedCallbacks;
+    /// Every find that the task list has counted, with its task, in order.
+    std::vector<std::pair<std::string, Object*>> countedFinds;
     int wrongClickCount = 0;   ///< In the present run of quick ones.
     int penaltyThreshold = 3;  ///< At which the run starts afresh.
 
