@@ -19,7 +19,8 @@ constexpr char kRoot[] = "Progress";
 std::vector<std::pair<std::string, const Level*>> PartsOf(const Level& scene) {
     std::vector<std::pair<std::string, const Level*>> parts{{"", &scene}};
     for (const auto& closeUp : scene.GetSubLocations()) {
-        if (const auto* level = dynamic_cast<const Level*>(closeUp.get())) parts.emplace_back(closeUp->GetName(), level);
+        if (const auto* level = dynamic_cast<const Level*>(closeUp.get()))
+            parts.emplace_back(closeUp->GetName(), level);
     }
     return parts;
 }
@@ -30,7 +31,8 @@ Level* FindPart(const Level& scene, const std::string& name) {
 }
 
 SceneProgress::LayerState CaptureLayer(const Layer& layer) {
-    SceneProgress::LayerState state{.name = layer.GetName(), .visible = layer.visible, .enabled = layer.enabled};
+    SceneProgress::LayerState state{
+        .name = layer.GetName(), .visible = layer.visible, .enabled = layer.enabled};
     const graphic::Graphic& picture = *layer.picture;
     if (!picture.AreEffectorsDone()) return state;
     state.placed = true;
@@ -70,7 +72,8 @@ Lark::PointF ReadPoint(const SimpleXmlNode& node, const char* x, const char* y, 
 /// Reads the document and checks each name against the scene; returns the first fault, or "".
 class Reader {
 public:
-    Reader(const Level& scene, const Interface& controller, const std::string& known) : scene(scene), known(known) {
+    Reader(const Level& scene, const Interface& controller, const std::string& known)
+        : scene(scene), known(known) {
         if (controller.taskList) {
             for (const auto& task : controller.taskList->GetTasks()) tasks.insert(task.name);
         }
@@ -111,7 +114,8 @@ public:
             const SceneProgress::ObjectState& state = progress.objects.back();
             const Object* object = scene.FindObject(state.name);
             if (!object) return "no object " + state.name;
-            if (state.state < 0 || (state.state > 0 && static_cast<size_t>(state.state) >= object->states.size()))
+            if (state.state < 0 ||
+                (state.state > 0 && static_cast<size_t>(state.state) >= object->states.size()))
                 return "no state " + std::to_string(state.state) + " of " + state.name;
         }
         for (const SimpleXmlNode& node : root.Children("Item")) {
@@ -120,7 +124,8 @@ public:
             if (!item || !item->HasInventoryItem()) return "no item " + progress.items.back();
         }
         progress.heldItem = root.GetString("held");
-        if (!progress.heldItem.empty() && std::ranges::find(progress.items, progress.heldItem) == progress.items.end())
+        if (!progress.heldItem.empty() &&
+            std::ranges::find(progress.items, progress.heldItem) == progress.items.end())
             return "the item in hand " + progress.heldItem + " is not carried";
         return {};
     }
@@ -270,9 +275,9 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
     for (const std::string& item : progress.items) root.AddChild("Item").SetString("name", item);
 }
 
-std::optional<SceneProgress> ReadProgress(const SimpleXml& document, const Level& scene, const Interface& controller,
-                                          const std::string& stamp, const std::string& known,
-                                          std::string& fault) {
+std::optional<SceneProgress> ReadProgress(const SimpleXml& document, const Level& scene,
+                                          const Interface& controller, const std::string& stamp,
+                                          const std::string& known, std::string& fault) {
     SceneProgress progress;
     const SimpleXmlNode root = document.GetRoot(kRoot);
     if (!root) {
@@ -292,7 +297,8 @@ std::optional<SceneProgress> ReadProgress(const SimpleXml& document, const Level
 }
 
 void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& controller) {
-    if (auto* pages = dynamic_cast<MultiScreenLevel*>(&scene)) pages->TurnToPage(static_cast<size_t>(progress.page));
+    if (auto* pages = dynamic_cast<MultiScreenLevel*>(&scene))
+        pages->TurnToPage(static_cast<size_t>(progress.page));
     // The list counts the finds again, as it did when they were made; the scene is then set as it was.
     ISpyTaskShower* list = controller.taskList;
     if (list) list->replaying = true;
@@ -308,12 +314,14 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
     }
     for (const auto& [name, layers] : progress.parts) {
         Level& part = *FindPart(scene, name);
-        for (const SceneProgress::LayerState& state : layers) RestoreLayer(state, *part.FindLayer(state.name));
+        for (const SceneProgress::LayerState& state : layers)
+            RestoreLayer(state, *part.FindLayer(state.name));
         // A layer that the scene's scripts took away is not in the progress.
         std::vector<std::string> gone;
         for (const auto& layer : part.GetLayers()) {
-            const bool kept = std::ranges::any_of(
-                layers, [&](const SceneProgress::LayerState& state) { return state.name == layer->GetName(); });
+            const bool kept = std::ranges::any_of(layers, [&](const SceneProgress::LayerState& state) {
+                return state.name == layer->GetName();
+            });
             if (!kept && layer->GetName() != kTopName) gone.push_back(layer->GetName());
         }
         for (const std::string& layer : gone) part.RemoveLayer(layer, false);
@@ -326,12 +334,14 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
         object.enabled = state.enabled;
         object.active = state.active;
         object.found = state.found;
-        object.currentState = std::min(static_cast<size_t>(state.state), object.states.empty() ? 0 : object.states.size() - 1);
+        object.currentState =
+            std::min(static_cast<size_t>(state.state), object.states.empty() ? 0 : object.states.size() - 1);
     }
     if (controller.inventory) {
         std::vector<Object*> items;
         for (const std::string& name : progress.items) items.push_back(scene.FindObject(name));
-        controller.inventory->ReplaceItems(items, progress.heldItem.empty() ? nullptr : scene.FindObject(progress.heldItem));
+        controller.inventory->ReplaceItems(
+            items, progress.heldItem.empty() ? nullptr : scene.FindObject(progress.heldItem));
     }
     Flags restored;
     for (const std::string& flag : progress.flags) restored.AddFlags(flag);

@@ -46,7 +46,7 @@ struct SceneProgress {
 
     /// Of the scene's files, so that a progress is never laid over a level that has changed since.
     std::string stamp;
-    std::vector<Find> finds;  ///< In the order in which they counted.
+    std::vector<Find> finds;               ///< In the order in which they counted.
     std::vector<std::string> cells;        ///< The task in each cell of the list, "" for an empty one.
     std::vector<std::string> activeTasks;  ///< Those that the list offers.
     std::vector<std::string> flags;
@@ -65,9 +65,8 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document);
 /// Null with the reason when the document is damaged, belongs to another version of the level, or names
 /// what the scene does not have; `known` is the text of the scene's files, in which every flag is named.
 std::optional<SceneProgress> ReadProgress(const SimpleXml& document, const Level& scene,
-                                          const Interface& controller,
-                                          const std::string& stamp, const std::string& known,
-                                          std::string& fault);
+                                          const Interface& controller, const std::string& stamp,
+                                          const std::string& known, std::string& fault);
 
 /// Lays a progress that `ReadProgress` accepted over the scene, once its start actions have run.
 void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& controller);

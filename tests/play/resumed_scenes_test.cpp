@@ -10,8 +10,9 @@
 #include "base/diag/warning.h"
 #include "base/paths.h"
 #include "game/screens/main_menu.h"
-#include "hidden_object_boards/earlier/name_boards.h"
+#include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/mini_ispy_board.h"
+#include "hidden_object_boards/panel/interface_elements.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "play/play_driver.h"
@@ -89,8 +90,8 @@ protected:
             driver.PressKey(platform::kKeyReturn);
             driver.FastForward(1000);
             Press("BUTTON_MAIN_MENU");
-            ASSERT_TRUE(
-                driver.AdvanceUntil([&] { return dynamic_cast<QvMainMenu*>(app.GetCurrentScreen()) != nullptr; }));
+            ASSERT_TRUE(driver.AdvanceUntil(
+                [&] { return dynamic_cast<QvMainMenu*>(app.GetCurrentScreen()) != nullptr; }));
             Press("BUTTON_QUIT");
         } else {
             driver.Send({.type = platform::EventType::Close});
@@ -111,29 +112,171 @@ protected:
         return board;
     }
 
+    /// Plays a part, leaves and comes back to go on from there.
+    template <class Board>
+    Board& PlayLeaveAndResume(Leaving how, const std::function<void()>& part) {
+        part();
+        const SceneState left = Observe(Current<Board>());
+        Snap("left");
+        LeaveAndComeBack(how);
+        EXPECT_TRUE(HasProgress());
+        Board& board = ComeBackTo<Board>(left);
+        Snap("resumed");
+        return board;
+    }
+
     /// Leaves half-way and comes back, then wins the level and expects its progress to be gone.
     template <class Board>
     void ResumeAndWin(Leaving how, const std::function<void()>& halfWay, const std::function<void()>& rest) {
         const Lark::WarningCapture warnings;
         Enter<Board>(level);
-        halfWay();
-        const SceneState left = Observe(Current<Board>());
-        Snap("left");
-        LeaveAndComeBack(how);
-        ASSERT_TRUE(HasProgress());
-        ComeBackTo<Board>(left);
-        Snap("resumed");
+        PlayLeaveAndResume<Board>(how, halfWay);
+        if (HasFailure()) return;
         rest();
         LeaveWon();
         EXPECT_FALSE(HasProgress()) << "a completed level keeps no progress";
         EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
     }
+
+    /// One thing of each of the first two tasks on the list, so that a task of several things is left in
+    /// part.
+    void FindSomeOfTheListed() {
+        auto& board = Current<QvISpyBoard>();
+        std::vector<const ispy::Object*> picked;
+        for (int cell = 0; cell < board.taskPanel->GetCellCount() && picked.size() < 2; ++cell) {
+            const auto* task = board.taskPanel->GetCellTask(cell);
+            if (task && task->kind == ispy::TaskKind::Clicker && !task->objects.empty())
+                picked.push_back(task->objects.front());
+        }
+        ASSERT_EQ(picked.size(), 2U);
+        for (const ispy::Object* object : picked) driver.Click(PointOn(board.GetController(), *object));
+        driver.FastForward(kFlight);
+        EXPECT_TRUE(std::ranges::all_of(picked, &ispy::Object::found));
+    }
+    /// Finds what the list asks for until nothing is left, reading on through what the scene has to say.
+    void FindAllThatIsListed() {
+        for (int round = 0; round < 5 && !Current<BaseBoard>().IsLevelCompleted(); ++round) {
+            ScenePlayer(driver, Current<QvISpyBoard>()).FindAll();
+            ReadOn();
+        }
+    }
+    /// The earlier scenes list their finds in slots.
+    void FindInSlots(int rounds) {
+        const auto& board = Current<EarlierISpyBoard>();
+        for (int round = 0; round < rounds && !board.GetFindList().IsEverythingFound(); ++round) {
+            for (int slot = 0; slot < board.GetFindList().GetSlotCount(); ++slot) {
+                if (const ispy::Object* object = board.GetFindList().GetObject(slot))
+                    driver.Click(PointOn(board.GetController(), *object));
+            }
+            driver.FastForward(3500);
+        }
+    }
 };
 
-TEST_F(Resume, ASceneFoundInPartGoesOnFromTheFinds) {
-    level = "STUDY_SHADOWS";
+// ---- Scenes of every kind, left half done
+
+struct ListedScene {
+    const char* level;
+    Leaving leaving;
+};
+
+class ResumeListed : public Resume, public testing::WithParamInterface<ListedScene> {};
+
+TEST_P(ResumeListed, GoesOnFromTheFinds) {
+    level = GetParam().level;
     ResumeAndWin<QvISpyBoard>(
+        GetParam().leaving, [&] { FindSomeOfTheListed(); }, [&] { FindAllThatIsListed(); });
+}
+
+INSTANTIATE_TEST_SUITE_P(Scenes, ResumeListed,
+                         testing::Values(ListedScene{"STUDY_SHADOWS", Leaving::ByMainMenu},
+                                         ListedScene{"CELLAR_DARK", Leaving::ByClosingTheWindow},
+                                         ListedScene{"ATTIC_MIST", Leaving::ByMainMenu},
+                                         ListedScene{"ATTIC", Leaving::ByClosingTheWindow},
+                                         ListedScene{"DOWNSTAIRS", Leaving::ByMainMenu}),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+class ResumeSlotted : public Resume, public testing::WithParamInterface<ListedScene> {};
+
+TEST_P(ResumeSlotted, GoesOnFromTheFinds) {
+    level = GetParam().level;
+    ResumeAndWin<EarlierISpyBoard>(
+        GetParam().leaving, [&] { FindInSlots(1); }, [&] { FindInSlots(4); });
+}
+
+INSTANTIATE_TEST_SUITE_P(EarlierScenes, ResumeSlotted,
+                         testing::Values(ListedScene{"LARDER_LIST", Leaving::ByMainMenu},
+                                         ListedScene{"ATTIC_SHADOWS", Leaving::ByClosingTheWindow},
+                                         ListedScene{"ATTIC_ECHOES", Leaving::ByMainMenu}),
+                         [](const auto& info) { return std::string(info.param.level); });
+
+TEST_F(Resume, AnItemInHandAndAnOpenedTrunkStayAsTheyWere) {
+    level = "STUDY";
+    const Lark::WarningCapture warnings;
+    auto* board = &Enter<QvISpyBoard>(level);
+    const auto named = [&](const char* name) -> ispy::Object& { return *board->GetScene().FindObject(name); };
+    const auto player = [&] { return ScenePlayer(driver, *board); };
+
+    board = &PlayLeaveAndResume<QvISpyBoard>(Leaving::ByClosingTheWindow, [&] {
+        player().ClickOn(named("key"));
+        driver.FastForward(1300);
+        ReadOn();
+        player().FindAll();
+        Click(*board->inventory->GetTab());
+        driver.Click({300, 714});
+        ASSERT_EQ(board->inventory->GetHeldItem(), &named("key"));
+    });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(board->GetController().countedFinds.size(),
+              0U + board->taskPanel->total - board->taskPanel->CountRemaining());
+
+    board = &PlayLeaveAndResume<QvISpyBoard>(Leaving::ByMainMenu, [&] {
+        player().ClickOn(named("lock"));
+        driver.FastForward(2000);
+        ASSERT_NE(board->GetController().TopSubLocation(), nullptr) << "the key opens the trunk";
+        player().ClickOn(named("scarf"));
+        driver.FastForward(700);
+        Click(*board->FindPanelButton(kCloseId));
+        driver.FastForward(2000);
+    });
+    ASSERT_FALSE(HasFailure());
+
+    player().ClickOn(named("lock"));
+    driver.FastForward(2000);
+    player().FindAll();
+    LeaveWon();
+    EXPECT_FALSE(HasProgress());
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Resume, PairsGoOnAfterTheTutorialsPair) {
+    level = "ATTIC_PAIRS";
+    ResumeAndWin<QvISpyBoard>(
+        Leaving::ByClosingTheWindow,
+        [&] {
+            const ScenePlayer player(driver, Current<QvISpyBoard>());
+            player.ClickOn(player.Named("dove"));
+            player.ClickOn(player.Named("bat"));
+            driver.FastForward(kFlight);
+            ASSERT_TRUE(player.Named("dove").found && player.Named("bat").found);
+        },
+        [&] { FindAllThatIsListed(); });
+}
+
+TEST_F(Resume, AMiniSceneKeepsWhatIsInPlace) {
+    level = "STAGE_PROPS";
+    const auto drag = [&](const char* name, Lark::Point to) {
+        auto& board = Current<QvMiniIspyBoard>();
+        driver.Drag(PointOn(board.GetController(), *board.GetScene().FindObject(name)), to);
+        driver.FastForward(3000);
+    };
+    ResumeAndWin<QvMiniIspyBoard>(
         Leaving::ByMainMenu,
-        [&] { ASSERT_TRUE(ScenePlayer(driver, Current<QvISpyBoard>()).FindWhatIsListed()); },
-        [&] { ScenePlayer(driver, Current<QvISpyBoard>()).FindAll(); });
+        [&] {
+            drag("rabbit", {505, 395});
+        },
+        [&] {
+            drag("top_hat", {360, 390});
+            drag("magic_wand", {655, 395});
+        });
 }
