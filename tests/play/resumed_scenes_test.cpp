@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "base/diag/warning.h"
@@ -180,6 +181,10 @@ struct ListedScene {
     Leaving leaving;
 };
 
+void PrintTo(const ListedScene& scene, std::ostream* out) {
+    *out << scene.level;
+}
+
 class ResumeListed : public Resume, public testing::WithParamInterface<ListedScene> {};
 
 TEST_P(ResumeListed, GoesOnFromTheFinds) {
@@ -279,4 +284,102 @@ TEST_F(Resume, AMiniSceneKeepsWhatIsInPlace) {
             drag("top_hat", {360, 390});
             drag("magic_wand", {655, 395});
         });
+}
+
+// ---- Progress that does not fit
+
+struct Spoiling {
+    const char* name;
+    std::string (*spoil)(const std::string& saved);
+};
+
+void PrintTo(const Spoiling& spoiling, std::ostream* out) {
+    *out << spoiling.name;
+}
+
+std::string Inserted(const std::string& saved, const std::string& element) {
+    const size_t end = saved.rfind("</Progress>");
+    return end == std::string::npos ? saved : saved.substr(0, end) + element + saved.substr(end);
+}
+
+class DamagedProgress : public Resume, public testing::WithParamInterface<Spoiling> {};
+
+TEST_P(DamagedProgress, IsSetAsideAndTheLevelStartsAfresh) {
+    level = "STUDY_SHADOWS";
+    Enter<QvISpyBoard>(level);
+    FindSomeOfTheListed();
+    LeaveAndComeBack(Leaving::ByMainMenu);
+    const std::filesystem::path progress = ProgressFile();
+    ASSERT_FALSE(progress.empty());
+    const auto read = [](const std::filesystem::path& path) {
+        std::ostringstream bytes;
+        bytes << std::ifstream(path, std::ios::binary).rdbuf();
+        return bytes.str();
+    };
+    const std::string spoilt = GetParam().spoil(read(progress));
+    std::ofstream(progress, std::ios::binary | std::ios::trunc) << spoilt;
+    std::map<std::filesystem::path, std::string> playerFiles;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Lark::GetAppDataFolder())) {
+        // The statistics go on counting the level's starts.
+        const bool kept = entry.is_regular_file() && entry.path() != progress &&
+                          entry.path().filename() != "statistics.xml";
+        if (kept) playerFiles[entry.path()] = read(entry.path());
+    }
+
+    const Lark::WarningCapture warnings;
+    Open(level);
+    auto& board = Current<QvISpyBoard>();
+    EXPECT_TRUE(board.IsStoryDialogRunning()) << "the level starts from its opening story";
+    ReadOn();
+    EXPECT_THAT(Observe(board).found, testing::IsEmpty());
+    EXPECT_TRUE(warnings.Mentions(progress.string())) << testing::PrintToString(warnings.Lines());
+    EXPECT_FALSE(std::filesystem::exists(progress));
+    EXPECT_EQ(read(progress.string() + ".damaged"), spoilt) << "the player's file is kept aside";
+    for (const auto& [path, bytes] : playerFiles) EXPECT_EQ(read(path), bytes) << path;
+
+    ScenePlayer(driver, board).FindAll();
+    LeaveWon();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Spoilings, DamagedProgress,
+    testing::Values(
+        Spoiling{"CutShort", [](const std::string& saved) { return saved.substr(0, saved.size() / 2); }},
+        Spoiling{"Garbled",
+                 [](const std::string& saved) {
+                     return saved.substr(0, 60) + "\x01<<&\x7f\"" + saved.substr(66);
+                 }},
+        Spoiling{"Empty", [](const std::string&) { return std::string(); }},
+        Spoiling{"OfAnotherVersion",
+                 [](const std::string& saved) {
+                     const size_t stamp = saved.find("stamp=\"") + 7;
+                     return saved.substr(0, stamp) + "0123456789abcdef" + saved.substr(stamp + 16);
+                 }},
+        Spoiling{"NamingNoTask",
+                 [](const std::string& saved) { return Inserted(saved, "<Cell task=\"nonesuch\"/>"); }},
+        Spoiling{"NamingNoLayer",
+                 [](const std::string& saved) {
+                     return Inserted(saved, "<Part name=\"\"><Layer name=\"nonesuch\"/></Part>");
+                 }},
+        Spoiling{"NamingNoFlag",
+                 [](const std::string& saved) { return Inserted(saved, "<Flag name=\"nonesuch\"/>"); }},
+        Spoiling{"NamingNoObject",
+                 [](const std::string& saved) { return Inserted(saved, "<Object name=\"nonesuch\"/>"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Resume, AnEmptyDocumentHasNothingToRestore) {
+    level = "STUDY_SHADOWS";
+    Enter<QvISpyBoard>(level);
+    FindSomeOfTheListed();
+    LeaveAndComeBack(Leaving::ByMainMenu);
+    const std::filesystem::path progress = ProgressFile();
+    ASSERT_FALSE(progress.empty());
+    std::ofstream(progress, std::ios::trunc) << "<?xml version=\"0.1\" encoding=\"UTF8\" ?>\n";
+
+    const Lark::WarningCapture warnings;
+    Open(level);
+    EXPECT_TRUE(Current<QvISpyBoard>().IsStoryDialogRunning());
+    ReadOn();
+    EXPECT_THAT(Observe(Current<QvISpyBoard>()).found, testing::IsEmpty());
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
