@@ -120,7 +120,10 @@ bool ISpyBaseBoard::HandleDebugKey(int key) {
 void ISpyBaseBoard::StartGameplay() {
     scene->RunStartActions();
     StartPanels();
-    if (savedProgress) ApplyProgress(*std::exchange(savedProgress, std::nullopt), *scene, *controller);
+    if (!savedProgress) return;
+    const ispy::SceneProgress progress = *std::exchange(savedProgress, std::nullopt);
+    ApplyProgress(progress, *scene, *controller);
+    RestoreOwnState(progress.boardState);
 }
 
 // ---- Progress
@@ -128,7 +131,9 @@ void ISpyBaseBoard::StartGameplay() {
 void ISpyBaseBoard::SaveProgress(const std::string& path) {
     if (!gameplayStarted || finishing || IsLevelCompleted() || IsTimeUp()) return;
     SimpleXml document;
-    WriteProgress(ispy::CaptureProgress(*scene, *controller, sceneStamp), document);
+    ispy::SceneProgress progress = ispy::CaptureProgress(*scene, *controller, sceneStamp);
+    progress.boardState = SaveOwnState();
+    WriteProgress(progress, document);
     document.Save(path);
 }
 
@@ -141,6 +146,10 @@ void ISpyBaseBoard::LoadProgress(const std::string& path) {
         fault = "it cannot be read";
     } else {
         progress = ispy::ReadProgress(document, *scene, *controller, sceneStamp, sceneText, fault);
+    }
+    if (progress && !FitsOwnState(progress->boardState)) {
+        progress.reset();
+        fault = "the board's own numbers do not fit";
     }
     if (!progress) return SetProgressAside(path, fault);
     // A file that holds only its declaration has nothing to restore.

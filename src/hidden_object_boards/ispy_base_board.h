@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "boards/base_board.h"
 #include "hidden_object_boards/controller/interface.h"
@@ -55,6 +56,11 @@ public:
 protected:
     /// The panels take their first tasks, after the scene's start actions and before a saved progress.
     virtual void StartPanels() {}
+    /// What the board keeps of its own beside the scene, for its progress file.
+    [[nodiscard]] virtual std::vector<int> SaveOwnState() const { return {}; }
+    /// False, changing nothing, when the numbers are none that `SaveOwnState` gives; none at all fit always.
+    virtual bool RestoreOwnState(const std::vector<int>& saved) { return saved.empty(); }
+    [[nodiscard]] virtual bool FitsOwnState(const std::vector<int>& saved) const { return saved.empty(); }
     [[nodiscard]] virtual std::unique_ptr<ispy::Level> CreateLevel(const std::string& type);
     [[nodiscard]] virtual std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type);
     /// Assembles the panels, once the scene and the controller are loaded.

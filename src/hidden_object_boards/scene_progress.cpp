@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <set>
+#include <sstream>
 
 #include "base/xml/simple_xml.h"
 #include "hidden_object_boards/controller/interface.h"
@@ -123,6 +124,11 @@ public:
             const Object* item = scene.FindObject(progress.items.back());
             if (!item || !item->HasInventoryItem()) return "no item " + progress.items.back();
         }
+        if (const SimpleXmlNode board = root.GetChild("Board")) {
+            std::istringstream values(board.GetString("values"));
+            for (int value = 0; values >> value;) progress.boardState.push_back(value);
+            if (!values.eof()) return "the board's numbers do not read";
+        }
         progress.heldItem = root.GetString("held");
         if (!progress.heldItem.empty() &&
             std::ranges::find(progress.items, progress.heldItem) == progress.items.end())
@@ -205,6 +211,9 @@ std::string StampOf(std::string_view text) {
 SceneProgress CaptureProgress(const Level& scene, const Interface& controller, const std::string& stamp) {
     // While a close-up is open, its copy of the flags is the one in play.
     SceneProgress progress{.stamp = stamp, .flags = NamesOf(controller.level->flags)};
+    // The scene comes back with its close-ups shut.
+    for (const auto& closeUp : scene.GetSubLocations())
+        std::erase(progress.flags, "[sublocation_" + closeUp->GetName() + "]");
     for (const auto& [task, object] : controller.countedFinds)
         progress.finds.push_back({task, object ? object->name : std::string()});
     if (const ISpyTaskShower* list = controller.taskList) {
@@ -273,6 +282,12 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
         node.SetInt("state", state.state);
     }
     for (const std::string& item : progress.items) root.AddChild("Item").SetString("name", item);
+    if (!progress.boardState.empty()) {
+        std::string values;
+        for (const int value : progress.boardState)
+            values += (values.empty() ? "" : " ") + std::to_string(value);
+        root.AddChild("Board").SetString("values", values);
+    }
 }
 
 std::optional<SceneProgress> ReadProgress(const SimpleXml& document, const Level& scene,

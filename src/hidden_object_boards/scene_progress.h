@@ -55,7 +55,8 @@ struct SceneProgress {
     std::vector<ObjectState> objects;
     std::vector<std::string> items;
     std::string heldItem;
-    int page = 0;  ///< Of a scene of several pages.
+    int page = 0;                 ///< Of a scene of several pages.
+    std::vector<int> boardState;  ///< What the board keeps of its own, such as a puzzle's numbers.
 };
 
 /// The scene as it stands. Nothing that is still flying to the panel counts yet.

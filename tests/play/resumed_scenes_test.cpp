@@ -16,6 +16,7 @@
 #include "hidden_object_boards/panel/interface_elements.h"
 #include "platform/events.h"
 #include "platform/keys.h"
+#include "play/dial_lock.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/level_record.h"
@@ -105,7 +106,9 @@ protected:
     /// Opens the level again, and expects it to go on at once, as it was left.
     template <class Board>
     Board& ComeBackTo(const SceneState& left) {
+        const Lark::WarningCapture warnings;
         Open(level);
+        EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
         auto& board = Current<Board>();
         EXPECT_FALSE(board.IsStoryDialogRunning()) << "the opening story was seen already";
         EXPECT_EQ(Observe(board), left);
@@ -284,6 +287,48 @@ TEST_F(Resume, AMiniSceneKeepsWhatIsInPlace) {
             drag("top_hat", {360, 390});
             drag("magic_wand", {655, 395});
         });
+}
+
+TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
+    level = "CELLAR_RIDDLES";
+    const Lark::WarningCapture warnings;
+    auto* board = &Enter<QvISpyBoard>(level);
+    const auto player = [&] { return ScenePlayer(driver, *board); };
+    const auto turnDial = [&](size_t dial) {
+        player().ClickOn(player().Named(("dial" + std::to_string(dial)).c_str()));
+        driver.FastForward(150);
+    };
+    std::array<int, 8> before{};
+    board = &PlayLeaveAndResume<QvISpyBoard>(Leaving::ByClosingTheWindow, [&] {
+        player().ClickOn(player().Named("web"));
+        driver.FastForward(100);
+        player().FindAll();
+        player().ClickOn(player().Named("dial_lock"));
+        driver.FastForward(1500);
+        ASSERT_NE(board->GetController().TopSubLocation(), nullptr);
+        turnDial(3);
+        turnDial(5);
+        driver.FastForward(500);
+        before = DialLock::Read(board->GetScene());
+    });
+    ASSERT_FALSE(HasFailure());
+    EXPECT_EQ(board->GetScene().FindLayer("web"), nullptr) << "the cobweb stays torn away";
+    EXPECT_EQ(board->GetController().TopSubLocation(), nullptr) << "close-ups open again when asked";
+    EXPECT_EQ(DialLock::Read(board->GetScene()), before);
+
+    player().ClickOn(player().Named("dial_lock"));
+    driver.FastForward(1500);
+    ASSERT_NE(board->GetController().TopSubLocation(), nullptr);
+    const std::array<int, 8> goal = DialLock::Solve();
+    const auto shown = [&] { return DialLock::Read(board->GetScene()); };
+    for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
+        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) turnDial(dial);
+    }
+    driver.FastForward(2500);
+    EXPECT_EQ(board->GetController().TopSubLocation(), nullptr) << "the agreeing dials open the door";
+    LeaveWon();
+    EXPECT_FALSE(HasProgress());
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
 // ---- Progress that does not fit
