@@ -216,6 +216,11 @@ SceneProgress CaptureProgress(const Level& scene, const Interface& controller, c
         std::erase(progress.flags, "[sublocation_" + closeUp->GetName() + "]");
     for (const auto& [task, object] : controller.countedFinds)
         progress.finds.push_back({task, object ? object->name : std::string()});
+    // What is on its way counts as arrived.
+    const std::vector<Object*> underWay = controller.GetObjectsUnderWay();
+    for (const Object* object : underWay) {
+        if (object->clicker) progress.finds.push_back({object->taskName, object->name});
+    }
     if (const ISpyTaskShower* list = controller.taskList) {
         progress.cells = list->GetShownTasks();
         for (const auto& task : list->GetTasks()) {
@@ -236,6 +241,9 @@ SceneProgress CaptureProgress(const Level& scene, const Interface& controller, c
     }
     if (controller.inventory) {
         for (const Object* item : controller.inventory->ListItems()) progress.items.push_back(item->name);
+        for (const Object* object : underWay) {
+            if (object->HasInventoryItem()) progress.items.push_back(object->name);
+        }
         if (const Object* held = controller.inventory->GetHeldItem()) progress.heldItem = held->name;
     }
     if (const auto* pages = dynamic_cast<const MultiScreenLevel*>(&scene))
@@ -363,6 +371,8 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
     scene.flags.Assign(restored);
     // The scripts have seen these flags come already.
     scene.flags.changed = false;
+    // A find that was on its way counted only now, and its cell is free.
+    if (list) list->FillEmptyCells();
 }
 
 }  // namespace ispy

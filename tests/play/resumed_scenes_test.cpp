@@ -164,13 +164,15 @@ protected:
             ReadOn();
         }
     }
-    /// The earlier scenes list their finds in slots.
-    void FindInSlots(int rounds) {
+    /// The earlier scenes list their finds in slots. Clicks at most so many things.
+    void FindInSlots(int rounds, int most = 100) {
         const auto& board = Current<EarlierISpyBoard>();
         for (int round = 0; round < rounds && !board.GetFindList().IsEverythingFound(); ++round) {
-            for (int slot = 0; slot < board.GetFindList().GetSlotCount(); ++slot) {
-                if (const ispy::Object* object = board.GetFindList().GetObject(slot))
+            for (int slot = 0; slot < board.GetFindList().GetSlotCount() && most > 0; ++slot) {
+                if (const ispy::Object* object = board.GetFindList().GetObject(slot)) {
                     driver.Click(PointOn(board.GetController(), *object));
+                    --most;
+                }
             }
             driver.FastForward(3500);
         }
@@ -209,13 +211,14 @@ class ResumeSlotted : public Resume, public testing::WithParamInterface<ListedSc
 TEST_P(ResumeSlotted, GoesOnFromTheFinds) {
     level = GetParam().level;
     ResumeAndWin<EarlierISpyBoard>(
-        GetParam().leaving, [&] { FindInSlots(1); }, [&] { FindInSlots(4); });
+        GetParam().leaving, [&] { FindInSlots(1, 3); }, [&] { FindInSlots(4); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierScenes, ResumeSlotted,
                          testing::Values(ListedScene{"LARDER_LIST", Leaving::ByMainMenu},
                                          ListedScene{"ATTIC_SHADOWS", Leaving::ByClosingTheWindow},
-                                         ListedScene{"ATTIC_ECHOES", Leaving::ByMainMenu}),
+                                         ListedScene{"ATTIC_ECHOES", Leaving::ByMainMenu},
+                                         ListedScene{"STUDY_RIDDLES", Leaving::ByClosingTheWindow}),
                          [](const auto& info) { return std::string(info.param.level); });
 
 TEST_F(Resume, AnItemInHandAndAnOpenedTrunkStayAsTheyWere) {
@@ -287,6 +290,39 @@ TEST_F(Resume, AMiniSceneKeepsWhatIsInPlace) {
             drag("top_hat", {360, 390});
             drag("magic_wand", {655, 395});
         });
+}
+
+TEST_F(Resume, APaneOnItsWayCountsAsPlaced) {
+    level = "FINALE";
+    const Lark::WarningCapture warnings;
+    const auto placePanes = [&](size_t count) {
+        auto& board = Current<QvMiniIspyBoard>();
+        for (const char* name : {"pane0", "pane1", "pane2", "pane3"}) {
+            const ispy::Object& pane = *board.GetScene().FindObject(name);
+            if (count == 0) break;
+            if (pane.found) continue;
+            driver.Drag(PointOn(board.GetController(), pane), CenterOf(pane.drag->dropArea));
+            driver.FastForward(100);
+            --count;
+        }
+    };
+    Enter<QvMiniIspyBoard>(level);
+    placePanes(2);
+    ASSERT_GT(Current<QvMiniIspyBoard>().GetController().CountFoundEffects(), 0) << "a pane is on its way";
+    LeaveAndComeBack(Leaving::ByClosingTheWindow);
+    Open(level);
+    auto& board = Current<QvMiniIspyBoard>();
+    EXPECT_FALSE(board.IsStoryDialogRunning());
+    EXPECT_THAT(Observe(board).found, testing::ElementsAre("pane0", "pane1"));
+    EXPECT_EQ(board.taskPanel->CountRemaining(), 2);
+    Snap("resumed");
+
+    placePanes(2);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
+    ReadOn();
+    LeaveWon();
+    EXPECT_FALSE(HasProgress());
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
 TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {

@@ -163,6 +163,12 @@ void Interface::OnTaskObjectFound(const std::string& taskName, Object* object) {
     TellHintOf(object);
 }
 
+std::vector<Object*> Interface::GetObjectsUnderWay() const {
+    std::vector<Object*> objects;
+    for (const auto& record : foundList) objects.push_back(&record->object);
+    return objects;
+}
+
 bool Interface::IsTaskPending(const std::string& name, const Object* object) const {
     return !taskList || taskList->IsTaskPending(name, object);
 }

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] bool IsTaskPending(const std::string& name, const Object* object = nullptr) const;
     /// The objects that are on their way to the panel.
     [[nodiscard]] int CountFoundEffects() const { return static_cast<int>(foundList.size()); }
+    /// What is found and on its way, in the order of the finds.
+    [[nodiscard]] std::vector<Object*> GetObjectsUnderWay() const;
 
     void AddToInventory(Object* object) override;
     void RemoveFromInventory(Object* object) override;

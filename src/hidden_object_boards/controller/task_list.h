@@ -70,6 +70,8 @@ public:
     [[nodiscard]] virtual std::vector<std::string> GetShownTasks() const { return {}; }
     /// Shows the named tasks in the cells, in order, at once. A name that is no task leaves its cell empty.
     virtual void ShowTasks(const std::vector<std::string>& /*names*/) {}
+    /// Gives each empty cell the next task that may be offered.
+    virtual void FillEmptyCells() {}
     /// Offers these tasks and no others, as a saved list did; the objects are the caller's.
     void SetActiveTasks(const std::vector<std::string>& names);
 

@@ -116,6 +116,16 @@ void QvTaskShowerBase::ShowTasks(const std::vector<std::string>& names) {
     }
 }
 
+void QvTaskShowerBase::FillEmptyCells() {
+    for (int cell = 0; cell < GetCellCount(); ++cell) {
+        if (cells[cell].task) continue;
+        TaskData* next = PickNextTask(nullptr);
+        if (!next) return;
+        ActivateTask(next, true);
+        PutInCell(cell, next);
+    }
+}
+
 // ---- Tasks
 
 bool QvTaskShowerBase::TaskFound(const std::string& name, ispy::Object* object) {

@@ -46,6 +46,7 @@ public:
     void ClearCells() override;
     [[nodiscard]] std::vector<std::string> GetShownTasks() const override;
     void ShowTasks(const std::vector<std::string>& names) override;
+    void FillEmptyCells() override;
     void StartHintMode(const std::string& hintKind, float cost) override;
     void EndHintMode() override;
 
