@@ -26,9 +26,11 @@ std::vector<std::pair<std::string, const Level*>> PartsOf(const Level& scene) {
     return parts;
 }
 
-Level* FindPart(const Level& scene, const std::string& name) {
-    if (name.empty()) return const_cast<Level*>(&scene);
-    return dynamic_cast<Level*>(scene.FindSubLocation(name));
+/// The scene itself, or one of its close-ups that is a scene of its own; null when there is none.
+template <class Scene>
+Scene* FindPart(Scene& scene, const std::string& name) {
+    if (name.empty()) return &scene;
+    return dynamic_cast<Scene*>(scene.FindSubLocation(name));
 }
 
 SceneProgress::LayerState CaptureLayer(const Layer& layer) {
@@ -231,6 +233,16 @@ SceneProgress CaptureProgress(const Level& scene, const Interface& controller, c
         std::vector<SceneProgress::LayerState> layers;
         for (const auto& layer : part->GetLayers()) layers.push_back(CaptureLayer(*layer));
         progress.parts.emplace_back(name, std::move(layers));
+    }
+    // What is held goes back to where it was picked up, and its drop place stops blinking.
+    if (const Drag* held = controller.GetDrag()) {
+        for (auto& [name, layers] : progress.parts) {
+            for (SceneProgress::LayerState& state : layers) {
+                if (state.name == held->layer.GetName()) state = {.name = state.name};
+                if (state.name == held->object.drag->highlight)
+                    state = {.name = state.name, .visible = false};
+            }
+        }
     }
     for (const Object* object : scene.GetObjects()) {
         progress.objects.push_back({.name = object->name,

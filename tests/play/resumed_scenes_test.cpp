@@ -292,6 +292,26 @@ TEST_F(Resume, AMiniSceneKeepsWhatIsInPlace) {
         });
 }
 
+TEST_F(Resume, WhatIsHeldInADragGoesBackToItsPlace) {
+    level = "STAGE_PROPS";
+    auto* board = &Enter<QvMiniIspyBoard>(level);
+    const auto rabbit = [&]() -> const ispy::Layer& {
+        return *board->GetScene().FindObject("rabbit")->GetCurrentLayer();
+    };
+    const Lark::PointF start = rabbit().position;
+    const Lark::Point from = PointOn(board->GetController(), *board->GetScene().FindObject("rabbit"));
+    driver.Press(from);
+    driver.MoveMouse(from + Lark::Point{60, -40});
+    driver.MoveMouse(from + Lark::Point{120, -80});
+    ASSERT_FALSE(rabbit().visible) << "the rabbit is in hand";
+    LeaveAndComeBack(Leaving::ByClosingTheWindow);
+    Open(level);
+    board = &Current<QvMiniIspyBoard>();
+    EXPECT_FALSE(board->IsStoryDialogRunning());
+    EXPECT_TRUE(rabbit().visible);
+    EXPECT_EQ(rabbit().position, start);
+}
+
 TEST_F(Resume, APaneOnItsWayCountsAsPlaced) {
     level = "FINALE";
     const Lark::WarningCapture warnings;

@@ -74,6 +74,8 @@ public:
     [[nodiscard]] bool IsTaskPending(const std::string& name, const Object* object = nullptr) const;
     /// The objects that are on their way to the panel.
     [[nodiscard]] int CountFoundEffects() const { return static_cast<int>(foundList.size()); }
+    /// Null unless the player is dragging something.
+    [[nodiscard]] const Drag* GetDrag() const { return drag ? &*drag : nullptr; }
     /// What is found and on its way, in the order of the finds.
     [[nodiscard]] std::vector<Object*> GetObjectsUnderWay() const;
 
