@@ -345,6 +345,33 @@ TEST_F(Resume, APaneOnItsWayCountsAsPlaced) {
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
+TEST_F(Resume, ASolvedPuzzleCloseUpStaysSolved) {
+    level = "ATTIC_LOCKS";
+    const auto solve = [&](const char* gate, const char* closeUp) {
+        auto& board = Current<QvMiniIspyBoard>();
+        driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(gate)));
+        driver.FastForward(1500);
+        ASSERT_TRUE(board.GetScene().flags.HasFlag(std::string("[sublocation_") + closeUp + "]"));
+        const Lark::Widget& skip = *board.skipButton;
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return skip.visible && !skip.disabled; }, 45'000));
+        Click(skip);
+        driver.FastForward(1500);
+    };
+    ResumeAndWin<QvMiniIspyBoard>(
+        Leaving::ByClosingTheWindow,
+        [&] {
+            solve("toy_box", "cars");
+            ASSERT_TRUE(Current<QvMiniIspyBoard>().GetScene().flags.HasFlag("car_free"));
+        },
+        [&] {
+            auto& board = Current<QvMiniIspyBoard>();
+            driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject("toy_box")));
+            driver.FastForward(1500);
+            EXPECT_FALSE(board.GetScene().flags.HasFlag("[sublocation_cars]")) << "the cars are free";
+            solve("fuse_box", "wires");
+        });
+}
+
 TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
     level = "CELLAR_RIDDLES";
     const Lark::WarningCapture warnings;
