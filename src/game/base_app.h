@@ -43,7 +43,7 @@ public:
     void FinishLevel() override;
     void MarkCurrentLevelCompleted() override;
     void SaveLevelProgress() override;
-    void LoadLevelProgress() override;
+    [[nodiscard]] std::string GetProgressPath(std::string_view level) const override;
     void ShowOptions() override;
     /// Stores the profile and the settings.
     void SaveOptions();
@@ -122,9 +122,10 @@ private:
     void LeaveScreen();
     void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
     void PreloadSuccessor();
+    void LoadLevelProgress();
     /// A level that is completed or started again keeps nothing of before.
     void DiscardLevelProgress() const;
-    /// Empty for a level that keeps no progress.
+    /// That of the current level; empty when its board keeps no progress.
     [[nodiscard]] std::string GetProgressPath() const;
 
     bool skipSplash = false;

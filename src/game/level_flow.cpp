@@ -116,12 +116,15 @@ std::string BaseApp::GetLevelBeingBuilt() const {
     return LevelFactory::GetLevelBeingBuilt();
 }
 
-std::string BaseApp::GetProgressPath() const {
-    const LevelRecord* level = FindLevel(currentLevel);
-    const BaseBoard* board = GetCurrentBoard();
-    const bool keepsProgress = level != nullptr && board != nullptr && board->KeepsProgress();
-    if (!keepsProgress || level->configPath.find("..") != std::string::npos) return {};
+std::string BaseApp::GetProgressPath(std::string_view name) const {
+    const LevelRecord* level = FindLevel(name);
+    if (!level || level->configPath.empty() || level->configPath.find("..") != std::string::npos) return {};
     return profiles.GetPlayerFolder() + level->configPath;
+}
+
+std::string BaseApp::GetProgressPath() const {
+    const BaseBoard* board = GetCurrentBoard();
+    return board && board->KeepsProgress() ? GetProgressPath(currentLevel) : std::string();
 }
 
 void BaseApp::SaveLevelProgress() {

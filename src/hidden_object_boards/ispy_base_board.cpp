@@ -165,6 +165,8 @@ void ISpyBaseBoard::SetProgressAside(const std::string& path, const std::string&
 }
 
 bool ISpyBaseBoard::RestoreProgress() {
-    game.LoadLevelProgress();
+    if (KeepsProgress()) {
+        if (const std::string path = game.GetProgressPath(levelName); !path.empty()) LoadProgress(path);
+    }
     return savedProgress.has_value();
 }

@@ -13,7 +13,8 @@
 class ISpyBaseBoard : public BaseBoard {
 public:
     /// The one file holds the story dialogs, the tutorial and the help.
-    ISpyBaseBoard(GameServices& game, const std::string& storyPath) : BaseBoard(game, storyPath, storyPath) {}
+    ISpyBaseBoard(GameServices& game, const std::string& storyPath)
+        : BaseBoard(game, storyPath, storyPath), levelName(game.GetLevelBeingBuilt()) {}
 
     /// The level factory calls this after the constructor.
     virtual void LoadScene(const std::string& type, const std::string& levelPath,
@@ -78,6 +79,7 @@ protected:
 private:
     void SetProgressAside(const std::string& path, const std::string& fault) const;
 
+    std::string levelName;   ///< Whose progress it keeps.
     std::string sceneText;   ///< Of the scene's files, in which every flag that it raises is named.
     std::string sceneStamp;  ///< Tells a progress made for another version of the files.
     bool progressRead = false;
