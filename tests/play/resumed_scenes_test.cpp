@@ -121,13 +121,16 @@ protected:
     Board& PlayLeaveAndResume(Leaving how, const std::function<void()>& part) {
         part();
         const SceneState left = Observe(Current<Board>());
-        Snap("left");
+        const std::string visit = std::to_string(++visits);
+        Snap("left" + visit);
         LeaveAndComeBack(how);
         EXPECT_TRUE(HasProgress());
         Board& board = ComeBackTo<Board>(left);
-        Snap("resumed");
+        Snap("resumed" + visit);
         return board;
     }
+
+    int visits = 0;  ///< Of the level, after the first.
 
     /// Leaves half-way and comes back, then wins the level and expects its progress to be gone.
     template <class Board>
