@@ -94,7 +94,11 @@ void BaseBoard::OnAddedToManager(Lark::WidgetManager* manager) {
     if (buttonsBar) buttonsBar->OnAddedToManager(manager);
     drawOnTop.ResizeTo(GetRect());
     manager->AddWidget(&drawOnTop);
-    PlayStartDialog();
+    if (RestoreProgress()) {
+        OnStartDialogFinished();
+    } else {
+        PlayStartDialog();
+    }
     manager->AddWidget(pauseOverlay.get());
 }
 

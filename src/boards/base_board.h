@@ -90,8 +90,13 @@ public:
     virtual bool HandleDebugKey(int key);
     virtual void OnWrongClick(bool /*suppressed*/) {}
     virtual void OnJournalClosed() {}
+    /// Whether the player's folder keeps what was made of the level, for the next time.
+    [[nodiscard]] virtual bool KeepsProgress() const { return false; }
     virtual void SaveProgress(const std::string& /*path*/) {}
     virtual void LoadProgress(const std::string& /*path*/) {}
+    /// Reads what the player made of the level before. True when play goes on from there, which skips the
+    /// opening story.
+    virtual bool RestoreProgress() { return false; }
     bool UseHint() override { return false; }
     void OnGeneralHintClosed() override {}
 

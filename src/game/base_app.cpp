@@ -140,6 +140,8 @@ void BaseApp::TellOfFailedSave() {
 void BaseApp::OnShutdown() {
     preloader.Cancel();
     if (!cursorWidget) return;
+    // Closing the window leaves a scene as the menu does.
+    SaveLevelProgress();
     profiles.Save();
     musicSwitcher->FadeOutIfChanged("");
     widgetManager->RemoveWidget(cursorWidget.get());

@@ -39,10 +39,11 @@ public:
     void ReturnToLevelMap() override { GotoLevelMap(); }
     void GotoDivinationRoom() override { GotoLevelMap(); }
     void GotoMainMenu() override;
-    void RestartLevel() override { GotoLevel(currentLevel); }
+    void RestartLevel() override;
     void FinishLevel() override;
     void MarkCurrentLevelCompleted() override;
     void SaveLevelProgress() override;
+    [[nodiscard]] std::string GetProgressPath(std::string_view level) const override;
     void ShowOptions() override;
     /// Stores the profile and the settings.
     void SaveOptions();
@@ -123,7 +124,9 @@ private:
     void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
     void PreloadSuccessor();
     void LoadLevelProgress();
-    /// Empty for a level that keeps no progress.
+    /// A level that is completed or started again keeps nothing of before.
+    void DiscardLevelProgress() const;
+    /// That of the current level; empty when its board keeps no progress.
     [[nodiscard]] std::string GetProgressPath() const;
 
     bool skipSplash = false;

@@ -9,6 +9,7 @@
 #include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/options_dialog.h"
+#include "platform/files.h"
 #include "sound/bg_music_switcher.h"
 #include "sound/dsound_manager.h"
 #include "ui/widgets/widget_manager.h"
@@ -36,8 +37,14 @@ void BaseApp::GotoMainMenu() {
 
 void BaseApp::MarkCurrentLevelCompleted() {
     if (!FindLevel(currentLevel)) return;
+    DiscardLevelProgress();
     profiles.current.SetLevelCompleted(currentLevel);
     profiles.Save();
+}
+
+void BaseApp::RestartLevel() {
+    DiscardLevelProgress();
+    GotoLevel(currentLevel);
 }
 
 void BaseApp::FinishLevel() {
@@ -109,11 +116,15 @@ std::string BaseApp::GetLevelBeingBuilt() const {
     return LevelFactory::GetLevelBeingBuilt();
 }
 
-std::string BaseApp::GetProgressPath() const {
-    const LevelRecord* level = FindLevel(currentLevel);
-    const bool keepsProgress = level != nullptr && level->type == "ISpy" && GetCurrentBoard() != nullptr;
-    if (!keepsProgress || level->configPath.find("..") != std::string::npos) return {};
+std::string BaseApp::GetProgressPath(std::string_view name) const {
+    const LevelRecord* level = FindLevel(name);
+    if (!level || level->configPath.empty() || level->configPath.find("..") != std::string::npos) return {};
     return profiles.GetPlayerFolder() + level->configPath;
+}
+
+std::string BaseApp::GetProgressPath() const {
+    const BaseBoard* board = GetCurrentBoard();
+    return board && board->KeepsProgress() ? GetProgressPath(currentLevel) : std::string();
 }
 
 void BaseApp::SaveLevelProgress() {
@@ -125,6 +136,10 @@ void BaseApp::SaveLevelProgress() {
 
 void BaseApp::LoadLevelProgress() {
     if (const std::string path = GetProgressPath(); !path.empty()) GetCurrentBoard()->LoadProgress(path);
+}
+
+void BaseApp::DiscardLevelProgress() const {
+    if (const std::string path = GetProgressPath(); !path.empty()) platform::RemoveFile(path);
 }
 
 void BaseApp::OpenOverlay(std::unique_ptr<MenuScreen> newOverlay) {

@@ -1,9 +1,14 @@
 #include "hidden_object_boards/ispy_base_board.h"
 
+#include <utility>
+
+#include "base/diag/warning.h"
+#include "base/paths.h"
 #include "base/xml/simple_xml.h"
 #include "boards/hud/interface_score.h"
 #include "boards/level_timer.h"
 #include "platform/bell.h"
+#include "platform/files.h"
 #include "services/time_step.h"
 #include "ui/widgets/mouse_button.h"
 
@@ -13,6 +18,9 @@ void ISpyBaseBoard::LoadScene(const std::string& type, const std::string& levelP
     controller = CreateInterface(type);
     SimpleXml meta;
     scene->LoadLevel(levelPath, meta);
+    sceneText = platform::ReadWholeFile(levelPath).value_or("") + '\n' +
+                platform::ReadWholeFile(ChangeExtension(levelPath, "_meta.xml")).value_or("");
+    sceneStamp = ispy::StampOf(sceneText);
     const SimpleXml document(interfacePath);
     controller->Load(document);
     controller->LoadFindEffect(meta);
@@ -109,6 +117,56 @@ bool ISpyBaseBoard::HandleDebugKey(int key) {
     return BaseBoard::HandleDebugKey(key);
 }
 
+void ISpyBaseBoard::StartGameplay() {
+    scene->RunStartActions();
+    StartPanels();
+    if (!savedProgress) return;
+    const ispy::SceneProgress progress = *std::exchange(savedProgress, std::nullopt);
+    ApplyProgress(progress, *scene, *controller);
+    RestoreOwnState(progress.boardState);
+}
+
+// ---- Progress
+
 void ISpyBaseBoard::SaveProgress(const std::string& path) {
-    SimpleXml().Save(path);
+    if (!gameplayStarted || finishing || IsLevelCompleted() || IsTimeUp()) return;
+    SimpleXml document;
+    ispy::SceneProgress progress = ispy::CaptureProgress(*scene, *controller, sceneStamp);
+    progress.boardState = SaveOwnState();
+    WriteProgress(progress, document);
+    document.Save(path);
+}
+
+void ISpyBaseBoard::LoadProgress(const std::string& path) {
+    if (std::exchange(progressRead, true) || !platform::FileExists(path)) return;
+    SimpleXml document;
+    std::string fault;
+    std::optional<ispy::SceneProgress> progress;
+    if (!document.Load(path)) {
+        fault = "it cannot be read";
+    } else {
+        progress = ispy::ReadProgress(document, *scene, *controller, sceneStamp, sceneText, fault);
+    }
+    if (progress && !FitsOwnState(progress->boardState)) {
+        progress.reset();
+        fault = "the board's own numbers do not fit";
+    }
+    if (!progress) return SetProgressAside(path, fault);
+    // A file that holds only its declaration has nothing to restore.
+    if (!progress->stamp.empty()) savedProgress = std::move(progress);
+}
+
+void ISpyBaseBoard::SetProgressAside(const std::string& path, const std::string& fault) const {
+    const std::string aside = path + ".damaged";
+    platform::RemoveFile(aside);
+    const bool moved = platform::RenameFile(path, aside);
+    Lark::WarnAboutFile(path, "is no progress of this level (" + fault + "); the level starts afresh" +
+                                  (moved ? ", and the file is kept as " + aside : ""));
+}
+
+bool ISpyBaseBoard::RestoreProgress() {
+    if (KeepsProgress()) {
+        if (const std::string path = game.GetProgressPath(levelName); !path.empty()) LoadProgress(path);
+    }
+    return savedProgress.has_value();
 }

@@ -2,15 +2,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "boards/base_board.h"
 #include "hidden_object_boards/controller/interface.h"
+#include "hidden_object_boards/scene_progress.h"
 
 class ISpyBaseBoard : public BaseBoard {
 public:
     /// The one file holds the story dialogs, the tutorial and the help.
-    ISpyBaseBoard(GameServices& game, const std::string& storyPath) : BaseBoard(game, storyPath, storyPath) {}
+    ISpyBaseBoard(GameServices& game, const std::string& storyPath)
+        : BaseBoard(game, storyPath, storyPath), levelName(game.GetLevelBeingBuilt()) {}
 
     /// The level factory calls this after the constructor.
     virtual void LoadScene(const std::string& type, const std::string& levelPath,
@@ -39,13 +43,25 @@ public:
 
     [[nodiscard]] std::string GetBoardKind() const override { return "ispy"; }
     [[nodiscard]] int GetStatValue(int index) const override { return controller->GetStatValue(index); }
-    void StartGameplay() override { scene->RunStartActions(); }
+    void StartGameplay() override;
     void RunSceneFinishActions() override { scene->RunFinishActions(true); }
     void OnFinishEffectDone() override;
-    /// A scene has nothing to keep, so the file is an empty document.
+    [[nodiscard]] bool KeepsProgress() const override { return true; }
+    /// Writes nothing before play has begun, nor once the level is decided.
     void SaveProgress(const std::string& path) override;
+    /// Only the first call reads. A file that does not fit the scene is set aside, and the level starts
+    /// afresh.
+    void LoadProgress(const std::string& path) override;
+    bool RestoreProgress() override;
 
 protected:
+    /// The panels take their first tasks, after the scene's start actions and before a saved progress.
+    virtual void StartPanels() {}
+    /// What the board keeps of its own beside the scene, for its progress file.
+    [[nodiscard]] virtual std::vector<int> SaveOwnState() const { return {}; }
+    /// False, changing nothing, when the numbers are none that `SaveOwnState` gives; none at all fit always.
+    virtual bool RestoreOwnState(const std::vector<int>& saved) { return saved.empty(); }
+    [[nodiscard]] virtual bool FitsOwnState(const std::vector<int>& saved) const { return saved.empty(); }
     [[nodiscard]] virtual std::unique_ptr<ispy::Level> CreateLevel(const std::string& type);
     [[nodiscard]] virtual std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type);
     /// Assembles the panels, once the scene and the controller are loaded.
@@ -59,4 +75,13 @@ protected:
     std::unique_ptr<ispy::Level> scene;
     std::unique_ptr<ispy::Interface> controller;
     bool finishing = false;  ///< Every task is done.
+
+private:
+    void SetProgressAside(const std::string& path, const std::string& fault) const;
+
+    std::string levelName;   ///< Whose progress it keeps.
+    std::string sceneText;   ///< Of the scene's files, in which every flag that it raises is named.
+    std::string sceneStamp;  ///< Tells a progress made for another version of the files.
+    bool progressRead = false;
+    std::optional<ispy::SceneProgress> savedProgress;  ///< Until it is laid over the scene.
 };

@@ -159,8 +159,7 @@ void QvISpyBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
     if (hintTips) hintTips->PointerLeft();
 }
 
-void QvISpyBoard::StartGameplay() {
-    ISpyBaseBoard::StartGameplay();
+void QvISpyBoard::StartPanels() {
     taskPanel->FillCells();
     if (flask) journalReminder = kJournalReminderDelay;
 }

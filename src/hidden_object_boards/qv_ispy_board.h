@@ -39,7 +39,6 @@ public:
     void OnMouseDown(int atX, int atY, int clicks) override;
     void OnButtonDepress(int id) override;
 
-    void StartGameplay() override;
     void OnLevelWon() override;
     /// The fourth of a run costs mana, and the sixth the pointer.
     void OnWrongClick(bool suppressed) override;
@@ -59,6 +58,14 @@ public:
     QvGoal goal;
 
 protected:
+    void StartPanels() override;
+    [[nodiscard]] std::vector<int> SaveOwnState() const override { return ringPuzzle.Save(); }
+    bool RestoreOwnState(const std::vector<int>& saved) override {
+        return saved.empty() || ringPuzzle.Restore(saved);
+    }
+    [[nodiscard]] bool FitsOwnState(const std::vector<int>& saved) const override {
+        return saved.empty() || RingPuzzle(ringPuzzle).Restore(saved);
+    }
     [[nodiscard]] std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type) override;
     void LoadLevel(const std::string& type, const SimpleXml& meta, const SimpleXml& document) override;
     /// All but the hints and the mana. `kind` is the panel's.

@@ -1,5 +1,7 @@
 #include "hidden_object_boards/ring_puzzle.h"
 
+#include <algorithm>
+
 #include "base/random.h"
 #include "graphic/geometry_helpers.h"
 
@@ -19,4 +21,22 @@ bool RingPuzzle::IsSolved() const {
     const auto [p0, p1, p2, p3, p4, p5, p6, p7] = positions;
     const int sum = p0 + p3 + p6;
     return p1 + p4 + p7 == sum && p3 + p4 == sum && p1 + p3 + p5 == sum && p2 + p4 + p6 == sum;
+}
+
+std::vector<int> RingPuzzle::Save() const {
+    std::vector<int> saved(positions.begin(), positions.end());
+    saved.insert(saved.end(), counts.begin(), counts.end());
+    return saved;
+}
+
+bool RingPuzzle::Restore(const std::vector<int>& saved) {
+    if (saved.size() != 2 * kPartCount) return false;
+    for (int part = 0; part < kPartCount; ++part) {
+        const int position = saved[part];
+        const int count = saved[kPartCount + part];
+        if (count <= 0 || position < 1 || position > count) return false;
+    }
+    std::copy_n(saved.begin(), kPartCount, positions.begin());
+    std::copy_n(saved.begin() + kPartCount, kPartCount, counts.begin());
+    return true;
 }

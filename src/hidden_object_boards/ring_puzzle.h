@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 class RingPuzzle {
 public:
@@ -11,6 +12,11 @@ public:
     void Rotate(int part);
     /// Five sums of the numbers that the parts show are equal.
     [[nodiscard]] bool IsSolved() const;
+
+    /// Each part's position, then its count of positions.
+    [[nodiscard]] std::vector<int> Save() const;
+    /// False, changing nothing, unless the numbers are such as `Save` gives.
+    bool Restore(const std::vector<int>& saved);
 
 private:
     static constexpr int kPartCount = 8;

@@ -102,6 +102,9 @@ public:
     [[nodiscard]] const std::vector<Object*>& GetObjects() const { return objects; }
     [[nodiscard]] Object* FindObject(std::string_view name) const;
     [[nodiscard]] SubLocationBase* FindSubLocation(std::string_view name) const;
+    [[nodiscard]] const std::vector<std::unique_ptr<SubLocationBase>>& GetSubLocations() const {
+        return subLocations;
+    }
 
     // ---- For developers
 

@@ -70,6 +70,12 @@ Layer* MultiScreenLevel::LayerInRect(const Lark::Rect& rect) const {
     return scroll ? nullptr : Level::LayerInRect(rect);
 }
 
+void MultiScreenLevel::TurnToPage(size_t index) {
+    if (index >= pages.size() || scroll) return;
+    currentPage = index;
+    pageOffset = GetCurrentPage().left;
+}
+
 bool MultiScreenLevel::ScrollToNextPage(float delay) {
     if (scroll) return false;
     for (size_t steps = 1; steps < pages.size(); ++steps) {

@@ -42,6 +42,9 @@ public:
     /// False while scrolling.
     [[nodiscard]] bool IsOnCurrentPage(const Object* object) const;
     [[nodiscard]] const Page& GetCurrentPage() const { return pages[currentPage]; }
+    [[nodiscard]] size_t GetPageIndex() const { return currentPage; }
+    /// At once, as the scene is set up; an index beyond the last page is ignored.
+    void TurnToPage(size_t index);
     [[nodiscard]] static bool IsPageComplete(const Page& page);
 
     // Read from the element `Pages` for the board.

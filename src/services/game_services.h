@@ -119,6 +119,8 @@ public:
     virtual void FinishLevel() = 0;
     virtual void RestartLevel() = 0;
     virtual void SaveLevelProgress() = 0;
+    /// Where the current player's progress of the level is kept; "" for a level that keeps none.
+    [[nodiscard]] virtual std::string GetProgressPath(std::string_view /*level*/) const { return {}; }
     virtual void GotoLevelMap() = 0;
     virtual void ReturnToLevelMap() = 0;
     virtual void GotoDivinationRoom() = 0;

@@ -11,6 +11,7 @@
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "ispy/sublocations/sub_location.h"
+#include "play/dial_lock.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/player_profile.h"
@@ -106,45 +107,6 @@ void Play::WinStudy() {
     player.FindAll();
     Snap("won");
 }
-
-namespace {
-
-/// The numbers that the cellar door's dials show, read from how far each is turned.
-struct DialLock {
-    static constexpr std::array kCounts{4, 5, 4, 6, 6, 5, 4, 5};
-
-    static std::array<int, 8> Read(const ispy::Level& scene) {
-        std::array<int, 8> shown{};
-        for (size_t dial = 0; dial < shown.size(); ++dial) {
-            const float step = 2 * kPi / static_cast<float>(kCounts[dial]);
-            const float turn =
-                scene.FindObject("dial" + std::to_string(dial))->GetCurrentLayer()->picture->rotation;
-            shown[dial] = static_cast<int>(std::lround(turn / step)) % kCounts[dial] + 1;
-        }
-        return shown;
-    }
-    /// Every line of dials adds up to the same sum.
-    static bool Agrees(const std::array<int, 8>& p) {
-        const int sum = p[0] + p[3] + p[6];
-        return p[1] + p[4] + p[7] == sum && p[3] + p[4] == sum && p[1] + p[3] + p[5] == sum &&
-               p[2] + p[4] + p[6] == sum;
-    }
-    /// The numbers to turn to, found by trying every setting.
-    static std::array<int, 8> Solve() {
-        std::array<int, 8> p{};
-        const std::function<bool(size_t)> fill = [&](size_t dial) {
-            if (dial == p.size()) return Agrees(p);
-            for (p[dial] = 1; p[dial] <= kCounts[dial]; ++p[dial]) {
-                if (fill(dial + 1)) return true;
-            }
-            return false;
-        };
-        fill(0);
-        return p;
-    }
-};
-
-}  // namespace
 
 TEST_F(Play, QvISpyNames2) {
     Enter<QvISpyBoard>("CELLAR_RIDDLES");

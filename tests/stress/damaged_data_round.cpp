@@ -8,6 +8,7 @@
 #include <set>
 
 #include "base/paths.h"
+#include "boards/base_board.h"
 #include "game/level_factory.h"
 #include "platform/files.h"
 #include "stress/data_damage.h"
@@ -30,6 +31,9 @@ bool IsText(const std::string& path) {
     }
     return false;
 }
+
+/// One case in so many damages what the player saved of a scene rather than a file of the game.
+constexpr int kProgressEvery = 6;
 
 /// Without the care of the game's own saving, which waits for the disk.
 void Overwrite(const std::string& path, const std::string& bytes) {
@@ -65,6 +69,44 @@ std::vector<std::string> FilesOf(const LevelRecord& level) {
     return {files.begin(), files.end()};
 }
 
+/// The file in the player's folder that keeps the progress of the level, or "" when there is none.
+std::string FindProgressFile(const LevelRecord& level) {
+    const std::string tail = "/" + level.configPath;
+    const std::string folder = Lark::GetAppDataFolder();
+    if (!std::filesystem::is_directory(folder)) return {};
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (entry.is_regular_file() && entry.path().generic_string().ends_with(tail))
+            return entry.path().string();
+    }
+    return {};
+}
+
+/// Plays a scene, has its progress saved, damages that, and plays the scene again. False when the level
+/// kept no progress.
+bool PlayOnDamagedProgress(stress::RandomPlayer& player, const LevelRecord& level, std::mt19937& random,
+                           std::map<std::string, int>& kinds) {
+    player.Play(level.name, kEventsPerCase, random());
+    const BaseBoard* board = player.App().GetCurrentBoard();
+    if (!board || !board->KeepsProgress() || player.App().GetCurrentLevelName() != level.name) return false;
+    player.App().SaveLevelProgress();
+    const std::string path = FindProgressFile(level);
+    if (path.empty()) return false;
+    const std::string original = *platform::ReadWholeFile(path);
+    const stress::Damage damage = stress::PickDamage(original, true, random);
+    const std::optional<std::string> damaged = stress::ApplyDamage(original, damage, random);
+    SCOPED_TRACE(level.name + " with its progress " + stress::NameOf(damage));
+    damaged ? Overwrite(path, *damaged) : static_cast<void>(platform::RemoveFile(path));
+    player.App().GotoLevelMap();
+    player.Driver().Advance(100);
+    player.Play(level.name, kEventsPerCase, random());
+    player.App().GotoLevelMap();
+    player.Driver().Advance(100);
+    platform::RemoveFile(path);
+    platform::RemoveFile(path + ".damaged");
+    ++kinds[std::string("progress-") + stress::NameOf(damage)];
+    return true;
+}
+
 TEST(Stress, DamagedData) {
     const auto settings = stress::RoundSettings::FromEnvironment(450);
     const stress::RoundClock clock(settings.seconds);
@@ -91,6 +133,18 @@ TEST(Stress, DamagedData) {
         if (!settings.IsMine(item) || !settings.Plays(level.name)) continue;
         if (clock.IsUp()) break;
         std::mt19937 random(settings.seed * kSeedStride + item);
+        if (random() % kProgressEvery == 0) {
+            watchdog.Beat(level.name + " with damaged progress (case " + std::to_string(item) + ")");
+            try {
+                if (PlayOnDamagedProgress(player, level, random, kinds)) {
+                    ++cases;
+                    continue;
+                }
+            } catch (const test::ProcessExit&) {
+                ++exits;
+                continue;
+            }
+        }
         // Mostly one of the level's own files; now and then one that every level reads, from the start.
         const bool shared = random() % kSharedEvery == 0;
         const std::vector<std::string>& pool = shared ? sharedFiles : files[item % levels.size()];

@@ -157,9 +157,16 @@ void Interface::FinishFound(Object& object) {
 }
 
 void Interface::OnTaskObjectFound(const std::string& taskName, Object* object) {
+    countedFinds.emplace_back(taskName, object);
     if (taskList && taskList->TaskFound(taskName, object)) EmptyHand();
     if (inventory) inventory->RefreshItems();
     TellHintOf(object);
+}
+
+std::vector<Object*> Interface::GetObjectsUnderWay() const {
+    std::vector<Object*> objects;
+    for (const auto& record : foundList) objects.push_back(&record->object);
+    return objects;
 }
 
 bool Interface::IsTaskPending(const std::string& name, const Object* object) const {

@@ -74,6 +74,10 @@ public:
     [[nodiscard]] bool IsTaskPending(const std::string& name, const Object* object = nullptr) const;
     /// The objects that are on their way to the panel.
     [[nodiscard]] int CountFoundEffects() const { return static_cast<int>(foundList.size()); }
+    /// Null unless the player is dragging something.
+    [[nodiscard]] const Drag* GetDrag() const { return drag ? &*drag : nullptr; }
+    /// What is found and on its way, in the order of the finds.
+    [[nodiscard]] std::vector<Object*> GetObjectsUnderWay() const;
 
     void AddToInventory(Object* object) override;
     void RemoveFromInventory(Object* object) override;
@@ -112,6 +116,8 @@ public:
     ImageHandle playAreaMask;  ///< Where it is opaque, clicks do not reach the scene.
 
     std::map<std::string, NamedCallback> namedCallbacks;
+    /// Every find that the task list has counted, with its task, in order.
+    std::vector<std::pair<std::string, Object*>> countedFinds;
     int wrongClickCount = 0;   ///< In the present run of quick ones.
     int penaltyThreshold = 3;  ///< At which the run starts afresh.
 

@@ -1,6 +1,8 @@
 // What the scene's controller asks of an inventory.
 #pragma once
 
+#include <vector>
+
 #include "display/geometry.h"
 
 namespace ispy {
@@ -32,6 +34,11 @@ public:
     /// Drops the items whose tasks are all done.
     virtual void RefreshItems() {}
 
+    /// Every item carried, stack by stack.
+    [[nodiscard]] virtual std::vector<Object*> ListItems() const { return {}; }
+    /// Carries these in place of what it carries, without introducing them, and puts the item, if any, in
+    /// hand.
+    virtual void ReplaceItems(const std::vector<Object*>& /*items*/, Object* /*held*/) {}
     [[nodiscard]] virtual Object* GetHeldItem() const { return nullptr; }
     virtual void ReleaseHeldItem() {}
     /// The item in hand glides from its cell to the pointer.

@@ -109,6 +109,10 @@ void ISpyTaskShower::ActivateTask(TaskData* task, bool active) {
     if (active) RaiseFlag(*task, "activated");
 }
 
+void ISpyTaskShower::SetActiveTasks(const std::vector<std::string>& names) {
+    for (TaskData& task : tasks) task.active = std::ranges::find(names, task.name) != names.end();
+}
+
 void ISpyTaskShower::ActivateAllTasks() {
     for (TaskData& task : tasks) ActivateTask(&task, true);
 }

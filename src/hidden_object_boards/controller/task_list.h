@@ -64,6 +64,17 @@ public:
     /// One of the objects that are wanted now, or null. The controller may be null.
     virtual Object* PickHintObject(const Interface* controller);
 
+    // ---- For a saved progress
+
+    /// The task in each cell, "" for an empty one. A list that shows no cells has none.
+    [[nodiscard]] virtual std::vector<std::string> GetShownTasks() const { return {}; }
+    /// Shows the named tasks in the cells, in order, at once. A name that is no task leaves its cell empty.
+    virtual void ShowTasks(const std::vector<std::string>& /*names*/) {}
+    /// Gives each empty cell the next task that may be offered.
+    virtual void FillEmptyCells() {}
+    /// Offers these tasks and no others, as a saved list did; the objects are the caller's.
+    void SetActiveTasks(const std::vector<std::string>& names);
+
     // ---- For the panels
 
     /// Where on the screen a found object flies to.
@@ -78,6 +89,8 @@ public:
     virtual void EndHintMode() {}
 
     int total = 0;  ///< What `CountRemaining` was at the start; the owner stores it.
+    /// Set while the finds of a saved progress are counted again: the panels then neither sound nor reward.
+    bool replaying = false;
     Object* lastHintObject = nullptr;
 
 protected:

@@ -107,6 +107,24 @@ void QvInventory::RefreshItems() {
     DropEmptySlots();
 }
 
+std::vector<ispy::Object*> QvInventory::ListItems() const {
+    std::vector<ispy::Object*> items;
+    for (const auto& slot : slots) items.insert(items.end(), slot->objects.begin(), slot->objects.end());
+    return items;
+}
+
+void QvInventory::ReplaceItems(const std::vector<ispy::Object*>& items, ispy::Object* heldItem) {
+    Clear();
+    Stock([&] {
+        for (ispy::Object* item : items) AddItem(item);
+    });
+    const auto holds = [&](const auto& slot) {
+        return std::ranges::find(slot->objects, heldItem) != slot->objects.end();
+    };
+    const auto slot = std::ranges::find_if(slots, holds);
+    if (heldItem && slot != slots.end()) Hold(slot->get());
+}
+
 void QvInventory::Clear() {
     for (const auto& slot : slots) slot->objects.clear();
     DropEmptySlots();

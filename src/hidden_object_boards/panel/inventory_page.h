@@ -22,6 +22,8 @@ public:
     void AddItem(ispy::Object* object) override;
     ispy::Object* TakeItem(ispy::Object* object) override;
     void RefreshItems() override;
+    [[nodiscard]] std::vector<ispy::Object*> ListItems() const override;
+    void ReplaceItems(const std::vector<ispy::Object*>& items, ispy::Object* heldItem) override;
     [[nodiscard]] ispy::Object* GetHeldItem() const override {
         return held ? held->objects.front() : nullptr;
     }

@@ -50,7 +50,8 @@ void QvTaskShower::ReplaceTask(TaskData* oldTask, TaskData* newTask) {
 
 void QvTaskShower::Introduce(const std::string& topic, bool onlyUnseen) const {
     BaseBoard* board = BaseBoard::Current();
-    if (!board || !board->HasTutorial(topic, onlyUnseen)) return;
+    // A saved list that is shown again was introduced when it was made.
+    if (replaying || !board || !board->HasTutorial(topic, onlyUnseen)) return;
     SelectTab();
     board->ShowTutorial(topic, false);
 }

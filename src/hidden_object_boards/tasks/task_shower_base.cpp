@@ -92,17 +92,45 @@ void QvTaskShowerBase::ReplaceTask(TaskData* oldTask, TaskData* newTask) {
     const int index = FindCell(oldTask);
     if (index < 0 || !PutInCell(index, newTask) || !oldTask) return;
     cells[index].particles->Restart();
-    if (oldTask != newTask) listener.AddManaFromTask(Lark::Point{x, y} + cells[index].origin, 1);
+    if (oldTask != newTask && !replaying)
+        listener.AddManaFromTask(Lark::Point{x, y} + cells[index].origin, 1);
 }
 
 void QvTaskShowerBase::ClearCells() {
     for (int cell = 0; cell < GetCellCount(); ++cell) PutInCell(cell, nullptr);
 }
 
+std::vector<std::string> QvTaskShowerBase::GetShownTasks() const {
+    std::vector<std::string> names;
+    for (const Cell& cell : cells) names.push_back(cell.task ? cell.task->name : std::string());
+    return names;
+}
+
+void QvTaskShowerBase::ShowTasks(const std::vector<std::string>& names) {
+    for (int cell = 0; cell < GetCellCount(); ++cell) {
+        const auto task = std::ranges::find(
+            tasks, static_cast<size_t>(cell) < names.size() ? names[cell] : "", &TaskData::name);
+        cells[cell].task = task == tasks.end() ? nullptr : &*task;
+        cells[cell].animations.clear();
+        RefreshContents(cell);
+    }
+}
+
+void QvTaskShowerBase::FillEmptyCells() {
+    for (int cell = 0; cell < GetCellCount(); ++cell) {
+        if (cells[cell].task) continue;
+        TaskData* next = PickNextTask(nullptr);
+        if (!next) return;
+        ActivateTask(next, true);
+        PutInCell(cell, next);
+    }
+}
+
 // ---- Tasks
 
 bool QvTaskShowerBase::TaskFound(const std::string& name, ispy::Object* object) {
     const bool completed = ISpyTaskShower::TaskFound(name, object);
+    if (replaying) return completed;
     if (completed) SelectTab();
     listener.OnTaskObjectFound();
     BlinkTabIfHidden();
@@ -110,7 +138,7 @@ bool QvTaskShowerBase::TaskFound(const std::string& name, ispy::Object* object) 
 }
 
 void QvTaskShowerBase::OnTaskProgress(bool completed, const TaskData& task) {
-    if (completed && task.kind == ispy::TaskKind::Scripted)
+    if (completed && task.kind == ispy::TaskKind::Scripted && !replaying)
         GameServices::Instance().PlaySound("task_complete");
 }
 

@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Lark::PointF GetTaskTargetPoint(const std::string& name,
                                                   const ispy::Object* object) const override;
     void ClearCells() override;
+    [[nodiscard]] std::vector<std::string> GetShownTasks() const override;
+    void ShowTasks(const std::vector<std::string>& names) override;
+    void FillEmptyCells() override;
     void StartHintMode(const std::string& hintKind, float cost) override;
     void EndHintMode() override;
 

@@ -15,6 +15,8 @@ class QvPhotoRobotBoard : public QvMiniIspyBoard {
 public:
     using QvMiniIspyBoard::QvMiniIspyBoard;
 
+    /// The lantern's slides are a puzzle of the board's own, which is played through at one sitting.
+    [[nodiscard]] bool KeepsProgress() const override { return false; }
     void UpdateFraction(float fraction) override;
     void DrawBoard(Lark::Graphics* g) override;
     void DrawOnTop(Lark::Graphics* g) override;
