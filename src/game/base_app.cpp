@@ -125,10 +125,12 @@ void BaseApp::RunFrameUpdate() {
     if (quitting) return;
     preloader.Update(kTimeStep);
     if (pendingScreenChange) std::exchange(pendingScreenChange, nullptr)();
+    AwaitLevel();
 }
 
 void BaseApp::OnShutdown() {
-    preloader.Cancel();
+    awaitedLevel.clear();
+    preloader.CancelAndWait();
     if (!cursorWidget) return;
     profiles.Save();
     musicSwitcher->FadeOutIfChanged("");
@@ -181,6 +183,12 @@ void BaseApp::ShowScreenModeUnavailable() {
 
 std::unique_ptr<Lark::MemoryImage> BaseApp::LoadImageFile(const std::string& path, bool commit) {
     return LoadImage(path, commit);
+}
+
+std::unique_ptr<Lark::DDImage> BaseApp::LoadImage(const std::string& path, bool commit) {
+    auto image = AppBase::LoadImage(path, commit);
+    LevelPreloader::NotePictureDecoded();
+    return image;
 }
 
 std::unique_ptr<Lark::MemoryImage> BaseApp::CaptureScreen() {

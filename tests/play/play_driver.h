@@ -51,6 +51,9 @@ protected:
     }
     /// Only starts the level.
     void Open(const std::string& name);
+    /// Returns once a level that the game was asked to start, by "try again" say, has replaced the screen
+    /// `leaving`.
+    void AwaitLevelStart(const Lark::Widget* leaving);
     /// Clicks through dialogs, tutorials and help until none has shown for `quietMs`.
     void ReadOn(int quietMs = 2500);
     /// Clicks the middle of a widget.
@@ -60,6 +63,8 @@ protected:
     /// Presses the hint button when it can be, and expects it to wait while the hint shows for `showMs`.
     /// Snaps the hint as "hint", and waits for the button to come back.
     void TakeHint(const Lark::Widget& button, int showMs);
+    /// The front-most button that can be pressed and shows the text of that id; null for none.
+    [[nodiscard]] const Lark::Widget* FindButtonSaying(const std::string& textId) const;
     /// Waits for the front-most button that shows the text of that id, and clicks it.
     void Press(const std::string& textId);
     /// Lets the level end, pressing whatever asks to be pressed, and expects it to be completed and left.

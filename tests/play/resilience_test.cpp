@@ -69,8 +69,10 @@ TEST_F(Preloading, QuittingDropsTheBoardWithoutATrace) {
 }
 
 TEST_F(Preloading, RestartingDropsTheBoardWithoutATrace) {
+    const Lark::Widget* playing = app.GetCurrentScreen();
     app.RestartLevel();
-    driver.Advance(50);
+    AwaitLevelStart(playing);
+    EXPECT_NE(app.GetCurrentScreen(), playing);
     EXPECT_EQ(app.GetCurrentLevelName(), level);
     EXPECT_FALSE(app.GetPreloader().HasBegun());
     EXPECT_EQ(CountLevelEnds(), 1);
