@@ -42,7 +42,8 @@ const bench::Figures kFromTheMap(
             driver.Click(kFirstStop);
             // Each frame waits for the display's next refresh; the board is built meanwhile.
             for (Clock::time_point frame = click;
-                 !(game.GetCurrentLevelName() == level && game.GetAwaitedLevel().empty()) && !game.quitting;) {
+                 !(game.GetCurrentLevelName() == level && game.GetAwaitedLevel().empty()) &&
+                 !game.quitting;) {
                 std::this_thread::sleep_until(frame += kRefresh);
                 driver.Advance(16);
             }
@@ -51,7 +52,8 @@ const bench::Figures kFromTheMap(
             worstFrameMs.push_back(1000 * *std::ranges::max_element(game.frameSeconds));
         }
         return std::vector<bench::Reading>{
-            {"level from the map: click to its first playable frame, ms", Median(reachMs), bench::AtMost(400)},
+            {"level from the map: click to its first playable frame, ms", Median(reachMs),
+             bench::AtMost(400)},
             {"level from the map: worst frame on the way, game-thread ms", Median(worstFrameMs),
              bench::AtMost(16.7)},
         };
