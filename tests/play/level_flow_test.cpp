@@ -16,6 +16,7 @@
 #include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
+#include "platform/clock.h"
 #include "platform/files.h"
 #include "play/play_driver.h"
 #include "support/level_start.h"
@@ -41,6 +42,8 @@ bool IsNear(uint32_t pixel, uint32_t colour) {
 /// What the frames showed on the way into a level.
 struct Way {
     int frames = 0;
+    /// Of the game's time.
+    uint32_t milliseconds = 0;
     bool inFront = true;
     bool progressRose = true;
     float lastProgress = 0;
@@ -52,6 +55,7 @@ protected:
     /// `showsInFront` accepts, drawn anew.
     Way Follow(const std::string& name, const std::function<bool()>& showsInFront) {
         Way way;
+        const uint32_t start = platform::Ticks();
         const LevelPreloader& preloader = app.GetPreloader();
         for (int step = 0;
              step < 2000 && !(app.GetCurrentLevelName() == name && app.GetAwaitedLevel().empty()); ++step) {
@@ -59,6 +63,7 @@ protected:
             driver.Advance(kFrameMs);
             if (app.GetCurrentLevelName() == name && app.GetAwaitedLevel().empty()) break;
             ++way.frames;
+            way.milliseconds = platform::Ticks() - start;
             way.inFront = way.inFront && showsInFront() && app.statistics.drawCount > drawn;
             const float progress = preloader.GetProgress();
             way.progressRose = way.progressRose && progress >= way.lastProgress;
@@ -89,7 +94,7 @@ TEST_F(LevelFlow, FromTheMapTheLoadingScreenStandsUntilTheBoardIsThere) {
     const Way way = Follow(
         first, [&] { return Shows<LoadingScreen>() && IsNear(driver.PixelAt(kBarCorner), kBarFrame); });
     EXPECT_TRUE(way.inFront);
-    EXPECT_GE(way.frames * kFrameMs, 250) << "the loading screen only flashed";
+    EXPECT_GE(way.milliseconds, 250u) << "the loading screen only flashed";
     EXPECT_TRUE(way.progressRose);
     EXPECT_GT(way.lastProgress, 0.5f);
 }
@@ -138,7 +143,7 @@ TEST_F(LevelFlow, AfterAWonLevelTheJournalStandsUntilTheNextBoardIsThere) {
     ASSERT_EQ(app.GetAwaitedLevel(), second);
     const Way way = Follow(second, [&] { return dynamic_cast<QvJournal*>(app.GetOverlay()) != nullptr; });
     EXPECT_TRUE(way.inFront);
-    EXPECT_GE(way.frames * kFrameMs, 1000) << "the journal closed before it could be read";
+    EXPECT_GE(way.milliseconds, 1000u) << "the journal closed before it could be read";
 }
 
 TEST_F(LevelFlow, ABoardThatCannotBeBuiltLeadsFromTheLoadingScreenToTheMap) {
