@@ -53,9 +53,10 @@ class LevelFlow : public Play {
 protected:
     /// Plays frame by frame until the level is current, and checks that each frame before it showed what
     /// `showsInFront` accepts, drawn anew.
-    Way Follow(const std::string& name, const std::function<bool()>& showsInFront) {
+    /// The time is counted from `start`.
+    Way Follow(const std::string& name, const std::function<bool()>& showsInFront,
+               uint32_t start = platform::Ticks()) {
         Way way;
-        const uint32_t start = platform::Ticks();
         const LevelPreloader& preloader = app.GetPreloader();
         for (int step = 0;
              step < 2000 && !(app.GetCurrentLevelName() == name && app.GetAwaitedLevel().empty()); ++step) {
@@ -90,9 +91,11 @@ TEST_F(LevelFlow, FromTheMapTheLoadingScreenStandsUntilTheBoardIsThere) {
     driver.Advance(100);
     ASSERT_TRUE(Shows<LevelMap>());
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
+    const uint32_t click = platform::Ticks();
     driver.Click({112, 186});  // The first stop of the road.
     const Way way = Follow(
-        first, [&] { return Shows<LoadingScreen>() && IsNear(driver.PixelAt(kBarCorner), kBarFrame); });
+        first, [&] { return Shows<LoadingScreen>() && IsNear(driver.PixelAt(kBarCorner), kBarFrame); },
+        click);
     EXPECT_TRUE(way.inFront);
     EXPECT_GE(way.milliseconds, 250u) << "the loading screen only flashed";
     EXPECT_TRUE(way.progressRose);
