@@ -9,6 +9,7 @@
 #include "base/random.h"
 #include "boards/base_board.h"
 #include "game/level_factory.h"
+#include "support/level_start.h"
 #include "support/project_paths.h"
 
 namespace bench {
@@ -66,7 +67,7 @@ std::vector<std::string> LevelPlayer::GetLevelNames() const {
 std::vector<double> LevelPlayer::PlayAbout(const std::string& level, unsigned seed) {
     Lark::SeedRandom(seed);
     Lark::SeedGameRand(seed);
-    game.GotoLevel(level);
+    if (!test::EnterLevel(driver, game, level)) return {};
     driver.Advance(100);
     std::mt19937 random(seed);
     const auto anywhere = [&] {

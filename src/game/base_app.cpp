@@ -126,6 +126,7 @@ void BaseApp::RunFrameUpdate() {
     if (quitting) return;
     preloader.Update(kTimeStep);
     if (pendingScreenChange) std::exchange(pendingScreenChange, nullptr)();
+    AwaitLevel();
     TellOfFailedSave();
 }
 
@@ -138,7 +139,8 @@ void BaseApp::TellOfFailedSave() {
 }
 
 void BaseApp::OnShutdown() {
-    preloader.Cancel();
+    awaitedLevel.clear();
+    preloader.CancelAndWait();
     if (!cursorWidget) return;
     // Closing the window leaves a scene as the menu does.
     SaveLevelProgress();
@@ -193,6 +195,12 @@ void BaseApp::ShowScreenModeUnavailable() {
 
 std::unique_ptr<Lark::MemoryImage> BaseApp::LoadImageFile(const std::string& path, bool commit) {
     return LoadImage(path, commit);
+}
+
+std::unique_ptr<Lark::DDImage> BaseApp::LoadImage(const std::string& path, bool commit) {
+    auto image = AppBase::LoadImage(path, commit);
+    LevelPreloader::NotePictureDecoded();
+    return image;
 }
 
 std::unique_ptr<Lark::MemoryImage> BaseApp::CaptureScreen() {

@@ -23,6 +23,8 @@ class BaseApp : public Lark::AppBase, public GameServices {
 public:
     /// The name under which a level can lead to the map.
     static constexpr const char* kLevelMap = "LEVEL MAP";
+    /// What stands in front while the next level's board is built.
+    enum class LevelWay { Directly, ThroughJournal, ThroughLoadingScreen };
 
     BaseApp();
     ~BaseApp() override;
@@ -34,6 +36,9 @@ public:
 
     // ---- Screens. A change of screen happens at the end of the update, and the last one asked for wins.
 
+    /// The board is built on the preloader's thread, behind the screen that is showing (from the main menu
+    /// and for a level played again), behind the journal (for the level that follows the one just won) or
+    /// behind the loading screen.
     void GotoLevel(const std::string& name);
     void GotoLevelMap() override;
     void ReturnToLevelMap() override { GotoLevelMap(); }
@@ -61,6 +66,8 @@ public:
     [[nodiscard]] std::string GetCurrentLevelName() const override { return currentLevel; }
     [[nodiscard]] std::string GetTargetLevelName() const override { return targetLevel; }
     [[nodiscard]] std::string GetLevelBeingBuilt() const override;
+    /// The level whose board is being built for it to start next; empty for none.
+    [[nodiscard]] const std::string& GetAwaitedLevel() const { return awaitedLevel; }
 
     // ---- The other services
 
@@ -69,6 +76,8 @@ public:
     [[nodiscard]] bool IsWindowed() const override { return windowed; }
     [[nodiscard]] bool IsHardwareDrawing() const override { return AppBase::IsHardwareDrawing(); }
     std::unique_ptr<Lark::MemoryImage> CaptureScreen() override;
+    /// Also counts the pictures of a board that is being built.
+    std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override;
     void TakeScreenshot() override;
     Lark::WidgetManager* GetWidgetManager() override { return widgetManager.get(); }
     void QueueWidgetDelete(std::unique_ptr<Lark::Widget> widget) override;
@@ -118,7 +127,13 @@ private:
     void OpenSoundSystem();
     void RegisterUiSounds();
 
-    void StartLevel(const std::string& name);
+    [[nodiscard]] LevelWay ChooseWayTo(const std::string& name) const;
+    void SetOutFor(const std::string& name);
+    void BuildAwaitedLevel();
+    /// Starts the awaited level once its board is there and what stands in front has been seen.
+    void AwaitLevel();
+    void DropAwaitedLevel();
+    void StartLevel(const std::string& name, std::unique_ptr<BaseBoard> board);
     void ShowMenu(std::unique_ptr<MenuScreen> menu);
     void LeaveScreen();
     void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
@@ -147,6 +162,9 @@ private:
 
     std::string currentLevel;
     std::string targetLevel;
+    std::string awaitedLevel;
+    LevelWay awaitedWay = LevelWay::Directly;
+    float awaitedSeconds = 0;
     std::unique_ptr<Lark::Widget> screen;
     std::unique_ptr<MenuScreen> overlay;
     Lark::Widget* focusUnderOverlay = nullptr;

@@ -3,13 +3,16 @@
 #include <utility>
 
 #include "base/paths.h"
+#include "base/text.h"
 #include "boards/base_board.h"
 #include "game/base_app.h"
 #include "game/level_factory.h"
 #include "game/screens/level_map.h"
+#include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
 #include "game/screens/options_dialog.h"
 #include "platform/files.h"
+#include "services/time_step.h"
 #include "sound/bg_music_switcher.h"
 #include "sound/dsound_manager.h"
 #include "ui/widgets/widget_manager.h"
@@ -18,21 +21,91 @@ namespace {
 
 /// Seconds of play before the next level is built, so that the opening of this one runs undisturbed.
 constexpr float kPreloadDelay = 20;
+/// A screen that waits for a board works it harder than play does, and the loading screen hardest.
+constexpr platform::ThreadPriority kBuildBehindJournal = platform::ThreadPriority::BelowNormal;
+constexpr platform::ThreadPriority kBuildInFront = platform::ThreadPriority::Normal;
+
+/// Seconds for which a screen that stands in front of a build stays, so that it never only flashes.
+float ShortestShowing(BaseApp::LevelWay way) {
+    switch (way) {
+        case BaseApp::LevelWay::Directly: return 0;
+        case BaseApp::LevelWay::ThroughJournal: return 1.5f;  // time to take in the newest entry
+        case BaseApp::LevelWay::ThroughLoadingScreen: return 0.3f;
+    }
+    return 0;
+}
 
 }  // namespace
 
 void BaseApp::GotoLevel(const std::string& name) {
     if (name == kLevelMap) return GotoLevelMap();
     targetLevel = name;
-    pendingScreenChange = [this, name] { StartLevel(name); };
+    pendingScreenChange = [this, name] { SetOutFor(name); };
+}
+
+BaseApp::LevelWay BaseApp::ChooseWayTo(const std::string& name) const {
+    if (name == currentLevel || dynamic_cast<QvMainMenu*>(screen.get())) return LevelWay::Directly;
+    if (GetCurrentBoard() && name == levelFactory->GetSuccessor(currentLevel))
+        return LevelWay::ThroughJournal;
+    return LevelWay::ThroughLoadingScreen;
+}
+
+void BaseApp::SetOutFor(const std::string& name) {
+    awaitedWay = ChooseWayTo(name);
+    awaitedLevel = name;
+    awaitedSeconds = 0;
+    BuildAwaitedLevel();
+    switch (awaitedWay) {
+        case LevelWay::Directly: break;
+        case LevelWay::ThroughJournal: OpenJournal(); break;
+        case LevelWay::ThroughLoadingScreen: ShowMenu(std::make_unique<LoadingScreen>(*this, name)); break;
+    }
+}
+
+void BaseApp::BuildAwaitedLevel() {
+    // A board that is planned or built already is as good as a new one.
+    if (preloader.GetLevelName() != awaitedLevel) preloader.Schedule(awaitedLevel, 0);
+    preloader.Hurry();
+    preloader.SetPriority(awaitedWay == LevelWay::ThroughJournal ? kBuildBehindJournal : kBuildInFront);
+}
+
+void BaseApp::AwaitLevel() {
+    if (awaitedLevel.empty()) return;
+    awaitedSeconds += kTimeStep;
+    const bool ready = preloader.IsDone();
+    if (awaitedWay == LevelWay::ThroughJournal && !journalOpen) {
+        // The player has closed the journal before the board was there.
+        if (!ready) {
+            awaitedWay = LevelWay::ThroughLoadingScreen;
+            preloader.SetPriority(kBuildInFront);
+            ShowMenu(std::make_unique<LoadingScreen>(*this, awaitedLevel));
+            awaitedSeconds = 0;
+            return;
+        }
+    } else if (!ready || awaitedSeconds < ShortestShowing(awaitedWay)) {
+        return;
+    }
+    const std::string name = std::exchange(awaitedLevel, {});
+    StartLevel(name, preloader.Take(name));
+}
+
+void BaseApp::DropAwaitedLevel() {
+    if (std::exchange(awaitedLevel, {}).empty()) return;
+    preloader.Cancel();
 }
 
 void BaseApp::GotoLevelMap() {
-    pendingScreenChange = [this] { ShowMenu(std::make_unique<LevelMap>(*this)); };
+    pendingScreenChange = [this] {
+        DropAwaitedLevel();
+        ShowMenu(std::make_unique<LevelMap>(*this));
+    };
 }
 
 void BaseApp::GotoMainMenu() {
-    pendingScreenChange = [this] { ShowMenu(std::make_unique<QvMainMenu>(*this)); };
+    pendingScreenChange = [this] {
+        DropAwaitedLevel();
+        ShowMenu(std::make_unique<QvMainMenu>(*this));
+    };
 }
 
 void BaseApp::MarkCurrentLevelCompleted() {
@@ -53,15 +126,17 @@ void BaseApp::FinishLevel() {
     GotoLevel(developerMode || successor.empty() ? kLevelMap : successor);
 }
 
-void BaseApp::StartLevel(const std::string& name) {
+void BaseApp::StartLevel(const std::string& name, std::unique_ptr<BaseBoard> board) {
+    if (!board) {
+        AppLog(
+            Lark::FormatString(R"(The level "%s" could not be built; back to the level map.)", name.c_str()));
+        return ShowMenu(std::make_unique<LevelMap>(*this));
+    }
     const std::string music = levelFactory->GetMusic(name);
     musicSwitcher->FadeOutIfChanged(music);
-    std::unique_ptr<BaseBoard> board = preloader.Take(name);
     LeaveScreen();
     DeleteQueuedWidgets();
     currentLevel = name;
-    if (!board) board = levelFactory->CreateBoardByName(name);
-    if (!board) return ShowMenu(std::make_unique<LevelMap>(*this));
 
     musicSwitcher->PlayTrack(music);
     board->replay = FindLevel(name)->replay;
@@ -170,7 +245,9 @@ void BaseApp::SaveOptions() {
     profiles.Save();
     WriteSettings();
     // A board that is built already has gone by the old options.
-    PreloadSuccessor();
+    if (awaitedLevel.empty()) return PreloadSuccessor();
+    preloader.Cancel();
+    BuildAwaitedLevel();
 }
 
 void BaseApp::OnJournalClosed() {

@@ -17,6 +17,7 @@
 #include "game/tallis2_app.h"
 #include "platform/files.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
 #include "support/plain_board.h"
 #include "support/project_paths.h"
 
@@ -104,7 +105,7 @@ protected:
     }
 
     void Enter(const std::string& level) {
-        app->GotoLevel(level);
+        ASSERT_TRUE(test::EnterLevel(driver, *app, level));
         driver.Advance(100);
     }
     PlainBoard& Board() { return dynamic_cast<PlainBoard&>(*app->GetCurrentScreen()); }
@@ -188,7 +189,7 @@ TEST_F(BoardFlow, WinLeadsThroughStatisticsAndEndDialogToThePreloadedLevel) {
     Choose("ok_button");
     EXPECT_TRUE(Board().IsStoryDialogRunning());
     ClickUntil([&] { return app->GetCurrentLevelName() == "GUIDE"; });
-    EXPECT_EQ(boardsPreloaded, 1);
+    EXPECT_EQ(boardsPreloaded, 2) << "the first board is built in the background too";
     EXPECT_EQ(LoggedResults(), "1");
 
     app = &driver.Launch<PlainGame>();

@@ -10,6 +10,7 @@
 #include "game/screens/level_map.h"
 #include "game/tallis2_app.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
 #include "support/plain_board.h"
 #include "support/project_paths.h"
 
@@ -60,7 +61,7 @@ TEST(BrokenPuzzles, TheLevelCanStillBeLeft) {
     auto& app = driver.Launch<Tallis2App>();
     for (const std::string& type : names) {
         SCOPED_TRACE(type);
-        app.GotoLevel(type);
+        ASSERT_TRUE(test::EnterLevel(driver, app, type));
         driver.FastForward(300);
         ASSERT_NE(app.GetCurrentBoard(), nullptr);
         // A puzzle that is left without pieces counts as solved, and ends by itself.

@@ -9,6 +9,7 @@
 #include "game/tallis2_app.h"
 #include "services/texts.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
 #include "support/plain_board.h"
 #include "support/project_paths.h"
 #include "ui/widgets/button_widget.h"
@@ -77,7 +78,7 @@ TEST(BrokenTricks, TheMenuStillLeavesTheLevel) {
     const std::string menu = app.GetTexts().GetText("BUTTON_MENU");
     for (const char* type : kTypes) {
         SCOPED_TRACE(type);
-        app.GotoLevel(type);
+        ASSERT_TRUE(test::EnterLevel(driver, app, type));
         driver.FastForward(1500);
         driver.Click({400, 300});
         driver.FastForward(300);

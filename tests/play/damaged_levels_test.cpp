@@ -9,6 +9,7 @@
 #include "game/level_factory.h"
 #include "game/tallis2_app.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
 #include "support/plain_board.h"
 #include "support/project_paths.h"
 
@@ -27,7 +28,7 @@ TEST(DamagedLevels, EveryOneCanBeLeft) {
              {level.configPath, ChangeExtension(level.configPath, "_meta.xml"), level.storyPath}) {
             if (!path.empty()) data.Write(path, "<Nothing/>");
         }
-        app.GotoLevel(level.name);
+        ASSERT_TRUE(test::EnterLevel(driver, app, level.name));
         driver.Advance(100);
         // With nothing to do, some end at once: with a dialog of their own, or out of time, when a click
         // leaves.

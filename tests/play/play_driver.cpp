@@ -5,6 +5,7 @@
 
 #include "base/random.h"
 #include "services/texts.h"
+#include "support/level_start.h"
 #include "support/project_paths.h"
 #include "ui/widgets/button_widget.h"
 #include "ui/widgets/widget_manager.h"
@@ -40,9 +41,17 @@ Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
 
 void Play::Open(const std::string& name) {
     level = name;
-    app.GotoLevel(name);
-    driver.Advance(100);
+    ASSERT_TRUE(test::EnterLevel(driver, app, name)) << "the way to " << name << " never ends";
+    ASSERT_EQ(app.GetCurrentLevelName(), name);
     ASSERT_NE(app.GetCurrentBoard(), nullptr) << name << " has no board";
+    driver.Advance(100);
+}
+
+void Play::AwaitLevelStart(const Lark::Widget* leaving) {
+    ASSERT_TRUE(driver.AdvanceUntil(
+        [&] { return !app.GetAwaitedLevel().empty() || app.GetCurrentScreen() != leaving; }, 10'000));
+    test::AwaitBuild(driver, app);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetAwaitedLevel().empty(); }, 10'000));
 }
 
 void Play::ReadOn(int quietMs) {
@@ -72,6 +81,10 @@ void Play::TakeHint(const Lark::Widget& button, int showMs) {
     AwaitHint(button);
 }
 
+const Lark::Widget* Play::FindButtonSaying(const std::string& textId) const {
+    return FindButton(*app.GetWidgetManager(), app.GetTexts().GetText(textId));
+}
+
 void Play::Press(const std::string& textId) {
     const std::string label = app.GetTexts().GetText(textId);
     const Lark::Widget* button = nullptr;
@@ -84,7 +97,10 @@ void Play::Press(const std::string& textId) {
 void Play::LeaveWon() {
     const std::string continueLabel = app.GetTexts().GetText("BUTTON_CONTINUE");
     for (int rounds = 0; rounds < 300 && !HasLeftLevel(); ++rounds) {
-        if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
+        test::AwaitBuild(driver, app);
+        if (!app.GetCurrentBoard()) {
+            // The way to the next level may lead off the board.
+        } else if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
             driver.Click(kCorner);
         } else if (const Lark::Widget* button = FindButton(*app.GetWidgetManager(), continueLabel)) {
             Click(*button);

@@ -53,6 +53,9 @@ protected:
     }
     /// Only starts the level.
     void Open(const std::string& name);
+    /// Returns once a level that the game was asked to start, by "try again" say, has replaced the screen
+    /// `leaving`.
+    void AwaitLevelStart(const Lark::Widget* leaving);
     /// Clicks through dialogs, tutorials and help until none has shown for `quietMs`.
     void ReadOn(int quietMs = 2500);
     /// Clicks the middle of a widget.
@@ -64,6 +67,8 @@ protected:
     void TakeHint(const Lark::Widget& button, int showMs);
     /// The front-most button with that label that can be pressed; null when there is none.
     static const Lark::Widget* FindButton(const Lark::WidgetContainer& container, const std::string& label);
+    /// The front-most button that can be pressed and shows the text of that id; null for none.
+    [[nodiscard]] const Lark::Widget* FindButtonSaying(const std::string& textId) const;
     /// Waits for the front-most button that shows the text of that id, and clicks it.
     void Press(const std::string& textId);
     /// Lets the level end, pressing whatever asks to be pressed, and expects it to be completed and left.

@@ -1,7 +1,10 @@
 // The game under strain: a damaged profile, and a player who does not wait for the preloader.
 #include <gmock/gmock.h>
 
+#include <atomic>
+#include <future>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/paths.h"
@@ -106,8 +109,10 @@ TEST_F(Preloading, QuittingDropsTheBoardWithoutATrace) {
 }
 
 TEST_F(Preloading, RestartingDropsTheBoardWithoutATrace) {
+    const Lark::Widget* playing = app.GetCurrentScreen();
     app.RestartLevel();
-    driver.Advance(50);
+    AwaitLevelStart(playing);
+    EXPECT_NE(app.GetCurrentScreen(), playing);
     EXPECT_EQ(app.GetCurrentLevelName(), level);
     EXPECT_FALSE(app.GetPreloader().HasBegun());
     EXPECT_EQ(CountLevelEnds(), 1);
@@ -119,6 +124,55 @@ TEST_F(Preloading, BoardIsReadyAfterAWayRoundByTheMap) {
     EXPECT_NE(dynamic_cast<LevelMap*>(app.GetCurrentScreen()), nullptr);
     Open(successor);
     EXPECT_EQ(app.GetCurrentLevelName(), successor);
+}
+
+TEST(LevelPreloader, CancellingNeverWaitsAndTheBarGoesByTheLevelsLastBuild) {
+    constexpr int kPictures = 30;
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::promise<void> halfWay;
+    std::promise<void> goOn;
+    std::atomic<int> builds = 0;
+    LevelPreloader preloader([&](const std::string& name) -> std::unique_ptr<BaseBoard> {
+        const bool measured = name == "NEXT" && builds > 1;
+        ++builds;
+        for (int picture = 0; picture < kPictures; ++picture) {
+            if (measured && picture == kPictures / 2) {
+                halfWay.set_value();
+                goOn.get_future().wait();
+            }
+            LevelPreloader::NotePictureDecoded();
+        }
+        if (name == "SLOW") released.wait();
+        return nullptr;
+    });
+    const auto awaitDone = [&] {
+        while (!preloader.HasBegun()) preloader.Update(0);
+        while (!preloader.IsDone()) std::this_thread::yield();
+    };
+
+    preloader.Schedule("SLOW", 0);
+    preloader.Update(0);
+    ASSERT_TRUE(preloader.HasBegun());
+    preloader.Cancel();  // With the builder held up, a wait here would never end.
+    EXPECT_TRUE(preloader.GetLevelName().empty());
+    preloader.Schedule("NEXT", 0);
+    preloader.Update(0);
+    EXPECT_FALSE(preloader.HasBegun()) << "two builds at once";
+    release.set_value();
+    awaitDone();
+    EXPECT_EQ(builds, 2);
+    EXPECT_EQ(preloader.GetProgress(), 1);
+    EXPECT_EQ(preloader.Take("NEXT"), nullptr);
+
+    // Built once, the level is measured: half of its pictures is half the bar.
+    preloader.Schedule("NEXT", 0);
+    preloader.Update(0);
+    halfWay.get_future().wait();
+    EXPECT_FLOAT_EQ(preloader.GetProgress(), 0.5f);
+    goOn.set_value();
+    awaitDone();
+    EXPECT_EQ(preloader.GetProgress(), 1);
 }
 
 TEST_F(Play, EveryLevelIsBuiltInTheBackgroundWhileTheOneBeforeRuns) {

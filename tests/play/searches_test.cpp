@@ -18,6 +18,7 @@
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 #include "play/scene_play.h"
 #include "services/player_profile.h"
+#include "support/level_start.h"
 #include "support/project_paths.h"
 
 namespace {
@@ -152,7 +153,7 @@ TEST(FreeMap, ScrollsAtTheEdgesAndByDragsWithinItsBounds) {
     driver.hasAudio = false;
     auto& app = driver.Launch<Tallis2App>();
     app.GetProfile().disableTips = true;
-    app.GotoLevel("ESTATE_MAP");
+    ASSERT_TRUE(test::EnterLevel(driver, app, "ESTATE_MAP"));
     driver.Advance(100);
     for (int round = 0; round < 100 && app.GetCurrentBoard()->IsStoryOrTutorialShowing(); ++round) {
         driver.Click({2, 2});

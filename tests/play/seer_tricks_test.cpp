@@ -344,6 +344,7 @@ TEST_F(Play, TryAgainRestartsASeerTrick) {
     const auto* dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
     ASSERT_NE(dialog, nullptr);
     Click(*dialog->FindControl("try_again_button"));
+    AwaitLevelStart(&finished);
     driver.FastForward(2000);
     EXPECT_FALSE(HasLeftLevel());
     EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <string_view>
+
 #include "base/diag/warning.h"
 #include "boards/dialogs/board_dialog.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
@@ -201,6 +203,7 @@ void Play::WinTheatrePillows() {
         Snap("end");
         EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
         Click(AwaitQuestion(driver, app, answer));
+        if (std::string_view(answer) == "Yes") AwaitLevelStart(&board);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "play/scene_player.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
 #include "support/project_paths.h"
 #include "support/temp_folder.h"
 
@@ -86,7 +87,7 @@ TEST_F(WorkedExample, TheDocumentedLevelIsWonByClickingItsThings) {
     driver.hasAudio = false;
     auto& app = driver.Launch<Tallis2App>();
 
-    app.GotoLevel("PANTRY");
+    ASSERT_TRUE(test::EnterLevel(driver, app, "PANTRY"));
     driver.Advance(100);
     auto* board = dynamic_cast<QvISpyBoard*>(app.GetCurrentBoard());
     ASSERT_NE(board, nullptr) << "PANTRY did not open as a scene";

@@ -16,6 +16,7 @@
 #include "stress/round_settings.h"
 #include "stress/watchdog.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
 #include "support/project_paths.h"
 #include "ui/widgets/widget.h"
 
@@ -49,8 +50,7 @@ TEST(Stress, LevelSwitches) {
     });
     const auto settledKib = [&] {
         if (last != levels.end()) {
-            app.GotoLevel(last->name);
-            driver.Advance(50);
+            EXPECT_TRUE(test::EnterLevel(driver, app, last->name));
         }
         app.GotoMainMenu();
         driver.Advance(200);
@@ -58,7 +58,7 @@ TEST(Stress, LevelSwitches) {
         return stress::ResidentKib();
     };
 
-    int64_t switches = 0, taken = 0, dropped = 0, firstRound = 0, firstRoundKib = 0;
+    int64_t switches = 0, taken = 0, dropped = 0, abandoned = 0, firstRound = 0, firstRoundKib = 0;
     std::set<std::string> seen;
     std::string level = levels.front().name;
     seen.insert(level);
@@ -66,8 +66,16 @@ TEST(Stress, LevelSwitches) {
         if (clock.IsUp()) break;
         watchdog.Beat(level);
         SCOPED_TRACE(level);
-        app.GotoLevel(level);
-        driver.Advance(50);
+        // Now and then the player leaves for the menu while the board that they asked for is being built.
+        if (random() % 6 == 0) {
+            app.GotoLevel(level);
+            driver.Advance(static_cast<int>(random() % 40));
+            ++abandoned;
+            app.GotoMainMenu();
+            driver.Advance(20);
+            EXPECT_TRUE(app.GetAwaitedLevel().empty());
+        }
+        EXPECT_TRUE(test::EnterLevel(driver, app, level));
         EXPECT_EQ(app.GetCurrentLevelName(), level);
 
         // Leave before the build begins, while it runs, or once it is done. Without frames, the wait for
@@ -119,7 +127,7 @@ TEST(Stress, LevelSwitches) {
     stress::PrintFigures(
         "level-switches", switches, clock.Seconds(),
         "taken=" + std::to_string(taken) + " dropped=" + std::to_string(dropped) +
-            " first_round=" + std::to_string(firstRound) +
+            " abandoned=" + std::to_string(abandoned) + " first_round=" + std::to_string(firstRound) +
             " first_round_kib=" + std::to_string(firstRoundKib) + " end_kib=" + std::to_string(endKib) +
             " growth_percent=" + std::to_string(static_cast<int>(std::lround(growth * 100))));
 }

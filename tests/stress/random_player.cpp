@@ -9,6 +9,7 @@
 
 #include "boards/dialogs/board_dialog.h"
 #include "boards/dialogs/game_menu_board.h"
+#include "support/level_start.h"
 #include "support/plain_board.h"
 #include "ui/widgets/button_widget.h"
 #include "ui/widgets/checkbox.h"
@@ -114,8 +115,7 @@ void RandomPlayer::Step() {
 void RandomPlayer::Play(const std::string& name, int64_t events, uint32_t seed) {
     random.seed(seed);
     level = name;
-    App().GotoLevel(level);
-    driver.Advance(100);
+    if (!test::EnterLevel(driver, App(), level)) return;
     constexpr int64_t kEventsPerHeartbeat = 1000;
     int64_t awayFor = 0;
     const int64_t start = posted;
@@ -126,8 +126,7 @@ void RandomPlayer::Play(const std::string& name, int64_t events, uint32_t seed) 
         }
         if (App().GetCurrentLevelName() != level && ++awayFor > static_cast<int64_t>(random() % 64)) {
             awayFor = 0;
-            App().GotoLevel(level);
-            driver.Advance(100);
+            if (!test::EnterLevel(driver, App(), level)) return;
         }
         Act();
     }

@@ -1,0 +1,41 @@
+// Waits for a level that the game has been asked to start. Its board is built on another thread in real
+// time, which the driver's clock does not wait for: so the wait is in real time with the game standing
+// still, and the game runs as many updates meanwhile on a slow machine as on a fast one.
+#pragma once
+
+#include <chrono>
+#include <string>
+#include <thread>
+
+#include "game/base_app.h"
+#include "game/level_preloader.h"
+#include "support/app_driver.h"
+
+namespace test {
+
+/// Returns when no board is being built for a level to start.
+inline void AwaitBuild(AppDriver& driver, const BaseApp& app) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
+    const LevelPreloader& preloader = app.GetPreloader();
+    while (!app.GetAwaitedLevel().empty() && !preloader.IsDone() &&
+           std::chrono::steady_clock::now() < deadline) {
+        // The build begins in an update, perhaps once a cancelled one has ended.
+        if (!preloader.HasBegun()) driver.Advance(10);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
+/// Goes to the level as a click would, and returns once the way there has ended: normally on its board,
+/// or on the map when the board could not be built. False when it never ends.
+[[nodiscard]] inline bool EnterLevel(AppDriver& driver, BaseApp& app, const std::string& name) {
+    const Lark::Widget* leaving = app.GetCurrentScreen();
+    app.GotoLevel(name);
+    // The way sets out at the end of an update, and the build begins in a later one.
+    for (int ms = 0; ms < 5000 && app.GetAwaitedLevel().empty() && app.GetCurrentScreen() == leaving;
+         ms += 10)
+        driver.Advance(10);
+    AwaitBuild(driver, app);
+    return driver.AdvanceUntil([&] { return app.GetAwaitedLevel().empty(); }, 10'000);
+}
+
+}  // namespace test
