@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets and runs each for some seconds (300 by default), three at a time, then prints a line
-# per target: how many inputs it ran, and what it found.
+# Builds the fuzz targets and runs each for some seconds (300 by default), three at a time (FUZZ_JOBS sets how
+# many), then prints a line per target: how many inputs it ran, and what it found.
 #
 #     tools/fuzz.sh [SECONDS] [TARGET...]      e.g. tools/fuzz.sh 60 png_image http_reply
 #
@@ -10,11 +10,12 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=${1:-300}
+jobs=${FUZZ_JOBS:-3}
 shift $(($# > 0))
 mapfile -t targets < <(if (($#)); then printf '%s\n' "$@"; else ls fuzz/*.cpp | xargs -n1 basename -s .cpp; fi)
 
 tools/setup.sh fuzz
-cmake --build build/fuzz -j3 --target "${targets[@]/#/fuzz_}"
+cmake --build build/fuzz -j"$jobs" --target "${targets[@]/#/fuzz_}"
 
 out=$PWD/build/fuzz
 # The game's own files are the best start, when a build has made them.
@@ -37,7 +38,7 @@ run() {
 mkdir -p "$out/logs"
 touch "$out/logs/started"
 for target in "${targets[@]}"; do
-    while (($(jobs -rp | wc -l) >= 3)); do wait -n; done
+    while (($(jobs -rp | wc -l) >= jobs)); do wait -n; done
     run "$target" &
 done
 wait

@@ -18,15 +18,21 @@ if $wants_fuzz && [[ ! -f build/fuzz/compile_commands.json ]]; then
     cmake --preset fuzz --log-level=WARNING >/dev/null
 fi
 
+# g++'s own headers (backtrace.h) come after clang's.
+extra=(-Wno-unknown-warning-option -Wno-unknown-pragmas "-idirafter$(g++ -print-file-name=include)")
+
 # The main database is g++'s and the fuzz targets' is clang's; clang-tidy can read neither's precompiled headers,
-# nor some of g++'s flags. The copy holds the files asked for, each once, includes the precompiled headers' sources
-# instead and leaves out what clang does not know.
+# nor some of g++'s flags. The copy holds the files asked for, each once, leaves out what clang does not know, and
+# has clang precompile the headers again for each set of flags that uses them; where that fails, the files include
+# the headers' sources instead.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-count=$(python3 - "$work" "$@" <<'EOF_PY'
-import json, os, pathlib, re, shutil, sys
+count=$(python3 - "$work" "$@" -- "${extra[@]}" <<'EOF_PY'
+import concurrent.futures, json, os, pathlib, re, shlex, shutil, subprocess, sys
 work = pathlib.Path(sys.argv[1])
-wanted = [os.path.realpath(path) for path in sys.argv[2:]]
+split = sys.argv.index("--")
+wanted = [os.path.realpath(path) for path in sys.argv[2:split]]
+extra = sys.argv[split + 1:]
 def is_wanted(file):
     return any(file == path or file.startswith(path + "/") for path in wanted)
 entries = {}
@@ -46,15 +52,40 @@ for entry in entries:
     command = re.sub(r"-Xclang -include-pch -Xclang \S+", "", entry["command"])
     command = re.sub(r"(?:-Xclang )?-include (?:-Xclang )?(\S+cmake_pch\.hxx)", plain_header, command)
     entry["command"] = re.sub(r" -(fpch-preprocess|fvect-cost-model=\S+|Winvalid-pch)\b", "", command)
+
+# Parsing the standard headers, and the test framework's, again for every file is a good part of the work.
+precompiled = {}
+def header_and_flags(entry):
+    """The header a file includes first, and the flags that its precompiled form must share with the file."""
+    arguments, header, flags = iter(shlex.split(entry["command"])[1:]), None, []
+    for argument in arguments:
+        if argument in ("-o", "-c"):
+            next(arguments)
+        elif argument == "-include" and header is None:
+            header = next(arguments)
+        else:
+            flags.append(argument)
+    return (header, tuple(flags)) if header in headers else None
+def precompile(header, flags, directory, output):
+    command = ["clang++", *flags, *extra, "-Wno-pragma-system-header-outside-header", "-x", "c++-header", header,
+               "-o", str(output)]
+    return subprocess.run(command, cwd=directory, capture_output=True).returncode == 0
+headers = {str(header) for header in plain.values()}
+for entry in entries:
+    if key := header_and_flags(entry):
+        precompiled.setdefault(key, (entry["directory"], work / f"header{len(precompiled)}.pch"))
+with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+    made = {key: pool.submit(precompile, *key, *place) for key, place in precompiled.items()}
+for entry in entries:
+    if (key := header_and_flags(entry)) and made[key].result():
+        entry["command"] = entry["command"].replace(f"-include {key[0]}", f"-include-pch {precompiled[key][1]}", 1)
 json.dump(entries, open(work / "compile_commands.json", "w"))
 print(len(entries))
 EOF_PY
 )
 ((count)) || { echo "nothing of that is compiled in build/" >&2; exit 2; }
 
-# g++'s own headers (backtrace.h) come after clang's.
-extra=(-extra-arg=-Wno-unknown-warning-option -extra-arg=-Wno-unknown-pragmas "-extra-arg=-idirafter$(g++ -print-file-name=include)")
-run-clang-tidy -quiet -j "${TIDY_JOBS:-3}" -p "$work" "${extra[@]}" >"$work/log" 2>&1 || true
+run-clang-tidy -quiet -j "${TIDY_JOBS:-3}" -p "$work" "${extra[@]/#/-extra-arg=}" >"$work/log" 2>&1 || true
 # Keep the diagnostics and the lines that show where they are; drop the tool's progress lines, and a header's
 # diagnostic when a file before has brought it already.
 sed 's/\x1b\[[0-9;]*m//g' "$work/log" |
