@@ -1,5 +1,5 @@
 // Every tip that a panel's button or item opens lies wholly on the screen, beside what it explains, with
-// its arrow between the two.
+// its arrow between the two and over no other button.
 
 #include <algorithm>
 #include <string>
@@ -36,7 +36,8 @@ class ToolTips : public Play {
 protected:
     /// Moves the pointer onto `target`, and expects one tip to open, with its arrow reaching from the bubble
     /// to the target. A tutorial's tips may show meanwhile.
-    void ExpectTipBeside(const Lark::Rect& target, const std::string& what) {
+    void ExpectTipBeside(const Lark::Rect& target, const std::string& what,
+                         const std::vector<Lark::Rect>& others = {}) {
         const auto tipsBefore = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
         const auto arrowsBefore = Shown<BubbleArrow>(*app.GetWidgetManager());
         driver.MoveMouse(CenterOf(target));
@@ -61,6 +62,10 @@ protected:
             << what << ": the arrow " << Describe(arrow) << " does not reach " << Describe(target);
         EXPECT_FALSE(tip.Contains(CenterOf(target)))
             << what << ": the bubble " << Describe(tip) << " covers " << Describe(target);
+        for (const Lark::Rect& other : others) {
+            EXPECT_FALSE(arrow.Contains(CenterOf(other)))
+                << what << ": the arrow " << Describe(arrow) << " points at " << Describe(other);
+        }
     }
 };
 
@@ -72,8 +77,12 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
     Enter<BaseBoard>(GetParam());
     const auto buttons = Shown<HintButtonBase>(*app.GetWidgetManager());
     for (const HintButtonBase* button : buttons) {
+        std::vector<Lark::Rect> others;
+        for (const HintButtonBase* other : buttons) {
+            if (other != button) others.push_back(OnScreen(*other));
+        }
         AwaitHint(*button);
-        ExpectTipBeside(OnScreen(*button), button->hintType);
+        ExpectTipBeside(OnScreen(*button), button->hintType, others);
         driver.MoveMouse(kAway);
         driver.FastForward(kTipWait);
     }

@@ -84,11 +84,11 @@ void QvHintTips::OfferTip(const std::string& id, Lark::Point center) {
     if (armedId != id || waitLeft >= 0) return;
     const GameServices& game = GameServices::Instance();
     const std::string text = game.GetTexts().GetText(id);
-    if (center.y > game.GetHeight() - 40)
-        return holder.Request(text, center + Lark::Point{-16, -30}, TipSide::Bottom);
-    // A button near the right edge has its tip on its left, as far from its centre.
     const Lark::Point right = center + Lark::Point{30, 20};
-    if (PlaceTip(TipSide::Right, right, QvToolTipHolder::MeasureBubble(text)).side == TipSide::Right)
+    if (center.y <= game.GetHeight() - 40 &&
+        PlaceTip(TipSide::Right, right, QvToolTipHolder::MeasureBubble(text)).side == TipSide::Right)
         return holder.Request(text, right, TipSide::Right);
-    holder.Request(text, center + Lark::Point{-30, 20}, TipSide::Left);
+    // A button near the right edge has its tip above it: on its left the arrow would lie over the buttons
+    // beside it.
+    holder.Request(text, center + Lark::Point{-16, -30}, TipSide::Bottom);
 }
