@@ -124,6 +124,11 @@ void ISpyBaseBoard::StartGameplay() {
     const ispy::SceneProgress progress = *std::exchange(savedProgress, std::nullopt);
     ApplyProgress(progress, *scene, *controller);
     RestoreOwnState(progress.boardState);
+    // The tutorial was seen, so what follows it is done at once.
+    if (progress.tutorialShown) {
+        tutorialDelay.reset();
+        OnTutorialFinished();
+    }
 }
 
 // ---- Progress
@@ -133,6 +138,7 @@ void ISpyBaseBoard::SaveProgress(const std::string& path) {
     SimpleXml document;
     ispy::SceneProgress progress = ispy::CaptureProgress(*scene, *controller, sceneStamp);
     progress.boardState = SaveOwnState();
+    progress.tutorialShown = !tutorialDelay;
     WriteProgress(progress, document);
     document.Save(path);
 }

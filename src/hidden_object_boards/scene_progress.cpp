@@ -85,6 +85,7 @@ public:
 
     std::string Read(const SimpleXmlNode& root, SceneProgress& progress) {
         progress.page = root.GetInt("page");
+        progress.tutorialShown = root.GetBool("tutorial");
         for (const SimpleXmlNode& node : root.Children("Found")) {
             progress.finds.push_back({node.GetString("task"), node.GetString("object")});
             const SceneProgress::Find& find = progress.finds.back();
@@ -268,6 +269,7 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
     root.SetString("stamp", progress.stamp);
     if (progress.page != 0) root.SetInt("page", progress.page);
     if (!progress.heldItem.empty()) root.SetString("held", progress.heldItem);
+    if (progress.tutorialShown) root.SetBool("tutorial", true);
     for (const SceneProgress::Find& find : progress.finds) {
         SimpleXmlNode node = root.AddChild("Found");
         node.SetString("task", find.task);

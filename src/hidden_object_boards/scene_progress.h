@@ -56,6 +56,7 @@ struct SceneProgress {
     std::vector<std::string> items;
     std::string heldItem;
     int page = 0;                 ///< Of a scene of several pages.
+    bool tutorialShown = false;   ///< The level's tutorial is not started again.
     std::vector<int> boardState;  ///< What the board keeps of its own, such as a puzzle's numbers.
 };
 

@@ -241,6 +241,7 @@ TEST_F(Resume, AnItemInHandAndAnOpenedTrunkStayAsTheyWere) {
         ASSERT_EQ(board->inventory->GetHeldItem(), &named("key"));
     });
     ASSERT_FALSE(HasFailure());
+    EXPECT_TRUE(board->inventory->GetTab()->IsSelected()) << "the satchel is open, with the key in hand";
     EXPECT_EQ(board->GetController().countedFinds.size(),
               0U + board->taskPanel->total - board->taskPanel->CountRemaining());
 

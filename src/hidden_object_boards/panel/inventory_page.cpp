@@ -122,7 +122,10 @@ void QvInventory::ReplaceItems(const std::vector<ispy::Object*>& items, ispy::Ob
         return std::ranges::find(slot->objects, heldItem) != slot->objects.end();
     };
     const auto slot = std::ranges::find_if(slots, holds);
-    if (heldItem && slot != slots.end()) Hold(slot->get());
+    if (!heldItem || slot == slots.end()) return;
+    // What is in hand is shown in its cell.
+    SelectTab();
+    Hold(slot->get());
 }
 
 void QvInventory::Clear() {
