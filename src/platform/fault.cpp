@@ -4,6 +4,7 @@
 #include <cxxabi.h>
 #include <fcntl.h>
 #include <pthread.h>
+#include <sys/stat.h>
 #include <ucontext.h>
 #include <unistd.h>
 #include <unwind.h>
@@ -216,8 +217,14 @@ bool AttemptAfterFault(void (*step)(void*), void* data) {
 }
 
 void WriteFileAfterFault(const char* path, std::string_view bytes) {
-    const int file = open(path, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    // Without waiting: a pipe under the name would hold the report until someone read its other end.
+    const int file = open(path, O_WRONLY | O_CREAT | O_CLOEXEC | O_NONBLOCK, 0666);
     if (file < 0) return;
+    struct stat status {};
+    if (fstat(file, &status) != 0 || !S_ISREG(status.st_mode) || ftruncate(file, 0) != 0) {
+        close(file);
+        return;
+    }
     for (ssize_t count = 0; (count = write(file, bytes.data(), bytes.size())) > 0;)
         bytes.remove_prefix(count);
     close(file);

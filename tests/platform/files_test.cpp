@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/fault.h"
 #include "support/temp_folder.h"
 
 namespace fs = std::filesystem;
@@ -114,6 +115,12 @@ TEST_F(Files, ThatAreNoRegularFilesAreRefusedWithoutWaiting) {
     EXPECT_EQ(OpenFile("main.pak", "wb"), nullptr);
     EXPECT_FALSE(AppendToFile("main.pak", "x"));
     EXPECT_EQ(OpenFile("/dev/null", "ab"), nullptr);
+    // Nor does the report of a crash.
+    ASSERT_EQ(mkfifo("crash.txt", S_IRUSR | S_IWUSR), 0);
+    WriteFileAfterFault("crash.txt", "report");
+    folder.Write("old_crash.txt", "a longer report of an earlier crash");
+    WriteFileAfterFault("old_crash.txt", "report");
+    EXPECT_EQ(ReadWholeFile("old_crash.txt"), "report");
 
     folder.Write("plain.txt", "old");
     EXPECT_TRUE(AppendToFile("plain.txt", " and new"));
