@@ -290,11 +290,14 @@ class Survey:
         find.area, find.visible = int(mask.sum()), int(seen.sum())
         ring = _ring(mask, 6)
         if seen.any() and ring.any():
-            difference = scene[seen].mean(0) - scene[ring].mean(0)
-            find.contrast = float(np.linalg.norm(difference) / (255 * np.sqrt(3)))
-        if mist is not None and mask.any():
+            # Each pixel that shows is held to the colour around the find, so that a find of bright parts whose mean
+            # happens to match the room still stands out.
+            difference = np.linalg.norm(scene[seen] - scene[ring].mean(0), axis=1)
+            find.contrast = float(difference.mean() / (255 * np.sqrt(3)))
+        if mist is not None and seen.any():
+            # Only what shows of the find can be made out through the mist: its covered part would dilute the mean.
             veil = mist.over(window)
-            find.through_mist = float(np.abs(_over(scene, *veil) - _over(behind, *veil))[mask].mean())
+            find.through_mist = float(np.abs(_over(scene, *veil) - _over(behind, *veil))[seen].mean())
         return find
 
     def count_things(self, room, placed, view, finds, tasks):
