@@ -349,10 +349,15 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
         list->SetActiveTasks(progress.activeTasks);
         list->ShowTasks(progress.cells);
     }
+    // The file was checked against the scene before its start actions ran, which may have taken a layer
+    // away since; what is gone is passed over.
     for (const auto& [name, layers] : progress.parts) {
-        Level& part = *FindPart(scene, name);
-        for (const SceneProgress::LayerState& state : layers)
-            RestoreLayer(state, *part.FindLayer(state.name));
+        Level* found = FindPart(scene, name);
+        if (!found) continue;
+        Level& part = *found;
+        for (const SceneProgress::LayerState& state : layers) {
+            if (Layer* layer = part.FindLayer(state.name)) RestoreLayer(state, *layer);
+        }
         // A layer that the scene's scripts took away is not in the progress.
         std::vector<std::string> gone;
         for (const auto& layer : part.GetLayers()) {
@@ -363,11 +368,16 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
         }
         for (const std::string& layer : gone) part.RemoveLayer(layer, false);
         // Then they are drawn in their saved order.
-        for (size_t index = 1; index < layers.size(); ++index)
-            part.MoveLayer(part.FindLayer(layers[index].name), layers[index - 1].name, Placement::After);
+        for (size_t index = 1; index < layers.size(); ++index) {
+            Layer* layer = part.FindLayer(layers[index].name);
+            if (layer && part.FindLayer(layers[index - 1].name))
+                part.MoveLayer(layer, layers[index - 1].name, Placement::After);
+        }
     }
     for (const SceneProgress::ObjectState& state : progress.objects) {
-        Object& object = *scene.FindObject(state.name);
+        Object* found = scene.FindObject(state.name);
+        if (!found) continue;
+        Object& object = *found;
         object.enabled = state.enabled;
         object.active = state.active;
         object.found = state.found;
@@ -376,7 +386,9 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
     }
     if (controller.inventory) {
         std::vector<Object*> items;
-        for (const std::string& name : progress.items) items.push_back(scene.FindObject(name));
+        for (const std::string& name : progress.items) {
+            if (Object* item = scene.FindObject(name)) items.push_back(item);
+        }
         controller.inventory->ReplaceItems(
             items, progress.heldItem.empty() ? nullptr : scene.FindObject(progress.heldItem));
     }
