@@ -92,7 +92,8 @@ public:
     virtual void OnJournalClosed() {}
     /// Whether the player's folder keeps what was made of the level, for the next time.
     [[nodiscard]] virtual bool KeepsProgress() const { return false; }
-    virtual void SaveProgress(const std::string& /*path*/) {}
+    /// False when the file was due and could not be written.
+    virtual bool SaveProgress(const std::string& /*path*/) { return true; }
     virtual void LoadProgress(const std::string& /*path*/) {}
     /// Reads what the player made of the level before. True when play goes on from there, which skips the
     /// opening story.

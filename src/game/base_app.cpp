@@ -133,9 +133,9 @@ void BaseApp::RunFrameUpdate() {
 void BaseApp::TellOfFailedSave() {
     // Over the screen that follows, rather than one that is about to go and would take the notice with it.
     if (overlay || !screen || pendingScreenChange) return;
-    if (const std::optional<std::string> path = profiles.TakeUntoldFailure()) {
-        OpenOverlay(std::make_unique<SaveFailedNotice>(*this, *path));
-    }
+    std::optional<std::string> path = profiles.TakeUntoldFailure();
+    if (!path) path = std::exchange(untoldProgressFailure, std::nullopt);
+    if (path) OpenOverlay(std::make_unique<SaveFailedNotice>(*this, *path));
 }
 
 void BaseApp::OnShutdown() {

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "game/font_cache.h"
@@ -169,4 +170,7 @@ private:
     std::unique_ptr<MenuScreen> overlay;
     Lark::Widget* focusUnderOverlay = nullptr;
     std::function<void()> pendingScreenChange;
+    /// A level's progress file that could not be written, until the player is told.
+    std::optional<std::string> untoldProgressFailure;
+    bool lastProgressSaveFailed = false;
 };

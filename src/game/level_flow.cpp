@@ -206,7 +206,10 @@ void BaseApp::SaveLevelProgress() {
     const std::string path = GetProgressPath();
     if (path.empty()) return;
     Lark::MakeDirectories(Lark::GetFileFolder(path));
-    GetCurrentBoard()->SaveProgress(path);
+    const bool saved = GetCurrentBoard()->SaveProgress(path);
+    // Told once for a run of failures, as the profile's are.
+    if (!saved && !lastProgressSaveFailed) untoldProgressFailure = path;
+    lastProgressSaveFailed = !saved;
 }
 
 void BaseApp::LoadLevelProgress() {

@@ -133,14 +133,14 @@ void ISpyBaseBoard::StartGameplay() {
 
 // ---- Progress
 
-void ISpyBaseBoard::SaveProgress(const std::string& path) {
-    if (!gameplayStarted || finishing || IsLevelCompleted() || IsTimeUp()) return;
+bool ISpyBaseBoard::SaveProgress(const std::string& path) {
+    if (!gameplayStarted || finishing || IsLevelCompleted() || IsTimeUp()) return true;
     SimpleXml document;
     ispy::SceneProgress progress = ispy::CaptureProgress(*scene, *controller, sceneStamp);
     progress.boardState = SaveOwnState();
     progress.tutorialShown = !tutorialDelay;
     WriteProgress(progress, document);
-    document.Save(path);
+    return document.Save(path);
 }
 
 void ISpyBaseBoard::LoadProgress(const std::string& path) {

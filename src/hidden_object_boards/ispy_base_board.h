@@ -48,7 +48,7 @@ public:
     void OnFinishEffectDone() override;
     [[nodiscard]] bool KeepsProgress() const override { return true; }
     /// Writes nothing before play has begun, nor once the level is decided.
-    void SaveProgress(const std::string& path) override;
+    bool SaveProgress(const std::string& path) override;
     /// Only the first call reads. A file that does not fit the scene is set aside, and the level starts
     /// afresh.
     void LoadProgress(const std::string& path) override;

@@ -79,6 +79,29 @@ TEST_F(Play, AFailedSaveIsToldInTheGame) {
     EXPECT_EQ(app.GetOverlay(), nullptr);
 }
 
+// A scene left for the menu whose progress cannot be written says so over the menu, naming the file.
+TEST_F(Play, AFailedSaveOfASceneIsToldInTheGame) {
+    Open("STUDY");
+    ReadOn();
+    const std::string path = app.GetProgressPath("STUDY");
+    ASSERT_FALSE(path.empty());
+    platform::RemoveFile(path);
+    ASSERT_TRUE(platform::MakeFolders(path + "/in the way"));
+    driver.PressKey(platform::kKeyReturn);
+    driver.FastForward(1000);
+    Press("BUTTON_MAIN_MENU");
+    ASSERT_TRUE(driver.AdvanceUntil([this] { return app.GetOverlay() != nullptr; }));
+    const auto* notice = dynamic_cast<const SaveFailedNotice*>(app.GetOverlay());
+    ASSERT_NE(notice, nullptr) << "the player was not told";
+    EXPECT_THAT(notice->GetWording(), testing::HasSubstr("could not be saved in the file\n" + path + "\n"));
+    driver.FastForward(1500);
+    Snap("told");
+    Press("BUTTON_OK");
+    driver.FastForward(1500);
+    EXPECT_EQ(app.GetOverlay(), nullptr);
+    EXPECT_TRUE(platform::RemoveFolderTree(path));
+}
+
 /// These prove most under the thread sanitizer.
 class Preloading : public Play {
 protected:
