@@ -156,7 +156,11 @@ def another_copy_without_a_window_is_told(program, name, damage, root, arguments
         return "the first copy shows no message box"
     # So the second copy's box can only be the one that tells of the first.
     lock = scene.home / lock
-    if not lock.exists() or lock.read_text().split()[0] != str(first.pid):
+    def holds_lock():
+        return lock.exists() and lock.read_text().split()[:1] == [str(first.pid)]
+
+    # A slow build may show the box a moment before the lock file names its holder.
+    if not wait_for(holds_lock, 10):
         return "the first copy holds no lock"
     second = scene.start(runtime="b")
     notice = scene.box_of(second)
