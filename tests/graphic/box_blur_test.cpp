@@ -9,37 +9,37 @@ namespace {
 
 /// The blur's rule, pixel by pixel: each channel summed along the row's window and divided by
 /// (2r+1)·darkening, rounded down; that summed down the column's window and divided by 2r+1.
-std::vector<uint32_t> BlurredByTheRule(const std::vector<uint32_t>& picture, int width, int height,
-                                       int radius, int darkening) {
+/// One pass of the rule: each channel summed over the window of `count` pixels that lie `step` apart, divided
+/// by `divisor` and rounded down. Outside the picture counts as black.
+std::vector<uint32_t> SummedAlong(const std::vector<uint32_t>& picture, int width, int height, int radius,
+                                  int divisor, bool alongRows) {
     const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>(pixel >> shift & 0xFF); };
-    const int diameter = 2 * radius + 1;
-    std::vector<uint32_t> rows(picture.size());
     std::vector<uint32_t> result(picture.size());
     for (int y = 0; y < height; ++y) {
         for (int x = 0; x < width; ++x) {
+            const int along = alongRows ? x : y;
+            const int count = alongRows ? width : height;
             uint32_t pixel = 0xFF000000;
             for (const int shift : {0, 8, 16}) {
                 int sum = 0;
-                for (int at = x - radius; at <= x + radius; ++at)
-                    if (at >= 0 && at < width) sum += channel(picture[y * width + at], shift);
-                pixel |= static_cast<uint32_t>(sum / (diameter * darkening)) << shift;
-            }
-            rows[y * width + x] = pixel;
-        }
-    }
-    for (int y = 0; y < height; ++y) {
-        for (int x = 0; x < width; ++x) {
-            uint32_t pixel = 0xFF000000;
-            for (const int shift : {0, 8, 16}) {
-                int sum = 0;
-                for (int at = y - radius; at <= y + radius; ++at)
-                    if (at >= 0 && at < height) sum += channel(rows[at * width + x], shift);
-                pixel |= static_cast<uint32_t>(sum / diameter) << shift;
+                for (int at = along - radius; at <= along + radius; ++at) {
+                    if (at >= 0 && at < count)
+                        sum += channel(picture[alongRows ? y * width + at : at * width + x], shift);
+                }
+                pixel |= static_cast<uint32_t>(sum / divisor) << shift;
             }
             result[y * width + x] = pixel;
         }
     }
     return result;
+}
+
+std::vector<uint32_t> BlurredByTheRule(const std::vector<uint32_t>& picture, int width, int height,
+                                       int radius, int darkening) {
+    const int diameter = 2 * radius + 1;
+    const std::vector<uint32_t> rows =
+        SummedAlong(picture, width, height, radius, diameter * darkening, true);
+    return SummedAlong(rows, width, height, radius, diameter, false);
 }
 
 TEST(BoxBlur, GivesThePixelsOfItsRule) {

@@ -112,11 +112,16 @@ class Scene:
         return found[0] if found else None
 
 
-def fatal_box_goes_with_a_killed_game(game, gallery, root):
+def start_with_a_fatal_box(game, root):
+    """A game whose archive is damaged, and the process of its message box (None when none came up)."""
     scene = Scene(game, root)
     scene.replace("main.pak", b"no archive")
     first = scene.start()
-    box = scene.box_of(first)
+    return scene, first, scene.box_of(first)
+
+
+def fatal_box_goes_with_a_killed_game(game, gallery, root):
+    scene, first, box = start_with_a_fatal_box(game, root)
     if not box:
         return "no message box came up"
     snap("fatal-box")
@@ -134,10 +139,7 @@ def fatal_box_goes_with_a_killed_game(game, gallery, root):
 
 
 def terminated_during_a_box(game, gallery, root):
-    scene = Scene(game, root)
-    scene.replace("main.pak", b"no archive")
-    first = scene.start()
-    box = scene.box_of(first)
+    _, first, box = start_with_a_fatal_box(game, root)
     if not box:
         return "no message box came up"
     first.send_signal(signal.SIGTERM)

@@ -86,6 +86,14 @@ protected:
     }
     bool HasProgress() const { return !ProgressFile().empty(); }
 
+    /// Finds some of STUDY_SHADOWS's list, leaves by the menu and starts again; the file that keeps it.
+    std::filesystem::path LeaveAListHalfDone() {
+        level = "STUDY_SHADOWS";
+        Enter<QvISpyBoard>(level);
+        FindSomeOfTheListed();
+        LeaveAndComeBack(Leaving::ByMainMenu);
+        return ProgressFile();
+    }
     /// Leaves the level as the player would, ends the program, and starts it again.
     void LeaveAndComeBack(Leaving how) {
         if (how == Leaving::ByMainMenu) {
@@ -437,11 +445,7 @@ std::string Inserted(const std::string& saved, const std::string& element) {
 class DamagedProgress : public Resume, public testing::WithParamInterface<Spoiling> {};
 
 TEST_P(DamagedProgress, IsSetAsideAndTheLevelStartsAfresh) {
-    level = "STUDY_SHADOWS";
-    Enter<QvISpyBoard>(level);
-    FindSomeOfTheListed();
-    LeaveAndComeBack(Leaving::ByMainMenu);
-    const std::filesystem::path progress = ProgressFile();
+    const std::filesystem::path progress = LeaveAListHalfDone();
     ASSERT_FALSE(progress.empty());
     const auto read = [](const std::filesystem::path& path) {
         std::ostringstream bytes;
@@ -500,11 +504,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Resume, AnEmptyDocumentHasNothingToRestore) {
-    level = "STUDY_SHADOWS";
-    Enter<QvISpyBoard>(level);
-    FindSomeOfTheListed();
-    LeaveAndComeBack(Leaving::ByMainMenu);
-    const std::filesystem::path progress = ProgressFile();
+    const std::filesystem::path progress = LeaveAListHalfDone();
     ASSERT_FALSE(progress.empty());
     std::ofstream(progress, std::ios::trunc) << "<?xml version=\"0.1\" encoding=\"UTF8\" ?>\n";
 
