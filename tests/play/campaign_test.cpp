@@ -32,8 +32,7 @@ TEST_F(Play, Campaign) {
     const auto playOn = [&](const std::function<bool()>& done) {
         for (size_t played = 0; !done(); ++played) {
             ASSERT_LT(played, levels().size()) << "the story goes round in circles";
-            ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard() != nullptr; }))
-                << "after " << level;
+            ASSERT_TRUE(AwaitBoard()) << "after " << level;
             level = app.GetCurrentLevelName();
             SCOPED_TRACE(level);
             const auto solution = Solutions().find(level);
@@ -73,7 +72,7 @@ TEST_F(Play, Campaign) {
     driver.Relaunch(app);
     awaitMainMenu();
     Press("BUTTON_PLAY");
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard() != nullptr; }));
+    ASSERT_TRUE(AwaitBoard());
     EXPECT_EQ(app.GetCurrentLevelName(), kBreakIn) << "the player carries on where they left";
     playOn([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()) != nullptr; });
     Snap("the end");

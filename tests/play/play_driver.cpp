@@ -47,6 +47,19 @@ void Play::Open(const std::string& name) {
     driver.Advance(100);
 }
 
+bool Play::AwaitBoard() {
+    const auto boardOrBuild = [&] {
+        return app.GetCurrentBoard() != nullptr ||
+               (!app.GetAwaitedLevel().empty() && !app.GetPreloader().IsDone());
+    };
+    constexpr int kBuilds = 10;  // far more than a way to one board ever needs
+    for (int builds = 0; builds < kBuilds && driver.AdvanceUntil(boardOrBuild); ++builds) {
+        if (app.GetCurrentBoard()) return true;
+        test::AwaitBuild(driver, app);
+    }
+    return false;
+}
+
 void Play::AwaitLevelStart(const Lark::Widget* leaving) {
     ASSERT_TRUE(driver.AdvanceUntil(
         [&] { return !app.GetAwaitedLevel().empty() || app.GetCurrentScreen() != leaving; }, 10'000));

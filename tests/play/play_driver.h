@@ -56,6 +56,9 @@ protected:
     /// Returns once a level that the game was asked to start, by "try again" say, has replaced the screen
     /// `leaving`.
     void AwaitLevelStart(const Lark::Widget* leaving);
+    /// True once a board is current, however long the boards on the way take to build: simulated time alone
+    /// would run out while a busy machine gives the builder little of its processors.
+    [[nodiscard]] bool AwaitBoard();
     /// Clicks through dialogs, tutorials and help until none has shown for `quietMs`.
     void ReadOn(int quietMs = 2500);
     /// Clicks the middle of a widget.
