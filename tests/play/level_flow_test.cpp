@@ -3,9 +3,13 @@
 
 #include <gmock/gmock.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdlib>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "base/paths.h"
 #include "boards/dialogs/focus_restart_dialog.h"
@@ -26,9 +30,76 @@ namespace {
 
 /// About one frame at 60 Hz.
 constexpr int kFrameMs = 16;
+/// Frames drawn while a build is held back: far more than a fast machine would give.
+constexpr int kHeldFrames = 30;
 /// The corner of the loading screen's bar, and its frame's colour.
 constexpr Lark::Point kBarCorner{263, 549};
 constexpr uint32_t kBarFrame = 0x7D5029;
+
+/// Holds every board at the start of its build until the test lets it go, so that the frames that pass
+/// meanwhile are there however fast the machine builds.
+class BuildGate {
+public:
+    void Close() {
+        const std::scoped_lock hold(lock);
+        open = false;
+    }
+    void Open() {
+        {
+            const std::scoped_lock hold(lock);
+            open = true;
+        }
+        opened.notify_all();
+    }
+    /// On the builder's thread. A test that never opens the gate is not waited for for ever.
+    void Pass() {
+        std::unique_lock hold(lock);
+        ++waiting;
+        opened.wait_for(hold, std::chrono::minutes(1), [this] { return open; });
+        --waiting;
+        ++passed;
+    }
+    [[nodiscard]] bool IsHolding() const {
+        const std::scoped_lock hold(lock);
+        return waiting > 0;
+    }
+    [[nodiscard]] int Passed() const {
+        const std::scoped_lock hold(lock);
+        return passed;
+    }
+
+private:
+    mutable std::mutex lock;
+    std::condition_variable opened;
+    bool open = true;
+    int waiting = 0;
+    int passed = 0;
+};
+
+BuildGate gate;
+
+class HeldBackFactory : public LevelFactory2 {
+public:
+    using LevelFactory2::LevelFactory2;
+
+private:
+    [[nodiscard]] std::unique_ptr<BaseBoard> CreateBoard(const LevelRecord& level) const override {
+        gate.Pass();
+        return LevelFactory2::CreateBoard(level);
+    }
+};
+
+/// The game, with its boards built through the gate.
+class HeldBackGame : public Tallis2App {
+    [[nodiscard]] std::unique_ptr<LevelFactory> CreateLevelFactory(const std::string& path) override {
+        return std::make_unique<HeldBackFactory>(*this, path);
+    }
+    void OnShutdown() override {
+        // Shutting down waits for the build that runs.
+        gate.Open();
+        Tallis2App::OnShutdown();
+    }
+};
 
 /// Equal but for the rounding of the drawing.
 bool IsNear(uint32_t pixel, uint32_t colour) {
@@ -42,6 +113,8 @@ bool IsNear(uint32_t pixel, uint32_t colour) {
 /// What the frames showed on the way into a level.
 struct Way {
     int frames = 0;
+    /// Of those, the frames drawn while the gate held the build.
+    int held = 0;
     /// Of the game's time.
     uint32_t milliseconds = 0;
     bool inFront = true;
@@ -51,13 +124,17 @@ struct Way {
 
 class LevelFlow : public Play {
 protected:
+    LevelFlow() : Play(&Launch<HeldBackGame>) {}
+    ~LevelFlow() override { gate.Open(); }
+
     /// Plays frame by frame until the level is current, and checks that each frame before it showed what
-    /// `showsInFront` accepts, drawn anew.
-    /// The time is counted from `start`.
+    /// `showsInFront` accepts, drawn anew. With `held` frames asked for, the caller has closed the gate, and
+    /// it is opened once the build has waited at it for so many frames. The time is counted from `start`.
     Way Follow(const std::string& name, const std::function<bool()>& showsInFront,
-               uint32_t start = platform::Ticks()) {
+               uint32_t start = platform::Ticks(), int held = 0) {
         Way way;
         const LevelPreloader& preloader = app.GetPreloader();
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         for (int step = 0;
              step < 2000 && !(app.GetCurrentLevelName() == name && app.GetAwaitedLevel().empty()); ++step) {
             const int drawn = app.statistics.drawCount;
@@ -70,10 +147,27 @@ protected:
             way.progressRose = way.progressRose && progress >= way.lastProgress;
             way.lastProgress = progress;
             if (way.frames == 3 || way.frames == 60) Snap("while building " + std::to_string(way.frames));
+            if (way.held < held) {
+                // The build reaches the gate in real time.
+                if (!gate.IsHolding()) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                if (gate.IsHolding() && ++way.held == held) gate.Open();
+                if (std::chrono::steady_clock::now() > deadline) gate.Open();
+            }
         }
+        EXPECT_EQ(way.held, held) << "the build never came to the gate";
         EXPECT_EQ(app.GetCurrentLevelName(), name);
         EXPECT_NE(app.GetCurrentBoard(), nullptr);
         return way;
+    }
+
+    /// Plays on until the gate holds a build; false when none comes.
+    bool AwaitHeldBuild() {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!gate.IsHolding() && std::chrono::steady_clock::now() < deadline) {
+            driver.Advance(kFrameMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return gate.IsHolding();
     }
 
     template <class Screen>
@@ -81,21 +175,42 @@ protected:
         return dynamic_cast<Screen*>(app.GetCurrentScreen()) != nullptr;
     }
 
+    /// Plays the word trick to its end, where the dialog asks whether to try again.
+    const FocusRestartDialog* EndTheWordTrick() {
+        auto& board = Enter<Trick5Board>("PARLOUR_WORDS");
+        for (int clicks = 0; clicks < 200 && !board.IsPaused(); ++clicks) {
+            driver.Click(kCorner);
+            driver.FastForward(400);
+        }
+        EXPECT_TRUE(board.IsOver());
+        driver.FastForward(1500);
+        return test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+    }
+
     static std::string GameLog() {
         return platform::ReadWholeFile(Lark::GetAppDataFolder() + "game.log").value_or("");
+    }
+    static int CountLevelEnds() {
+        const std::string log =
+            platform::ReadWholeFile(Lark::GetAppDataFolder() + "statistics.xml").value_or("");
+        int count = 0;
+        for (size_t at = 0; (at = log.find("<LevelEnd", at)) != log.npos; ++at) ++count;
+        return count;
     }
 };
 
 TEST_F(LevelFlow, FromTheMapTheLoadingScreenStandsUntilTheBoardIsThere) {
-    app.GotoLevelMap();
+    driver.FastForward(100);
+    Press("BUTTON_MAP");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return Shows<LevelMap>(); }, 1000));
     driver.Advance(100);
-    ASSERT_TRUE(Shows<LevelMap>());
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
     const uint32_t click = platform::Ticks();
+    gate.Close();
     driver.Click({112, 186});  // The first stop of the road.
     const Way way = Follow(
-        first, [&] { return Shows<LoadingScreen>() && IsNear(driver.PixelAt(kBarCorner), kBarFrame); },
-        click);
+        first, [&] { return Shows<LoadingScreen>() && IsNear(driver.PixelAt(kBarCorner), kBarFrame); }, click,
+        kHeldFrames);
     EXPECT_TRUE(way.inFront);
     EXPECT_GE(way.milliseconds, 250u) << "the loading screen only flashed";
     EXPECT_TRUE(way.progressRose);
@@ -105,33 +220,26 @@ TEST_F(LevelFlow, FromTheMapTheLoadingScreenStandsUntilTheBoardIsThere) {
 TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
     driver.FastForward(100);
     ASSERT_TRUE(Shows<QvMainMenu>());
+    gate.Close();
     Press("BUTTON_PLAY");
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
-    const Way way = Follow(first, [&] { return Shows<QvMainMenu>(); });
+    const Way way = Follow(
+        first, [&] { return Shows<QvMainMenu>(); }, platform::Ticks(), kHeldFrames);
     EXPECT_TRUE(way.inFront);
-    EXPECT_GT(way.frames, 0) << "the menu stood still while the board was built";
 }
 
 TEST_F(LevelFlow, TryAgainKeepsTheOldBoardUntilTheNewOneIsThere) {
-    auto& finished = Enter<Trick5Board>("PARLOUR_WORDS");
-    for (int clicks = 0; clicks < 200 && !finished.IsPaused(); ++clicks) {
-        driver.Click(kCorner);
-        driver.FastForward(400);
-    }
-    ASSERT_TRUE(finished.IsOver());
-    driver.FastForward(1500);
-    const auto* dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+    const FocusRestartDialog* dialog = EndTheWordTrick();
     ASSERT_NE(dialog, nullptr);
+    const BaseBoard* finished = app.GetCurrentBoard();
+    gate.Close();
     Click(*dialog->FindControl("try_again_button"));
-    // The board is built in real time, which the driver's clock does not wait for: on a busy machine it can
-    // be there before the test looks, and then no frame of the way can be counted.
-    ASSERT_TRUE(driver.AdvanceUntil(
-        [&] { return !app.GetAwaitedLevel().empty() || app.GetCurrentBoard() != &finished; }, 2000));
-    const bool underWay = app.GetCurrentBoard() == &finished;
-    const Way way = Follow(level, [&] { return app.GetCurrentBoard() == &finished; });
+    const Way way = Follow(
+        level, [&] { return app.GetCurrentBoard() == finished && dialog->IsOpen(); }, platform::Ticks(),
+        kHeldFrames);
     EXPECT_TRUE(way.inFront);
-    if (underWay && way.frames == 0) GTEST_LOG_(INFO) << "the new board was there before a frame went by";
-    EXPECT_NE(app.GetCurrentBoard(), &finished);
+    EXPECT_NE(app.GetCurrentBoard(), finished);
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
 }
 
 TEST_F(LevelFlow, AfterAWonLevelTheJournalStandsUntilTheNextBoardIsThere) {
@@ -163,21 +271,34 @@ TEST_F(LevelFlow, ABoardThatCannotBeBuiltLeadsFromTheLoadingScreenToTheMap) {
     EXPECT_TRUE(app.GetAwaitedLevel().empty());
 }
 
-TEST_F(LevelFlow, LeavingWhileTheBoardIsBuiltDropsIt) {
+TEST_F(LevelFlow, LeavingTheMenuWhileTheBoardIsBuiltDropsIt) {
     driver.FastForward(100);
+    gate.Close();
     Press("BUTTON_PLAY");
-    ASSERT_FALSE(app.GetAwaitedLevel().empty());
-    app.GotoLevelMap();
+    ASSERT_TRUE(AwaitHeldBuild());
+    Press("BUTTON_MAP");
     driver.Advance(20);
+    EXPECT_TRUE(Shows<LevelMap>());
     EXPECT_TRUE(app.GetAwaitedLevel().empty());
     EXPECT_TRUE(app.GetPreloader().GetLevelName().empty());
+    gate.Open();
     driver.FastForward(3000);
     EXPECT_TRUE(Shows<LevelMap>()) << "a dropped board must not start";
+    EXPECT_EQ(CountLevelEnds(), 0) << "a board that never showed has no level to end";
+}
 
-    // And the game quits while the loading screen waits for one.
-    app.GotoLevel(app.GetLevelFactory().GetLevels().front().name);
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return Shows<LoadingScreen>(); }, 1000));
+TEST_F(LevelFlow, QuittingWhileTheBoardIsBuiltAwaitsAndDropsIt) {
+    driver.FastForward(100);
+    const int built = gate.Passed();
+    gate.Close();
+    Press("BUTTON_PLAY");
+    ASSERT_TRUE(AwaitHeldBuild());
+    Press("BUTTON_QUIT");
+    ASSERT_TRUE(app.quitting);
     driver.Quit();
+    EXPECT_FALSE(gate.IsHolding());
+    EXPECT_EQ(gate.Passed(), built + 1) << "the build was not awaited";
+    EXPECT_EQ(CountLevelEnds(), 0);
 }
 
 }  // namespace

@@ -14,12 +14,6 @@ namespace {
 
 constexpr int kReadingPause = 250;
 
-Tallis2App& LaunchGame(test::AppDriver& driver) {
-    driver.arguments = " -nologo";
-    driver.hasAudio = false;
-    return driver.Launch<Tallis2App>();
-}
-
 }  // namespace
 
 const Lark::Widget* Play::FindButton(const Lark::WidgetContainer& container, const std::string& label) {
@@ -32,7 +26,9 @@ const Lark::Widget* Play::FindButton(const Lark::WidgetContainer& container, con
     return nullptr;
 }
 
-Play::Play() : driver(test::BinaryDir() + "/game"), app(LaunchGame(driver)) {
+Play::Play() : Play(&Launch<Tallis2App>) {}
+
+Play::Play(Launcher launch) : driver(test::BinaryDir() + "/game"), app(launch(driver)) {
     if (const char* path = FrameLog::RequestedPath())
         frameLog = std::make_unique<FrameLog>(path, driver, app);
     Lark::SeedRandom(1);

@@ -26,8 +26,19 @@ class Play : public testing::Test {
 protected:
     /// A place that means nothing on any board, for clicking on through dialogs.
     static constexpr Lark::Point kCorner{2, 2};
+    /// Starts a game of the kind that a test plays: Tallis2App, or one that a test has made of it.
+    using Launcher = Tallis2App& (*)(test::AppDriver& driver);
 
     Play();
+    explicit Play(Launcher launch);
+
+    /// As the player starts it, but without the logo and without sound.
+    template <class Game>
+    static Tallis2App& Launch(test::AppDriver& driver) {
+        driver.arguments = " -nologo";
+        driver.hasAudio = false;
+        return driver.Launch<Game>();
+    }
 
     /// Starts the level and reads its start dialog and its tutorial to their ends.
     template <class Board>
