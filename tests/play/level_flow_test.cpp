@@ -19,6 +19,7 @@
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
+#include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "platform/clock.h"
 #include "platform/files.h"
@@ -240,6 +241,54 @@ TEST_F(LevelFlow, TryAgainKeepsTheOldBoardUntilTheNewOneIsThere) {
     EXPECT_TRUE(way.inFront);
     EXPECT_NE(app.GetCurrentBoard(), finished);
     EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
+}
+
+TEST_F(LevelFlow, AfterTryAgainTheDialogTakesNoOtherChoice) {
+    const FocusRestartDialog* dialog = EndTheWordTrick();
+    ASSERT_NE(dialog, nullptr);
+    const Lark::Widget* finished = app.GetCurrentScreen();
+    gate.Close();
+    Click(*dialog->FindControl("try_again_button"));
+    ASSERT_TRUE(AwaitHeldBuild());
+    // The player has second thoughts while the new board is built; the first choice stands.
+    Click(*dialog->FindControl("continue_button"));
+    driver.FastForward(1500);
+    EXPECT_EQ(app.GetAwaitedLevel(), level);
+    EXPECT_EQ(app.GetOverlay(), nullptr) << "the journal opened for the next level";
+    gate.Open();
+    AwaitLevelStart(finished);
+    EXPECT_EQ(app.GetCurrentLevelName(), level);
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
+    EXPECT_FALSE(Current<Trick5Board>().IsOver());
+}
+
+TEST_F(LevelFlow, StartingALostLevelAgainIsNotUndoneWhileItsBoardIsBuilt) {
+    auto& lost = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    app.GetProfile().disableTips = true;
+    // Quick misses cost time.
+    for (int clicks = 0; clicks < 200 && !lost.IsTimeUp(); ++clicks) {
+        driver.Click(kCorner);
+        driver.Advance(50);
+    }
+    ASSERT_TRUE(lost.IsTimeUp());
+    driver.FastForward(3000);  // Now a click on the board leads to the map.
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);  // It has slid in.
+    gate.Close();
+    Press("BUTTON_RESTART");
+    ASSERT_TRUE(AwaitHeldBuild());
+    ASSERT_EQ(app.GetAwaitedLevel(), level);
+    Press("BUTTON_RESUME");
+    driver.FastForward(1000);
+    driver.Click(kCorner);
+    driver.FastForward(1000);
+    EXPECT_EQ(app.GetAwaitedLevel(), level);
+    EXPECT_EQ(app.GetCurrentBoard(), &lost);
+    gate.Open();
+    AwaitLevelStart(&lost);
+    EXPECT_EQ(app.GetCurrentLevelName(), level);
+    ASSERT_NE(app.GetCurrentBoard(), &lost);
+    EXPECT_FALSE(Current<FindDifferenceBoard>().IsTimeUp());
 }
 
 TEST_F(LevelFlow, AfterAWonLevelTheJournalStandsUntilTheNextBoardIsThere) {

@@ -41,6 +41,7 @@ BoardDialog::~BoardDialog() {
 
 void BoardDialog::Open() {
     RewindTransition();
+    settled = false;
     ResizeTo(game.GetScreenRect());
     game.SetCursorKind(Lark::CursorKind::Arrow);
     game.GetWidgetManager()->AddWidget(this);
@@ -78,7 +79,7 @@ void BoardDialog::AddControl(const std::string& element, std::unique_ptr<Lark::W
 }
 
 void BoardDialog::OnButtonDepress(int id) {
-    if (!IsTransitionActive() && !closing) controls[id].action();
+    if (!IsTransitionActive() && !closing && !settled) controls[id].action();
 }
 
 void BoardDialog::Resize(int newX, int newY, int newWidth, int newHeight) {

@@ -39,7 +39,7 @@ public:
 
     void Draw(Lark::Graphics* g) override;
     void Resize(int newX, int newY, int newWidth, int newHeight) override;
-    /// Ignored while the dialog slides.
+    /// Ignored while the dialog slides, and once it has settled.
     void OnButtonDepress(int id) override;
 
 protected:
@@ -49,6 +49,9 @@ protected:
     void AddControl(const std::string& element, std::unique_ptr<Lark::Widget> widget, Lark::Point place);
     /// Starts the slide out.
     void Close() { closing = true; }
+    /// For a choice whose way leads off the board and takes a while: the dialog stays until the board goes,
+    /// and takes no other choice meanwhile.
+    void Settle() { settled = true; }
     /// The dialog has slid out and left the screen.
     virtual void OnClosed() {}
     // These draw over the background, from its corner: one under the texts and one over them.
@@ -70,4 +73,5 @@ private:
 
     int shade;
     std::vector<Control> controls;
+    bool settled = false;
 };

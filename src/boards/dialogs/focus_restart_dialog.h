@@ -12,7 +12,10 @@ public:
     FocusRestartDialog(GameServices& game, const std::string& path, FocusRestartDialogCloseHandler& handler)
         : BoardDialog(game, path), handler(handler) {
         AddButton("continue_button", "BUTTON_CONTINUE", [this] { Close(); });
-        AddButton("try_again_button", "BUTTON_TRYAGAIN", [&game] { game.RestartLevel(); });
+        AddButton("try_again_button", "BUTTON_TRYAGAIN", [this, &game] {
+            Settle();
+            game.RestartLevel();
+        });
     }
 
 private:

@@ -9,7 +9,10 @@ GameMenuBoard::GameMenuBoard(GameServices& game, const std::string& path, LevelS
       leaveForMap(game, ConfirmDialog::kProgressFile, *this) {
     AddButton("resume_button", "BUTTON_RESUME", [this] { Close(); });
     AddButton("options_button", "BUTTON_OPTIONS", [&game] { game.ShowOptions(); });
-    AddButton("restart_button", "BUTTON_RESTART", [&game] { game.RestartLevel(); });
+    AddButton("restart_button", "BUTTON_RESTART", [this, &game] {
+        Settle();
+        game.RestartLevel();
+    });
     AddButton("map_button", "BUTTON_MAP", [this] { leaveForMap.Open(); });
     AddButton("main_menu_button", "BUTTON_MAIN_MENU", [this, &game] {
         NoteLeaving(LevelResult::LeftForMainMenu);
