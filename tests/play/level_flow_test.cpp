@@ -33,17 +33,21 @@ namespace {
 constexpr int kFrameMs = 16;
 /// Frames drawn while a build is held back: far more than a fast machine would give.
 constexpr int kHeldFrames = 30;
+/// The bar stands at two thirds while the build of a level that has never been built is held.
+constexpr int kPicturesBeforeTheHold = 40;
 /// The corner of the loading screen's bar, and its frame's colour.
 constexpr Lark::Point kBarCorner{263, 549};
 constexpr uint32_t kBarFrame = 0x7D5029;
 
-/// Holds every board at the start of its build until the test lets it go, so that the frames that pass
-/// meanwhile are there however fast the machine builds.
+/// Holds a board's build back, at its start or before one of its pictures, until the test lets it go, so
+/// that the frames that pass meanwhile are there however fast the machine builds.
 class BuildGate {
 public:
-    void Close() {
+    /// Lets the start of a build and then so many pictures through before it holds.
+    void Close(int steps = 0) {
         const std::scoped_lock hold(lock);
         open = false;
+        stepsLeft = steps;
     }
     void Open() {
         {
@@ -52,32 +56,40 @@ public:
         }
         opened.notify_all();
     }
-    /// On the builder's thread. A test that never opens the gate is not waited for for ever.
+    /// On the builder's thread, at the start of a build and before each of its pictures. A test that never
+    /// opens the gate is not waited for for ever.
     void Pass() {
         std::unique_lock hold(lock);
+        if (open || stepsLeft-- > 0) return;
         ++waiting;
         opened.wait_for(hold, std::chrono::minutes(1), [this] { return open; });
         --waiting;
-        ++passed;
+    }
+    void NoteBuilt() {
+        const std::scoped_lock hold(lock);
+        ++built;
     }
     [[nodiscard]] bool IsHolding() const {
         const std::scoped_lock hold(lock);
         return waiting > 0;
     }
-    [[nodiscard]] int Passed() const {
+    /// The builds that have come to their end.
+    [[nodiscard]] int Built() const {
         const std::scoped_lock hold(lock);
-        return passed;
+        return built;
     }
 
 private:
     mutable std::mutex lock;
     std::condition_variable opened;
     bool open = true;
+    int stepsLeft = 0;
     int waiting = 0;
-    int passed = 0;
+    int built = 0;
 };
 
 BuildGate gate;
+thread_local bool buildingHere = false;
 
 class HeldBackFactory : public LevelFactory2 {
 public:
@@ -86,12 +98,23 @@ public:
 private:
     [[nodiscard]] std::unique_ptr<BaseBoard> CreateBoard(const LevelRecord& level) const override {
         gate.Pass();
-        return LevelFactory2::CreateBoard(level);
+        buildingHere = true;
+        auto board = LevelFactory2::CreateBoard(level);
+        buildingHere = false;
+        gate.NoteBuilt();
+        return board;
     }
 };
 
 /// The game, with its boards built through the gate.
 class HeldBackGame : public Tallis2App {
+public:
+    std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override {
+        if (buildingHere) gate.Pass();
+        return Tallis2App::LoadImage(path, commit);
+    }
+
+private:
     [[nodiscard]] std::unique_ptr<LevelFactory> CreateLevelFactory(const std::string& path) override {
         return std::make_unique<HeldBackFactory>(*this, path);
     }
@@ -145,6 +168,7 @@ protected:
             way.milliseconds = platform::Ticks() - start;
             way.inFront = way.inFront && showsInFront() && app.statistics.drawCount > drawn;
             const float progress = preloader.GetProgress();
+            if (way.lastProgress < 0.3f && progress >= 0.3f) Snap("part built");
             way.progressRose = way.progressRose && progress >= way.lastProgress;
             way.lastProgress = progress;
             if (way.frames == 3 || way.frames == 60) Snap("while building " + std::to_string(way.frames));
@@ -207,7 +231,7 @@ TEST_F(LevelFlow, FromTheMapTheLoadingScreenStandsUntilTheBoardIsThere) {
     driver.Advance(100);
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
     const uint32_t click = platform::Ticks();
-    gate.Close();
+    gate.Close(kPicturesBeforeTheHold);
     driver.Click({112, 186});  // The first stop of the road.
     const Way way = Follow(
         first, [&] { return Shows<LoadingScreen>() && IsNear(driver.PixelAt(kBarCorner), kBarFrame); }, click,
@@ -215,7 +239,7 @@ TEST_F(LevelFlow, FromTheMapTheLoadingScreenStandsUntilTheBoardIsThere) {
     EXPECT_TRUE(way.inFront);
     EXPECT_GE(way.milliseconds, 250u) << "the loading screen only flashed";
     EXPECT_TRUE(way.progressRose);
-    EXPECT_GT(way.lastProgress, 0.5f);
+    EXPECT_GT(way.lastProgress, 0.5f) << "the bar stood still";
 }
 
 TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
@@ -338,7 +362,7 @@ TEST_F(LevelFlow, LeavingTheMenuWhileTheBoardIsBuiltDropsIt) {
 
 TEST_F(LevelFlow, QuittingWhileTheBoardIsBuiltAwaitsAndDropsIt) {
     driver.FastForward(100);
-    const int built = gate.Passed();
+    const int built = gate.Built();
     gate.Close();
     Press("BUTTON_PLAY");
     ASSERT_TRUE(AwaitHeldBuild());
@@ -346,7 +370,7 @@ TEST_F(LevelFlow, QuittingWhileTheBoardIsBuiltAwaitsAndDropsIt) {
     ASSERT_TRUE(app.quitting);
     driver.Quit();
     EXPECT_FALSE(gate.IsHolding());
-    EXPECT_EQ(gate.Passed(), built + 1) << "the build was not awaited";
+    EXPECT_EQ(gate.Built(), built + 1) << "the build was not awaited";
     EXPECT_EQ(CountLevelEnds(), 0);
 }
 
