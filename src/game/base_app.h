@@ -134,6 +134,8 @@ private:
     /// Starts the awaited level once its board is there and what stands in front has been seen.
     void AwaitLevel();
     void DropAwaitedLevel();
+    /// The current level is to start again, and what follows is no longer for its board to say.
+    [[nodiscard]] bool IsRestartPending() const;
     void StartLevel(const std::string& name, std::unique_ptr<BaseBoard> board);
     void ShowMenu(std::unique_ptr<MenuScreen> menu);
     void LeaveScreen();

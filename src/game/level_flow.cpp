@@ -120,7 +120,14 @@ void BaseApp::RestartLevel() {
     GotoLevel(currentLevel);
 }
 
+bool BaseApp::IsRestartPending() const {
+    return !currentLevel.empty() && targetLevel == currentLevel &&
+           (pendingScreenChange || awaitedLevel == currentLevel);
+}
+
 void BaseApp::FinishLevel() {
+    // The board that is being replaced plays on meanwhile, and may come to its end.
+    if (IsRestartPending()) return;
     MarkCurrentLevelCompleted();
     const std::string successor = levelFactory->GetSuccessor(currentLevel);
     GotoLevel(developerMode || successor.empty() ? kLevelMap : successor);

@@ -19,13 +19,17 @@
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
+#include "minigames/tricks_search/pillows/ring_trick.h"
 #include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "platform/clock.h"
 #include "platform/files.h"
 #include "play/play_driver.h"
+#include "play/scene_play.h"
+#include "services/texts.h"
 #include "support/level_start.h"
 #include "support/plain_board.h"
+#include "ui/widgets/button_widget.h"
 
 namespace {
 
@@ -212,6 +216,29 @@ protected:
         return test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
     }
 
+    /// Moves the ring about until the seer has found it and asks whether to do it again; the button that
+    /// answers yes.
+    const Lark::Widget* EndTheRingTrick() {
+        Enter<RingTrick>("THEATRE_PILLOWS");
+        auto& board = Current<RingTrick>();
+        const PillowRow& row = board.GetRow();
+        driver.Click(PlaceOf(board, "pillow1"));
+        for (int step = 0; step < 40 && !row.HaveAllStarted(); ++step) {
+            ReadOn(250);
+            const bool goLeft = row.CanMove(-1) && (step % 3 == 0 || !row.CanMove(1));
+            driver.Click(row.GetInstruction().action == PillowRow::Action::Move
+                             ? PlaceOf(board, goLeft ? "left_normal" : "right_normal")
+                             : PlaceOf(board, "pillow" + std::to_string(row.GetInstruction().value + 1)));
+        }
+        const std::string yes = app.GetTexts().GetText("BUTTON_YES");
+        const Lark::Widget* button = nullptr;
+        for (int round = 0; round < 200 && !(button = FindButton(*app.GetWidgetManager(), yes)); ++round) {
+            driver.Click(kCorner);
+            driver.FastForward(250);
+        }
+        return button;
+    }
+
     static std::string GameLog() {
         return platform::ReadWholeFile(Lark::GetAppDataFolder() + "game.log").value_or("");
     }
@@ -284,6 +311,22 @@ TEST_F(LevelFlow, AfterTryAgainTheDialogTakesNoOtherChoice) {
     EXPECT_EQ(app.GetCurrentLevelName(), level);
     EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
     EXPECT_FALSE(Current<Trick5Board>().IsOver());
+}
+
+TEST_F(LevelFlow, AYesToDoingTheTrickAgainStandsWhileItsDialogEnds) {
+    const Lark::Widget* yes = EndTheRingTrick();
+    ASSERT_NE(yes, nullptr);
+    const Lark::Widget* finished = app.GetCurrentScreen();
+    gate.Close();
+    Click(*yes);
+    ASSERT_TRUE(AwaitHeldBuild());
+    driver.FastForward(3000);  // The old board's dialog has ended.
+    EXPECT_EQ(app.GetAwaitedLevel(), level);
+    EXPECT_EQ(app.GetOverlay(), nullptr) << "the journal opened for the next level";
+    gate.Open();
+    AwaitLevelStart(finished);
+    EXPECT_EQ(app.GetCurrentLevelName(), level);
+    EXPECT_FALSE(Current<RingTrick>().GetRow().HaveAllStarted());
 }
 
 TEST_F(LevelFlow, StartingALostLevelAgainIsNotUndoneWhileItsBoardIsBuilt) {
