@@ -123,7 +123,7 @@ void ISpyBaseBoard::StartGameplay() {
     if (!savedProgress) return;
     const ispy::SceneProgress progress = *std::exchange(savedProgress, std::nullopt);
     ApplyProgress(progress, *scene, *controller);
-    RestoreOwnState(progress.boardState);
+    RestoreOwnState(progress);
     // The tutorial was seen, so what follows it is done at once.
     if (progress.tutorialShown) {
         tutorialDelay.reset();
@@ -137,7 +137,7 @@ bool ISpyBaseBoard::SaveProgress(const std::string& path) {
     if (!gameplayStarted || finishing || IsLevelCompleted() || IsTimeUp()) return true;
     SimpleXml document;
     ispy::SceneProgress progress = ispy::CaptureProgress(*scene, *controller, sceneStamp);
-    progress.boardState = SaveOwnState();
+    SaveOwnState(progress);
     progress.tutorialShown = !tutorialDelay;
     WriteProgress(progress, document);
     return document.Save(path);
@@ -153,7 +153,7 @@ void ISpyBaseBoard::LoadProgress(const std::string& path) {
     } else {
         progress = ispy::ReadProgress(document, *scene, *controller, sceneStamp, sceneText, fault);
     }
-    if (progress && !FitsOwnState(progress->boardState)) {
+    if (progress && !FitsOwnState(*progress)) {
         progress.reset();
         fault = "the board's own numbers do not fit";
     }

@@ -57,11 +57,14 @@ public:
 protected:
     /// The panels take their first tasks, after the scene's start actions and before a saved progress.
     virtual void StartPanels() {}
-    /// What the board keeps of its own beside the scene, for its progress file.
-    [[nodiscard]] virtual std::vector<int> SaveOwnState() const { return {}; }
-    /// False, changing nothing, when the numbers are none that `SaveOwnState` gives; none at all fit always.
-    virtual bool RestoreOwnState(const std::vector<int>& saved) { return saved.empty(); }
-    [[nodiscard]] virtual bool FitsOwnState(const std::vector<int>& saved) const { return saved.empty(); }
+    /// Adds what the board keeps of its own beside the scene to its progress.
+    virtual void SaveOwnState(ispy::SceneProgress& /*progress*/) const {}
+    /// False when the progress holds of the board's own what `SaveOwnState` never gives; none at all fits.
+    [[nodiscard]] virtual bool FitsOwnState(const ispy::SceneProgress& progress) const {
+        return progress.boardState.empty() && progress.slots.empty();
+    }
+    /// Once the scene is as the player left it; only with a progress that `FitsOwnState` took.
+    virtual void RestoreOwnState(const ispy::SceneProgress& /*progress*/) {}
     [[nodiscard]] virtual std::unique_ptr<ispy::Level> CreateLevel(const std::string& type);
     [[nodiscard]] virtual std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type);
     /// Assembles the panels, once the scene and the controller are loaded.

@@ -251,6 +251,15 @@ void QvISpyBoard::ShowSkipButton(bool on, float seconds) {
 
 // ---- Progress
 
+bool QvISpyBoard::FitsOwnState(const ispy::SceneProgress& progress) const {
+    const std::vector<int>& saved = progress.boardState;
+    return progress.slots.empty() && (saved.empty() || RingPuzzle(ringPuzzle).Restore(saved));
+}
+
+void QvISpyBoard::RestoreOwnState(const ispy::SceneProgress& progress) {
+    if (!progress.boardState.empty()) ringPuzzle.Restore(progress.boardState);
+}
+
 std::string QvISpyBoard::GetFoundCountText() const {
     return std::to_string(taskPanel->total - taskPanel->CountRemaining());
 }

@@ -59,13 +59,11 @@ public:
 
 protected:
     void StartPanels() override;
-    [[nodiscard]] std::vector<int> SaveOwnState() const override { return ringPuzzle.Save(); }
-    bool RestoreOwnState(const std::vector<int>& saved) override {
-        return saved.empty() || ringPuzzle.Restore(saved);
+    void SaveOwnState(ispy::SceneProgress& progress) const override {
+        progress.boardState = ringPuzzle.Save();
     }
-    [[nodiscard]] bool FitsOwnState(const std::vector<int>& saved) const override {
-        return saved.empty() || RingPuzzle(ringPuzzle).Restore(saved);
-    }
+    [[nodiscard]] bool FitsOwnState(const ispy::SceneProgress& progress) const override;
+    void RestoreOwnState(const ispy::SceneProgress& progress) override;
     [[nodiscard]] std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type) override;
     void LoadLevel(const std::string& type, const SimpleXml& meta, const SimpleXml& document) override;
     /// All but the hints and the mana. `kind` is the panel's.

@@ -102,6 +102,12 @@ public:
             progress.activeTasks.push_back(node.GetString("task"));
             if (!tasks.contains(progress.activeTasks.back())) return "no task " + progress.activeTasks.back();
         }
+        for (const SimpleXmlNode& node : root.Children("Slot")) {
+            progress.slots.push_back(node.GetString("object"));
+            const std::string& name = progress.slots.back();
+            const Object* object = name.empty() ? nullptr : scene.FindObject(name);
+            if (!name.empty() && (!object || !object->clicker)) return "no thing to find " + name;
+        }
         for (const SimpleXmlNode& node : root.Children("Flag")) {
             progress.flags.push_back(node.GetString("name"));
             if (!IsKnownFlag(progress.flags.back())) return "no flag " + progress.flags.back();
@@ -277,6 +283,10 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
     }
     for (const std::string& task : progress.cells) root.AddChild("Cell").SetString("task", task);
     for (const std::string& task : progress.activeTasks) root.AddChild("Offered").SetString("task", task);
+    for (const std::string& object : progress.slots) {
+        SimpleXmlNode node = root.AddChild("Slot");
+        if (!object.empty()) node.SetString("object", object);
+    }
     for (const std::string& flag : progress.flags) root.AddChild("Flag").SetString("name", flag);
     for (const auto& [name, layers] : progress.parts) {
         SimpleXmlNode part = root.AddChild("Part");

@@ -49,6 +49,8 @@ struct SceneProgress {
     std::vector<Find> finds;               ///< In the order in which they counted.
     std::vector<std::string> cells;        ///< The task in each cell of the list, "" for an empty one.
     std::vector<std::string> activeTasks;  ///< Those that the list offers.
+    /// What each opened slot of a board's find list shows, "" for a blank one.
+    std::vector<std::string> slots;
     std::vector<std::string> flags;
     /// Each part's layers in the order in which they are drawn; the scene's own part is named "".
     std::vector<std::pair<std::string, std::vector<LayerState>>> parts;

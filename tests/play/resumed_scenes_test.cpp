@@ -35,6 +35,7 @@ struct SceneState {
     std::string held;
     std::string flags;
     int remaining = -1;
+    std::vector<std::string> slots;  ///< Of a find list of slots, with the veiled ones marked.
 
     bool operator==(const SceneState&) const = default;
 };
@@ -48,6 +49,7 @@ void PrintTo(const SceneState& state, std::ostream* out) {
     list("found", state.found);
     list("shown", state.shown);
     list("items", state.items);
+    list("slots", state.slots);
     *out << "held: " << state.held << "\nflags: " << state.flags << "\nremaining: " << state.remaining;
 }
 
@@ -67,6 +69,13 @@ SceneState Observe(const ISpyBaseBoard& board) {
     }
     state.flags = scene.flags.ToText();
     if (controller.taskList) state.remaining = controller.taskList->CountRemaining();
+    if (const auto* earlier = dynamic_cast<const EarlierISpyBoard*>(&board)) {
+        const ISpyObjectShower& list = earlier->GetFindList();
+        for (int slot = 0; slot < list.GetSlotCount(); ++slot) {
+            const ispy::Object* object = list.GetObject(slot);
+            state.slots.push_back((object ? object->name : "-") + (list.IsLocked(slot) ? " (veiled)" : ""));
+        }
+    }
     return state;
 }
 
@@ -222,7 +231,17 @@ class ResumeSlotted : public Resume, public testing::WithParamInterface<ListedSc
 TEST_P(ResumeSlotted, GoesOnFromTheFinds) {
     level = GetParam().level;
     ResumeAndWin<EarlierISpyBoard>(
-        GetParam().leaving, [&] { FindInSlots(1, 3); }, [&] { FindInSlots(4); });
+        GetParam().leaving,
+        [&] {
+            FindInSlots(1, 3);
+            // The slots now show things out of the scene's order; on a board of riddles the last is unveiled.
+            const ISpyObjectShower& list = Current<EarlierISpyBoard>().GetFindList();
+            int last = list.GetSlotCount() - 1;
+            while (last > 0 && !list.GetObject(last)) --last;
+            driver.Click(CenterOf(list.GetSlotRect(last)));
+            driver.FastForward(500);
+        },
+        [&] { FindInSlots(4); });
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierScenes, ResumeSlotted,
@@ -231,6 +250,29 @@ INSTANTIATE_TEST_SUITE_P(EarlierScenes, ResumeSlotted,
                                          ListedScene{"ATTIC_ECHOES", Leaving::ByMainMenu},
                                          ListedScene{"STUDY_RIDDLES", Leaving::ByClosingTheWindow}),
                          [](const auto& info) { return std::string(info.param.level); });
+
+TEST_F(Resume, ASlotWhoseFindIsOnItsWayShowsTheNext) {
+    level = "LARDER_LIST";
+    const Lark::WarningCapture warnings;
+    Enter<EarlierISpyBoard>(level);
+    const auto list = [&]() -> const ISpyObjectShower& { return Current<EarlierISpyBoard>().GetFindList(); };
+    const std::string clicked = list().GetObject(2)->name;
+    const std::string besideIt = list().GetObject(3)->name;
+    driver.Click(PointOn(Current<EarlierISpyBoard>().GetController(), *list().GetObject(2)));
+    driver.FastForward(100);
+    ASSERT_EQ(list().GetObject(2)->name, clicked) << "the find is still on its way";
+    LeaveAndComeBack(Leaving::ByClosingTheWindow);
+    Open(level);
+    auto& board = Current<EarlierISpyBoard>();
+    EXPECT_TRUE(board.GetScene().FindObject(clicked)->found);
+    ASSERT_NE(list().GetObject(2), nullptr);
+    EXPECT_NE(list().GetObject(2)->name, clicked);
+    EXPECT_EQ(list().GetObject(3)->name, besideIt);
+    FindInSlots(6);
+    LeaveWon();
+    EXPECT_FALSE(HasProgress());
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+}
 
 TEST_F(Resume, AnItemInHandAndAnOpenedTrunkStayAsTheyWere) {
     level = "STUDY";
@@ -500,7 +542,9 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiling{"NamingNoFlag",
                  [](const std::string& saved) { return Inserted(saved, "<Flag name=\"nonesuch\"/>"); }},
         Spoiling{"NamingNoObject",
-                 [](const std::string& saved) { return Inserted(saved, "<Object name=\"nonesuch\"/>"); }}),
+                 [](const std::string& saved) { return Inserted(saved, "<Object name=\"nonesuch\"/>"); }},
+        Spoiling{"NamingNoSlotOfThisBoard",
+                 [](const std::string& saved) { return Inserted(saved, "<Slot object=\"\"/>"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Resume, AnEmptyDocumentHasNothingToRestore) {

@@ -1,5 +1,8 @@
 #include "hidden_object_boards/earlier/earlier_board.h"
 
+#include <algorithm>
+#include <set>
+
 #include "services/time_step.h"
 
 /// Takes what is found to the board's list.
@@ -40,4 +43,29 @@ std::unique_ptr<ispy::Interface> EarlierISpyBoard::CreateInterface(const std::st
 void EarlierISpyBoard::Update() {
     ISpyBaseBoard::Update();
     findList->Update(kTimeStep);
+}
+
+// ---- Progress
+
+void EarlierISpyBoard::SaveOwnState(ispy::SceneProgress& progress) const {
+    for (const ispy::Object* object : findList->GetShown())
+        progress.slots.push_back(object ? object->name : "");
+}
+
+bool EarlierISpyBoard::FitsOwnState(const ispy::SceneProgress& progress) const {
+    return progress.boardState.empty() && FitsSlots(progress);
+}
+
+bool EarlierISpyBoard::FitsSlots(const ispy::SceneProgress& progress) const {
+    if (std::ssize(progress.slots) > findList->GetSlotCount()) return false;
+    std::set<std::string> shown;
+    return std::ranges::all_of(
+        progress.slots, [&](const std::string& name) { return name.empty() || shown.insert(name).second; });
+}
+
+void EarlierISpyBoard::RestoreOwnState(const ispy::SceneProgress& progress) {
+    std::vector<ispy::Object*> shown;
+    for (const std::string& name : progress.slots)
+        shown.push_back(name.empty() ? nullptr : scene->FindObject(name));
+    findList->ShowAsLeft(shown);
 }

@@ -16,6 +16,12 @@ public:
     void OnTutorialFinished() override { findList->OpenSlots(); }
 
 protected:
+    /// The slots keep what they showed.
+    void SaveOwnState(ispy::SceneProgress& progress) const override;
+    [[nodiscard]] bool FitsOwnState(const ispy::SceneProgress& progress) const override;
+    void RestoreOwnState(const ispy::SceneProgress& progress) override;
+    [[nodiscard]] bool FitsSlots(const ispy::SceneProgress& progress) const;
+
     /// Loads the scene, whose file also holds the story and the tutorial.
     EarlierISpyBoard(GameServices& game, const std::string& scenePath, const std::string& interfacePath);
 

@@ -43,6 +43,23 @@ void ISpyRiddleBoard::OnMouseDown(int atX, int atY, int clicks) {
     OnMouseMove(atX, atY);
 }
 
+void ISpyRiddleBoard::SaveOwnState(ispy::SceneProgress& progress) const {
+    EarlierISpyBoard::SaveOwnState(progress);
+    if (const int slot = names.GetUnlockedSlot(); slot >= 0) progress.boardState = {slot};
+}
+
+bool ISpyRiddleBoard::FitsOwnState(const ispy::SceneProgress& progress) const {
+    const std::vector<int>& saved = progress.boardState;
+    const bool fits =
+        saved.empty() || (saved.size() == 1 && saved[0] >= 0 && saved[0] < names.GetSlotCount());
+    return fits && FitsSlots(progress);
+}
+
+void ISpyRiddleBoard::RestoreOwnState(const ispy::SceneProgress& progress) {
+    EarlierISpyBoard::RestoreOwnState(progress);
+    if (!progress.boardState.empty()) names.LockAllBut(progress.boardState[0]);
+}
+
 void ISpyRiddleBoard::OnNameHover(const std::string& name, int atX, int atY, bool shown) {
     toolTips.CloseAll();
     const std::string& riddle = game.GetLevelTexts().FindText(name + "_riddle");

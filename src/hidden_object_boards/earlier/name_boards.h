@@ -27,6 +27,12 @@ public:
     void OnMouseMove(int atX, int atY) override;
     void OnMouseDown(int atX, int atY, int clicks) override;
 
+protected:
+    /// The slot that was unlocked stays so.
+    void SaveOwnState(ispy::SceneProgress& progress) const override;
+    [[nodiscard]] bool FitsOwnState(const ispy::SceneProgress& progress) const override;
+    void RestoreOwnState(const ispy::SceneProgress& progress) override;
+
 private:
     void OnNameHover(const std::string& name, int atX, int atY, bool shown) override;
 

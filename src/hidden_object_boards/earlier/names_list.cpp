@@ -1,5 +1,6 @@
 #include "hidden_object_boards/earlier/names_list.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "base/xml/simple_xml.h"
@@ -35,6 +36,12 @@ void ISpyNames::SetContent(int slot, const ispy::Object* object) {
 
 void ISpyNames::LockAllBut(int slot) {
     for (int index = 0; index < GetSlotCount(); ++index) cells[index].locked = index != slot;
+}
+
+int ISpyNames::GetUnlockedSlot() const {
+    const auto unlocked = std::ranges::count(cells, false, &Cell::locked);
+    const auto first = std::ranges::find(cells, false, &Cell::locked);
+    return unlocked == 1 ? static_cast<int>(first - cells.begin()) : -1;
 }
 
 void ISpyNames::HoverTest(int x, int y) {

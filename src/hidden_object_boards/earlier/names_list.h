@@ -23,6 +23,8 @@ public:
 
     /// A locked slot is veiled, and is not hovered.
     void LockAllBut(int slot);
+    /// -1 when every slot is locked, or none is.
+    [[nodiscard]] int GetUnlockedSlot() const;
     void HoverTest(int x, int y);
     void EndHover();
 

@@ -42,14 +42,34 @@ void ISpyObjectShower::OnObjectFound(ispy::Object* object) {
     if (const int slot = SlotOf(object); slot >= 0) FlipToNext(slot);
 }
 
+ispy::Object* ISpyObjectShower::DealNext() {
+    if (waiting.empty()) return nullptr;
+    ispy::Object* next = waiting.front();
+    waiting.pop_front();
+    next->enabled = true;
+    return next;
+}
+
 void ISpyObjectShower::FlipToNext(int slot) {
-    ispy::Object* next = waiting.empty() ? nullptr : waiting.front();
-    if (next) {
-        waiting.pop_front();
-        next->enabled = true;
-    }
+    ispy::Object* next = DealNext();
     listed[slot] = next;
     flips.Flip(slot, GetContent(slot), [&] { SetContent(slot, next); });
+}
+
+std::vector<const ispy::Object*> ISpyObjectShower::GetShown() const {
+    return {listed.begin(), listed.begin() + openedSlots};
+}
+
+void ISpyObjectShower::ShowAsLeft(const std::vector<ispy::Object*>& shown) {
+    std::erase_if(waiting, [&](const ispy::Object* object) { return std::ranges::count(shown, object) > 0; });
+    openedSlots = std::min(static_cast<int>(shown.size()), GetSlotCount());
+    for (int slot = 0; slot < openedSlots; ++slot) {
+        ispy::Object* object = shown[slot];
+        if (object && object->found) object = DealNext();
+        if (object) object->enabled = true;
+        listed[slot] = object;
+        SetContent(slot, object);
+    }
 }
 
 void ISpyObjectShower::DrawSlots(Lark::Graphics* g) {

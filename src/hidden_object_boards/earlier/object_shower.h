@@ -21,6 +21,11 @@ public:
     void OpenSlots();
     void OnAnimationFinished() override;
     void OnObjectFound(ispy::Object* object);
+    /// What each opened slot shows, null for a blank one.
+    [[nodiscard]] std::vector<const ispy::Object*> GetShown() const;
+    /// Fills the first slots with these at once, as a player left them; the rest are dealt on in the scene's
+    /// order. A slot whose thing was found on the way to it shows the next. The things must be the scene's.
+    void ShowAsLeft(const std::vector<ispy::Object*>& shown);
 
     void Update(float seconds) { flips.animations.Update(seconds); }
     void DrawSlots(Lark::Graphics* g);
@@ -36,6 +41,9 @@ public:
     /// Never true of a scene with nothing to find, such as one that did not load.
     [[nodiscard]] bool IsEverythingFound() const;
     [[nodiscard]] bool IsIdle() const { return flips.animations.IsIdle(); }
+    [[nodiscard]] Lark::Rect GetSlotRect(int slot) const { return flips.animations.GetSlotRect(slot); }
+    /// A locked slot is veiled.
+    [[nodiscard]] virtual bool IsLocked(int /*slot*/) const { return false; }
 
 protected:
     /// There is a slot for each `pos` child of the element `cellsName`.
@@ -44,7 +52,6 @@ protected:
     [[nodiscard]] virtual graphic::Graphic& GetContent(int slot) = 0;
     /// Null leaves the slot blank.
     virtual void SetContent(int slot, const ispy::Object* object) = 0;
-    [[nodiscard]] virtual bool IsLocked(int /*slot*/) const { return false; }
 
     std::vector<ispy::Object*> listed;  ///< By slot.
     SlotFlips flips;
@@ -52,6 +59,8 @@ protected:
 private:
     [[nodiscard]] int SlotOf(const ispy::Object* object) const;
     void FlipToNext(int slot);
+    /// Null when nothing is left to deal.
+    ispy::Object* DealNext();
 
     std::deque<ispy::Object*> waiting;
     int total = 0;
