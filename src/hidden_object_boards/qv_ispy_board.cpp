@@ -258,6 +258,7 @@ bool QvISpyBoard::FitsOwnState(const ispy::SceneProgress& progress) const {
 
 void QvISpyBoard::RestoreOwnState(const ispy::SceneProgress& progress) {
     if (!progress.boardState.empty()) ringPuzzle.Restore(progress.boardState);
+    sphere.QueueTip();
 }
 
 std::string QvISpyBoard::GetFoundCountText() const {

@@ -63,6 +63,7 @@ protected:
         progress.boardState = ringPuzzle.Save();
     }
     [[nodiscard]] bool FitsOwnState(const ispy::SceneProgress& progress) const override;
+    /// The sphere shows the count that the player comes back to.
     void RestoreOwnState(const ispy::SceneProgress& progress) override;
     [[nodiscard]] std::unique_ptr<ispy::Interface> CreateInterface(const std::string& type) override;
     void LoadLevel(const std::string& type, const SimpleXml& meta, const SimpleXml& document) override;

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <type_traits>
 
 #include "base/diag/warning.h"
 #include "base/paths.h"
@@ -129,6 +130,11 @@ protected:
         auto& board = Current<Board>();
         EXPECT_FALSE(board.IsStoryDialogRunning()) << "the opening story was seen already";
         EXPECT_EQ(Observe(board), left);
+        if constexpr (std::is_base_of_v<QvISpyBoard, Board>) {
+            EXPECT_EQ(board.sphere.counter.GetShownCount(),
+                      std::to_string(board.taskPanel->total - left.remaining))
+                << "the sphere tells how far the player has come";
+        }
         ReadOn();
         return board;
     }

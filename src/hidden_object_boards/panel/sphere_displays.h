@@ -32,6 +32,10 @@ public:
     /// While the sphere is busy, no tip comes by itself.
     void Update(float seconds, bool sphereIsBusy);
     void Draw(Lark::Graphics* g, Lark::Point sphereCorner) const;
+    /// The count that shows or fades now, "" between tips.
+    [[nodiscard]] std::string GetShownCount() const {
+        return waiting || queue.empty() ? "" : queue.front().found;
+    }
 
     bool waiting = true;  ///< For the next tip; else it is showing the queue.
     std::string message;  ///< Shown in place of the tips while it is not empty.
