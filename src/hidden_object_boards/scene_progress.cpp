@@ -1,6 +1,7 @@
 #include "hidden_object_boards/scene_progress.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <set>
@@ -15,6 +16,8 @@ namespace ispy {
 namespace {
 
 constexpr char kRoot[] = "Progress";
+/// Of a timer, in seconds: a day.
+constexpr float kLongestWait = 86'400;
 
 /// The scene's own layers come first, then those of each close-up that is a scene of its own.
 std::vector<std::pair<std::string, const Level*>> PartsOf(const Level& scene) {
@@ -128,6 +131,21 @@ public:
                 (state.state > 0 && static_cast<size_t>(state.state) >= object->states.size()))
                 return "no state " + std::to_string(state.state) + " of " + state.name;
         }
+        for (const SimpleXmlNode& node : root.Children("Timer")) {
+            const auto seconds = [&](const char* name) {
+                const float value = node.GetFloat(name);
+                return std::isfinite(value) ? std::clamp(value, 0.0f, kLongestWait) : 0.0f;
+            };
+            progress.timers.push_back({node.GetString("part"),
+                                       {.name = node.GetString("name"),
+                                        .minimumTime = seconds("min"),
+                                        .maximumTime = seconds("max"),
+                                        .repeat = node.GetBool("repeat"),
+                                        .fireTime = seconds("left")}});
+            if (!FindPart(scene, progress.timers.back().part))
+                return "no close-up " + progress.timers.back().part;
+            if (progress.timers.back().timer.name.empty()) return "a timer of no name";
+        }
         for (const SimpleXmlNode& node : root.Children("Item")) {
             progress.items.push_back(node.GetString("name"));
             const Object* item = scene.FindObject(progress.items.back());
@@ -204,6 +222,18 @@ std::vector<std::string> NamesOf(const Flags& flags) {
     return names;
 }
 
+/// A close-up comes back shut, and a shut one's timers stand still: what a timer of one was counting down to
+/// when the player left happens now, on the scene's flags, as it would have while the close-up was open.
+void RunCloseUpTimers(const SceneProgress& progress, Level& scene) {
+    for (const auto& [name, timer] : progress.timers) {
+        Level* closeUp = name.empty() ? nullptr : FindPart(scene, name);
+        if (!closeUp) continue;
+        closeUp->flags.Assign(scene.flags);
+        closeUp->RunTimerHandlers(timer.name);
+        scene.flags.Assign(closeUp->flags);
+    }
+}
+
 }  // namespace
 
 std::string StampOf(std::string_view text) {
@@ -250,6 +280,9 @@ SceneProgress CaptureProgress(const Level& scene, const Interface& controller, c
                     state = {.name = state.name, .visible = false};
             }
         }
+    }
+    for (const auto& [name, part] : PartsOf(scene)) {
+        for (const LevelTimer& timer : part->GetPendingTimers()) progress.timers.push_back({name, timer});
     }
     for (const Object* object : scene.GetObjects()) {
         progress.objects.push_back({.name = object->name,
@@ -312,6 +345,15 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
         node.SetBool("active", state.active);
         node.SetBool("found", state.found);
         node.SetInt("state", state.state);
+    }
+    for (const auto& [part, timer] : progress.timers) {
+        SimpleXmlNode node = root.AddChild("Timer");
+        if (!part.empty()) node.SetString("part", part);
+        node.SetString("name", timer.name);
+        node.SetFloat("min", timer.minimumTime);
+        node.SetFloat("max", timer.maximumTime);
+        if (timer.repeat) node.SetBool("repeat", true);
+        node.SetFloat("left", timer.fireTime);
     }
     for (const std::string& item : progress.items) root.AddChild("Item").SetString("name", item);
     if (!progress.boardState.empty()) {
@@ -394,6 +436,10 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
         object.currentState =
             std::min(static_cast<size_t>(state.state), object.states.empty() ? 0 : object.states.size() - 1);
     }
+    for (const auto& [name, timer] : progress.timers) {
+        if (Level* part = FindPart(scene, name); part && (name.empty() || timer.repeat))
+            part->ResumeTimer(timer);
+    }
     if (controller.inventory) {
         std::vector<Object*> items;
         for (const std::string& name : progress.items) {
@@ -409,6 +455,7 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
     scene.flags.changed = false;
     // A find that was on its way counted only now, and its cell is free.
     if (list) list->FillEmptyCells();
+    RunCloseUpTimers(progress, scene);
 }
 
 }  // namespace ispy

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "display/geometry.h"
+#include "ispy/level_timers.h"
 
 class SimpleXml;
 
@@ -39,6 +40,11 @@ struct SceneProgress {
         bool found = false;
         int state = 0;
     };
+    /// A timer that a script of the scene or of one of its close-ups has set, with the seconds it has left.
+    struct TimerState {
+        std::string part;
+        LevelTimer timer;
+    };
     struct Find {
         std::string task;
         std::string object;  ///< Empty for a task that a script completes.
@@ -55,6 +61,7 @@ struct SceneProgress {
     /// Each part's layers in the order in which they are drawn; the scene's own part is named "".
     std::vector<std::pair<std::string, std::vector<LayerState>>> parts;
     std::vector<ObjectState> objects;
+    std::vector<TimerState> timers;
     std::vector<std::string> items;
     std::string heldItem;
     int page = 0;                 ///< Of a scene of several pages.

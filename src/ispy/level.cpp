@@ -89,6 +89,10 @@ void Level::UpdateTimers(float seconds) {
     }
 }
 
+void Level::RunTimerHandlers(std::string_view name) {
+    for (Object* object : objects) object->OnTimer(name);
+}
+
 void Level::SetTimer(const std::string& name, float minimumTime, float maximumTime, bool repeat) {
     timers.Set(name, minimumTime, maximumTime, repeat);
 }

@@ -61,6 +61,11 @@ public:
 
     void SetTimer(const std::string& name, float minimumTime, float maximumTime, bool repeat);
     void StopTimer(std::string_view name);
+    /// Each with the seconds that it has left as its fire time.
+    [[nodiscard]] std::vector<LevelTimer> GetPendingTimers() const { return timers.GetPending(); }
+    void ResumeTimer(const LevelTimer& timer) { timers.SetPending(timer); }
+    /// Runs what the objects do when the timer fires, set or not.
+    void RunTimerHandlers(std::string_view name);
 
     /// False when no close-up has the name. The controller is told if it did open or close.
     virtual bool ShowSubLocation(const std::string& name, bool show);

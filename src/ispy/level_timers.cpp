@@ -30,6 +30,18 @@ std::vector<std::string> LevelTimers::Advance(float seconds) {
     return fired;
 }
 
+std::vector<LevelTimer> LevelTimers::GetPending() const {
+    std::vector<LevelTimer> pending = timers;
+    for (LevelTimer& timer : pending) timer.fireTime = std::max(timer.fireTime - clock, 0.0f);
+    return pending;
+}
+
+void LevelTimers::SetPending(const LevelTimer& timer) {
+    Stop(timer.name);
+    timers.push_back(timer);
+    timers.back().fireTime += clock;
+}
+
 void LevelTimers::Schedule(LevelTimer& timer) const {
     constexpr int kSteps = 10'000;
     const float share = static_cast<float>(Lark::GameRandBelow(kSteps)) / kSteps;

@@ -23,6 +23,10 @@ public:
     void Stop(std::string_view name);
     /// The names of those that fire, each at most once.
     std::vector<std::string> Advance(float seconds);
+    /// Those that are set, each with the seconds that it has left as its fire time.
+    [[nodiscard]] std::vector<LevelTimer> GetPending() const;
+    /// Sets one that `GetPending` gave to fire once its seconds have passed.
+    void SetPending(const LevelTimer& timer);
 
 private:
     void Schedule(LevelTimer& timer) const;

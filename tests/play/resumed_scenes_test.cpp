@@ -190,6 +190,18 @@ protected:
             ReadOn();
         }
     }
+    /// Turns the dials of the open close-up until they agree, and not one turn more.
+    void SolveDialLock(QvISpyBoard& board) {
+        const ScenePlayer player(driver, board);
+        const std::array<int, 8> goal = DialLock::Solve();
+        const auto shown = [&] { return DialLock::Read(board.GetScene()); };
+        for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
+            while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) {
+                player.ClickOn(player.Named(("dial" + std::to_string(dial)).c_str()));
+                driver.FastForward(150);
+            }
+        }
+    }
     /// The earlier scenes list their finds in slots. Clicks at most so many things.
     void FindInSlots(int rounds, int most = 100) {
         const auto& board = Current<EarlierISpyBoard>();
@@ -462,13 +474,33 @@ TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
     player().ClickOn(player().Named("dial_lock"));
     driver.FastForward(1500);
     ASSERT_NE(board->GetController().TopSubLocation(), nullptr);
-    const std::array<int, 8> goal = DialLock::Solve();
-    const auto shown = [&] { return DialLock::Read(board->GetScene()); };
-    for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
-        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) turnDial(dial);
-    }
+    SolveDialLock(*board);
     driver.FastForward(2500);
     EXPECT_EQ(board->GetController().TopSubLocation(), nullptr) << "the agreeing dials open the door";
+    LeaveWon();
+    EXPECT_FALSE(HasProgress());
+    EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
+}
+
+TEST_F(Resume, ADialLockSolvedJustBeforeLeavingStillOpensTheDoor) {
+    level = "CELLAR_RIDDLES";
+    const Lark::WarningCapture warnings;
+    auto* board = &Enter<QvISpyBoard>(level);
+    const ScenePlayer player(driver, *board);
+    player.ClickOn(player.Named("web"));
+    driver.FastForward(100);
+    player.FindAll();
+    player.ClickOn(player.Named("dial_lock"));
+    driver.FastForward(1500);
+    ASSERT_NE(board->GetController().TopSubLocation(), nullptr);
+    SolveDialLock(*board);
+    // The door opens a moment after the dials agree; the player is gone before.
+    ASSERT_EQ(board->taskPanel->CountRemaining(), 1);
+    LeaveAndComeBack(Leaving::ByClosingTheWindow);
+    Open(level);
+    board = &Current<QvISpyBoard>();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board->taskPanel->CountRemaining() == 0; }, 5000))
+        << "the dials that agreed open the door";
     LeaveWon();
     EXPECT_FALSE(HasProgress());
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
@@ -549,6 +581,10 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& saved) { return Inserted(saved, "<Flag name=\"nonesuch\"/>"); }},
         Spoiling{"NamingNoObject",
                  [](const std::string& saved) { return Inserted(saved, "<Object name=\"nonesuch\"/>"); }},
+        Spoiling{"NamingNoCloseUp",
+                 [](const std::string& saved) {
+                     return Inserted(saved, "<Timer part=\"nonesuch\" name=\"soon\" left=\"1\"/>");
+                 }},
         Spoiling{"NamingNoSlotOfThisBoard",
                  [](const std::string& saved) { return Inserted(saved, "<Slot object=\"\"/>"); }}),
     [](const auto& info) { return std::string(info.param.name); });
