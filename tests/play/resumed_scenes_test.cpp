@@ -417,32 +417,48 @@ TEST_F(Resume, APaneOnItsWayCountsAsPlaced) {
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
-TEST_F(Resume, ASolvedPuzzleCloseUpStaysSolved) {
+/// A close-up that holds a puzzle of its own, the thing that opens it, and the flag that its solving raises.
+struct PuzzleCloseUp {
+    const char* closeUp;
+    const char* gate;
+    const char* solvedFlag;
+};
+
+class ResumeSolved : public Resume,
+                     public testing::WithParamInterface<std::pair<PuzzleCloseUp, PuzzleCloseUp>> {};
+
+TEST_P(ResumeSolved, StaysSolved) {
     level = "ATTIC_LOCKS";
-    const auto solve = [&](const char* gate, const char* closeUp) {
+    const PuzzleCloseUp& first = GetParam().first;
+    const PuzzleCloseUp& second = GetParam().second;
+    const auto solve = [&](const PuzzleCloseUp& puzzle) {
         auto& board = Current<QvMiniIspyBoard>();
-        driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(gate)));
+        driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(puzzle.gate)));
         driver.FastForward(1500);
-        ASSERT_TRUE(board.GetScene().flags.HasFlag(std::string("[sublocation_") + closeUp + "]"));
+        ASSERT_TRUE(board.GetScene().flags.HasFlag(std::string("[sublocation_") + puzzle.closeUp + "]"));
         const Lark::Widget& skip = *board.skipButton;
         ASSERT_TRUE(driver.AdvanceUntil([&] { return skip.visible && !skip.disabled; }, 45'000));
         Click(skip);
         driver.FastForward(1500);
+        ASSERT_TRUE(board.GetScene().flags.HasFlag(puzzle.solvedFlag));
     };
     ResumeAndWin<QvMiniIspyBoard>(
-        Leaving::ByClosingTheWindow,
-        [&] {
-            solve("toy_box", "cars");
-            ASSERT_TRUE(Current<QvMiniIspyBoard>().GetScene().flags.HasFlag("car_free"));
-        },
+        Leaving::ByClosingTheWindow, [&] { solve(first); },
         [&] {
             auto& board = Current<QvMiniIspyBoard>();
-            driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject("toy_box")));
+            driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(first.gate)));
             driver.FastForward(1500);
-            EXPECT_FALSE(board.GetScene().flags.HasFlag("[sublocation_cars]")) << "the cars are free";
-            solve("fuse_box", "wires");
+            EXPECT_FALSE(board.GetScene().flags.HasFlag(std::string("[sublocation_") + first.closeUp + "]"))
+                << "a solved close-up does not open again";
+            solve(second);
         });
 }
+
+constexpr PuzzleCloseUp kCars{"cars", "toy_box", "car_free"};
+constexpr PuzzleCloseUp kWires{"wires", "fuse_box", "light_on"};
+INSTANTIATE_TEST_SUITE_P(CloseUps, ResumeSolved,
+                         testing::Values(std::pair(kCars, kWires), std::pair(kWires, kCars)),
+                         [](const auto& info) { return std::string(info.param.first.closeUp) + "First"; });
 
 TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
     level = "CELLAR_RIDDLES";
