@@ -605,6 +605,20 @@ INSTANTIATE_TEST_SUITE_P(
                  [](const std::string& saved) { return Inserted(saved, "<Slot object=\"\"/>"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(Resume, StartingAgainForgetsTheProgress) {
+    ASSERT_FALSE(LeaveAListHalfDone().empty());
+    Open(level);
+    ASSERT_FALSE(Current<QvISpyBoard>().IsStoryDialogRunning()) << "the level goes on";
+    driver.PressKey(platform::kKeyReturn);
+    driver.FastForward(1000);
+    Press("BUTTON_RESTART");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return Current<QvISpyBoard>().IsStoryDialogRunning(); }))
+        << "the level starts from its opening story";
+    EXPECT_FALSE(HasProgress());
+    ReadOn();
+    EXPECT_THAT(Observe(Current<QvISpyBoard>()).found, testing::IsEmpty());
+}
+
 TEST_F(Resume, AnEmptyDocumentHasNothingToRestore) {
     const std::filesystem::path progress = LeaveAListHalfDone();
     ASSERT_FALSE(progress.empty());
