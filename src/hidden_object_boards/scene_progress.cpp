@@ -75,6 +75,19 @@ Lark::PointF ReadPoint(const SimpleXmlNode& node, const char* x, const char* y, 
     return {node.GetFloat(x, fallback.x), node.GetFloat(y, fallback.y)};
 }
 
+std::string JoinNumbers(const std::vector<int>& numbers) {
+    std::string text;
+    for (const int number : numbers) text += (text.empty() ? "" : " ") + std::to_string(number);
+    return text;
+}
+
+/// False when the text holds anything but numbers.
+bool ReadNumbers(const std::string& text, std::vector<int>& numbers) {
+    std::istringstream values(text);
+    for (int value = 0; values >> value;) numbers.push_back(value);
+    return values.eof();
+}
+
 /// Reads the document and checks each name against the scene; returns the first fault, or "".
 class Reader {
 public:
@@ -127,6 +140,10 @@ public:
             const SceneProgress::ObjectState& state = progress.objects.back();
             const Object* object = scene.FindObject(state.name);
             if (!object) return "no object " + state.name;
+            if (!ReadNumbers(node.GetString("spent"), progress.objects.back().spent) ||
+                std::ranges::any_of(state.spent,
+                                    [&](int place) { return place < 0 || place >= object->CountOnceOnly(); }))
+                return "no such once-only part of " + state.name;
             if (state.state < 0 ||
                 (state.state > 0 && static_cast<size_t>(state.state) >= object->states.size()))
                 return "no state " + std::to_string(state.state) + " of " + state.name;
@@ -152,9 +169,8 @@ public:
             if (!item || !item->HasInventoryItem()) return "no item " + progress.items.back();
         }
         if (const SimpleXmlNode board = root.GetChild("Board")) {
-            std::istringstream values(board.GetString("values"));
-            for (int value = 0; values >> value;) progress.boardState.push_back(value);
-            if (!values.eof()) return "the board's numbers do not read";
+            if (!ReadNumbers(board.GetString("values"), progress.boardState))
+                return "the board's numbers do not read";
         }
         progress.heldItem = root.GetString("held");
         if (!progress.heldItem.empty() &&
@@ -289,7 +305,8 @@ SceneProgress CaptureProgress(const Level& scene, const Interface& controller, c
                                     .enabled = object->enabled,
                                     .active = object->active,
                                     .found = object->found,
-                                    .state = static_cast<int>(object->currentState)});
+                                    .state = static_cast<int>(object->currentState),
+                                    .spent = object->GetSpentOnceOnly()});
     }
     if (controller.inventory) {
         for (const Object* item : controller.inventory->ListItems()) progress.items.push_back(item->name);
@@ -345,6 +362,7 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
         node.SetBool("active", state.active);
         node.SetBool("found", state.found);
         node.SetInt("state", state.state);
+        if (!state.spent.empty()) node.SetString("spent", JoinNumbers(state.spent));
     }
     for (const auto& [part, timer] : progress.timers) {
         SimpleXmlNode node = root.AddChild("Timer");
@@ -356,12 +374,8 @@ void WriteProgress(const SceneProgress& progress, SimpleXml& document) {
         node.SetFloat("left", timer.fireTime);
     }
     for (const std::string& item : progress.items) root.AddChild("Item").SetString("name", item);
-    if (!progress.boardState.empty()) {
-        std::string values;
-        for (const int value : progress.boardState)
-            values += (values.empty() ? "" : " ") + std::to_string(value);
-        root.AddChild("Board").SetString("values", values);
-    }
+    if (!progress.boardState.empty())
+        root.AddChild("Board").SetString("values", JoinNumbers(progress.boardState));
 }
 
 std::optional<SceneProgress> ReadProgress(const SimpleXml& document, const Level& scene,
@@ -435,6 +449,7 @@ void ApplyProgress(const SceneProgress& progress, Level& scene, Interface& contr
         object.found = state.found;
         object.currentState =
             std::min(static_cast<size_t>(state.state), object.states.empty() ? 0 : object.states.size() - 1);
+        object.SetSpentOnceOnly(state.spent);
     }
     for (const auto& [name, timer] : progress.timers) {
         if (Level* part = FindPart(scene, name); part && (name.empty() || timer.repeat))

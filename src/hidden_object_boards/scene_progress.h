@@ -39,6 +39,7 @@ struct SceneProgress {
         bool active = true;
         bool found = false;
         int state = 0;
+        std::vector<int> spent;  ///< Of its once-only actions and handlers, those that have run.
     };
     /// A timer that a script of the scene or of one of its close-ups has set, with the seconds it has left.
     struct TimerState {

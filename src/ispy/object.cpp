@@ -97,6 +97,54 @@ bool Object::OnTimer(std::string_view timerName) {
     return ran;
 }
 
+template <class Self, class Visit>
+void Object::VisitOnceOnly(Self& object, const Visit& visit) {
+    const auto actionsOf = [&](auto& actions) {
+        for (auto& action : actions) {
+            if (action->once) visit(action->enabled, false);
+        }
+    };
+    const auto handlersOf = [&](auto& handlers) {
+        for (auto& handler : handlers) {
+            if (handler.once) visit(handler.done, true);
+            actionsOf(handler.actions);
+        }
+    };
+    actionsOf(object.clickActions);
+    actionsOf(object.useActions);
+    handlersOf(object.applyHandlers);
+    handlersOf(object.hoverHandlers);
+    handlersOf(object.flagHandlers);
+    handlersOf(object.timerHandlers);
+    if (object.drag) {
+        if (!object.drag->multi) visit(object.drag->done, true);
+        actionsOf(object.drag->actions);
+    }
+}
+
+std::vector<int> Object::GetSpentOnceOnly() const {
+    std::vector<int> spent;
+    int place = 0;
+    VisitOnceOnly(*this, [&](const bool& value, bool whenSpent) {
+        if (value == whenSpent) spent.push_back(place);
+        ++place;
+    });
+    return spent;
+}
+
+int Object::CountOnceOnly() const {
+    int count = 0;
+    VisitOnceOnly(*this, [&](const bool& /*value*/, bool /*whenSpent*/) { ++count; });
+    return count;
+}
+
+void Object::SetSpentOnceOnly(const std::vector<int>& spent) {
+    int place = 0;
+    VisitOnceOnly(*this, [&](bool& value, bool whenSpent) {
+        if (std::ranges::count(spent, place++) > 0) value = whenSpent;
+    });
+}
+
 bool Object::CheckFlagTriggers() {
     bool ran = false;
     for (HandlerEntry& handler : flagHandlers) {

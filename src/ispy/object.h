@@ -51,6 +51,12 @@ public:
     void OnDragCancel();
     /// Has the controller show the first message that fits; false when none does.
     bool FindMessage(MessageKind kind, const Object* item);
+    /// The once-only actions and handlers of its script that have run, by their place among its once-only
+    /// ones in the order of the file.
+    [[nodiscard]] std::vector<int> GetSpentOnceOnly() const;
+    [[nodiscard]] int CountOnceOnly() const;
+    /// Marks what `GetSpentOnceOnly` gave as spent; a place beyond `CountOnceOnly` is passed over.
+    void SetSpentOnceOnly(const std::vector<int>& spent);
 
     // ---- States
 
@@ -133,6 +139,10 @@ private:
     void LoadTaskView(const SimpleXmlNode& node);
 
     bool RunItemHandlers(const std::vector<HandlerEntry>& handlers, const Object* item);
+    /// Calls `visit` (switch, value when spent) on each once-only part of the script, in the order of the
+    /// file.
+    template <class Self, class Visit>
+    static void VisitOnceOnly(Self& object, const Visit& visit);
     [[nodiscard]] ImageHandle GetCurrentImage() const;
     [[nodiscard]] const Highlight* FindHighlight() const;
     [[nodiscard]] const ObjectHint::Message* FindHintMessage() const;

@@ -15,6 +15,7 @@
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "hidden_object_boards/panel/interface_elements.h"
+#include "ispy/sublocations/sub_location.h"
 #include "platform/events.h"
 #include "platform/keys.h"
 #include "play/dial_lock.h"
@@ -517,6 +518,11 @@ TEST_F(Resume, ADialLockSolvedJustBeforeLeavingStillOpensTheDoor) {
     board = &Current<QvISpyBoard>();
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board->taskPanel->CountRemaining() == 0; }, 5000))
         << "the dials that agreed open the door";
+    driver.FastForward(100);
+    const auto* dials = dynamic_cast<const ispy::Level*>(board->GetScene().FindSubLocation("dials"));
+    ASSERT_NE(dials, nullptr);
+    EXPECT_THAT(dials->GetPendingTimers(), testing::IsEmpty())
+        << "what the agreeing dials set off once is not set off again";
     LeaveWon();
     EXPECT_FALSE(HasProgress());
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
@@ -600,6 +606,11 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiling{"NamingNoCloseUp",
                  [](const std::string& saved) {
                      return Inserted(saved, "<Timer part=\"nonesuch\" name=\"soon\" left=\"1\"/>");
+                 }},
+        Spoiling{"NamingNoOnceOnlyPart",
+                 [](const std::string& saved) {
+                     const size_t object = saved.find("<Object ") + 8;
+                     return saved.substr(0, object) + "spent=\"999\" " + saved.substr(object);
                  }},
         Spoiling{"NamingNoSlotOfThisBoard",
                  [](const std::string& saved) { return Inserted(saved, "<Slot object=\"\"/>"); }}),
