@@ -1,6 +1,6 @@
 """Starts the real game and the gallery under abuse, in a real window: killed while a message box is up, started
-twice on one player's folder, and with pipes for files. Run it under xvfb-run, with the paths of the game and the
-gallery. With TALLIS_FRAMES set it saves the screen of each case there."""
+twice on one player's folder, and with pipes for files. Run it on a screen of its own (with_display.py), with the
+paths of the game and the gallery. With TALLIS_FRAMES set it saves the screen of each case there."""
 
 import os
 import shutil

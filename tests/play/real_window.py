@@ -1,4 +1,5 @@
-"""Plays the first level in a real window, with real pointer events. Run it under xvfb-run, with the game's path."""
+"""Plays the first level in a real window, with real pointer events. Run it on a screen of its own
+(with_display.py), with the game's path."""
 
 import os
 import random
