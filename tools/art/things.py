@@ -6,7 +6,7 @@ import unicodedata
 
 from PIL import Image, ImageDraw, ImageFont
 
-from .paint import embossed, greyed, noise, padded, resized, shaded, shadowed
+from .paint import Canvas, embossed, greyed, noise, padded, radial, resized, shaded, shadowed
 
 EMOJI_FONT = "/usr/share/fonts/truetype/noto/NotoColorEmoji.ttf"
 EMOJI_SIZE = 109  # The font holds bitmaps of this one size.
@@ -34,8 +34,10 @@ def _aged(name):
     return shaded(picture, 0.93 + 0.09 * noise(*picture.size, 24))
 
 
-def thing(name, size, degrees=0, flipped=False, light=1.0):
-    """A thing whose longer side measures `size`, turned anticlockwise, with a soft shadow around it."""
+def thing(name, size, degrees=0, flipped=False, light=1.0, standing=False):
+    """A thing whose longer side measures `size`, turned anticlockwise, with a soft shadow around it.
+
+    A standing thing also darkens what it stands on under its foot, but too faintly for a click to take it."""
     picture = _aged(name)
     scale = size / max(picture.size)
     if flipped:
@@ -44,17 +46,33 @@ def thing(name, size, degrees=0, flipped=False, light=1.0):
         picture = picture.rotate(degrees, Image.BICUBIC, expand=True)
         picture = picture.crop(picture.getbbox())
     picture = shaded(resized(picture, picture.width * scale), light)
-    return shadowed(padded(picture, 4), blur=1.5, offset=(1, 1), colour="#140800d0")
+    picture = shadowed(padded(picture, 4), blur=1.5, offset=(1, 1), colour="#140800d0")
+    return _on_its_shadow(picture) if standing else picture
+
+
+def _on_its_shadow(picture):
+    """Lays a picture on the soft dark patch that it leaves on a shelf or the floor, below its lowest opaque row."""
+    box = picture.getchannel("A").point(lambda alpha: 255 if alpha >= 128 else 0).getbbox()
+    if box is None:
+        return picture
+    left, _, right, bottom = box
+    width = right - left
+    canvas = Canvas(picture.width + 8, picture.height + 6)
+    with canvas.placed(4 + (left + right) / 2 + 1, bottom - 1, width * 0.56, max(4.0, width * 0.1)):
+        canvas.circle(0, 0, 1, radial(0, 0, 1, "#0a040070", (0.6, "#0a040038"), "#0a040000"))
+    canvas.paste(picture, 4, 0)
+    return canvas.picture()
 
 
 def from_path(path):
     """The thing that a data file names.
 
     "things/old_key-48" is the glyph OLD KEY at 48 pixels; "-r30" turns it by 30 degrees, "-f" flips it and
-    "-l70" dims it to 70 %. Two underscores stand for a hyphen in the glyph's name.
+    "-l70" dims it to 70 %; "-s" stands it on its own shadow, four pixels wider on each side than it would be. Two
+    underscores stand for a hyphen in the glyph's name.
     """
-    match = re.fullmatch(r"things/(\w+)-(\d+)(?:-r(\d+))?(-f)?(?:-l(\d+))?", path)
+    match = re.fullmatch(r"things/(\w+)-(\d+)(?:-r(\d+))?(-f)?(?:-l(\d+))?(-s)?", path)
     if not match:
-        raise ValueError(f"{path} is not of the form things/name-size[-rDEGREES][-f][-lPERCENT]")
-    name, size, degrees, flipped, light = match.groups()
-    return thing(name, int(size), int(degrees or 0), bool(flipped), int(light or 100) / 100)
+        raise ValueError(f"{path} is not of the form things/name-size[-rDEGREES][-f][-lPERCENT][-s]")
+    name, size, degrees, flipped, light, standing = match.groups()
+    return thing(name, int(size), int(degrees or 0), bool(flipped), int(light or 100) / 100, bool(standing))
