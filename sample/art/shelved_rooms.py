@@ -1,110 +1,269 @@
-"""The small rooms of the house that are shelved from wall to wall: the box room, the library, the larder..."""
+"""The small rooms of the house where things are kept: the box room, the library, the larder...
+
+Each has its own walls, furniture and light, and is crammed with what it stores, on shelves and in heaps."""
 
 from art import furniture as f
-from art.palette import CREAM, MOSS, NIGHT, OAK, PINE, STONE, WALNUT, WINE, darker, mix
+from art.palette import CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import wood
 from art.room import Room, box, save_room
 
-SHELVES = (146, 236, 326, 416)  # The shelves of a shelved room, whose stock stands on them.
+
+def _stocked(room, left, right, y, stock, books=0.18, bottles=0.12, size=54):
+    """Fills a shelf at the height `y` from `left` to `right` with books, bottles and the room's stock."""
+    f.shelf(room, left - 24, y, right - left + 48)
+    x = left
+    while x < right - 30:
+        width = room.random.randint(90, 200)
+        kind = room.random.random()
+        end = min(x + width, right)
+        if kind < books:
+            f.books(room, x, min(x + width * 0.6, right), y, size + 8)
+        elif kind < books + bottles:
+            f.bottles(room, x, min(x + width * 0.5, right), y, size - 2)
+        else:
+            start = room.random.randrange(len(stock))
+            f.clutter(room, x, end, y, stock[start:] + stock[:start], size)
+        x += width + room.random.randint(0, 12)
 
 
-def _shelved(seed, wall, stock, shelf_wood=OAK, ambient=(0.72, 0.68, 0.7), lights=((250, 52), (780, 52))):
-    """A small room shelved from wall to wall and crammed with what it stores: `wall` draws the wall behind."""
-    room = Room(seed)
-    wall(room)
-    room.floorboards(500, shelf_wood)
-    for x in (14, 504, 994):
-        box(room, x, 60, 16, 440, wood(darker(shelf_wood, 0.4), upright=True), 3)
-    stock = list(stock)
-    for row, y in enumerate(SHELVES):
-        f.shelf(room, 10, y, 1004)
-        x = 34
-        while x < 980:
-            width = room.random.randint(110, 220)
-            kind = room.random.random()
-            if kind < 0.18:
-                f.books(room, x, min(x + width * 0.6, 980), y, 62)
-            elif kind < 0.3:
-                f.bottles(room, x, min(x + width * 0.5, 980), y, 52)
-            else:
-                start = room.random.randrange(len(stock))
-                f.clutter(room, x, min(x + width, 980), y, stock[start:] + stock[:start], 54)
-            x += width + room.random.randint(0, 12)
-    f.crate(room, 40, 470, 150, 110)
-    f.table(room, 380, 480, 300, 130, 30, 2)
-    f.barrel(room, 820, 470, 110, 130)
-    for x, base, size in ((115, 470, 50), (530, 480, 48), (875, 470, 46), (250, 640, 56), (700, 640, 56),
-                          (960, 640, 50)):
-        shuffled = stock[:]
+def _heaps(room, stock, places):
+    for x, base, size in places:
+        shuffled = list(stock)
         room.random.shuffle(shuffled)
-        f.heap(room, x + room.random.uniform(-20, 20), base, shuffled, size)
-    for x, y in lights:
-        f.lantern(room, x, y)
-    room.cobweb(0, 60, 80)
-    room.cobweb(1024, 60, 90, -1)
-    return room.lit(ambient), room
+        f.heap(room, x + room.random.uniform(-12, 12), base, shuffled, size)
+
+
+def _eaves(room, colour):
+    """The slopes of the roof, coming down to the floor on either side."""
+    for side, edge in ((1, 0), (-1, 1024)):
+        room.polygon([(edge, 0), (edge + side * 250, 0), (edge, 330)], wood(darker(colour, 0.35)))
+        f.beam(room, edge - side * 10, 344, edge + side * 270, -14, 30)
+
+
+BOX_ROOM = ("package", "luggage", "basket", "shopping_bags", "handbag", "ledger", "rolled__up_newspaper", "potted_plant",
+            "spool_of_thread", "teacup_without_handle", "card_file_box", "file_folder", "calendar", "memo", "candle",
+            "amphora", "dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", "ribbon", "wrapped_present",
+            "placard", "rosette", "film_frames", "videocassette")
 
 
 def box_room():
-    """Under the eaves, where the house keeps its luggage and its old clothes."""
-    return _shelved(11, lambda room: room.boarded_wall(500, PINE), (
-        "package", "luggage", "basket", "shopping_bags", "handbag", "ledger", "rolled__up_newspaper", "potted_plant",
-        "spool_of_thread", "teacup_without_handle", "card_file_box", "file_folder", "calendar", "memo", "candle",
-        "amphora", "dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", "ribbon", "wrapped_present",
-        "placard", "rosette", "film_frames", "videocassette"), PINE)
+    """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
+    room = Room(11)
+    room.boarded_wall(470, PINE)
+    room.floorboards(470, PINE)
+    f.window(room, 447, 70, 130, 170)
+    _eaves(room, PINE)
+    for y in (300, 390):
+        _stocked(room, 290, 420, y, BOX_ROOM, 0.1, 0.1, 48)
+        _stocked(room, 604, 734, y, BOX_ROOM, 0.1, 0.1, 48)
+    f.shelf(room, 380, 252, 264)
+    f.clutter(room, 400, 500, 252, BOX_ROOM[5:12], 40)
+    f.clutter(room, 530, 630, 252, BOX_ROOM[14:20], 40)
+    f.trunk(room, 40, 400, 210, 120, RUST)
+    f.trunk(room, 800, 420, 190, 110, MOSS)
+    f.clutter(room, 60, 240, 404, BOX_ROOM[16:24], 46)
+    f.clutter(room, 820, 980, 424, BOX_ROOM[:8], 46)
+    f.crate(room, 430, 440, 164, 120)
+    f.clutter(room, 446, 580, 444, BOX_ROOM[8:16], 44)
+    _heaps(room, BOX_ROOM, ((140, 600, 52), (330, 640, 50), (690, 630, 54), (900, 620, 50), (520, 650, 44)))
+    f.lantern(room, 512, 360, 250)
+    room.cobweb(250, 0, 70)
+    room.cobweb(774, 0, 70, -1)
+    return room.lit((0.62, 0.64, 0.74)), room
+
+
+LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "potted_plant", "bouquet", "ledger",
+          "purse", "teacup_without_handle", "teapot", "ribbon", "wrapped_present", "spool_of_thread", "placard",
+          "card_file_box", "rosette", "hot_beverage", "lotion_bottle", "broom", "sponge", "bucket", "billed_cap")
 
 
 def lumber_room():
-    """The attic's far end, full of what nobody would throw away."""
-    return _shelved(12, lambda room: room.wallpaper(mix(MOSS, OAK, 0.4), 500), (
-        "luggage", "shopping_bags", "coat", "dress", "books", "amphora", "potted_plant", "bouquet", "ledger",
-        "purse", "teacup_without_handle", "teapot", "ribbon", "wrapped_present", "spool_of_thread", "placard",
-        "card_file_box", "rosette", "hot_beverage", "lotion_bottle", "broom", "sponge", "bucket", "billed_cap"),
-        WALNUT, (0.66, 0.64, 0.7))
+    """The attic's far end, full of what nobody would throw away: a case of odds and ends, an old chair, boxes."""
+    room = Room(12)
+    room.wallpaper(mix(MOSS, OAK, 0.4), 520)
+    room.floorboards(520, WALNUT)
+    room.rug(560, 650, 300, 70, PLUM)
+    f.bookcase(room, 24, 70, 250, 470, (170, 270, 370))
+    for base in (170, 270, 370):
+        f.clutter(room, 44, 250, base, LUMBER[room.random.randrange(8):], 50)
+    f.painting(room, 330, 110, 120, 100, "rose", MOSS)
+    f.armchair(room, 316, 330, WINE)
+    f.heap(room, 400, 470, LUMBER[4:12], 40)
+    for y in (190, 300, 410):
+        _stocked(room, 600, 980, y, LUMBER, 0.15, 0.1, 52)
+    f.crate(room, 500, 440, 120, 110)
+    f.clutter(room, 514, 610, 444, LUMBER[12:18], 42)
+    _heaps(room, LUMBER, ((90, 640, 54), (250, 600, 48), (600, 640, 56), (830, 630, 52), (970, 610, 44)))
+    f.lantern(room, 760, 70)
+    room.candle(240, 170, 40)
+    room.cobweb(1024, 22, 90, -1)
+    return room.lit((0.6, 0.58, 0.62)), room
+
+
+TOOLS = ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "chains", "hook", "ladder",
+         "carpentry_saw", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
+         "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher")
 
 
 def tool_loft():
-    """Orlo's workshop under the roof: tools, tins and jars of screws."""
-    return _shelved(13, lambda room: room.boarded_wall(500, WALNUT), (
-        "hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "chains", "hook", "ladder",
-        "carpentry_saw", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
-        "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher"),
-        OAK, (0.7, 0.68, 0.66))
+    """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
+    room = Room(13)
+    room.boarded_wall(540, WALNUT)
+    room.floorboards(540, OAK)
+    f.beam(room, 0, 40, 1024, 40, 34)
+    f.window(room, 700, 110, 170, 190)
+    _stocked(room, 60, 620, 150, TOOLS, 0.1, 0.15, 50)
+    with room.piece(3, (2, 3)) as board:
+        box(board, 70, 200, 560, 170, wood(mix(PINE, CREAM, 0.3)), 4)
+    for index, name in enumerate(("hammer", "wrench", "carpentry_saw", "screwdriver", "chains", "hook",
+                                  "straight_ruler", "triangular_ruler", "wrench", "hammer")):
+        room.hang(name, 110 + index * 56, 250 + 60 * (index % 2), 50, room.random.uniform(-30, 30) % 360)
+    f.table(room, 40, 400, 720, 150, 40, 5)
+    f.clutter(room, 90, 700, 410, TOOLS, 50)
+    f.shelf(room, 900, 250, 110)
+    f.clutter(room, 910, 1000, 250, TOOLS[12:18], 44)
+    f.crate(room, 820, 360, 180, 90)
+    f.crate(room, 800, 450, 210, 120)
+    f.clutter(room, 830, 990, 364, TOOLS[6:14], 46)
+    f.barrel(room, 660, 520, 110, 110)
+    _heaps(room, TOOLS, ((120, 650, 52), (360, 640, 50), (560, 660, 48), (900, 650, 52)))
+    room.light(785, 200, 260, MANA, 0.45)
+    f.lantern(room, 300, 330, 60)
+    room.cobweb(0, 58, 80)
+    return room.lit((0.7, 0.68, 0.64)), room
+
+
+LIBRARY = ("books", "ledger", "notebook", "envelope", "pencil", "straight_ruler", "triangular_ruler",
+           "lower_left_paintbrush", "pushpin", "paperclip", "bookmark", "label", "file_folder", "calendar",
+           "musical_score", "abacus", "crystal_ball", "candle", "diya_lamp", "jar", "teacup_without_handle",
+           "hot_beverage", "coin", "microscope", "test_tube", "alembic", "bouquet", "rose", "potted_plant")
 
 
 def library():
-    """Orlo's library, where the books share their shelves with his instruments and keepsakes."""
-    return _shelved(14, lambda room: room.wallpaper(WINE, 500), (
-        "books", "ledger", "notebook", "envelope", "pencil", "straight_ruler", "triangular_ruler",
-        "lower_left_paintbrush", "pushpin", "paperclip", "bookmark", "label", "file_folder", "calendar",
-        "musical_score", "abacus", "crystal_ball", "candle", "diya_lamp", "jar", "teacup_without_handle",
-        "hot_beverage", "coin", "microscope", "test_tube", "alembic", "bouquet", "rose", "potted_plant"), WALNUT)
+    """Orlo's library: two tall cases of books and keepsakes on either side of the fire, and his reading table."""
+    room = Room(14)
+    room.wallpaper(WINE, 420)
+    room.wainscot(410, 520)
+    room.floorboards(520, WALNUT)
+    room.rug(512, 650, 360, 80, TEAL)
+    for x in (16, 748):
+        f.bookcase(room, x, 50, 260, 500, (140, 230, 320, 410))
+        for base in (140, 230, 320, 410):
+            left = x + 22
+            while left < x + 236:
+                width = room.random.randint(50, 110)
+                right = min(left + width, x + 238)
+                if room.random.random() < 0.45:
+                    f.books(room, left, right, base, 64)
+                else:
+                    start = room.random.randrange(len(LIBRARY))
+                    f.clutter(room, left, right, base, LIBRARY[start:] + LIBRARY[:start], 50)
+                left = right + 2
+    f.painting(room, 430, 70, 164, 130, "owl", NIGHT)
+    f.fireplace(room, 392, 300, 240, 220)
+    f.clutter(room, 380, 640, 300, LIBRARY[12:24], 46)
+    room.candle(386, 300, 48)
+    room.candle(640, 300, 48)
+    f.table(room, 150, 470, 300, 150, 40, 2)
+    f.clutter(room, 200, 420, 484, LIBRARY[:12], 48)
+    f.armchair(room, 690, 420, TEAL)
+    f.heap(room, 775, 555, LIBRARY[16:26], 40)
+    _heaps(room, LIBRARY, ((90, 650, 50), (560, 660, 46), (950, 650, 52)))
+    return room.lit((0.46, 0.42, 0.5)), room
+
+
+STARS = ("globe_with_meridians", "crystal_ball", "candle", "ledger", "envelope", "pencil", "straight_ruler",
+         "triangular_ruler", "microscope", "test_tube", "alembic", "abacus", "hourglass", "watch", "coin",
+         "gem_stone", "prayer_beads", "nazar_amulet", "hamsa", "rolled__up_newspaper", "calendar", "books",
+         "diya_lamp", "potted_plant")
 
 
 def observatory():
-    """The round room at the top of the stairs, with charts and glasses for the stars."""
-    return _shelved(15, lambda room: room.wallpaper(NIGHT, 500), (
-        "globe_with_meridians", "crystal_ball", "candle", "ledger", "envelope", "pencil", "straight_ruler",
-        "triangular_ruler", "microscope", "test_tube", "alembic", "abacus", "hourglass", "watch", "coin",
-        "gem_stone", "prayer_beads", "nazar_amulet", "hamsa", "rolled__up_newspaper", "calendar", "books",
-        "diya_lamp", "potted_plant"), WALNUT, (0.62, 0.64, 0.78))
+    """The round room at the top of the stairs: a great window on the stars, charts and glasses on either side."""
+    room = Room(15)
+    room.wallpaper(NIGHT, 470)
+    room.floorboards(470, WALNUT)
+    f.window(room, 352, 60, 320, 330)
+    f.curtain(room, 330, 40, 90, 420)
+    f.curtain(room, 694, 40, 90, 420, -1)
+    for y in (120, 200, 280, 360, 440):
+        _stocked(room, 30, 290, y, STARS, 0.15, 0.15, 48)
+    for y in (160, 260, 360):
+        _stocked(room, 780, 1000, y, STARS, 0.15, 0.15, 52)
+    f.table(room, 300, 430, 430, 180, 44, 3)
+    f.clutter(room, 350, 690, 444, STARS, 52)
+    f.trunk(room, 800, 450, 200, 110, PLUM)
+    f.clutter(room, 820, 990, 454, STARS[8:18], 44)
+    _heaps(room, STARS, ((120, 640, 50), (340, 660, 46), (700, 660, 50), (900, 650, 46)))
+    room.light(512, 220, 360, MANA, 0.5)
+    room.candle(300, 360, 40)
+    return room.lit((0.48, 0.52, 0.7)), room
+
+
+LARDER = ("onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "jar", "salt_shaker",
+          "bottle_with_popping_cork", "beer_mug", "tumbler_glass", "teacup_without_handle", "spoon", "bowl_with_spoon",
+          "fork_and_knife", "cooking", "lemon", "tangerine", "pear", "bacon", "cut_of_meat", "poultry_leg",
+          "meat_on_bone", "herb", "basket", "bucket", "amphora")
 
 
 def larder():
-    """The cold larder beside the cellar stairs."""
-    return _shelved(16, lambda room: room.masonry(0, 0, 1024, 500, mix(STONE, CREAM, 0.25), 30), (
-        "onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "jar", "salt_shaker",
-        "bottle_with_popping_cork", "beer_mug", "tumbler_glass", "teacup_without_handle", "spoon", "bowl_with_spoon",
-        "fork_and_knife", "cooking", "lemon", "tangerine", "pear", "bacon", "cut_of_meat", "poultry_leg",
-        "meat_on_bone", "herb", "basket", "bucket", "amphora"), PINE, (0.76, 0.74, 0.72))
+    """The cold larder beside the cellar stairs: shelves of jars, and what hangs from the beam to dry."""
+    room = Room(16)
+    room.masonry(0, 0, 1024, 520, mix(STONE, CREAM, 0.25), 30)
+    room.floorboards(520, PINE)
+    f.beam(room, 0, 30, 1024, 30, 40)
+    for index, name in enumerate(("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "garlic", "herb",
+                                  "bacon", "onion", "hot_pepper", "garlic", "herb")):
+        x = 40 + index * 82
+        room.line(x, 48, x, 70 + 16 * (index % 3), PINE, 1.5)
+        room.hang(name, x, 88 + 16 * (index % 3), 44)
+    for y in (180, 260, 340, 420, 500):
+        _stocked(room, 40, 560, y, LARDER, 0.0, 0.2, 50)
+    f.door(room, 640, 200, 120, 320)
+    f.barrel(room, 800, 300, 100, 120)
+    f.barrel(room, 910, 300, 100, 120)
+    f.crate(room, 790, 420, 220, 110)
+    f.clutter(room, 810, 990, 424, LARDER[10:22], 46)
+    f.clutter(room, 810, 890, 304, LARDER[:5], 40)
+    f.clutter(room, 920, 1000, 304, LARDER[16:22], 40)
+    _heaps(room, LARDER, ((130, 640, 52), (400, 650, 50), (640, 640, 48), (880, 640, 54)))
+    f.lantern(room, 880, 200, 50)
+    return room.lit((0.74, 0.74, 0.72)), room
+
+
+VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora", "funeral_urn", "wood", "bucket",
+         "package", "oil_drum", "candle", "diya_lamp", "hammer", "wrench", "chains", "hook", "lock", "link_symbol",
+         "coin", "money_bag", "tumbler_glass", "cockroach", "beetle", "worm")
 
 
 def wine_vault():
-    """The vault under the house, where the wine was kept."""
-    return _shelved(17, lambda room: room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26), (
-        "bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora", "funeral_urn", "wood", "bucket",
-        "package", "oil_drum", "candle", "diya_lamp", "hammer", "wrench", "chains", "hook", "lock", "link_symbol",
-        "coin", "money_bag", "tumbler_glass", "cockroach", "beetle", "worm"), WALNUT, (0.6, 0.58, 0.6))
+    """The vault under the house: racks of bottles between the pillars, casks along the wall, a low lantern."""
+    room = Room(17)
+    room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26)
+    room.masonry(0, 500, 1024, 268, darker(STONE, 0.3), 20)
+    room.rect(0, 500, 1024, 70, "#00000060")
+    room.resting_place(0, 1024, 520, 248)
+    for x in (0, 330, 680, 984):
+        room.masonry(x, 0, 44, 520, mix(STONE, RUST, 0.2), 18)
+    for left in (60, 390):
+        for y in (130, 210, 290):
+            f.shelf(room, left, y, 250)
+            f.bottles(room, left + 12, left + 238, y, 58)
+    f.clutter(room, 80, 290, 370, VAULT[:12], 48)
+    f.shelf(room, 60, 370, 250)
+    f.clutter(room, 400, 630, 370, VAULT[6:20], 48)
+    f.shelf(room, 390, 370, 250)
+    for x in (730, 850):
+        f.barrel(room, x, 240, 110, 130)
+        f.barrel(room, x - 10, 380, 120, 140)
+    f.clutter(room, 740, 960, 244, VAULT[10:18], 40)
+    f.table(room, 250, 470, 300, 140, 36, 0)
+    f.clutter(room, 290, 520, 480, VAULT, 46)
+    _heaps(room, VAULT, ((100, 640, 50), (620, 650, 50), (900, 650, 54)))
+    f.lantern(room, 160, 440, 300)
+    room.cobweb(44, 0, 90)
+    room.cobweb(980, 0, 90, -1)
+    return room.lit((0.5, 0.48, 0.52)), room
 
 
 def make(out):

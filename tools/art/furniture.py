@@ -55,6 +55,7 @@ def clutter(room, left, right, base, names, size=38):
 
 def heap(room, x, base, names, size=40):
     """A pile of things on the floor or a table, the upper ones lying on the lower."""
+    room.resting_place(x - size, x + size, base - size * 0.4, size * 0.3)
     names = iter(names)
     for row, count in enumerate((4, 3, 1)):
         for place in range(count):
@@ -84,6 +85,7 @@ def bottles(room, left, right, base, tallest=50):
 
 def shelf(room, x, y, width):
     """A board on two brackets; things stand at `y`."""
+    room.resting_place(x, x + width, y)
     with room.piece(5) as piece:
         for bracket in (x + 14, x + width - 22):
             piece.path(f"M{bracket} {y} L{bracket + 9} {y} L{bracket + 8} {y + 32} L{bracket + 1} {y + 26} Z", WALNUT)
@@ -98,6 +100,7 @@ def bookcase(room, x, y, width, height, shelves):
             piece.rect(x + 11, top + 9, width - 22, base - top - 9, wood(darker(WALNUT, 0.25), upright=True))
             piece.rect(x + 11, top + 9, width - 22, 30, linear(0, top + 9, 0, top + 39, "#000000c0", CLEAR))
             box(piece, x + 7, base, width - 14, 9, wood(OAK))
+            room.resting_place(x + 11, x + width - 11, base)
         for door, handle in ((x + 12, x + width / 2 - 14), (x + width / 2 + 4, x + width / 2 + 14)):
             sunk_panel(piece, door, shelves[-1] + 18, width / 2 - 16, y + height - shelves[-1] - 38)
             knob(piece, handle, (shelves[-1] + y + height) / 2)
@@ -183,6 +186,7 @@ def painting(room, x, y, width, height, subject, ground=TEAL):
 
 def fireplace(room, x, y, width, height):
     """Things stand on the mantelpiece at `y`."""
+    room.resting_place(x - 16, x + width + 16, y)
     middle, bottom = x + width / 2, y + height
     room.rect(x + 4, y + 6, width + 4, height, "#00000070")
     room.masonry(x, y, width, height, mix(STONE, RUST, 0.25), 24)
@@ -227,6 +231,7 @@ def _turned_leg(canvas, x, top, bottom, width=18):
 def table(room, x, y, width, height, depth=34, drawers=3):
     """Things stand on it between `y` and `y + depth`."""
     front = y + depth
+    room.resting_place(x + depth, x + width - depth, y + 4, depth - 4)
     with room.layer(blur=10) as shade:
         shade.ellipse(x + width / 2, y + height - 16, width * 0.56, 24, "#000000a0")
     with room.piece(5) as piece:
@@ -247,6 +252,7 @@ def table(room, x, y, width, height, depth=34, drawers=3):
 
 def armchair(room, x, y, colour=MOSS):
     """Measures 170 by 210; things lie on its seat at `y + 135`."""
+    room.resting_place(x + 30, x + 140, y + 135, 14)
     velvet = mottled(colour, 0.18, 14)
     parts = ("M28 140 L20 50 C14 -14 156 -14 150 50 L142 140 Z",
              "M18 150 L152 150 L150 186 C110 194 60 194 20 186 Z",
@@ -267,6 +273,7 @@ def armchair(room, x, y, colour=MOSS):
 
 
 def trunk(room, x, y, width, height, colour=RUST):
+    room.resting_place(x, x + width, y + 4)
     with room.piece(6) as piece:
         box(piece, x, y + height * 0.3, width, height * 0.7, wood(darker(colour, 0.3)), 3)
         box(piece, x - 2, y, width + 4, height * 0.34, wood(darker(colour, 0.2)), 12)
@@ -279,6 +286,7 @@ def trunk(room, x, y, width, height, colour=RUST):
 
 
 def crate(room, x, y, width, height):
+    room.resting_place(x + 4, x + width - 4, y + 4)
     with room.piece(6) as piece:
         for top in range(4):
             box(piece, x, y + top * height / 4, width, height / 4, wood(mix(OAK, PINE, 0.4)))
@@ -289,6 +297,7 @@ def crate(room, x, y, width, height):
 
 
 def barrel(room, x, y, width, height):
+    room.resting_place(x + width * 0.15, x + width * 0.85, y + 4)
     with room.piece(6) as piece, piece.placed(x + width / 2, y):
         half = width / 2
         body = (f"M{-half * 0.8} 0 C{-half * 1.07} {height * 0.3} {-half * 1.07} {height * 0.7} {-half * 0.8} {height}"

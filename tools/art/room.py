@@ -39,10 +39,14 @@ class Room(Canvas):
         self.random = random.Random(seed)
         self.lights = []
         self.things = []  # What stands about, by glyph, with where it was pasted.
+        self.resting_places = []  # Where things can rest: left, right, the height they stand at, and how deep it reaches.
 
     def piece(self, blur=8, offset=(4, 6)):
         """Yields a canvas for a piece of furniture, which then casts its shadow on the room."""
         return self.layer(finish=lambda piece: shadowed(piece, blur, offset, "#000000d0"))
+
+    def resting_place(self, left, right, y, depth=6):
+        self.resting_places.append((round(left), round(right), round(y), round(depth)))
 
     def stand(self, name, x, base, size, degrees=0, flipped=False):
         """Stands a thing on a surface at the height `base`."""
@@ -69,6 +73,7 @@ class Room(Canvas):
                 part[opaque[top - y:bottom - y, left - x:right - x]] = index
         info = PngInfo()
         info.add_text("things", json.dumps([name for name, *_ in self.things]))
+        info.add_text("resting_places", json.dumps(self.resting_places))
         return Image.fromarray(labels), info
 
     def candle(self, x, base, size=46):
@@ -134,6 +139,7 @@ class Room(Canvas):
             self.rect(x, 0, 52, bottom, fade("#000000", self.random.uniform(0.1, 0.4)), "#100500c0", 2)
 
     def floorboards(self, top, colour=OAK):
+        self.resting_place(0, self.width, top + 20, self.height - top - 20)
         self.rect(0, top, self.width, self.height - top, wood(colour, upright=True))
         middle = self.width / 2
         for near in range(-1200, 1200, 96):
