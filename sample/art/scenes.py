@@ -106,7 +106,7 @@ def shard():
 
 def candlelight():
     canvas = Canvas(360, 360)
-    canvas.rect(0, 0, 360, 360, radial(180, 180, 178, "#ffb04a18", (0.55, "#20100420"), "#050308f2"))
+    canvas.rect(0, 0, 360, 360, radial(180, 180, 178, "#ffb04a18", (0.55, "#20100420"), "#050308fb"))
     return canvas
 
 

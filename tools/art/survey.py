@@ -6,7 +6,6 @@ it blends into is what lies around it. The things that a player could take for a
 known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
 """
 
-import hashlib
 import json
 import statistics
 import xml.etree.ElementTree as ElementTree
@@ -23,16 +22,32 @@ THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
 COVERED = 0.25
 BLEND_CONTRAST = 0.16
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
+VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
 SAME_PLACE = 0.25
 CHANGED = 6.0  # Mean change of a pixel, in levels of 255, between two visits of a room.
-SMALLEST_VISIBLE = 24 * 24 // 2
+SMALLEST_VISIBLE = (500, 20)  # Pixels that show of a find, and the least side of the box around them.
+# Two pictures of one room, however lit, differ in their shapes over less of the screen than the first; two rooms
+# differ over more than the second.
+SAME_ROOM = (0.2, 0.4)
 SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
 
-# What a list by kind takes: the glyphs, and the names of layers, that a player files under it.
+# What each list by kind takes, by the list's task: the glyphs, and the names of layers, that a player files under it.
 KINDS = {
     "toys": {"teddy_bear", "kite", "yo__yo", "nesting_dolls", "steam_locomotive", "drum_with_drumsticks",
              "carousel_horse", "horse", "jigsaw_puzzle_piece", "game_die", "teddy", "drum", "train", "dolls",
-             "yoyo", "bear", "spinning_top", "toy_car", "automobile", "puppet", "kite"},
+             "yoyo", "bear", "spinning_top", "toy_car", "automobile", "puppet", "balloon", "pinata", "kite"},
+    "pair_wings": {"bat", "dove_of_peace", "dove", "bird", "owl", "eagle", "duck", "swan", "parrot", "peacock",
+                   "flamingo", "rooster", "chicken", "baby_chick", "penguin", "butterfly", "honeybee", "fly",
+                   "mosquito", "lady_beetle", "baby_angel", "dragon", "wing"},
+    "pair_music": {"drum_with_drumsticks", "drum", "long_drum", "trumpet", "banjo", "guitar", "violin", "saxophone",
+                   "accordion", "musical_keyboard", "flute", "maracas", "bell", "radio", "postal_horn", "trombone"},
+    "pair_headwear": {"crown", "womans_hat", "hat", "top_hat", "billed_cap", "cap", "graduation_cap",
+                      "military_helmet", "rescue_workers_helmet", "helmet_with_white_cross", "tiara", "crown"},
+    "pair_ringing": {"black_telephone", "telephone", "telephone_receiver", "mobile_phone", "alarm_clock", "clock",
+                     "bell", "bellhop_bell", "bell_with_slash", "phone"},
+    "pair_iron": {"anchor", "magnet", "hammer", "wrench", "nut_and_bolt", "chains", "hook", "lock", "old_key", "key",
+                  "carpentry_saw", "screwdriver", "gear", "hammer_and_pick", "pick", "axe", "hammer_and_wrench",
+                  "dagger_knife", "crossed_swords", "shield", "link_symbol", "oil_drum", "magnet", "horseshoe"},
 }
 
 
@@ -64,12 +79,27 @@ class Find:
     visible: int = 0
     contrast: float = 1.0
     through_mist: float | None = None
+    under_veil: float | None = None  # The share of what shows that matches the veil's own colour.
     reached: int = 0  # What shows of another thing whose click finds this one.
     origin: tuple = (0, 0)  # Where its room's picture lies in the view.
 
     @property
     def covered(self):
         return 1 - self.visible / self.area if self.area else 1
+
+    @property
+    def least_side(self):
+        """The shorter side of the box around what shows of the find."""
+        if self.seen is None or not self.seen.any():
+            return 0
+        rows, columns = np.nonzero(self.seen)
+        return int(min(rows.max() - rows.min(), columns.max() - columns.min())) + 1
+
+    @property
+    def too_small(self):
+        """Whether too little of the find shows to be seen and clicked, unless another thing that finds it shows."""
+        pixels, side = SMALLEST_VISIBLE
+        return (self.visible < pixels or self.least_side < side) and self.reached < pixels
 
     @property
     def blended(self):
@@ -116,9 +146,37 @@ class Pictures:
             self.loaded[key] = None if file is None else np.asarray(Image.open(file).convert("RGBA"), np.float32)
         return self.loaded[key]
 
+    def shapes(self, room):
+        """What a room's picture shows, without its light: the log of its brightness less a blur of it, so that a
+        room lit otherwise keeps its shapes and another room does not."""
+        key = ("shapes", room)
+        if key not in self.loaded:
+            picture = self(room)
+            if picture is None:
+                self.loaded[key] = None
+            else:
+                grey = np.log(picture[..., :3].mean(2) + 8)
+                field = Image.fromarray(grey.astype(np.float32), "F")
+                size = field.size
+                blur = field.resize((size[0] // 16, size[1] // 16), Image.BOX).resize(size, Image.BILINEAR)
+                self.loaded[key] = grey - np.asarray(blur, np.float32)
+        return self.loaded[key]
+
+    def room_difference(self, room, other):
+        """The share of the screen where two rooms' shapes differ."""
+        mine, theirs = self.shapes(room), self.shapes(other)
+        if mine is None or theirs is None or mine.shape != theirs.shape:
+            return 1.0
+        return float((np.abs(mine - theirs) > 0.12).mean())
+
     def room_key(self, room):
-        file = self.files.get(f"survey/{room}")
-        return room if file is None else hashlib.sha256(file.read_bytes()).hexdigest()
+        """The first room surveyed whose picture is of the same room as this one."""
+        keys = self.loaded.setdefault(("keys",), [])
+        for key in keys:
+            if key == room or self.room_difference(key, room) < SAME_ROOM[0]:
+                return key
+        keys.append(room)
+        return room
 
     def things_of(self, room):
         """The room's own things: a map of which is where, and their glyphs' names."""
@@ -265,9 +323,18 @@ class Survey:
                                  meta.find("MagicGlass") is not None or meta.find("Spotlight") is not None))
 
     def mist(self, meta):
+        """What lies over the room until a glass or a light shows it: the mist's picture, or the darkness around the
+        spotlight, which is the colour of the spotlight's corner over the whole screen."""
         node = meta.find("MagicGlass")
         picture = self.pictures(node.get("image")) if node is not None else None
-        return None if picture is None else Placed(Layer("mist", node.get("image"), 0, 0), picture)
+        if picture is not None:
+            return Placed(Layer("mist", node.get("image"), 0, 0), picture)
+        node = meta.find("Spotlight")
+        picture = self.pictures(node.get("path")) if node is not None else None
+        if picture is not None:
+            dark = np.broadcast_to(picture[0, 0], (SCREEN[1], SCREEN[0], 4))
+            return Placed(Layer("darkness", node.get("path"), 0, 0), np.ascontiguousarray(dark))
+        return None
 
     @staticmethod
     def measure_find(find, placed, index, view, mist, margin=8):
@@ -297,7 +364,12 @@ class Survey:
         if mist is not None and seen.any():
             # Only what shows of the find can be made out through the mist: its covered part would dilute the mean.
             veil = mist.over(window)
-            find.through_mist = float(np.abs(_over(scene, *veil) - _over(behind, *veil))[seen].mean())
+            veiled = _over(scene, *veil)
+            find.through_mist = float(np.abs(veiled - _over(behind, *veil))[seen].mean())
+            # Where the veil is whole its colour is all that shows; what shows of the find must be as near to that.
+            own = veil[0] / np.maximum(veil[1], 1e-6)[..., None]
+            near = np.abs(veiled - own).max(2) < VEIL_MATCH[0]
+            find.under_veil = float(near[seen].mean())
         return find
 
     def count_things(self, room, placed, view, finds, tasks):
@@ -337,8 +409,8 @@ class Survey:
         return pairs
 
     def rooms(self):
-        """The levels that search each room. Pictures of a room drawn with the same things in the same places are
-        one room, however it is lit."""
+        """The levels that search each room. Pictures whose shapes match over nearly all of the screen are one room,
+        however it is lit."""
         served = {}
         for scene in self.scenes:
             if scene.search and not scene.close_up:
@@ -385,12 +457,13 @@ RULES = (
     ("things", "at least 60 things a player could take for a find"),
     ("share", "finds at most a quarter of the things"),
     ("hidden", "every find covered a quarter or blended"),
-    ("smallest", "no find shows less than about 24x24 pixels"),
+    ("smallest", "no find shows less than about 24x24 pixels, nor less than 20 pixels across"),
     ("median", "the median find under 1 % of the screen"),
     ("kinds", "a list by kind takes all of its kind"),
     ("mist", "no find can be made out through the mist"),
+    ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
     ("places", "no find where another level has one"),
-    ("rooms", "at least 10 rooms, none serving more than two levels"),
+    ("rooms", "at least 10 rooms, none serving more than two levels, each unlike the others over most of the screen"),
     ("returns", "a room that comes back is lit otherwise or veiled"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
@@ -409,25 +482,29 @@ def broken_rules(survey):
         if len(finds) > scene.things / 4:
             broken["share"].append(scene.level)
         broken["hidden"] += [f"{scene.level}:{find.name}" for find in finds if not find.hidden]
-        broken["smallest"] += [f"{scene.level}:{find.name}" for find in finds
-                               if max(find.visible, find.reached) < SMALLEST_VISIBLE]
+        broken["smallest"] += [f"{scene.level}:{find.name}" for find in finds if find.too_small]
         if _median([find.area for find in finds]) >= 0.01 * SCREEN[0] * SCREEN[1]:
             broken["median"].append(scene.level)
         broken["kinds"] += [f"{scene.level}:{missed}" for missed in scene.kinds_missed]
         broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
+        broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
+                           if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
     broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
     served = survey.rooms()
     if len(served) < 10:
         broken["rooms"].append(f"{len(served)} rooms")
     broken["rooms"] += [f"{visits[0][1]} serves {len(visits)}" for visits in served.values() if len(visits) > 2]
+    keys = list(served)
+    broken["rooms"] += [f"{first} looks like {second}" for index, first in enumerate(keys) for second in keys[index + 1:]
+                        if survey.pictures.room_difference(first, second) < SAME_ROOM[1]]
     broken["returns"] = survey.unchanged_returns()
     return broken
 
 
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'same':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -442,14 +519,16 @@ def table(survey):
         seen = _median([1 - find.covered for find in finds])
         hidden = sum(find.hidden for find in finds) / len(finds)
         least = min(max(find.visible, find.reached) for find in finds) ** 0.5
+        veil = [find.under_veil for find in finds if find.under_veil is not None]
         mist = [find.through_mist for find in finds if find.through_mist is not None]
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
-                     f"{(max(mist) if mist else 0):>6.1f}{same.get(scene.level, 0):>5}")
+                     f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
+                     f"{same.get(scene.level, 0):>5}")
     lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
         f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
         for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
-                 "the most that a find shows through the mist; same: finds at a place where another level has one")
+                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another level has one")
     return "\n".join(lines)
