@@ -15,7 +15,10 @@ constexpr int kFindTime = 3500;
 Lark::Point PointOn(const ispy::Object& object) {
     const ispy::Layer* layer = object.GetCurrentLayer();
     const Lark::Rect box = layer->GetBounds();
-    for (int y = box.y + box.height / 2; y < box.y + box.height; ++y) {
+    // From the middle down first, then the top: a find may show only its upper part above what stands before
+    // it.
+    for (int row = 0; row < box.height; ++row) {
+        const int y = box.y + (box.height / 2 + row) % box.height;
         for (int x = box.x; x < box.x + box.width; ++x) {
             if (object.level->LayerAt(x, y) == layer) return {x, y};
         }
