@@ -171,12 +171,11 @@ class Pictures:
 
     def room_key(self, room):
         """The first room surveyed whose picture is of the same room as this one."""
-        keys = self.loaded.setdefault(("keys",), [])
-        for key in keys:
-            if key == room or self.room_difference(key, room) < SAME_ROOM[0]:
-                return key
-        keys.append(room)
-        return room
+        known = self.loaded.setdefault(("keys",), {})
+        if room not in known:
+            known[room] = next((key for key in dict.fromkeys(known.values())
+                                if self.room_difference(key, room) < SAME_ROOM[0]), room)
+        return known[room]
 
     def things_of(self, room):
         """The room's own things: a map of which is where, and their glyphs' names."""
