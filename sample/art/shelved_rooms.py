@@ -5,7 +5,7 @@ Each has its own walls, furniture and light, and is crammed with what it stores,
 from art import furniture as f
 from art.palette import CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import wood
-from art.room import Room, box, save_room
+from art.room import Room, box, knob, save_room
 
 
 def _stocked(room, left, right, y, stock, books=0.18, bottles=0.12, size=54):
@@ -51,6 +51,7 @@ def box_room():
     room = Room(11)
     room.boarded_wall(470, PINE)
     room.floorboards(470, PINE)
+    room.rug(512, 575, 300, 56, WINE)
     f.window(room, 447, 70, 130, 170)
     _eaves(room, PINE)
     for y in (300, 390):
@@ -65,7 +66,12 @@ def box_room():
     f.clutter(room, 820, 980, 424, BOX_ROOM[:8], 46)
     f.crate(room, 430, 440, 164, 120)
     f.clutter(room, 446, 580, 444, BOX_ROOM[8:16], 44)
-    _heaps(room, BOX_ROOM, ((140, 600, 52), (330, 640, 50), (690, 630, 54), (900, 620, 50), (520, 650, 44)))
+    for x, y, name in ((285, 200, "coat"), (740, 200, "kimono"), (330, 150, "necktie"), (700, 150, "scarf")):
+        size = 70 if name in ("coat", "kimono") else 48
+        room.hang(name, x, y, size)
+        knob(room, x, y - size * 0.42, 5)  # The peg that it hangs on.
+    _heaps(room, BOX_ROOM, ((140, 600, 52), (330, 640, 50), (690, 630, 54), (900, 620, 50), (520, 650, 44),
+                            (270, 530, 42), (640, 540, 40), (780, 530, 40), (60, 520, 40)))
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
