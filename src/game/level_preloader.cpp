@@ -36,7 +36,11 @@ void LevelPreloader::Hurry() {
 
 void LevelPreloader::SetPriority(platform::ThreadPriority wanted) {
     priority = wanted;
-    if (current) current->thread.SetPriority(priority);
+    if (current) return current->thread.SetPriority(priority);
+    // A planned build begins only once the cancelled ones have ended, so they go at its pace.
+    if (countdown) {
+        for (Running& running : cancelled) running.thread.SetPriority(priority);
+    }
 }
 
 void LevelPreloader::Update(float seconds) {
@@ -113,6 +117,7 @@ void LevelPreloader::Cancel() {
     countdown.reset();
     levelName.clear();
     priority = kBehindPlay;
+    for (Running& running : cancelled) running.thread.SetPriority(kBehindPlay);
     if (!current) return;
     current->thread.SetPriority(kBehindPlay);
     cancelled.push_back(std::move(*current));

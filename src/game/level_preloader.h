@@ -31,7 +31,8 @@ public:
     void Schedule(const std::string& name, float delay);
     /// Begins the planned build in the next update, whatever was left of its delay.
     void Hurry();
-    /// One of the five priorities from `Lowest` to `Highest`, for the build that runs or is planned.
+    /// One of the five priorities from `Lowest` to `Highest`, for the build that runs or is planned, and for
+    /// the cancelled builds that a planned one waits for.
     void SetPriority(platform::ThreadPriority wanted);
     void Update(float seconds);
 

@@ -1,5 +1,8 @@
 // The game under strain: a damaged profile, and a player who does not wait for the preloader.
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <future>
@@ -196,6 +199,39 @@ TEST(LevelPreloader, CancellingNeverWaitsAndTheBarGoesByTheLevelsLastBuild) {
     goOn.set_value();
     awaitDone();
     EXPECT_EQ(preloader.GetProgress(), 1);
+}
+
+TEST(LevelPreloader, ACancelledBuildThatAWantedOneWaitsForGoesAtItsPace) {
+    struct Pace {
+        int policy = -1;
+        int niceness = 0;
+    };
+    const auto paceHere = [] { return Pace{sched_getscheduler(0), getpriority(PRIO_PROCESS, 0)}; };
+    const Pace normal = paceHere();
+    std::promise<void> release;
+    const std::shared_future<void> released = release.get_future().share();
+    std::promise<Pace> paceOfTheCancelled;
+    LevelPreloader preloader([&](const std::string& name) -> std::unique_ptr<BaseBoard> {
+        if (name == "CANCELLED") {
+            released.wait();
+            paceOfTheCancelled.set_value(paceHere());
+        }
+        return nullptr;
+    });
+
+    preloader.Schedule("CANCELLED", 0);
+    preloader.Update(0);  // begins behind play, at the lowest priority
+    ASSERT_TRUE(preloader.HasBegun());
+    preloader.Schedule("WANTED", 0);
+    preloader.SetPriority(platform::ThreadPriority::Normal);
+    release.set_value();
+    const Pace pace = paceOfTheCancelled.get_future().get();
+    EXPECT_EQ(pace.policy, normal.policy) << "still a batch thread";
+    // Only a user with the right may make a thread less nice again.
+    if (geteuid() == 0) {
+        EXPECT_EQ(pace.niceness, normal.niceness);
+    }
+    preloader.CancelAndWait();
 }
 
 TEST_F(Play, EveryLevelIsBuiltInTheBackgroundWhileTheOneBeforeRuns) {
