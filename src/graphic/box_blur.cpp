@@ -98,37 +98,44 @@ LARK_PIXEL_LOOP void SlideDown(std::span<ChannelSums> sums, std::span<const uint
 }  // namespace
 
 // Both passes go through memory in row order: the columns keep a running sum each, to which the row that
-// enters the window is added and from which the one that leaves it is taken.
+// enters the window is added and from which the one that leaves it is taken. Only the rows that the column
+// windows span are kept blurred along themselves, in a ring, so a blur needs no picture-sized memory: each
+// row is blurred along itself before any row at or above it is written.
 void BlurAndDarken(std::span<uint32_t> pixels, int width, int height, int radius, int darkening) {
     if (width <= 0 || height <= 0) return;
     const int diameter = 2 * radius + 1;
     const auto rowWidth = static_cast<size_t>(width);
-    const auto row = [&](std::span<uint32_t> picture, int y) {
-        return picture.subspan(y * rowWidth, rowWidth);
-    };
     std::vector<ChannelSums> sums(rowWidth);
+    std::vector<ChannelSums> rowSums(rowWidth);
     std::vector<ChannelSums> spread(rowWidth);
+    std::vector<uint32_t> ring(static_cast<size_t>(diameter) * rowWidth);
+    const auto blurred = [&](int y) {
+        return std::span(ring).subspan(static_cast<size_t>(y % diameter) * rowWidth, rowWidth);
+    };
 
-    std::vector<uint32_t> rowsBlurred(pixels.size());
     const Divider rowDivider(diameter * darkening);
-    for (int y = 0; y < height; ++y) {
-        SpreadRow(row(pixels, y), spread);
-        SumWindows(spread, sums, radius);
-        Divide(sums, row(rowsBlurred, y), rowDivider);
-    }
+    int rowsBlurred = 0;
+    const auto blurRowsThrough = [&](int last) {
+        for (; rowsBlurred <= std::min(last, height - 1); ++rowsBlurred) {
+            SpreadRow(pixels.subspan(rowsBlurred * rowWidth, rowWidth), spread);
+            SumWindows(spread, rowSums, radius);
+            Divide(rowSums, blurred(rowsBlurred), rowDivider);
+        }
+    };
 
     const Divider columnDivider(diameter);
-    std::ranges::fill(sums, 0);
-    for (int y = 0; y < std::min(radius, height); ++y) Add(sums, row(rowsBlurred, y));
+    blurRowsThrough(radius - 1);
+    for (int y = 0; y < std::min(radius, height); ++y) Add(sums, blurred(y));
     for (int y = 0; y < height; ++y) {
+        blurRowsThrough(y + radius);
+        const std::span<uint32_t> to = pixels.subspan(y * rowWidth, rowWidth);
         if (y + radius < height && y >= radius) {
-            SlideDown(sums, row(rowsBlurred, y + radius), row(rowsBlurred, y - radius), row(pixels, y),
-                      columnDivider);
+            SlideDown(sums, blurred(y + radius), blurred(y - radius), to, columnDivider);
             continue;
         }
-        if (y + radius < height) Add(sums, row(rowsBlurred, y + radius));
-        Divide(sums, row(pixels, y), columnDivider);
-        if (y >= radius) Subtract(sums, row(rowsBlurred, y - radius));
+        if (y + radius < height) Add(sums, blurred(y + radius));
+        Divide(sums, to, columnDivider);
+        if (y >= radius) Subtract(sums, blurred(y - radius));
     }
 }
 
