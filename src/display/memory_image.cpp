@@ -76,10 +76,11 @@ LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
     return {transparent != 0, partial != 0};
 }
 
+/// Fills `runs`, whose storage is kept from one build to the next.
 template <class Classify>
-std::vector<uint8_t> BuildRunLengths(const TexelView& texels, Classify classify) {
+void BuildRunLengths(const TexelView& texels, Classify classify, std::vector<uint8_t>& runs) {
     constexpr int kLongestRun = 255;
-    std::vector<uint8_t> runs(texels.Offset(0, texels.height));
+    runs.resize(texels.Offset(0, texels.height));
     std::vector<uint32_t> scratch;
     for (int y = 0; y < texels.height; ++y) {
         const auto row = texels.Row(0, y, texels.width, scratch);
@@ -93,7 +94,6 @@ std::vector<uint8_t> BuildRunLengths(const TexelView& texels, Classify classify)
             classToTheRight = pixelClass;
         }
     }
-    return runs;
 }
 
 }  // namespace
@@ -176,10 +176,25 @@ void MemoryImage::Clear() {
     MarkBitsChanged();
 }
 
+// The caches keep their memory: a picture that changes is usually drawn again, and fresh memory costs the
+// drawing thread a fault on every page.
 void MemoryImage::MarkBitsChanged() {
     ++changeCount;
     alphaFlagsDirty = true;
-    FreeCaches();
+    displayPixels.clear();
+    alphaRuns.clear();
+    additiveRuns.clear();
+}
+
+void MemoryImage::PrepareMemory() {
+    if (!GetBits()) return;
+    const auto touch = [count = PixelCount()](auto& cache) {
+        if (!cache.empty() || cache.capacity() >= count) return;
+        cache.resize(count);
+        cache.clear();
+    };
+    touch(displayPixels);
+    touch(alphaRuns);
 }
 
 void MemoryImage::UpdateAlphaFlags() {
@@ -238,17 +253,18 @@ const uint8_t* MemoryImage::GetAlphaRunLengths() {
     if (!HasAlphaRuns()) {
         // The display-format copy has the same alpha, and using it spares a purged image its pixels.
         const TexelView texels = HasDisplayPixels() ? GetDisplayTexels(HostDisplay()) : GetTexels();
-        alphaRuns = BuildRunLengths(texels, [](uint32_t pixel) {
-            return IsPartlyTransparent(pixel) ? 1 : static_cast<int>(AlphaOf(pixel));
-        });
+        BuildRunLengths(
+            texels,
+            [](uint32_t pixel) { return IsPartlyTransparent(pixel) ? 1 : static_cast<int>(AlphaOf(pixel)); },
+            alphaRuns);
     }
     return alphaRuns.data();
 }
 
 const uint8_t* MemoryImage::GetAdditiveRunLengths(const NativeDisplay& display) {
     if (!HasAdditiveRuns()) {
-        additiveRuns =
-            BuildRunLengths(GetDisplayTexels(display), [](uint32_t word) { return (word & kRgbMask) != 0; });
+        BuildRunLengths(
+            GetDisplayTexels(display), [](uint32_t word) { return (word & kRgbMask) != 0; }, additiveRuns);
     }
     return additiveRuns.data();
 }

@@ -52,7 +52,11 @@ public:
     /// 0xAARRGGBB, row after row. Whoever writes to them calls `MarkBitsChanged` afterwards.
     virtual uint32_t* GetBits();
     virtual void Clear();
+    /// Drops the caches built from the pixels, keeping their memory for the next ones.
     virtual void MarkBitsChanged();
+    /// Gives the picture its pixels, and memory for its display-format copy and alpha runs, every page of it
+    /// written once: a picture that is made ahead and drawn later costs the drawing thread no fresh memory.
+    void PrepareMemory();
     virtual void UpdateAlphaFlags();
     /// Fixes the two alpha flags for good.
     virtual void SetAlphaMode(bool transparency, bool alpha);
