@@ -35,7 +35,7 @@ private:
     // The rest serves scenes and boards, which the gallery does not have.
     [[noreturn]] static void NoGame() { throw std::logic_error("The gallery is not a game"); }
     bool IsWindowed() const override { NoGame(); }
-    std::unique_ptr<Lark::MemoryImage> CaptureScreen() override { NoGame(); }
+    bool CaptureScreen(Lark::MemoryImage&) override { NoGame(); }
     void TakeScreenshot() override { NoGame(); }
     Lark::WidgetManager* GetWidgetManager() override { NoGame(); }
     void QueueWidgetDelete(std::unique_ptr<Lark::Widget>) override { NoGame(); }

@@ -203,19 +203,22 @@ std::unique_ptr<Lark::DDImage> BaseApp::LoadImage(const std::string& path, bool 
     return image;
 }
 
-std::unique_ptr<Lark::MemoryImage> BaseApp::CaptureScreen() {
+// The screen is read straight into the picture, whose memory is reused from one capture to the next.
+bool BaseApp::CaptureScreen(Lark::MemoryImage& picture) {
     Lark::DDImage* source = display ? display->GetScreenImage() : nullptr;
-    const uint32_t* bits = source ? source->GetBits() : nullptr;
-    if (!bits) return nullptr;
-    auto capture = std::make_unique<Lark::MemoryImage>();
-    capture->SetBits(bits, source->width, source->height, false);
-    source->DeleteMemoryCopies();
-    return capture;
+    if (!source || source->width <= 0 || source->height <= 0) return false;
+    if (picture.width != source->width || picture.height != source->height) {
+        picture.Create(source->width, source->height);
+    }
+    uint32_t* bits = picture.GetBits();
+    if (!bits || !source->ReadPixels({bits, picture.PixelCount()})) return false;
+    picture.MarkBitsChanged();
+    return true;
 }
 
 void BaseApp::TakeScreenshot() {
-    const auto capture = CaptureScreen();
-    if (!capture) return;
+    const auto capture = std::make_unique<Lark::MemoryImage>();
+    if (!CaptureScreen(*capture)) return;
     const std::tm now = platform::LocalTime();
     const std::string folder =
         Lark::FormatString("screen_shots/%d_%.2d_%.2d", now.tm_year + 1900, now.tm_mon + 1, now.tm_mday);

@@ -76,7 +76,7 @@ public:
     [[nodiscard]] int GetHeight() const override { return height; }
     [[nodiscard]] bool IsWindowed() const override { return windowed; }
     [[nodiscard]] bool IsHardwareDrawing() const override { return AppBase::IsHardwareDrawing(); }
-    std::unique_ptr<Lark::MemoryImage> CaptureScreen() override;
+    bool CaptureScreen(Lark::MemoryImage& picture) override;
     /// Also counts the pictures of a board that is being built.
     std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override;
     void TakeScreenshot() override;

@@ -15,32 +15,42 @@ namespace graphic {
 
 // Any divisor above 255 gives black.
 ScreenshotImage::ScreenshotImage(int darkening, int blurRadius)
-    : darkening(std::clamp(darkening, 1, 256)), blurRadius(std::clamp(blurRadius, 1, 10)) {}
+    : darkening(std::clamp(darkening, 1, 256)),
+      blurRadius(std::clamp(blurRadius, 1, 10)),
+      picture(refs::make_counted<Lark::MemoryImage>()) {}
+
+void ScreenshotImage::PrepareMemory() {
+    const GameServices& game = GameServices::Instance();
+    if (game.GetWidth() <= 0 || game.GetHeight() <= 0) return;
+    if (picture->width != game.GetWidth() || picture->height != game.GetHeight()) {
+        picture->Create(game.GetWidth(), game.GetHeight());
+    }
+    picture->PrepareMemory();
+}
 
 void ScreenshotImage::Capture() {
     const uint32_t start = platform::Ticks();
     GameServices& game = GameServices::Instance();
-    auto screen = game.CaptureScreen();
-    if (!screen) return;
-    Blur(*screen);
-    capturedSize = {screen->width, screen->height};
-    capture = std::move(screen);
+    captured = false;
+    if (!game.CaptureScreen(*picture)) return;
+    Blur(*picture);
+    capturedSize = {picture->width, picture->height};
+    captured = true;
     game.AppendToLogFile(
         Lark::FormatString("Screenshot (%d) msec", static_cast<int>(platform::Ticks() - start)));
 }
 
-void ScreenshotImage::Blur(Lark::MemoryImage& picture) const {
-    BlurAndDarken({picture.GetBits(), picture.PixelCount()}, picture.width, picture.height, blurRadius,
-                  darkening);
-    picture.MarkBitsChanged();
-    picture.UpdateAlphaFlags();
+void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
+    BlurAndDarken({image.GetBits(), image.PixelCount()}, image.width, image.height, blurRadius, darkening);
+    image.MarkBitsChanged();
+    image.UpdateAlphaFlags();
 }
 
 void ScreenshotImage::Draw(Lark::Graphics* g) {
-    if (!capture && color.alpha != 0) Capture();
-    if (!capture) return;
+    if (!captured && color.alpha != 0) Capture();
+    if (!captured) return;
     const TintScope tint(g, {255, 255, 255, color.alpha});
-    g->DrawImage(capture.get(), 0, 0);
+    g->DrawImage(picture.get(), 0, 0);
     if (color.alpha <= 0) DropCapture();
 }
 

@@ -1,27 +1,28 @@
 // The screen, frozen, blurred and darkened, to lie behind a dialog.
 #pragma once
 
+#include "base/refs.h"
+#include "display/memory_image.h"
 #include "graphic/graphic.h"
-#include "services/game_look.h"
-
-namespace Lark {
-class MemoryImage;
-}
 
 namespace graphic {
 
 /// It captures what has been drawn so far when it is first drawn, and lets go of that once it has faded out.
-/// It always covers the screen, wherever it is placed.
+/// It always covers the screen, wherever it is placed. The memory of a capture is kept for the next one.
 class ScreenshotImage : public Graphic {
 public:
     /// Colours are divided by `darkening`, which is at least 1; the radius lies between 1 and 10.
     ScreenshotImage(int darkening, int blurRadius);
 
     virtual void Capture();
-    void DropCapture() { capture.Release(); }
+    /// The next visible draw captures again.
+    void DropCapture() { captured = false; }
+    /// Makes the memory of a capture of the screen's size now, so that the thread that builds the screen
+    /// pays for it rather than the one that draws the first capture.
+    void PrepareMemory();
 
     void Draw(Lark::Graphics* g) override;
-    [[nodiscard]] Lark::Image* GetImage() const override { return capture.get(); }
+    [[nodiscard]] Lark::Image* GetImage() const override { return captured ? picture.get() : nullptr; }
     [[nodiscard]] bool HasImage() const override { return true; }
     [[nodiscard]] int GetWidth() const override { return capturedSize.x; }
     [[nodiscard]] int GetHeight() const override { return capturedSize.y; }
@@ -32,7 +33,8 @@ private:
     int darkening;
     int blurRadius;
     Lark::Point capturedSize;
-    ImageHandle capture;
+    refs::counted_handle<Lark::MemoryImage> picture;
+    bool captured = false;
 };
 
 }  // namespace graphic

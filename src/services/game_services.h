@@ -52,8 +52,9 @@ public:
     [[nodiscard]] Lark::Rect GetScreenRect() const { return {0, 0, GetWidth(), GetHeight()}; }
     [[nodiscard]] virtual bool IsWindowed() const = 0;
     [[nodiscard]] virtual bool IsHardwareDrawing() const = 0;
-    /// What has been drawn on the screen so far; null without a display.
-    virtual std::unique_ptr<Lark::MemoryImage> CaptureScreen() = 0;
+    /// Copies what has been drawn on the screen so far into `picture`, which takes the screen's size and
+    /// keeps its memory when it has that size already. False when there is no screen to read.
+    virtual bool CaptureScreen(Lark::MemoryImage& picture) = 0;
     virtual void TakeScreenshot() = 0;
     virtual Lark::WidgetManager* GetWidgetManager() = 0;
     /// Deletes a widget once the current update is done with it.

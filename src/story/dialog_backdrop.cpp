@@ -34,6 +34,8 @@ DialogBackdrop::DialogBackdrop(const Characters& stage, const std::string& magic
       screenshot(stage.darkness, stage.blurCoefficient),
       particles(magicParticles) {
     particles.Stop();
+    // The backdrop is made with its board, off the thread that draws.
+    screenshot.PrepareMemory();
 }
 
 void DialogBackdrop::Open(DialogMode newMode, const MagicWindow& window) {

@@ -187,6 +187,26 @@ TEST_F(GraphicTest, ScreenshotIsBlurredAndDarkenedOnce) {
     }
 }
 
+// One screenshot serves several openings: each draws the screen of its own capture, not the one before.
+TEST_F(GraphicTest, AScreenshotTakenAgainShowsTheScreenOfThatTime) {
+    ScreenshotImage shot(1, 1);
+    shot.PrepareMemory();
+    for (const auto& [lit, blurred] : {std::pair{0xFFFFFFFFu, 0x1C1C1Cu}, {0xFF0000FFu, 0x00001Cu}}) {
+        Lark::Graphics* g = game.BeginFrame();
+        game.screen.GetBits()[5 * 1024 + 5] = lit;
+        game.screen.MarkBitsChanged();
+        shot.DropCapture();
+        shot.SetColor(Lark::Color::White);
+        shot.Draw(g);
+        const uint32_t* pixels = static_cast<Lark::MemoryImage*>(shot.GetImage())->GetBits();
+        for (const int x : {4, 5, 6}) EXPECT_EQ(pixels[6 * 1024 + x], 0xFF000000 | blurred);
+        EXPECT_EQ(pixels[5 * 1024 + 7], 0xFF000000);
+        // What is drawn comes from this capture: no channel that it lacks.
+        EXPECT_NE(game.Pixel(5, 6), 0u);
+        EXPECT_EQ(game.Pixel(5, 6) & ~lit, 0u);
+    }
+}
+
 TEST_F(GraphicTest, MissingPicturesAreNamedAndDrawNothing) {
     const Lark::WarningCapture warnings;
     ImageGraphic picture("gone");

@@ -45,8 +45,9 @@ public:
     int GetHeight() const override { return screen.height; }
     bool IsWindowed() const override { return true; }
     bool IsHardwareDrawing() const override { return false; }
-    std::unique_ptr<Lark::MemoryImage> CaptureScreen() override {
-        return std::make_unique<Lark::MemoryImage>(screen);
+    bool CaptureScreen(Lark::MemoryImage& picture) override {
+        picture.SetBits(screen.GetBits(), screen.width, screen.height);
+        return true;
     }
     void TakeScreenshot() override { calls.emplace_back("TakeScreenshot"); }
     Lark::WidgetManager* GetWidgetManager() override { return widgetManager; }

@@ -1,6 +1,7 @@
 // The two copies of a surface image's picture, and how they are kept in step.
 #include "display/ddraw/dd_image.h"
 
+#include <algorithm>
 #include <mutex>
 #include <tuple>
 #include <utility>
@@ -124,6 +125,20 @@ uint32_t* DDImage::GetBits() {
     ReadSurface(lockedPixels, bits, surface->ColorKey());
     UnlockSurface();
     return bits.data();
+}
+
+bool DDImage::ReadPixels(std::span<uint32_t> argb) {
+    if (argb.size() != PixelCount()) return false;
+    if (HasPixels() || !surface) {
+        const uint32_t* bits = MemoryImage::GetBits();
+        if (bits) std::copy_n(bits, argb.size(), argb.begin());
+        return bits != nullptr;
+    }
+    if (Is3DRenderTarget() && display->d3dInterface->ReadTarget(GetRect(), argb)) return true;
+    if (surfaceOnly || !LockSurface()) return false;
+    ReadSurface(lockedPixels, argb, surface->ColorKey());
+    UnlockSurface();
+    return true;
 }
 
 void DDImage::MarkBitsChanged() {

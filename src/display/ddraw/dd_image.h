@@ -42,6 +42,9 @@ public:
     void Create(int newWidth, int newHeight) override;
     /// Null when the picture is in a surface that cannot be read.
     uint32_t* GetBits() override;
+    /// Reads the picture as ARGB into `argb`, which holds one word for each pixel, and keeps no copy of it.
+    /// False when the picture cannot be read.
+    bool ReadPixels(std::span<uint32_t> argb);
     void MarkBitsChanged() override;
     void UpdateAlphaFlags() override;
     bool ConvertToPalette() override;
