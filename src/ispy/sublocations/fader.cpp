@@ -18,15 +18,17 @@ constexpr int kBackdropDarkening = 2;
 constexpr int kBackdropBlurRadius = 3;
 const Lark::Color kClear{0, 0, 0, 0};
 
-/// Makes the still, or wipes it, and returns the context in which to draw it.
-Lark::Graphics* BeginStill(std::unique_ptr<ImageCanvas>& still) {
-    if (still) {
-        still->image->Clear();
-    } else {
-        const GameServices& game = GameServices::Instance();
-        still = std::make_unique<ImageCanvas>(game.GetWidth(), game.GetHeight());
-    }
-    return &still->graphics;
+std::unique_ptr<ImageCanvas> MakeStill() {
+    const GameServices& game = GameServices::Instance();
+    auto still = std::make_unique<ImageCanvas>(game.GetWidth(), game.GetHeight());
+    still->image->PrepareMemory();
+    return still;
+}
+
+/// Wipes the still and returns the context in which to draw it.
+Lark::Graphics* BeginStill(ImageCanvas& still) {
+    still.image->Clear();
+    return &still.graphics;
 }
 
 }  // namespace
@@ -44,29 +46,41 @@ void SublocationFader::Draw(Lark::Graphics* g) {
     if (!IsIdle()) closeUp->Draw(g);
 }
 
-SublocationDarkenFader::SublocationDarkenFader() = default;
+SublocationDarkenFader::SublocationDarkenFader() : sceneStill(MakeStill()), closeUpStill(MakeStill()) {}
 
 SublocationDarkenFader::~SublocationDarkenFader() = default;
 
 void SublocationDarkenFader::Draw(Lark::Graphics* g) {
-    if (sceneStill) g->DrawImage(sceneStill->image.get(), 0, 0);
+    if (captured) g->DrawImage(sceneStill->image.get(), 0, 0);
     SublocationFader::Draw(g);
 }
 
 void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
-    controller.DrawScene(BeginStill(sceneStill));
+    controller.DrawScene(BeginStill(*sceneStill));
+    captured = true;
     Refresh(subLocation);
 }
 
 void SublocationDarkenFader::Refresh(SubLocationBase& subLocation) {
-    subLocation.DrawScene(BeginStill(closeUpStill));
+    subLocation.DrawScene(BeginStill(*closeUpStill));
     if (!closeUp->HasImage()) closeUp = std::make_unique<graphic::SharedImageGraphic>(closeUpStill->image);
 }
 
+SublocationBlurFader::SublocationBlurFader()
+    : blurred(std::make_unique<graphic::ScreenshotImage>(kBackdropDarkening, kBackdropBlurRadius)) {
+    blurred->PrepareMemory();
+}
+
+SublocationBlurFader::~SublocationBlurFader() = default;
+
+// Each opening starts from a backdrop that has captured nothing yet and shows nothing.
 void SublocationBlurFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
     SublocationDarkenFader::Capture(controller, subLocation);
-    backdrop = std::make_unique<graphic::ScreenshotImage>(kBackdropDarkening, kBackdropBlurRadius);
-    backdrop->SetColor(kClear);
+    if (blurred) backdrop = std::move(blurred);
+    auto& screenshot = static_cast<graphic::ScreenshotImage&>(*backdrop);
+    screenshot.DropCapture();
+    screenshot.ClearEffectors();
+    screenshot.SetColor(kClear);
 }
 
 void SublocationBlurFader::Open() {

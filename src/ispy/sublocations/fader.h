@@ -8,6 +8,10 @@
 
 struct ImageCanvas;
 
+namespace graphic {
+class ScreenshotImage;
+}
+
 namespace ispy {
 
 class SceneController;
@@ -40,8 +44,8 @@ protected:
     std::unique_ptr<graphic::Graphic> closeUp = std::make_unique<graphic::EmptyGraphic>();
 };
 
-/// Holds the stills, and draws that of the scene under the backdrop. They are as large as the screen, so they
-/// are made when they are first needed.
+/// Holds the stills, and draws that of the scene under the backdrop. They are as large as the screen and made
+/// with the fader, on the thread that builds the level, so that opening a close-up costs no fresh memory.
 class SublocationDarkenFader : public SublocationFader {
 public:
     SublocationDarkenFader();
@@ -54,11 +58,16 @@ public:
 private:
     std::unique_ptr<ImageCanvas> sceneStill;
     std::unique_ptr<ImageCanvas> closeUpStill;
+    /// The scene's still is drawn from the first capture on.
+    bool captured = false;
 };
 
 /// Within a second the scene blurs and darkens, and the close-up appears over it.
 class SublocationBlurFader : public SublocationDarkenFader {
 public:
+    SublocationBlurFader();
+    ~SublocationBlurFader() override;
+
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     /// These two are ignored while a transition runs.
     void Open() override;
@@ -66,6 +75,9 @@ public:
 
 private:
     void Begin(Transition kind, const Lark::Color& from, const Lark::Color& to);
+
+    /// The backdrop once the first capture has made it one; its memory serves every opening.
+    std::unique_ptr<graphic::ScreenshotImage> blurred;
 };
 
 }  // namespace ispy
