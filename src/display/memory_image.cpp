@@ -333,10 +333,16 @@ std::span<uint32_t> MemoryImage::AllocatePixels() {
     return {pixels.data(), count};
 }
 
-// Copying into fresh memory spares filling it with zeros first.
+// Pixels of the same size are copied over, as that memory is ready; otherwise copying into fresh memory
+// spares filling it with zeros first.
 void MemoryImage::CopyPixelsFrom(const uint32_t* bits) {
     const size_t count = PixelCount();
     if (count >= std::numeric_limits<uint32_t>::max() / sizeof(uint32_t)) throw std::bad_array_new_length();
+    if (pixels.size() == count + 1) {
+        std::copy_n(bits, count, pixels.begin());
+        pixels.back() = kGuardWord;
+        return;
+    }
     FreePixels();
     pixels.reserve(count + 1);
     pixels.insert(pixels.end(), bits, bits + count);

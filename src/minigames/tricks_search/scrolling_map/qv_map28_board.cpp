@@ -54,6 +54,7 @@ void QvMap28Board::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& i
     finishRect = finish.HasChild("Rect") ? ReadXmlRect(finish.GetChild("Rect")) : game.GetScreenRect();
     celebration.Load(*map, finish);
     ReadParts(levelDocument);
+    PrepareSnapshot();
 }
 
 void QvMap28Board::ReadParts(const SimpleXml& document) {
@@ -142,20 +143,34 @@ void QvMap28Board::OnHintButton(const std::string& /*kind*/) {
 
 // ---- The finish
 
+Lark::Point QvMap28Board::SnapshotSize() const {
+    return {std::min(map->dimension.x, kLargestSnapshot), std::min(map->dimension.y, kLargestSnapshot)};
+}
+
+void QvMap28Board::PrepareSnapshot() {
+    const Lark::Point size = SnapshotSize();
+    snapshotCanvas = std::make_unique<ImageCanvas>(size.x, size.y);
+    snapshotCanvas->image->PrepareMemory();
+    snapshotCopy = std::make_unique<Lark::MemoryImage>();
+    snapshotCopy->Create(snapshotCanvas->image->width, snapshotCanvas->image->height);
+    snapshotCopy->GetBits();
+}
+
 void QvMap28Board::StartShrinking() {
     state = State::Shrinking;
-    const Lark::Point size{std::min(map->dimension.x, kLargestSnapshot),
-                           std::min(map->dimension.y, kLargestSnapshot)};
+    const Lark::Point size = SnapshotSize();
     startRect = {-map->scrollOffset.x, -map->scrollOffset.y, size.x, size.y};
     map->scrollOffset = {};
-    ImageCanvas whole(size.x, size.y);
-    map->Draw(&whole.graphics);
-    snapshot = whole.image;
+    if (!snapshotCanvas || !snapshotCopy) PrepareSnapshot();
+    const std::unique_ptr<ImageCanvas> whole = std::move(snapshotCanvas);
+    map->Draw(&whole->graphics);
+    snapshot = whole->image;
     // A smooth stretch of the whole map takes longer than a frame. The thread has a copy of its own, since
     // drawing the snapshot meanwhile makes caches in it.
-    framedSnapshot = std::async(
-        std::launch::async,
-        [source = std::make_unique<Lark::MemoryImage>(*whole.image), finish = finishRect]() -> ImageHandle {
+    std::unique_ptr<Lark::MemoryImage> copy = std::move(snapshotCopy);
+    copy->SetBits(whole->image->GetBits(), whole->image->width, whole->image->height, false);
+    framedSnapshot =
+        std::async(std::launch::async, [source = std::move(copy), finish = finishRect]() -> ImageHandle {
             ImageCanvas framed(std::min(finish.width, kLargestSnapshot),
                                std::min(finish.height, kLargestSnapshot));
             framed.graphics.SetNearestStretch(false);

@@ -4,10 +4,13 @@
 
 #include <cstddef>
 #include <future>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "display/memory_image.h"
+#include "graphic/image_canvas.h"
 #include "hidden_object_boards/controller/interface.h"
 #include "hidden_object_boards/minigame_board.h"
 #include "hidden_object_boards/panel/inventory_page.h"
@@ -58,6 +61,8 @@ private:
     [[nodiscard]] bool CanScrollFreely() const { return parts.empty() && !controller->HasHeldItem(); }
     [[nodiscard]] Lark::Point GetScrollLimit() const;
     void UpdateScroll(float seconds);
+    [[nodiscard]] Lark::Point SnapshotSize() const;
+    void PrepareSnapshot();
     void StartShrinking();
     void StartCelebrating();
 
@@ -80,6 +85,10 @@ private:
     Lark::Rect startRect;
     Lark::Rect finishRect;
     ImageHandle snapshot;
+    /// Where the win draws the map, and the copy that goes to the thread: made with the board, so that the
+    /// win's frame finds their memory ready.
+    std::unique_ptr<ImageCanvas> snapshotCanvas;
+    std::unique_ptr<Lark::MemoryImage> snapshotCopy;
     /// The snapshot smoothly scaled to the finish, made on another thread while it shrinks.
     std::future<ImageHandle> framedSnapshot;
     ISpyBasedFinishEffect celebration;
