@@ -197,6 +197,11 @@ void MemoryImage::PrepareMemory() {
     touch(alphaRuns);
 }
 
+void MemoryImage::PrepareForDrawing() {
+    if (!GetDisplayFormatBits(HostDisplay())) return;
+    if (hasTransparency || hasAlpha) GetAlphaRunLengths();
+}
+
 void MemoryImage::UpdateAlphaFlags() {
     if (!alphaFlagsDirty) return;
     alphaFlagsDirty = false;

@@ -57,6 +57,9 @@ public:
     /// Gives the picture its pixels, and memory for its display-format copy and alpha runs, every page of it
     /// written once: a picture that is made ahead and drawn later costs the drawing thread no fresh memory.
     void PrepareMemory();
+    /// Builds now what the first draw onto the screen would: the display-format copy and, for a picture that
+    /// is not opaque, the alpha runs. For a picture that is made on one thread and drawn on another.
+    void PrepareForDrawing();
     virtual void UpdateAlphaFlags();
     /// Fixes the two alpha flags for good.
     virtual void SetAlphaMode(bool transparency, bool alpha);

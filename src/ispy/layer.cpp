@@ -92,7 +92,15 @@ void Layer::Load(const SimpleXmlNode& node, Lark::PointF levelOffset) {
     transparent = node.GetBool("transparent");
     visible = node.GetBool("visible", visible);
     if (node.HasAttribute("alpha")) picture->SetAlpha(node.GetInt("alpha"));
+    PrepareForDrawing();
     LoadMask(node, levelOffset);
+}
+
+// A layer's picture is its own, and the level is built off the thread that draws: what its first draw would
+// build is built here, so that a level's first frame costs no more than the next.
+void Layer::PrepareForDrawing() {
+    if (GameServices::Instance().IsHardwareDrawing()) return;
+    if (auto* image = dynamic_cast<Lark::MemoryImage*>(picture->GetImage())) image->PrepareForDrawing();
 }
 
 void Layer::LoadMask(const SimpleXmlNode& node, Lark::PointF levelOffset) {

@@ -108,6 +108,7 @@ protected:
 
 private:
     void LoadMask(const SimpleXmlNode& node, Lark::PointF levelOffset);
+    void PrepareForDrawing();
     void UpdateEffect(Effect& effect, float seconds);
     [[nodiscard]] Lark::Point ToPixelOf(const Lark::Image& tested, Lark::Point point) const;
 
