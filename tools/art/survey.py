@@ -121,6 +121,7 @@ class Scene:
     placing: bool  # A puzzle of putting things in their places, not a search.
     rooms: list  # Every room that the view shows.
     veiled: bool  # Under a mist or in the dark.
+    shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
 
     @property
     def search(self):
@@ -317,9 +318,21 @@ class Survey:
         things, kinds_missed = self.count_things(room, placed, view, found, tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
+        find_layers = {finds[find.name] for find in found}
+        shown = []
+        for piece in placed[1:]:
+            if any(piece is own for own in rooms):
+                continue
+            box = piece.box
+            middle = ((box[0] + box[2]) / 2, (box[1] + box[3]) / 2)
+            home = next((own for own in rooms if own.box[0] <= middle[0] < own.box[2] and
+                         own.box[1] <= middle[1] < own.box[3]), placed[0])
+            x, y = home.layer.x, home.layer.y
+            shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
+                          box[3] - y), piece.layer.name in find_layers))
         self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
                                  sorted({piece.layer.path.lower() for piece in rooms} | {room}),
-                                 meta.find("MagicGlass") is not None or meta.find("Spotlight") is not None))
+                                 meta.find("MagicGlass") is not None or meta.find("Spotlight") is not None, shown))
 
     def mist(self, meta):
         """What lies over the room until a glass or a light shows it: the mist's picture, or the darkness around the
@@ -407,6 +420,24 @@ class Survey:
                     pairs.append((find, other))
         return pairs
 
+    def seen_before(self):
+        """Finds that stand where another level of their room shows the same thing, found there or not: a player
+        who has been in the room knows where to look."""
+        seen = []
+        scenes = [scene for scene in self.scenes if scene.search and not scene.close_up]
+        for scene in scenes:
+            for room, thing, box, is_find in scene.shown:
+                if not is_find:
+                    continue
+                for other in scenes:
+                    if other.level == scene.level:
+                        continue
+                    for other_room, other_thing, other_box, _ in other.shown:
+                        if other_thing == thing and self.pictures.room_key(other_room) == \
+                                self.pictures.room_key(room) and _overlap(box, other_box) >= SAME_PLACE:
+                            seen.append(f"{scene.level}:{thing}={other.level}")
+        return sorted(set(seen))
+
     def rooms(self):
         """The levels that search each room. Pictures whose shapes match over nearly all of the screen are one room,
         however it is lit."""
@@ -448,6 +479,21 @@ def _shared(find, other):
     return int((part(find, mine) & part(other, theirs)).sum())
 
 
+def _thing(path):
+    """What a layer's picture shows: "things/crown-36-l90" is a crown."""
+    return Path(path).name.split("-")[0].lower()
+
+
+def _overlap(box, other):
+    """The share of the smaller of two boxes that they have in common."""
+    width = min(box[2], other[2]) - max(box[0], other[0])
+    height = min(box[3], other[3]) - max(box[1], other[1])
+    if width <= 0 or height <= 0:
+        return 0.0
+    smaller = min((box[2] - box[0]) * (box[3] - box[1]), (other[2] - other[0]) * (other[3] - other[1]))
+    return width * height / max(smaller, 1)
+
+
 def _median(values):
     return statistics.median(values) if values else 0
 
@@ -462,6 +508,7 @@ RULES = (
     ("mist", "no find can be made out through the mist"),
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
     ("places", "no find where another level has one"),
+    ("seen", "no find where another level of its room shows the same thing"),
     ("rooms", "at least 10 rooms, none serving more than two levels, each unlike the others over most of the screen"),
     ("returns", "a room that comes back is lit otherwise or veiled"),
 )
@@ -490,6 +537,7 @@ def broken_rules(survey):
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
     broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
+    broken["seen"] = survey.seen_before()
     served = survey.rooms()
     if len(served) < 10:
         broken["rooms"].append(f"{len(served)} rooms")
