@@ -139,11 +139,12 @@ void BaseApp::TellOfFailedSave() {
 }
 
 void BaseApp::OnShutdown() {
+    // Closing the window leaves a scene as the menu does; before the board that is awaited is dropped, so
+    // that a fresh start of the scene that the player has chosen is not undone.
+    if (cursorWidget) SaveLevelProgress();
     awaitedLevel.clear();
     preloader.CancelAndWait();
     if (!cursorWidget) return;
-    // Closing the window leaves a scene as the menu does.
-    SaveLevelProgress();
     profiles.Save();
     musicSwitcher->FadeOutIfChanged("");
     widgetManager->RemoveWidget(cursorWidget.get());

@@ -211,7 +211,8 @@ std::string BaseApp::GetProgressPath() const {
 
 void BaseApp::SaveLevelProgress() {
     const std::string path = GetProgressPath();
-    if (path.empty()) return;
+    // The board that is being replaced by a fresh start holds what the player chose to forget.
+    if (path.empty() || IsRestartPending()) return;
     Lark::MakeDirectories(Lark::GetFileFolder(path));
     const bool saved = GetCurrentBoard()->SaveProgress(path);
     // Told once for a run of failures, as the profile's are.

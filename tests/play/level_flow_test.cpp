@@ -6,6 +6,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -19,13 +20,17 @@
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
+#include "hidden_object_boards/qv_ispy_board.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
 #include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "platform/clock.h"
+#include "platform/events.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "play/play_driver.h"
 #include "play/scene_play.h"
+#include "play/scene_player.h"
 #include "services/texts.h"
 #include "support/level_start.h"
 #include "support/plain_board.h"
@@ -415,6 +420,27 @@ TEST_F(LevelFlow, QuittingWhileTheBoardIsBuiltAwaitsAndDropsIt) {
     EXPECT_FALSE(gate.IsHolding());
     EXPECT_EQ(gate.Built(), built + 1) << "the build was not awaited";
     EXPECT_EQ(CountLevelEnds(), 0);
+}
+
+TEST_F(LevelFlow, ASceneStartedAgainStaysForgottenWhenTheWindowClosesWhileItsBoardIsBuilt) {
+    level = "STUDY_SHADOWS";
+    auto& board = Enter<QvISpyBoard>(level);
+    ASSERT_TRUE(test::ScenePlayer(driver, board).FindWhatIsListed());
+    driver.PressKey(platform::kKeyReturn);
+    driver.FastForward(1000);
+    gate.Close();
+    Press("BUTTON_RESTART");
+    ASSERT_TRUE(AwaitHeldBuild());
+    driver.Send({.type = platform::EventType::Close});
+    ASSERT_TRUE(app.quitting);
+    const std::string tail = "/" + app.FindLevel(level)->configPath;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Lark::GetAppDataFolder()))
+        EXPECT_FALSE(entry.path().generic_string().ends_with(tail)) << entry.path() << " keeps the old play";
+
+    driver.Relaunch(static_cast<HeldBackGame&>(app));
+    driver.FastForward(500);
+    Open(level);
+    EXPECT_TRUE(Current<QvISpyBoard>().IsStoryDialogRunning()) << "the level starts from its opening story";
 }
 
 }  // namespace
