@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <sstream>
+#include <tuple>
 #include <type_traits>
 
 #include "base/diag/warning.h"
@@ -220,37 +221,37 @@ protected:
 
 // ---- Scenes of every kind, left half done
 
-struct ListedScene {
-    const char* level;
-    Leaving leaving;
-};
+/// A scene, and the way in which the player leaves it.
+using LeftScene = std::tuple<const char*, Leaving>;
+const auto kEitherWay = testing::Values(Leaving::ByMainMenu, Leaving::ByClosingTheWindow);
 
-void PrintTo(const ListedScene& scene, std::ostream* out) {
-    *out << scene.level;
+std::string NameOfWay(const testing::TestParamInfo<Leaving>& info) {
+    return info.param == Leaving::ByMainMenu ? "ByMainMenu" : "ByClosingTheWindow";
+}
+std::string NameOf(const testing::TestParamInfo<LeftScene>& info) {
+    return std::get<0>(info.param) + NameOfWay({std::get<1>(info.param), info.index});
 }
 
-class ResumeListed : public Resume, public testing::WithParamInterface<ListedScene> {};
+class ResumeListed : public Resume, public testing::WithParamInterface<LeftScene> {};
 
 TEST_P(ResumeListed, GoesOnFromTheFinds) {
-    level = GetParam().level;
+    level = std::get<0>(GetParam());
     ResumeAndWin<QvISpyBoard>(
-        GetParam().leaving, [&] { FindSomeOfTheListed(); }, [&] { FindAllThatIsListed(); });
+        std::get<1>(GetParam()), [&] { FindSomeOfTheListed(); }, [&] { FindAllThatIsListed(); });
 }
 
 INSTANTIATE_TEST_SUITE_P(Scenes, ResumeListed,
-                         testing::Values(ListedScene{"STUDY_SHADOWS", Leaving::ByMainMenu},
-                                         ListedScene{"CELLAR_DARK", Leaving::ByClosingTheWindow},
-                                         ListedScene{"ATTIC_MIST", Leaving::ByMainMenu},
-                                         ListedScene{"ATTIC", Leaving::ByClosingTheWindow},
-                                         ListedScene{"DOWNSTAIRS", Leaving::ByMainMenu}),
-                         [](const auto& info) { return std::string(info.param.level); });
+                         testing::Combine(testing::Values("STUDY_SHADOWS", "CELLAR_DARK", "ATTIC_MIST",
+                                                          "ATTIC", "DOWNSTAIRS"),
+                                          kEitherWay),
+                         NameOf);
 
-class ResumeSlotted : public Resume, public testing::WithParamInterface<ListedScene> {};
+class ResumeSlotted : public Resume, public testing::WithParamInterface<LeftScene> {};
 
 TEST_P(ResumeSlotted, GoesOnFromTheFinds) {
-    level = GetParam().level;
+    level = std::get<0>(GetParam());
     ResumeAndWin<EarlierISpyBoard>(
-        GetParam().leaving,
+        std::get<1>(GetParam()),
         [&] {
             FindInSlots(1, 3);
             // The slots now show things out of the scene's order; on a board of riddles the last is unveiled.
@@ -264,11 +265,10 @@ TEST_P(ResumeSlotted, GoesOnFromTheFinds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EarlierScenes, ResumeSlotted,
-                         testing::Values(ListedScene{"LARDER_LIST", Leaving::ByMainMenu},
-                                         ListedScene{"ATTIC_SHADOWS", Leaving::ByClosingTheWindow},
-                                         ListedScene{"ATTIC_ECHOES", Leaving::ByMainMenu},
-                                         ListedScene{"STUDY_RIDDLES", Leaving::ByClosingTheWindow}),
-                         [](const auto& info) { return std::string(info.param.level); });
+                         testing::Combine(testing::Values("LARDER_LIST", "ATTIC_SHADOWS", "ATTIC_ECHOES",
+                                                          "STUDY_RIDDLES"),
+                                          kEitherWay),
+                         NameOf);
 
 TEST_F(Resume, ASlotWhoseFindIsOnItsWayShowsTheNext) {
     level = "LARDER_LIST";
@@ -333,10 +333,12 @@ TEST_F(Resume, AnItemInHandAndAnOpenedTrunkStayAsTheyWere) {
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
 
-TEST_F(Resume, PairsGoOnAfterTheTutorialsPair) {
+class ResumePairs : public Resume, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(ResumePairs, GoOnAfterTheTutorialsPair) {
     level = "ATTIC_PAIRS";
     ResumeAndWin<QvISpyBoard>(
-        Leaving::ByClosingTheWindow,
+        GetParam(),
         [&] {
             const ScenePlayer player(driver, Current<QvISpyBoard>());
             player.ClickOn(player.Named("dove"));
@@ -346,6 +348,8 @@ TEST_F(Resume, PairsGoOnAfterTheTutorialsPair) {
         },
         [&] { FindAllThatIsListed(); });
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, ResumePairs, kEitherWay, NameOfWay);
 
 TEST_F(Resume, AMiniSceneKeepsWhatIsInPlace) {
     level = "STAGE_PROPS";
@@ -426,12 +430,11 @@ struct PuzzleCloseUp {
 };
 
 class ResumeSolved : public Resume,
-                     public testing::WithParamInterface<std::pair<PuzzleCloseUp, PuzzleCloseUp>> {};
+                     public testing::WithParamInterface<std::tuple<PuzzleCloseUp, PuzzleCloseUp, Leaving>> {};
 
 TEST_P(ResumeSolved, StaysSolved) {
     level = "ATTIC_LOCKS";
-    const PuzzleCloseUp& first = GetParam().first;
-    const PuzzleCloseUp& second = GetParam().second;
+    const auto& [first, second, leaving] = GetParam();
     const auto solve = [&](const PuzzleCloseUp& puzzle) {
         auto& board = Current<QvMiniIspyBoard>();
         driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(puzzle.gate)));
@@ -444,7 +447,7 @@ TEST_P(ResumeSolved, StaysSolved) {
         ASSERT_TRUE(board.GetScene().flags.HasFlag(puzzle.solvedFlag));
     };
     ResumeAndWin<QvMiniIspyBoard>(
-        Leaving::ByClosingTheWindow, [&] { solve(first); },
+        leaving, [&] { solve(first); },
         [&] {
             auto& board = Current<QvMiniIspyBoard>();
             driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(first.gate)));
@@ -458,10 +461,16 @@ TEST_P(ResumeSolved, StaysSolved) {
 constexpr PuzzleCloseUp kCars{"cars", "toy_box", "car_free"};
 constexpr PuzzleCloseUp kWires{"wires", "fuse_box", "light_on"};
 INSTANTIATE_TEST_SUITE_P(CloseUps, ResumeSolved,
-                         testing::Values(std::pair(kCars, kWires), std::pair(kWires, kCars)),
-                         [](const auto& info) { return std::string(info.param.first.closeUp) + "First"; });
+                         testing::Values(std::tuple(kCars, kWires, Leaving::ByClosingTheWindow),
+                                         std::tuple(kWires, kCars, Leaving::ByMainMenu)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).closeUp) + "First" +
+                                    NameOfWay({std::get<2>(info.param), info.index});
+                         });
 
-TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
+class ResumeDialLock : public Resume, public testing::WithParamInterface<Leaving> {};
+
+TEST_P(ResumeDialLock, LeftHalfTurnedShowsTheSameNumbers) {
     level = "CELLAR_RIDDLES";
     const Lark::WarningCapture warnings;
     auto* board = &Enter<QvISpyBoard>(level);
@@ -471,7 +480,7 @@ TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
         driver.FastForward(150);
     };
     std::array<int, 8> before{};
-    board = &PlayLeaveAndResume<QvISpyBoard>(Leaving::ByClosingTheWindow, [&] {
+    board = &PlayLeaveAndResume<QvISpyBoard>(GetParam(), [&] {
         player().ClickOn(player().Named("web"));
         driver.FastForward(100);
         player().FindAll();
@@ -498,6 +507,8 @@ TEST_F(Resume, ADialLockLeftHalfTurnedShowsTheSameNumbers) {
     EXPECT_FALSE(HasProgress());
     EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
 }
+
+INSTANTIATE_TEST_SUITE_P(EitherWay, ResumeDialLock, kEitherWay, NameOfWay);
 
 TEST_F(Resume, ADialLockSolvedJustBeforeLeavingStillOpensTheDoor) {
     level = "CELLAR_RIDDLES";
