@@ -101,13 +101,23 @@ public:
 
     std::string Read(const SimpleXmlNode& root, SceneProgress& progress) {
         progress.page = root.GetInt("page");
+        const auto* pages = dynamic_cast<const MultiScreenLevel*>(&scene);
+        if (progress.page < 0 || static_cast<size_t>(progress.page) >= (pages ? pages->GetPageCount() : 1))
+            return "no page " + std::to_string(progress.page);
         progress.tutorialShown = root.GetBool("tutorial");
+        // A thing counts once for each task that it serves, but for one that may be found again and again;
+        // a task that a script completes counts as often as the script says.
+        std::set<std::pair<std::string, std::string>> counted;
         for (const SimpleXmlNode& node : root.Children("Found")) {
             progress.finds.push_back({node.GetString("task"), node.GetString("object")});
             const SceneProgress::Find& find = progress.finds.back();
             if (hasList && !tasks.contains(find.task)) return "no task " + find.task;
             if (!hasList && find.object.empty()) return "a find of no object";
-            if (!find.object.empty() && !scene.FindObject(find.object)) return "no object " + find.object;
+            if (find.object.empty()) continue;
+            const Object* object = scene.FindObject(find.object);
+            if (!object) return "no object " + find.object;
+            if (!object->multitask && !counted.emplace(find.task, find.object).second)
+                return find.object + " found twice";
         }
         for (const SimpleXmlNode& node : root.Children("Cell")) {
             progress.cells.push_back(node.GetString("task"));

@@ -43,6 +43,7 @@ public:
     [[nodiscard]] bool IsOnCurrentPage(const Object* object) const;
     [[nodiscard]] const Page& GetCurrentPage() const { return pages[currentPage]; }
     [[nodiscard]] size_t GetPageIndex() const { return currentPage; }
+    [[nodiscard]] size_t GetPageCount() const { return pages.size(); }
     /// At once, as the scene is set up; an index beyond the last page is ignored.
     void TurnToPage(size_t index);
     [[nodiscard]] static bool IsPageComplete(const Page& page);

@@ -604,6 +604,17 @@ INSTANTIATE_TEST_SUITE_P(
                      const size_t stamp = saved.find("stamp=\"") + 7;
                      return saved.substr(0, stamp) + "0123456789abcdef" + saved.substr(stamp + 16);
                  }},
+        Spoiling{"NamingNoPage",
+                 [](const std::string& saved) {
+                     const size_t root = saved.find("<Progress ") + 10;
+                     return saved.substr(0, root) + "page=\"3\" " + saved.substr(root);
+                 }},
+        Spoiling{"FindingAThingTwice",
+                 [](const std::string& saved) {
+                     const size_t find = saved.find("<Found ");
+                     const size_t end = saved.find('\n', find) + 1;
+                     return saved.substr(0, end) + saved.substr(find, end - find) + saved.substr(end);
+                 }},
         Spoiling{"NamingNoTask",
                  [](const std::string& saved) { return Inserted(saved, "<Cell task=\"nonesuch\"/>"); }},
         Spoiling{"NamingNoLayer",
