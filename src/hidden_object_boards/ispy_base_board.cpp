@@ -163,8 +163,10 @@ void ISpyBaseBoard::LoadProgress(const std::string& path) {
 }
 
 void ISpyBaseBoard::SetProgressAside(const std::string& path, const std::string& fault) const {
-    const std::string aside = path + ".damaged";
-    platform::RemoveFile(aside);
+    // One set aside before stays as it was.
+    std::string aside = path + ".damaged";
+    for (int number = 2; platform::FileExists(aside); ++number)
+        aside = path + ".damaged" + std::to_string(number);
     const bool moved = platform::RenameFile(path, aside);
     Lark::WarnAboutFile(path, "is no progress of this level (" + fault + "); the level starts afresh" +
                                   (moved ? ", and the file is kept as " + aside : ""));

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -637,6 +638,23 @@ INSTANTIATE_TEST_SUITE_P(
         Spoiling{"NamingNoSlotOfThisBoard",
                  [](const std::string& saved) { return Inserted(saved, "<Slot object=\"\"/>"); }}),
     [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(Resume, AProgressSetAsideLeavesTheOneSetAsideBeforeAsItWas) {
+    const std::array<std::string, 2> asides{".damaged", ".damaged2"};
+    for (size_t round = 0; round < asides.size(); ++round) {
+        const std::filesystem::path progress = LeaveAListHalfDone();
+        ASSERT_FALSE(progress.empty());
+        std::ofstream(progress, std::ios::trunc) << "<Progress " << asides[round];
+        Open(level);
+        ASSERT_TRUE(Current<QvISpyBoard>().IsStoryDialogRunning());
+        ReadOn();
+        for (size_t earlier = 0; earlier <= round; ++earlier) {
+            std::ostringstream kept;
+            kept << std::ifstream(progress.string() + asides[earlier]).rdbuf();
+            EXPECT_EQ(kept.str(), "<Progress " + asides[earlier]) << asides[earlier];
+        }
+    }
+}
 
 TEST_F(Resume, StartingAgainForgetsTheProgress) {
     ASSERT_FALSE(LeaveAListHalfDone().empty());
