@@ -13,6 +13,7 @@
 
 #include "base/diag/warning.h"
 #include "base/paths.h"
+#include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/mini_ispy_board.h"
@@ -83,7 +84,7 @@ SceneState Observe(const ISpyBaseBoard& board) {
     return state;
 }
 
-enum class Leaving { ByMainMenu, ByClosingTheWindow };
+enum class Leaving { ByMainMenu, ByTheMap, ByClosingTheWindow };
 
 }  // namespace
 
@@ -107,17 +108,26 @@ protected:
         LeaveAndComeBack(Leaving::ByMainMenu);
         return ProgressFile();
     }
+    template <class Screen>
+    bool AwaitScreen() {
+        return driver.AdvanceUntil([&] { return dynamic_cast<Screen*>(app.GetCurrentScreen()) != nullptr; });
+    }
     /// Leaves the level as the player would, ends the program, and starts it again.
     void LeaveAndComeBack(Leaving how) {
-        if (how == Leaving::ByMainMenu) {
+        if (how == Leaving::ByClosingTheWindow) {
+            driver.Send({.type = platform::EventType::Close});
+        } else {
             driver.PressKey(platform::kKeyReturn);
             driver.FastForward(1000);
+            if (how == Leaving::ByTheMap) {
+                Press("BUTTON_MAP");
+                driver.FastForward(1000);
+                Press("BUTTON_OK");
+                ASSERT_TRUE(AwaitScreen<LevelMap>());
+            }
             Press("BUTTON_MAIN_MENU");
-            ASSERT_TRUE(driver.AdvanceUntil(
-                [&] { return dynamic_cast<QvMainMenu*>(app.GetCurrentScreen()) != nullptr; }));
+            ASSERT_TRUE(AwaitScreen<QvMainMenu>());
             Press("BUTTON_QUIT");
-        } else {
-            driver.Send({.type = platform::EventType::Close});
         }
         ASSERT_TRUE(app.quitting);
         driver.Relaunch(app);
@@ -270,6 +280,12 @@ INSTANTIATE_TEST_SUITE_P(EarlierScenes, ResumeSlotted,
                                                           "STUDY_RIDDLES"),
                                           kEitherWay),
                          NameOf);
+
+TEST_F(Resume, ASceneLeftForTheMapGoesOn) {
+    level = "STUDY_SHADOWS";
+    ResumeAndWin<QvISpyBoard>(
+        Leaving::ByTheMap, [&] { FindSomeOfTheListed(); }, [&] { FindAllThatIsListed(); });
+}
 
 TEST_F(Resume, ASlotWhoseFindIsOnItsWayShowsTheNext) {
     level = "LARDER_LIST";
