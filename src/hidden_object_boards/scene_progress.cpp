@@ -294,7 +294,10 @@ SceneProgress CaptureProgress(const Level& scene, const Interface& controller, c
     }
     for (const auto& [name, part] : PartsOf(scene)) {
         std::vector<SceneProgress::LayerState> layers;
-        for (const auto& layer : part->GetLayers()) layers.push_back(CaptureLayer(*layer));
+        // One that is on its way out counts as gone.
+        for (const auto& layer : part->GetLayers()) {
+            if (!part->IsBeingRemoved(*layer)) layers.push_back(CaptureLayer(*layer));
+        }
         progress.parts.emplace_back(name, std::move(layers));
     }
     // What is held goes back to where it was picked up, and its drop place stops blinking.

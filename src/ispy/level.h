@@ -1,6 +1,7 @@
 // One hidden-object scene: its layers, objects, flags, timers, tasks and close-ups.
 #pragma once
 
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -99,6 +100,10 @@ public:
     std::unique_ptr<Layer> DetachLayer(std::string_view name);
     /// With `finish`, a visible layer stays until its effects have died away.
     void RemoveLayer(std::string_view name, bool finish);
+    /// True while a layer that is to go lets its effects end.
+    [[nodiscard]] bool IsBeingRemoved(const Layer& layer) const {
+        return std::ranges::find(pendingRemovals, &layer) != pendingRemovals.end();
+    }
     [[nodiscard]] ISpyLayerTextEffect* FindLayerTextEffect(std::string_view layerName) const;
 
     // ---- Objects and close-ups

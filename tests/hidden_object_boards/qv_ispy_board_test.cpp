@@ -120,6 +120,29 @@ TEST_F(SceneBoard, ADragKeepsToItsAreaAndSwitchesOnItsTarget) {
     EXPECT_TRUE(board->GetScene().FindLayer("lid_on")->visible);
 }
 
+TEST_F(SceneBoard, ALayerLeftWhileItWasGoingIsGoneWhenTheSceneIsTakenUpAgain) {
+    game.folder.Write("smoke.ps", R"(<ParticleSystem><ParticleEmitter><GeneralSettings maxParticles='9'
+        timeForGenerate='0.01' numGenerateParticle='1' minLifeTime='5' maxLifeTime='5'/>
+        <VisualParams/><MovingAandDynamic/><GravityAndPhisic/></ParticleEmitter></ParticleSystem>)");
+    const std::string meta = R"(<Effect name="smoke" particles="smoke.ps"/>
+        <Object name="fan"><Click action="RemoveLayer" layer="smoke" finish="1"/></Object>)";
+    Show({"fan"}, meta);
+    Run(50);
+    ClickLayer(0);
+    Run(2);
+    ASSERT_NE(board->GetScene().FindLayer("smoke"), nullptr) << "the smoke thins out before it goes";
+    const std::string progress = game.folder.Path() + "/progress.xml";
+    ASSERT_TRUE(board->SaveProgress(progress));
+    stage.manager.RemoveWidget(board.get());
+
+    board = Build({"fan"}, meta);
+    board->LoadProgress(progress);
+    game.currentScreen = board.get();
+    stage.Add(*board, game.GetScreenRect());
+    Run(2);
+    EXPECT_EQ(board->GetScene().FindLayer("smoke"), nullptr);
+}
+
 TEST_F(SceneBoard, TheRingPuzzleSetsItsFlagWhateverIsLoadedMeanwhile) {
     std::string meta;
     for (int part = 0; part < 8; ++part) {
