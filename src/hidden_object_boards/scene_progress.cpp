@@ -119,10 +119,14 @@ public:
             if (!object->multitask && !counted.emplace(find.task, find.object).second)
                 return find.object + " found twice";
         }
+        std::set<std::string, std::less<>> shown;
         for (const SimpleXmlNode& node : root.Children("Cell")) {
             progress.cells.push_back(node.GetString("task"));
-            if (!progress.cells.back().empty() && !tasks.contains(progress.cells.back()))
-                return "no task " + progress.cells.back();
+            const std::string& task = progress.cells.back();
+            if (task.empty()) continue;
+            if (!tasks.contains(task)) return "no task " + task;
+            // A cell holds on to its task, and the list takes a found task out of one cell only.
+            if (!shown.insert(task).second) return "the task " + task + " in two cells";
         }
         for (const SimpleXmlNode& node : root.Children("Offered")) {
             progress.activeTasks.push_back(node.GetString("task"));

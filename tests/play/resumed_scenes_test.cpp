@@ -632,6 +632,12 @@ INSTANTIATE_TEST_SUITE_P(
                      const size_t end = saved.find('\n', find) + 1;
                      return saved.substr(0, end) + saved.substr(find, end - find) + saved.substr(end);
                  }},
+        Spoiling{"ShowingATaskInTwoCells",
+                 [](const std::string& saved) {
+                     const size_t cell = saved.find("<Cell task=\"");
+                     const size_t end = saved.find('\n', cell) + 1;
+                     return saved.substr(0, end) + saved.substr(cell, end - cell) + saved.substr(end);
+                 }},
         Spoiling{"NamingNoTask",
                  [](const std::string& saved) { return Inserted(saved, "<Cell task=\"nonesuch\"/>"); }},
         Spoiling{"NamingNoLayer",
