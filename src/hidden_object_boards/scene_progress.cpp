@@ -198,6 +198,10 @@ private:
         const std::string name = node.GetString("name");
         const Level* part = FindPart(scene, name);
         if (!part) return "no close-up " + name;
+        // What a part does not list is taken away, so each is listed once, whole.
+        if (std::ranges::find(progress.parts, name, &decltype(progress.parts)::value_type::first) !=
+            progress.parts.end())
+            return "the close-up " + name + " twice";
         std::vector<SceneProgress::LayerState> layers;
         for (const SimpleXmlNode& entry : node.Children("Layer")) {
             SceneProgress::LayerState state{.name = entry.GetString("name"),

@@ -638,6 +638,13 @@ INSTANTIATE_TEST_SUITE_P(
                      const size_t end = saved.find('\n', cell) + 1;
                      return saved.substr(0, end) + saved.substr(cell, end - cell) + saved.substr(end);
                  }},
+        Spoiling{"NamingAPartTwice",
+                 [](const std::string& saved) {
+                     // The second time with only one of its layers, as if the others were gone.
+                     const size_t name = saved.find("<Layer name=\"") + 13;
+                     const std::string layer = saved.substr(name, saved.find('"', name) - name);
+                     return Inserted(saved, "<Part name=\"\"><Layer name=\"" + layer + "\"/></Part>");
+                 }},
         Spoiling{"NamingNoTask",
                  [](const std::string& saved) { return Inserted(saved, "<Cell task=\"nonesuch\"/>"); }},
         Spoiling{"NamingNoLayer",
