@@ -424,12 +424,13 @@ class Survey:
         """Finds that stand where another level of their room shows the same thing, found there or not: a player
         who has been in the room knows where to look."""
         seen = []
-        scenes = [scene for scene in self.scenes if scene.search and not scene.close_up]
-        for scene in scenes:
+        # Levels with nothing to find show their rooms too: a find that a player saw there is no harder to find.
+        views = [scene for scene in self.scenes if not scene.close_up]
+        for scene in (scene for scene in views if scene.search):
             for room, thing, box, is_find in scene.shown:
                 if not is_find:
                     continue
-                for other in scenes:
+                for other in views:
                     if other.level == scene.level:
                         continue
                     for other_room, other_thing, other_box, _ in other.shown:
