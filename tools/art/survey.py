@@ -439,6 +439,18 @@ class Survey:
                             seen.append(f"{scene.level}:{thing}={other.level}")
         return sorted(set(seen))
 
+    def found_again(self):
+        """Finds of a level whose thing another level of the same room has already asked for, wherever it stood."""
+        again = []
+        for key, visits in self.rooms().items():
+            def asked(scene):
+                return {thing for room, thing, _, is_find in scene.shown
+                        if is_find and self.pictures.room_key(room) == key}
+            for index, (first, _) in enumerate(visits):
+                again += [f"{second.level}:{thing} as in {first.level}" for second, _ in visits[index + 1:]
+                          if second.level != first.level for thing in sorted(asked(first) & asked(second))]
+        return again
+
     def rooms(self):
         """The levels that search each room. Pictures whose shapes match over nearly all of the screen are one room,
         however it is lit."""
@@ -512,6 +524,7 @@ RULES = (
     ("seen", "no find where another level of its room shows the same thing"),
     ("rooms", "at least 10 rooms, none serving more than two levels, each unlike the others over most of the screen"),
     ("returns", "a room that comes back is lit otherwise or veiled"),
+    ("new", "a room that comes back asks for things that it has not asked for before"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
 ENFORCED = tuple(rule for rule, _ in RULES)
@@ -547,6 +560,7 @@ def broken_rules(survey):
     broken["rooms"] += [f"{first} looks like {second}" for index, first in enumerate(keys) for second in keys[index + 1:]
                         if survey.pictures.room_difference(first, second) < SAME_ROOM[1]]
     broken["returns"] = survey.unchanged_returns()
+    broken["new"] = survey.found_again()
     return broken
 
 
