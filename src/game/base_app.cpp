@@ -144,6 +144,7 @@ void BaseApp::OnShutdown() {
     if (cursorWidget) SaveLevelProgress();
     awaitedLevel.clear();
     preloader.CancelAndWait();
+    mapPicturesAhead.Join();
     if (!cursorWidget) return;
     profiles.Save();
     musicSwitcher->FadeOutIfChanged("");

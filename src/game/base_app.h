@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "game/font_cache.h"
 #include "game/game_profiles.h"
@@ -141,6 +142,9 @@ private:
     void LeaveScreen();
     void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
     void PreloadSuccessor();
+    /// The map opens on the main thread whenever a level is left for it: its pictures are kept in the cache
+    /// of decoded pictures by a pass in the background at each level start.
+    void DecodeMapPicturesAhead();
     void LoadLevelProgress();
     /// A level that is completed or started again keeps nothing of before.
     void DiscardLevelProgress() const;
@@ -162,6 +166,9 @@ private:
     std::unique_ptr<LevelFactory> levelFactory;
     std::unique_ptr<CursorWidget> cursorWidget;
     LevelPreloader preloader;
+    std::vector<std::string> mapPictures;
+    std::vector<std::string> mapFonts;
+    platform::Thread mapPicturesAhead;
 
     std::string currentLevel;
     std::string targetLevel;

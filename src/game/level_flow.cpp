@@ -151,11 +151,28 @@ void BaseApp::StartLevel(const std::string& name, std::unique_ptr<BaseBoard> boa
     SetCurrentBoard(std::move(board));
     LoadLevelProgress();
     PreloadSuccessor();
+    DecodeMapPicturesAhead();
 }
 
 void BaseApp::PreloadSuccessor() {
     const std::string successor = levelFactory->GetSuccessor(currentLevel);
     preloader.Schedule(FindLevel(successor) ? successor : "", kPreloadDelay);
+}
+
+void BaseApp::DecodeMapPicturesAhead() {
+    // The list is read once, and is only read while a pass runs.
+    if (mapPicturesAhead.IsRunning()) return;
+    if (mapPictures.empty()) {
+        mapPictures = LevelMap::ListPictures(*levelFactory);
+        mapFonts = LevelMap::ListFonts();
+    }
+    mapPicturesAhead = platform::Thread(
+        [this] {
+            // Fonts are kept once loaded.
+            for (const std::string& path : mapFonts) GetFont(path);
+            for (const std::string& path : mapPictures) DecodeAhead(path);
+        },
+        LevelPreloader::kBehindPlay);
 }
 
 void BaseApp::ShowMenu(std::unique_ptr<MenuScreen> menu) {

@@ -198,6 +198,10 @@ public:
 
     /// Null when the file does not load. `commit` works out the alpha flags at once.
     virtual std::unique_ptr<DDImage> LoadImage(const std::string& path, bool commit = true);
+    /// Decodes the picture into the cache of decoded pictures, or makes it the most recent there, so that a
+    /// screen made later on the main thread only copies it.
+    void DecodeAhead(const std::string& path);
+    [[nodiscard]] bool IsPictureDecoded(const std::string& path) const;
     std::unique_ptr<DDImage> CopyImage(Image* source);
     std::unique_ptr<DDImage> CopyImageRect(Image* source, const Rect& rect);
     SharedImageHandle AcquireSharedImage(const std::string& path, const std::string& variant = {},

@@ -58,4 +58,10 @@ size_t DecodedPictures::GetBytesHeld() const {
     return bytesHeld;
 }
 
+bool DecodedPictures::Holds(std::string_view path, uint32_t alphaOnlyColor) const {
+    const std::string key = KeyOf(path, alphaOnlyColor);
+    const std::scoped_lock held(lock);
+    return entries.contains(key);
+}
+
 }  // namespace Lark

@@ -33,6 +33,7 @@ public:
                 const std::function<std::unique_ptr<ImageLib::Image>()>& decode);
 
     [[nodiscard]] size_t GetBytesHeld() const;
+    [[nodiscard]] bool Holds(std::string_view path, uint32_t alphaOnlyColor) const;
 
 private:
     struct Entry {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
@@ -11,6 +12,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "base/paths.h"
 #include "boards/dialogs/focus_restart_dialog.h"
@@ -120,8 +122,13 @@ class HeldBackGame : public Tallis2App {
 public:
     std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override {
         if (buildingHere) gate.Pass();
+        if (listingUndecoded && !buildingHere && !IsPictureDecoded(path)) undecoded.push_back(path);
         return Tallis2App::LoadImage(path, commit);
     }
+
+    /// The pictures that the main thread loads while `listingUndecoded` holds and that it has to decode.
+    std::vector<std::string> undecoded;
+    bool listingUndecoded = false;
 
 private:
     [[nodiscard]] std::unique_ptr<LevelFactory> CreateLevelFactory(const std::string& path) override {
@@ -380,6 +387,28 @@ TEST_F(LevelFlow, AfterAWonLevelTheJournalStandsUntilTheNextBoardIsThere) {
     const Way way = Follow(second, [&] { return dynamic_cast<QvJournal*>(app.GetOverlay()) != nullptr; });
     EXPECT_TRUE(way.inFront);
     EXPECT_GE(way.milliseconds, 1000u) << "the journal closed before it could be read";
+}
+
+TEST_F(LevelFlow, AfterALevelStartTheMapOpensWithNothingToDecode) {
+    // The end of the last level leads to the map.
+    Enter<BaseBoard>(app.GetLevelFactory().GetLevels().back().name);
+    const std::vector<std::string> pictures = LevelMap::ListPictures(app.GetLevelFactory());
+    const auto allDecoded = [&] {
+        return std::ranges::all_of(pictures,
+                                   [&](const std::string& path) { return app.IsPictureDecoded(path); });
+    };
+    // The pictures are decoded in real time, after the fonts.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!allDecoded() && std::chrono::steady_clock::now() < deadline) {
+        driver.Advance(kFrameMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto& game = static_cast<HeldBackGame&>(app);
+    game.listingUndecoded = true;
+    app.GotoLevelMap();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return Shows<LevelMap>(); }, 1000));
+    game.listingUndecoded = false;
+    EXPECT_THAT(game.undecoded, testing::IsEmpty());
 }
 
 TEST_F(LevelFlow, ABoardThatCannotBeBuiltLeadsFromTheLoadingScreenToTheMap) {

@@ -15,13 +15,42 @@
 
 namespace {
 
+constexpr const char* kDescription = "minigames/LevelMap/level.xml";
+constexpr const char* kButtons[] = {"menu", "journal"};
 constexpr float kStopRadius = 36;
 
 }  // namespace
 
+std::vector<std::string> LevelMap::ListPictures(const LevelFactory& factory) {
+    const SimpleXml description(kDescription);
+    std::vector<std::string> paths{description.GetRoot("Screen").GetString("background")};
+    for (SimpleXmlNode node = description.GetRoot("Picture"); node; node.Next())
+        paths.push_back(node.GetString("path"));
+    const SimpleXmlNode road = description.GetRoot("Road");
+    for (const char* stop : {"open", "done", "locked", "glow"}) paths.push_back(road.GetString(stop));
+    for (const char* button : kButtons) {
+        const SimpleXmlNode look = description.GetRoot(button).GetChild("path");
+        for (const char* state : {"normal", "hover", "pressed", "disabled"})
+            paths.push_back(look.GetString(state));
+    }
+    for (const LevelRecord& level : factory.GetLevels()) paths.push_back(level.icon);
+    std::erase_if(paths, [](const std::string& path) { return path.empty(); });
+    return paths;
+}
+
+std::vector<std::string> LevelMap::ListFonts() {
+    const SimpleXml description(kDescription);
+    std::vector<std::string> paths;
+    for (const char* text : {"Text", "Caption"}) {
+        for (SimpleXmlNode node = description.GetRoot(text); node; node.Next())
+            paths.push_back(node.GetString("font"));
+    }
+    std::erase_if(paths, [](const std::string& path) { return path.empty(); });
+    return paths;
+}
+
 LevelMap::LevelMap(BaseApp& app)
-    : MenuScreen(app, "minigames/LevelMap/level.xml", Kind::Screen),
-      caption(description.GetRoot("Caption"), {}) {
+    : MenuScreen(app, kDescription, Kind::Screen), caption(description.GetRoot("Caption"), {}) {
     AddButton("menu", "BUTTON_MAIN_MENU", [&app] { app.GotoMainMenu(); });
     AddButton("journal", "BUTTON_JOURNAL", [&app] { app.OpenJournal(); });
     LayRoad(description.GetRoot("Road"));

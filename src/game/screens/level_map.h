@@ -8,9 +8,15 @@
 
 struct LevelRecord;
 
+class LevelFactory;
+
 class LevelMap : public MenuScreen {
 public:
     explicit LevelMap(BaseApp& app);
+
+    /// Every picture that the map may show, whichever levels are open, and its fonts.
+    static std::vector<std::string> ListPictures(const LevelFactory& factory);
+    static std::vector<std::string> ListFonts();
 
     void OnMouseMove(int atX, int atY) override;
     void OnMouseLeave() override;

@@ -18,6 +18,14 @@ std::unique_ptr<DDImage> AppBase::LoadImage(const std::string& path, bool commit
     return image;
 }
 
+void AppBase::DecodeAhead(const std::string& path) {
+    decodedPictures.Get(path, ImageLib::AlphaOnlyColor, [&] { return ImageLib::GetImage(path); });
+}
+
+bool AppBase::IsPictureDecoded(const std::string& path) const {
+    return decodedPictures.Holds(path, ImageLib::AlphaOnlyColor);
+}
+
 std::unique_ptr<DDImage> AppBase::CopyImage(Image* source) {
     return CopyImageRect(source, source->GetRect());
 }
