@@ -451,7 +451,10 @@ class ResumeSolved : public Resume,
 
 TEST_P(ResumeSolved, StaysSolved) {
     level = "ATTIC_LOCKS";
-    const auto& [first, second, leaving] = GetParam();
+    // References, not structured bindings, which some compilers refuse to capture in a lambda.
+    const PuzzleCloseUp& first = std::get<0>(GetParam());
+    const PuzzleCloseUp& second = std::get<1>(GetParam());
+    const Leaving leaving = std::get<2>(GetParam());
     const auto solve = [&](const PuzzleCloseUp& puzzle) {
         auto& board = Current<QvMiniIspyBoard>();
         driver.Click(PointOn(board.GetController(), *board.GetScene().FindObject(puzzle.gate)));
