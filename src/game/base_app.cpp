@@ -152,6 +152,11 @@ void BaseApp::OnShutdown() {
     if (!exitAddress.empty()) OpenUrl(exitAddress);
 }
 
+void BaseApp::AwaitImageMakers() {
+    preloader.AwaitBuilds();
+    mapPicturesAhead.Join();
+}
+
 void BaseApp::OnFocusGained() {
     muteCount = autoMuteCount = 0;
     SetMusicVolume(musicVolume);

@@ -114,6 +114,7 @@ protected:
     void RunFrameUpdate() override;
     void TellOfFailedSave();
     void OnShutdown() override;
+    void AwaitImageMakers() override;
     void OnFocusGained() override;
     void OnFocusLost() override;
     bool HandleDebugKey(int key) override;

@@ -124,6 +124,15 @@ void LevelPreloader::Cancel() {
     current.reset();
 }
 
+void LevelPreloader::AwaitBuilds() {
+    const auto await = [](Running& running) {
+        running.thread.SetPriority(platform::ThreadPriority::Normal);
+        running.thread.Join();
+    };
+    if (current) await(*current);
+    std::ranges::for_each(cancelled, await);
+}
+
 void LevelPreloader::CancelAndWait() {
     Cancel();
     for (Running& running : cancelled) running.thread.Join();

@@ -43,6 +43,9 @@ public:
     void Cancel();
     /// Cancels, and waits for every build that still runs.
     void CancelAndWait();
+    /// Waits for every build that still runs, keeping what was planned or built. A change of screen mode
+    /// calls for it, as it changes every image there is, those of a board being built too.
+    void AwaitBuilds();
 
     /// The level that is planned, being built or ready; empty for none.
     [[nodiscard]] const std::string& GetLevelName() const { return levelName; }

@@ -425,6 +425,9 @@ protected:
     virtual void AdjustWindowClass(platform::WindowClass& /*windowClass*/) {}
     virtual void OnBeforeDisplay() {}
     virtual void OnBeforeDisplayInit() {}
+    /// Called on the main thread before it visits every image to follow the display: the application's own
+    /// threads that make images end their work first, as the visit would change those images under them.
+    virtual void AwaitImageMakers() {}
     virtual void OnAfterDisplayInit() {}
     virtual std::unique_ptr<MusicInterface> CreateMusicInterface();
     virtual void OnInitDone() {}

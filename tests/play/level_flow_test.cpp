@@ -292,6 +292,28 @@ TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
     EXPECT_TRUE(way.inFront);
 }
 
+// A change of screen mode changes every picture there is, those of the board being built too: it waits for
+// the build to end, and the level comes as it would have.
+TEST_F(LevelFlow, ASwitchToFullScreenWaitsForTheBoardBeingBuilt) {
+    driver.FastForward(100);
+    gate.Close(kPicturesBeforeTheHold / 2);
+    Press("BUTTON_PLAY");
+    ASSERT_TRUE(AwaitHeldBuild());
+    const int builtBefore = gate.Built();
+    std::thread opener([] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        gate.Open();
+    });
+    const bool windowed = app.IsWindowed();
+    driver.PressKey(platform::kKeyAlt, platform::kKeyReturn);
+    driver.Advance(kFrameMs);
+    const int built = gate.Built();
+    opener.join();
+    EXPECT_NE(app.IsWindowed(), windowed);
+    EXPECT_EQ(built, builtBefore + 1) << "the pictures changed while the board was being built";
+    Follow(app.GetLevelFactory().GetLevels().front().name, [] { return true; });
+}
+
 TEST_F(LevelFlow, TryAgainKeepsTheOldBoardUntilTheNewOneIsThere) {
     const FocusRestartDialog* dialog = EndTheWordTrick();
     ASSERT_NE(dialog, nullptr);

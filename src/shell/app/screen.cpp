@@ -211,14 +211,17 @@ bool AppBase::IsHardwareDrawing() const {
 }
 
 void AppBase::RebuildAllImages() {
+    AwaitImageMakers();
     images.ForEach(&MemoryImage::Reinitialize);
 }
 
 void AppBase::DeleteAllImageDisplayCaches() {
+    AwaitImageMakers();
     images.ForEach(&MemoryImage::DeleteDisplayCaches);
 }
 
 void AppBase::DeleteAllImageCaches() {
+    AwaitImageMakers();
     images.ForEach(&MemoryImage::DeleteAllCaches);
 }
 
