@@ -11,7 +11,7 @@ from art.interface import frame
 from art.paint import linear, mottled, radial, save, wood
 from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
                          darker, fade, mix)
-from art.room import Room, box, save_room
+from art.room import Room, box, knob, save_room
 
 
 STUDY_WINDOW = (306, 84, 150, 236)
@@ -89,7 +89,43 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72)):
     return room.lit(ambient), room
 
 
-def attic():
+def _put_out(room, x, y):
+    """Puts out the lantern last hung with its flame at (x, y): its glass goes dark and it lights nothing."""
+    room.lights.pop()
+    with room.placed(x, y):
+        room.path("M-17 -18 L17 -18 L12 20 L-12 20 Z", radial(0, 3, 24, "#3a3026", "#1e1812", "#0c0806"), WALNUT, 3)
+        room.path("M-6 -18 L-4 20 M6 -18 L4 20", None, WALNUT, 1.3)
+
+
+def _open_trunk(room, x, y, width, height, colour):
+    """A trunk with its lid thrown back; what is in it shows over its front at `y + height * 0.3`."""
+    front = y + height * 0.3
+    room.resting_place(x + 8, x + width - 8, front + 6, 8)
+    with room.piece(6) as piece:
+        lid = y - height * 0.52
+        box(piece, x - 2, lid, width + 4, front - lid + 4, wood(darker(colour, 0.35)), 12)
+        piece.rect(x + 9, lid + 9, width - 18, front - lid - 14, mottled(darker(WINE, 0.3), 0.25, 8), radius=8)
+        for strap in (x + width * 0.14, x + width * 0.86 - 11):
+            box(piece, strap, lid, 11, front - lid, mottled(darker(BRASS, 0.3), 0.3, 6))
+        piece.rect(x + 4, front - 8, width - 8, 14, "#0c0806")
+    return front
+
+
+def _close_trunk(room, x, y, width, height, colour):
+    """The front of an open trunk, drawn over what spills out of it."""
+    front = y + height * 0.3
+    with room.piece(6) as piece:
+        box(piece, x, front, width, height * 0.7, wood(darker(colour, 0.3)), 3)
+        for strap in (x + width * 0.14, x + width * 0.86 - 11):
+            box(piece, strap, front, 11, height * 0.7, mottled(darker(BRASS, 0.3), 0.3, 6))
+            for rivet in range(8, round(height * 0.7), 15):
+                knob(piece, strap + 5.5, front + rivet, 1.8)
+        box(piece, x + width / 2 - 10, front + 4, 20, 18, BRASS, 4)
+
+
+def attic(late=False):
+    """The attic as Tallis first finds it or, `late`, later that night: one lantern out, the candles lit, the old
+    trunk thrown open and its clothes pulled out, and the banjo and the boxes moved about."""
     room = Room(2)
     room.boarded_wall(490)
     room.floorboards(490, PINE)
@@ -101,6 +137,8 @@ def attic():
         f.beam(room, edge + side * 330, 70, edge + side * 330, 496, 26)
     f.beam(room, 0, 76, 1024, 76, 28)
     f.lantern(room, 250, 190, 90)
+    if late:
+        _put_out(room, 250, 190)
     f.lantern(room, 800, 180, 90)
 
     f.shelf(room, 60, 300, 240)
@@ -116,33 +154,56 @@ def attic():
 
     f.crate(room, 20, 420, 130, 110)
     f.crate(room, 150, 452, 100, 84)
-    room.stand("amphora", 290, 548, 112)
+    if late:
+        room.stand("banjo", 262, 560, 100, 340)
+        room.stand("amphora", 330, 560, 104)
+    else:
+        room.stand("amphora", 290, 548, 112)
     f.table(room, 392, 402, 240, 140, 30, 2)
     room.candle(590, 420, 52)
     f.book_pile(room, 448, 424, 3)
     f.bookcase(room, 850, 352, 160, 180, (430,))
     f.books(room, 863, 920, 430, 54)
-    f.trunk(room, 668, 466, 164, 96, MOSS)
+    if late:
+        mouth = _open_trunk(room, 668, 466, 164, 96, MOSS)
+        f.clutter(room, 676, 820, mouth + 10, ("dress", "kimono", "scarf", "womans_clothes", "necktie", "ribbon"),
+                  44)
+        _close_trunk(room, 668, 466, 164, 96, MOSS)
+        room.candle(960, 352, 44)
+    else:
+        f.trunk(room, 668, 466, 164, 96, MOSS)
     room.stand("chair", 96, 634, 128)
     room.stand("briefcase", 946, 632, 84)
     room.stand("package", 850, 630, 64)
-    room.stand("banjo", 200, 640, 100, 20)
+    if not late:
+        room.stand("banjo", 200, 640, 100, 20)
     f.papers(room, 560, 610, 5)
     f.clutter(room, 140, 230, 300, ("jar", "candle", "envelope"), 32)
     f.clutter(room, 806, 930, 290, ("potted_plant", "lotion_bottle", "rolled__up_newspaper", "wilted_flower"), 34)
     f.clutter(room, 930, 1000, 430, ("teacup_without_handle", "spool_of_thread"), 30)
     f.clutter(room, 30, 140, 424, ("luggage", "basket", "shopping_bags"), 40)
     f.clutter(room, 160, 240, 456, ("ledger", "pouch", "scarf"), 36)
-    f.clutter(room, 680, 820, 470, ("handbag", "placard", "ribbon", "wrapped_present"), 36)
+    if late:
+        f.heap(room, 760, 640, ("handbag", "placard", "wrapped_present", "luggage", "shopping_bags", "ribbon"), 42)
+    else:
+        f.clutter(room, 680, 820, 470, ("handbag", "placard", "ribbon", "wrapped_present"), 36)
     f.heap(room, 430, 640, ("coat", "dress", "kimono", "necktie", "womans_clothes", "billed_cap", "jeans"), 46)
-    f.heap(room, 760, 632, ("file_folder", "calendar", "card_file_box", "memo", "film_frames", "rosette"), 40)
+    if not late:
+        f.heap(room, 760, 632, ("file_folder", "calendar", "card_file_box", "memo", "film_frames", "rosette"), 40)
     f.heap(room, 990, 560, ("package", "school_satchel", "bucket", "broom"), 40)
     f.clutter(room, 860, 1000, 352, ("jar", "candle", "potted_plant", "envelope", "spool_of_thread"), 34)
     f.heap(room, 520, 548, ("luggage", "package", "basket", "shopping_bags", "wastebasket"), 44)
     f.clutter(room, 452, 500, 404, ("teacup_without_handle", "memo"), 28)
+    if late:
+        f.heap(room, 150, 560, ("file_folder", "calendar", "card_file_box", "memo", "film_frames", "rosette"), 38)
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
-    return room.lit(), room
+    return room.lit((0.42, 0.43, 0.56) if late else (0.74, 0.7, 0.72)), room
+
+
+def attic_late():
+    """The attic later that night, when the mist has come up through the floor."""
+    return attic(late=True)
 
 
 def cellar(ambient=(0.7, 0.68, 0.68)):
@@ -306,7 +367,7 @@ def study_sash(study_picture):
 
 
 def make(out):
-    for draw in (study, study_late, attic, cellar, cellar_late, stage, table, house):
+    for draw in (study, study_late, attic, attic_late, cellar, cellar_late, stage, table, house):
         save_room(*draw(), out / "rooms" / f"{draw.__name__}.jpg")
     with Image.open(out / "rooms" / "study.jpg") as study_picture:
         save(study_sash(study_picture), out / "scenes" / "study_sash")

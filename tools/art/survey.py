@@ -120,7 +120,6 @@ class Scene:
     close_up: bool
     placing: bool  # A puzzle of putting things in their places, not a search.
     rooms: list  # Every room that the view shows.
-    veiled: bool  # Under a mist or in the dark.
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
 
     @property
@@ -331,8 +330,7 @@ class Survey:
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
         self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                                 sorted({piece.layer.path.lower() for piece in rooms} | {room}),
-                                 meta.find("MagicGlass") is not None or meta.find("Spotlight") is not None, shown))
+                                 sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown))
 
     def mist(self, meta):
         """What lies over the room until a glass or a light shows it: the mist's picture, or the darkness around the
@@ -442,7 +440,7 @@ class Survey:
     def found_again(self):
         """Finds of a level whose thing another level of the same room has already asked for, wherever it stood."""
         again = []
-        for key, visits in self.rooms().items():
+        for key, visits in self.rooms(searches_only=True).items():
             def asked(scene):
                 return {thing for room, thing, _, is_find in scene.shown
                         if is_find and self.pictures.room_key(room) == key}
@@ -451,23 +449,22 @@ class Survey:
                           if second.level != first.level for thing in sorted(asked(first) & asked(second))]
         return again
 
-    def rooms(self):
-        """The levels that search each room. Pictures whose shapes match over nearly all of the screen are one room,
-        however it is lit."""
+    def rooms(self, searches_only=False):
+        """The scene levels that show each room, searches or not, in the order of the story; or only the levels that
+        search it. Pictures whose shapes match over nearly all of the screen are one room, however it is lit."""
         served = {}
         for scene in self.scenes:
-            if scene.search and not scene.close_up:
+            if not scene.close_up and (scene.search or not searches_only):
                 for room in scene.rooms:
                     served.setdefault(self.pictures.room_key(room), []).append((scene, room))
         return served
 
     def unchanged_returns(self):
-        """Rooms that come back looking as they did: neither lit otherwise nor veiled by mist or darkness."""
+        """Rooms that a search comes back to looking as they did: a mist or darkness laid over the same picture
+        changes nothing that the player has not seen, so the room itself must be lit otherwise or changed."""
         unchanged = []
-        for visits in self.rooms().values():
+        for visits in self.rooms(searches_only=True).values():
             for (first, first_room), (second, second_room) in zip(visits, visits[1:]):
-                if first.veiled or second.veiled:
-                    continue
                 before, after = self.pictures(first_room), self.pictures(second_room)
                 if before.shape == after.shape and np.abs(before - after)[..., :3].mean() >= CHANGED:
                     continue
@@ -522,8 +519,9 @@ RULES = (
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
     ("places", "no find where another level has one"),
     ("seen", "no find where another level of its room shows the same thing"),
-    ("rooms", "at least 10 rooms, none serving more than two levels, each unlike the others over most of the screen"),
-    ("returns", "a room that comes back is lit otherwise or veiled"),
+    ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
+              "over most of the screen"),
+    ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
     ("new", "a room that comes back asks for things that it has not asked for before"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
