@@ -1,10 +1,6 @@
 // What images need of the application that shows them.
 #pragma once
 
-#include <mutex>
-
-#include "base/critical_section.h"
-
 namespace Lark {
 
 class MemoryImage;
@@ -27,9 +23,6 @@ public:
     [[nodiscard]] virtual bool IsHardwareDrawing() const = 0;
     /// Null while there is no display.
     [[nodiscard]] virtual const NativeDisplay* GetNativeDisplay() const = 0;
-    /// Keeps a change of screen mode, which deletes every image's display caches, away while a thread
-    /// that does not draw builds an image's caches. Not held by a host that has a single thread.
-    [[nodiscard]] virtual std::unique_lock<CriticalSection> LockImages() { return {}; }
 
 protected:
     /// A host that is the current one stops being so. Its images must be gone by now.

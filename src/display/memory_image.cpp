@@ -187,7 +187,6 @@ void MemoryImage::MarkBitsChanged() {
 }
 
 void MemoryImage::PrepareMemory() {
-    const auto held = LockHost();
     if (!GetBits()) return;
     const auto touch = [count = PixelCount()](auto& cache) {
         if (!cache.empty() || cache.capacity() >= count) return;
@@ -199,13 +198,8 @@ void MemoryImage::PrepareMemory() {
 }
 
 void MemoryImage::PrepareForDrawing() {
-    const auto held = LockHost();
     if (!GetDisplayFormatBits(HostDisplay())) return;
     if (hasTransparency || hasAlpha) GetAlphaRunLengths();
-}
-
-std::unique_lock<CriticalSection> MemoryImage::LockHost() const {
-    return host ? host->LockImages() : std::unique_lock<CriticalSection>();
 }
 
 void MemoryImage::UpdateAlphaFlags() {

@@ -59,7 +59,6 @@ public:
     void PrepareMemory();
     /// Builds now what the first draw onto the screen would: the display-format copy and, for a picture that
     /// is not opaque, the alpha runs. For a picture that is made on one thread and drawn on another.
-    /// Both hold the host's image lock, as a change of screen mode deletes every image's caches meanwhile.
     void PrepareForDrawing();
     virtual void UpdateAlphaFlags();
     /// Fixes the two alpha flags for good.
@@ -163,7 +162,6 @@ protected:
 
 private:
     [[nodiscard]] const NativeDisplay& HostDisplay() const;
-    [[nodiscard]] std::unique_lock<CriticalSection> LockHost() const;
     [[nodiscard]] bool HasCurrentTextures() const;
     [[nodiscard]] TexelView ViewOf(const uint32_t* words) const;
 

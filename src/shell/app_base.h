@@ -211,7 +211,6 @@ public:
     void RemoveMemoryImage(MemoryImage* image) override;
     void DetachImageFromDisplay(MemoryImage* image) override;
     [[nodiscard]] const NativeDisplay* GetNativeDisplay() const override;
-    [[nodiscard]] std::unique_lock<CriticalSection> LockImages() override { return images.Lock(); }
 
     // ---- Sound
 

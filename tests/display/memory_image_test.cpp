@@ -5,10 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <atomic>
-#include <chrono>
 #include <random>
-#include <thread>
 
 #include "display/native_display.h"
 #include "display/palettize.h"
@@ -30,10 +27,8 @@ struct Host : ImageHost {
     void DetachImageFromDisplay(MemoryImage* image) override { image->textureData = nullptr; }
     bool IsHardwareDrawing() const override { return accelerated; }
     const NativeDisplay* GetNativeDisplay() const override { return &display; }
-    std::unique_lock<CriticalSection> LockImages() override { return std::unique_lock(lock); }
 
     std::set<MemoryImage*> images;
-    CriticalSection lock;
     NativeDisplay display{16, 0xF800, 0x07E0, 0x001F};
     bool accelerated = false;
 };
@@ -132,28 +127,6 @@ TEST(MemoryImage, RunLengthsCountToTheEndOfEachRunWithinItsRow) {
     EXPECT_THAT(std::span(image->GetAdditiveRunLengths(NativeDisplay::Rgb888()), 8),
                 ElementsAre(1, 1, 2, 1, 3, 2, 1, 1));
     EXPECT_THAT(std::span(test::SolidImage(256, 1, 0)->GetAlphaRunLengths(), 3), ElementsAre(255, 255, 254));
-}
-
-// A change of screen mode deletes every image's display caches under the host's lock, so a picture made
-// ahead on another thread builds its caches under that lock too.
-TEST(MemoryImage, CachesMadeAheadWaitForTheHostsLock) {
-    Host host;
-    const auto image = ImageOf(2, Pixels{0xFF000000, 0x7FFFFFFF});
-    for (const auto prepare : {&MemoryImage::PrepareMemory, &MemoryImage::PrepareForDrawing}) {
-        image->DeleteSoftwareCaches();
-        std::atomic<bool> done = false;
-        std::unique_lock held(host.lock);
-        std::thread ahead([&] {
-            ((*image).*prepare)();
-            done = true;
-        });
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-        EXPECT_FALSE(done);
-        held.unlock();
-        ahead.join();
-    }
-    EXPECT_TRUE(image->HasDisplayPixels());
-    EXPECT_TRUE(image->HasAlphaRuns());
 }
 
 TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
