@@ -165,7 +165,7 @@ def library():
                     start = room.random.randrange(len(LIBRARY))
                     f.clutter(room, left, right, base, LIBRARY[start:] + LIBRARY[:start], 50)
                 left = right + 2
-    f.painting(room, 430, 70, 164, 130, "owl", NIGHT)
+    f.painting(room, 430, 70, 164, 130, "european_castle", NIGHT)
     f.fireplace(room, 392, 300, 240, 220)
     f.clutter(room, 380, 640, 300, LIBRARY[12:24], 46)
     room.candle(386, 300, 48)
