@@ -143,8 +143,9 @@ private:
     void LeaveScreen();
     void SetCurrentBoard(std::unique_ptr<Lark::Widget> newScreen);
     void PreloadSuccessor();
-    /// The map opens on the main thread whenever a level is left for it: its pictures are kept in the cache
-    /// of decoded pictures by a pass in the background at each level start.
+    /// The map opens on the main thread whenever a level or the main menu is left for it, and the loading
+    /// screen that it leads to shows the same pictures: they are kept in the cache of decoded pictures, and
+    /// their fonts loaded, by a pass in the background when the main menu opens and at each level start.
     void DecodeMapPicturesAhead();
     void LoadLevelProgress();
     /// A level that is completed or started again keeps nothing of before.

@@ -105,6 +105,7 @@ void BaseApp::GotoMainMenu() {
     pendingScreenChange = [this] {
         DropAwaitedLevel();
         ShowMenu(std::make_unique<QvMainMenu>(*this));
+        DecodeMapPicturesAhead();
     };
 }
 

@@ -433,6 +433,30 @@ TEST_F(LevelFlow, AfterALevelStartTheMapOpensWithNothingToDecode) {
     EXPECT_THAT(game.undecoded, testing::IsEmpty());
 }
 
+TEST_F(LevelFlow, FromTheMainMenuTheMapAndTheLoadingScreenOpenWithNothingToDecode) {
+    driver.FastForward(100);
+    ASSERT_TRUE(Shows<QvMainMenu>());
+    const std::vector<std::string> pictures = LevelMap::ListPictures(app.GetLevelFactory());
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!std::ranges::all_of(pictures, [&](const std::string& path) {
+        return app.IsPictureDecoded(path);
+    }) && std::chrono::steady_clock::now() < deadline) {
+        driver.Advance(kFrameMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    auto& game = static_cast<HeldBackGame&>(app);
+    game.listingUndecoded = true;
+    app.GotoLevelMap();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return Shows<LevelMap>(); }, 1000));
+    gate.Close();
+    app.GotoLevel(app.GetLevelFactory().GetLevels().front().name);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return Shows<LoadingScreen>(); }, 1000));
+    driver.Advance(kFrameMs);
+    game.listingUndecoded = false;
+    gate.Open();
+    EXPECT_THAT(game.undecoded, testing::IsEmpty());
+}
+
 TEST_F(LevelFlow, ABoardThatCannotBeBuiltLeadsFromTheLoadingScreenToTheMap) {
     app.GotoLevelMap();
     driver.Advance(100);
