@@ -30,21 +30,36 @@ DecodedPictures::Picture DecodedPictures::Get(
             recency.splice(recency.begin(), recency, found->second.recency);
             return found->second.picture;
         }
+        if (const auto gone = letGo.find(key); gone != letGo.end()) {
+            Picture held = gone->second.lock();
+            letGo.erase(gone);
+            if (held) {
+                Keep(key, held);
+                return held;
+            }
+        }
     }
     // Decoding takes long, and other threads may meanwhile find what they want.
     Picture picture = decode();
-    if (picture) Keep(key, picture);
+    if (picture) {
+        const std::scoped_lock held(lock);
+        Keep(key, picture);
+    }
     return picture;
 }
 
 void DecodedPictures::Keep(const std::string& key, const Picture& picture) {
+    std::erase_if(letGo, [](const auto& entry) { return entry.second.expired(); });
     const size_t bytes = BytesOf(*picture);
-    if (bytes > byteLimit) return;
-    const std::scoped_lock held(lock);
+    if (bytes > byteLimit) {
+        letGo[key] = picture;
+        return;
+    }
     if (entries.contains(key)) return;
     while (bytesHeld + bytes > byteLimit && !recency.empty()) {
         const auto oldest = entries.find(recency.back());
         bytesHeld -= BytesOf(*oldest->second.picture);
+        letGo[oldest->first] = oldest->second.picture;
         entries.erase(oldest);
         recency.pop_back();
     }
@@ -61,7 +76,8 @@ size_t DecodedPictures::GetBytesHeld() const {
 bool DecodedPictures::Holds(std::string_view path, uint32_t alphaOnlyColor) const {
     const std::string key = KeyOf(path, alphaOnlyColor);
     const std::scoped_lock held(lock);
-    return entries.contains(key);
+    const auto gone = letGo.find(key);
+    return entries.contains(key) || (gone != letGo.end() && !gone->second.expired());
 }
 
 }  // namespace Lark

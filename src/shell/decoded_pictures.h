@@ -16,9 +16,10 @@
 
 namespace Lark {
 
-/// Holds at most `byteLimit` of pixels, letting go of the least recently asked for first. Any thread may ask.
-/// The game's picture files do not change while it runs; a picture that does not load is not kept, so that
-/// every attempt warns about it.
+/// Holds at most `byteLimit` of pixels, letting go of the least recently asked for first. A picture that it
+/// has let go of and that someone still holds is handed out again rather than decoded anew. Any thread may
+/// ask. The game's picture files do not change while it runs; a picture that does not load is not kept, so
+/// that every attempt warns about it.
 class DecodedPictures {
 public:
     using Picture = std::shared_ptr<const ImageLib::Image>;
@@ -41,6 +42,7 @@ private:
         std::list<std::string>::iterator recency;
     };
 
+    /// With the lock held.
     void Keep(const std::string& key, const Picture& picture);
 
     size_t byteLimit;
@@ -49,6 +51,8 @@ private:
     /// Keys, the most recently asked for first.
     std::list<std::string> recency;
     size_t bytesHeld = 0;
+    /// What the table has let go of, or could not hold, while others may still hold it.
+    std::map<std::string, std::weak_ptr<const ImageLib::Image>> letGo;
 };
 
 }  // namespace Lark

@@ -59,4 +59,28 @@ TEST(DecodedPictures, LetsGoOfTheLeastRecentlyAskedForWithinItsLimit) {
     EXPECT_EQ(pictures.GetBytesHeld(), 3 * 4 * sizeof(uint32_t));
 }
 
+TEST(DecodedPictures, APictureLetGoOfButStillHeldIsNotDecodedAgain) {
+    DecodedPictures pictures(2 * 4 * sizeof(uint32_t));
+    Decodes decodes;
+    auto shown = decodes.Get(pictures, "shown");
+    const auto huge = decodes.Get(pictures, "huge", 100);
+    for (const char* path : {"b", "c"}) decodes.Get(pictures, path);
+    // The table holds "b" and "c" now, and "shown" only counts as decoded as long as it is held.
+    ASSERT_TRUE(pictures.Holds("b", 0xFFFFFF) && pictures.Holds("c", 0xFFFFFF));
+    EXPECT_TRUE(pictures.Holds("shown", 0xFFFFFF));
+    EXPECT_EQ(decodes.Get(pictures, "shown"), shown);
+    EXPECT_EQ(decodes.Get(pictures, "huge", 100), huge);
+    EXPECT_EQ(decodes.counts["shown"], 1);
+    EXPECT_EQ(decodes.counts["huge"], 1);
+    // Handed out again, it is kept again within the limit.
+    EXPECT_EQ(pictures.GetBytesHeld(), 2 * 4 * sizeof(uint32_t));
+
+    // Once nobody holds it, what is let go of is decoded again.
+    shown.reset();
+    for (const char* path : {"d", "e"}) decodes.Get(pictures, path);
+    EXPECT_FALSE(pictures.Holds("shown", 0xFFFFFF));
+    decodes.Get(pictures, "shown");
+    EXPECT_EQ(decodes.counts["shown"], 2);
+}
+
 }  // namespace
