@@ -229,6 +229,8 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
     room.stand("skull", 520, 292, 40)
     room.hang("hammer_and_pick", 290, 270, 66)
     room.hang("chains", 740, 260, 70)
+    for x, y in ((289, 266), (723, 226), (755, 226)):  # The hooks that the tools and the chains hang on.
+        room.hang("hook", x, y, 20)
     f.door(room, 836, 190, 130, 310)
 
     f.table(room, 300, 412, 420, 180, 42, 4)

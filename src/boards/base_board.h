@@ -90,6 +90,9 @@ public:
     virtual bool HandleDebugKey(int key);
     virtual void OnWrongClick(bool /*suppressed*/) {}
     virtual void OnJournalClosed() {}
+    /// Lets the board's own threads finish their work on pictures: the display is about to change every
+    /// picture there is.
+    virtual void AwaitPictureWork() {}
     /// Whether the player's folder keeps what was made of the level, for the next time.
     [[nodiscard]] virtual bool KeepsProgress() const { return false; }
     /// False when the file was due and could not be written.

@@ -155,6 +155,7 @@ void BaseApp::OnShutdown() {
 void BaseApp::AwaitImageMakers() {
     preloader.AwaitBuilds();
     mapPicturesAhead.Join();
+    if (BaseBoard* board = GetCurrentBoard()) board->AwaitPictureWork();
 }
 
 void BaseApp::OnFocusGained() {

@@ -16,6 +16,12 @@ constexpr float kProgressBeforeTheEnd = 0.95f;
 /// The build that runs on this thread, if any.
 thread_local void* buildOnThisThread = nullptr;
 
+/// A build that is waited for goes at the waiting thread's pace, not only when the machine is idle.
+void Await(platform::Thread& thread) {
+    thread.SetPriority(platform::ThreadPriority::Normal);
+    thread.Join();
+}
+
 }  // namespace
 
 LevelPreloader::LevelPreloader(Builder builder) : builder(std::move(builder)) {}
@@ -106,8 +112,7 @@ std::unique_ptr<BaseBoard> LevelPreloader::Take(const std::string& name) {
     if (!current) return nullptr;
     Running running = std::move(*current);
     current.reset();
-    running.thread.SetPriority(platform::ThreadPriority::Normal);
-    running.thread.Join();
+    Await(running.thread);
     picturesOfLevel[built] = running.build->pictures;
     if (built != name) return nullptr;
     return std::move(running.build->board);
@@ -125,16 +130,12 @@ void LevelPreloader::Cancel() {
 }
 
 void LevelPreloader::AwaitBuilds() {
-    const auto await = [](Running& running) {
-        running.thread.SetPriority(platform::ThreadPriority::Normal);
-        running.thread.Join();
-    };
-    if (current) await(*current);
-    std::ranges::for_each(cancelled, await);
+    if (current) Await(current->thread);
+    for (Running& running : cancelled) Await(running.thread);
 }
 
 void LevelPreloader::CancelAndWait() {
     Cancel();
-    for (Running& running : cancelled) running.thread.Join();
+    for (Running& running : cancelled) Await(running.thread);
     cancelled.clear();
 }

@@ -5,9 +5,11 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <future>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/paths.h"
@@ -232,6 +234,38 @@ TEST(LevelPreloader, ACancelledBuildThatAWantedOneWaitsForGoesAtItsPace) {
         EXPECT_EQ(pace.niceness, normal.niceness);
     }
     preloader.CancelAndWait();
+}
+
+// Leaving the game, or a change of screen mode, waits for the builds that run behind play: they go at the
+// pace of the wait meanwhile, not only when the machine is idle.
+TEST(LevelPreloader, ABuildThatIsWaitedForGoesAtThePaceOfTheWait) {
+    using Wait = void (LevelPreloader::*)();
+    for (const Wait wait : {Wait{&LevelPreloader::CancelAndWait}, Wait{&LevelPreloader::AwaitBuilds}}) {
+        const auto paceHere = [] { return std::pair(sched_getscheduler(0), getpriority(PRIO_PROCESS, 0)); };
+        const auto normal = paceHere();
+        std::promise<void> release;
+        const std::shared_future<void> released = release.get_future().share();
+        std::promise<std::pair<int, int>> paceOfTheBuild;
+        LevelPreloader preloader([&](const std::string& /*name*/) -> std::unique_ptr<BaseBoard> {
+            released.wait();
+            paceOfTheBuild.set_value(paceHere());
+            return nullptr;
+        });
+        preloader.Schedule("BEHIND PLAY", 0);
+        preloader.Update(0);
+        ASSERT_TRUE(preloader.HasBegun());
+        std::thread releaser([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            release.set_value();
+        });
+        (preloader.*wait)();
+        releaser.join();
+        const auto pace = paceOfTheBuild.get_future().get();
+        EXPECT_EQ(pace.first, normal.first) << "still a batch thread";
+        if (geteuid() == 0) {
+            EXPECT_EQ(pace.second, normal.second);
+        }
+    }
 }
 
 TEST_F(Play, EveryLevelIsBuiltInTheBackgroundWhileTheOneBeforeRuns) {

@@ -1,6 +1,7 @@
 // Waits for a level that the game has been asked to start. Its board is built on another thread in real
 // time, which the driver's clock does not wait for: so the wait is in real time with the game standing
-// still, and the game runs as many updates meanwhile on a slow machine as on a fast one.
+// still, and the game runs as many updates meanwhile on a slow machine as on a fast one; only where the
+// frames are timed does the game run on meanwhile.
 #pragma once
 
 #include <chrono>
@@ -13,12 +14,21 @@
 
 namespace test {
 
-/// Returns when no board is being built for a level to start.
+/// Returns when no board is being built for a level to start. Where every frame is drawn, as when their
+/// times are logged, the screen in front of the build is played at a display's pace meanwhile, as a player
+/// sees it.
 inline void AwaitBuild(AppDriver& driver, const BaseApp& app) {
+    constexpr auto kRefresh = std::chrono::microseconds(16'667);
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(2);
     const LevelPreloader& preloader = app.GetPreloader();
-    while (!app.GetAwaitedLevel().empty() && !preloader.IsDone() &&
-           std::chrono::steady_clock::now() < deadline) {
+    for (auto frame = std::chrono::steady_clock::now(); !app.GetAwaitedLevel().empty() &&
+                                                        !preloader.IsDone() &&
+                                                        std::chrono::steady_clock::now() < deadline;) {
+        if (driver.drawEveryFrame) {
+            std::this_thread::sleep_until(frame += kRefresh);
+            driver.Advance(16);
+            continue;
+        }
         // The build begins in an update, perhaps once a cancelled one has ended.
         if (!preloader.HasBegun()) driver.Advance(10);
         std::this_thread::sleep_for(std::chrono::milliseconds(1));

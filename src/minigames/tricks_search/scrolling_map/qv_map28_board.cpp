@@ -179,6 +179,10 @@ void QvMap28Board::StartShrinking() {
         });
 }
 
+void QvMap28Board::AwaitPictureWork() {
+    if (framedSnapshot.valid()) framedSnapshot.wait();
+}
+
 void QvMap28Board::StartCelebrating() {
     state = State::Celebrating;
     snapshot = framedSnapshot.get();

@@ -27,6 +27,7 @@ public:
 
     void Update() override;
     void DrawBoard(Lark::Graphics* g) override;
+    void AwaitPictureWork() override;
     void DrawInterface(Lark::Graphics* g) override;
     void OnAddedToManager(Lark::WidgetManager* manager) override;
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
