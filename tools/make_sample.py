@@ -62,8 +62,23 @@ def files_in(folder):
     return {file.relative_to(folder): file for file in sorted(folder.rglob("*")) if file.is_file()}
 
 
+def recipe_sources(recipe):
+    """A recipe's own bytes and those of every recipe module that it loads by its file name, and so on, in a fixed
+    order: a change to any of them makes the recipe again."""
+    seen, waiting = [], [recipe]
+    while waiting:
+        module = waiting.pop(0)
+        if module in seen:
+            continue
+        seen.append(module)
+        for name in sorted(set(re.findall(r"[\"'](\w+\.py)[\"']", module.read_text()))):
+            if (recipe.parent / name).is_file():
+                waiting.append(recipe.parent / name)
+    return recipe.read_bytes() + b"".join(module.name.encode() + b"\0" + module.read_bytes() for module in seen[1:])
+
+
 def run_recipes(pool, cache):
-    jobs = [pool.submit(cached, cache, recipe.stem, recipe.read_bytes(), functools.partial(run_recipe, recipe))
+    jobs = [pool.submit(cached, cache, recipe.stem, recipe_sources(recipe), functools.partial(run_recipe, recipe))
             for recipe in sorted((SAMPLE / "art").glob("*.py"))]
     files = {}
     for job in jobs:

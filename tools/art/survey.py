@@ -20,7 +20,9 @@ PLAY_HEIGHT = 640  # Below this the panel hides the room.
 OPAQUE = 128
 THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
 COVERED = 0.25
-BLEND_CONTRAST = 0.16
+# Under this the things of a room mostly stand out (nine in ten of them, or more, in a room in plain light): a find
+# whose visible part differs less from its surroundings is blended into them.
+BLEND_CONTRAST = 0.10
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
 SAME_PLACE = 0.25
@@ -35,7 +37,8 @@ SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
 KINDS = {
     "toys": {"teddy_bear", "kite", "yo__yo", "nesting_dolls", "steam_locomotive", "drum_with_drumsticks",
              "carousel_horse", "horse", "jigsaw_puzzle_piece", "game_die", "teddy", "drum", "train", "dolls",
-             "yoyo", "bear", "spinning_top", "toy_car", "automobile", "puppet", "balloon", "pinata", "kite"},
+             "yoyo", "bear", "spinning_top", "toy_car", "automobile", "puppet", "balloon", "pinata", "kite",
+             "soccer_ball", "baseball", "basketball", "roller_skate", "sled", "rocket", "sailboat", "japanese_dolls"},
     "pair_wings": {"bat", "dove_of_peace", "dove", "bird", "owl", "eagle", "duck", "swan", "parrot", "peacock",
                    "flamingo", "rooster", "chicken", "baby_chick", "penguin", "butterfly", "honeybee", "fly",
                    "mosquito", "lady_beetle", "baby_angel", "dragon", "wing"},
@@ -406,21 +409,20 @@ class Survey:
         return len(names), missed
 
     def same_places(self):
-        """Pairs of finds of two levels that stand on the same spot of the same room."""
+        """Pairs of finds of two levels that stand on the same spot of the screen, whatever their rooms: rooms drawn on
+        one plan keep their furniture where it was, and a player looks where a find stood before."""
         pairs = []
         finds = [find for scene in self.scenes if scene.search and not scene.close_up for find in scene.finds
                  if find.area]
         for first, find in enumerate(finds):
             for other in finds[first + 1:]:
-                if find.level != other.level and self.pictures.room_key(find.room) == \
-                        self.pictures.room_key(other.room) and \
-                        _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
+                if find.level != other.level and _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
                     pairs.append((find, other))
         return pairs
 
     def seen_before(self):
-        """Finds that stand where another level of their room shows the same thing, found there or not: a player
-        who has been in the room knows where to look."""
+        """Finds that stand where another level of their room shows the same thing, or where an earlier level of any
+        room showed it, found there or not: a player who has seen it there knows where to look."""
         seen = []
         # Levels with nothing to find show their rooms too: a find that a player saw there is no harder to find.
         views = [scene for scene in self.scenes if not scene.close_up]
@@ -431,9 +433,10 @@ class Survey:
                 for other in views:
                     if other.level == scene.level:
                         continue
+                    earlier = views.index(other) < views.index(scene)
                     for other_room, other_thing, other_box, _ in other.shown:
-                        if other_thing == thing and self.pictures.room_key(other_room) == \
-                                self.pictures.room_key(room) and _overlap(box, other_box) >= SAME_PLACE:
+                        if other_thing == thing and _overlap(box, other_box) >= SAME_PLACE and (earlier or \
+                                self.pictures.room_key(other_room) == self.pictures.room_key(room)):
                             seen.append(f"{scene.level}:{thing}={other.level}")
         return sorted(set(seen))
 
@@ -518,7 +521,7 @@ RULES = (
     ("mist", "no find can be made out through the mist"),
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
     ("places", "no find where another level has one"),
-    ("seen", "no find where another level of its room shows the same thing"),
+    ("seen", "no find where another level of its room, or an earlier level, shows the same thing"),
     ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
               "over most of the screen"),
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
