@@ -155,7 +155,8 @@ TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {
     MemoryImage image;
     image.ShareBits({shared, shared->data()}, 3, 1);
     EXPECT_TRUE(image.hasTransparency && image.hasAlpha);
-    EXPECT_THAT(std::span(image.GetDisplayFormatBits(host.display), 3), ElementsAre(0xFF00FC01, 0x7F007800, 0));
+    EXPECT_THAT(std::span(image.GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFF00FC01, 0x7F007800, 0));
     std::vector<uint32_t> scratch;
     EXPECT_EQ(image.GetTexels().Row(0, 0, 3, scratch).data(), shared->data());
     MemoryImage copy(image);
