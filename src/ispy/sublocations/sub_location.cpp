@@ -10,7 +10,7 @@
 namespace ispy {
 
 SubLocationBase::SubLocationBase(std::string name, Object* gate, const SimpleXmlNode& node)
-    : fader(std::make_unique<SublocationFader>()), name(std::move(name)), gate(gate) {
+    : fader(std::make_unique<SublocationBlurFader>()), name(std::move(name)), gate(gate) {
     const SimpleXmlNode goal = node.GetChild("Goal");
     if (!goal.GetString("id").empty()) goalText = XmlReadLocalizedText(goal, "id");
 }

@@ -46,8 +46,6 @@ public:
     [[nodiscard]] virtual bool AcceptsName(std::string_view /*candidate*/) const { return true; }
 
 protected:
-    /// One that shows nothing; a close-up that fades in and out over stills of the screen makes it a
-    /// `SublocationBlurFader`, as those stills take memory for as long as the level lives.
     std::unique_ptr<SublocationFader> fader;
     std::string name;
     Object* gate;

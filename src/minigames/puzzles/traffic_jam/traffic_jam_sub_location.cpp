@@ -16,7 +16,7 @@ TrafficJam LoadJam(const SimpleXmlNode& node) {
 TrafficJamSubLocation::TrafficJamSubLocation(ispy::Level& level, ispy::Object* gate, const std::string& name,
                                              const SimpleXmlNode& node)
     : PuzzleCloseUp(level, gate, name, node), jam(LoadJam(node)), offset(jam.GetCloseUpPosition()) {
-    fader = std::make_unique<ispy::SublocationBlurFader>();
+    fader->Reserve();
     modal = node.GetBool("modal");
 }
 
