@@ -115,6 +115,7 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       paletteWanted(other.paletteWanted),
       host(other.host),
       pixels(other.pixels),
+      sharedPixels(other.sharedPixels),
       palette(other.palette),
       paletteIndices(other.paletteIndices),
       displayPixels(other.displayPixels),
@@ -144,7 +145,7 @@ void MemoryImage::Create(int newWidth, int newHeight) {
 }
 
 void MemoryImage::SetBits(const uint32_t* bits, int newWidth, int newHeight, bool commit) {
-    if (HasPixels() && bits == pixels.data()) return;
+    if (HasPixels() && bits == ReadBits()) return;
     FreePalette();
     width = std::max(newWidth, 0);
     height = std::max(newHeight, 0);
@@ -153,7 +154,23 @@ void MemoryImage::SetBits(const uint32_t* bits, int newWidth, int newHeight, boo
     if (commit) UpdateAlphaFlags();
 }
 
+void MemoryImage::ShareBits(std::shared_ptr<const uint32_t> bits, int newWidth, int newHeight, bool commit) {
+    FreePixels();
+    FreePalette();
+    width = std::max(newWidth, 0);
+    height = std::max(newHeight, 0);
+    if (PixelCount() > 0) sharedPixels = std::move(bits);
+    MarkBitsChanged();
+    if (commit) UpdateAlphaFlags();
+}
+
 uint32_t* MemoryImage::GetBits() {
+    if (sharedPixels) {
+        // The copy shows the same picture, so the caches built from it stay good.
+        const std::shared_ptr<const uint32_t> shared = std::move(sharedPixels);
+        CopyPixelsFrom(shared.get());
+        return pixels.data();
+    }
     if (HasPixels()) return pixels.data();
     const std::span<uint32_t> bits = AllocatePixels();
     if (HasPalette()) {
@@ -208,7 +225,7 @@ void MemoryImage::UpdateAlphaFlags() {
     if (alphaModeForced) return;
     AlphaFlags flags{.hasTransparency = true, .hasAlpha = false};
     if (HasPixels()) {
-        flags = ScanAlpha({pixels.data(), PixelCount()});
+        flags = ScanAlpha({ReadBits(), PixelCount()});
     } else if (HasPalette()) {
         flags = ScanAlpha(palette);
     }
@@ -225,7 +242,7 @@ void MemoryImage::SetAlphaMode(bool transparency, bool alpha) {
 bool MemoryImage::ConvertToPalette() {
     UpdateAlphaFlags();
     if (HasPalette()) return true;
-    const uint32_t* bits = GetBits();
+    const uint32_t* bits = ReadBits();
     if (!bits) return false;
 
     // Unused entries repeat the first pixel, so that they add nothing to the alpha flags.
@@ -246,7 +263,7 @@ const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) 
     UpdateAlphaFlags();
     if (HasPalette()) {
         displayPixels = palette;
-    } else if (const uint32_t* bits = GetBits()) {
+    } else if (const uint32_t* bits = ReadBits()) {
         displayPixels.assign(bits, bits + PixelCount());
     }
     ConvertToDisplayFormat(displayPixels, DisplayFormat(display));
@@ -275,7 +292,7 @@ const uint8_t* MemoryImage::GetAdditiveRunLengths(const NativeDisplay& display) 
 }
 
 TexelView MemoryImage::GetTexels() {
-    return ViewOf(HasPalette() ? palette.data() : GetBits());
+    return ViewOf(HasPalette() ? palette.data() : ReadBits());
 }
 
 TexelView MemoryImage::GetDisplayTexels(const NativeDisplay& display) {
@@ -329,6 +346,10 @@ MemoryImage* MemoryImage::UseAsSource(Image* source) {
     return dynamic_cast<MemoryImage*>(source);
 }
 
+const uint32_t* MemoryImage::ReadBits() {
+    return sharedPixels ? sharedPixels.get() : GetBits();
+}
+
 std::span<uint32_t> MemoryImage::AllocatePixels() {
     const size_t count = PixelCount();
     if (count >= std::numeric_limits<uint32_t>::max() / sizeof(uint32_t)) throw std::bad_array_new_length();
@@ -356,6 +377,7 @@ void MemoryImage::CopyPixelsFrom(const uint32_t* bits) {
 
 void MemoryImage::FreePixels() {
     Free(pixels);
+    sharedPixels.reset();
 }
 
 void MemoryImage::FreePalette() {

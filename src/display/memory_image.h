@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -28,8 +29,9 @@ protected:
 };
 
 /// The picture is held as ARGB pixels, as a palette with an index for each pixel or, after a purge,
-/// only in the display's format or in textures; `GetBits` brings any form back to pixels. An image
-/// has no lock: one thread uses it at a time.
+/// only in the display's format or in textures; `GetBits` brings any form back to pixels. ARGB pixels
+/// may be shared with other holders, such as the table of decoded pictures, and are copied only when
+/// the image is about to be written to. An image has no lock: one thread uses it at a time.
 class MemoryImage : public Image {
 public:
     /// Bits of `textureFlags`.
@@ -49,8 +51,13 @@ public:
     virtual void Create(int newWidth, int newHeight);
     /// Copies the pixels in; `commit` also brings the alpha flags up to date.
     virtual void SetBits(const uint32_t* bits, int newWidth, int newHeight, bool commit = true);
-    /// 0xAARRGGBB, row after row. Whoever writes to them calls `MarkBitsChanged` afterwards.
+    /// Shows pixels that others hold too and that nobody changes, without copying them until the image is
+    /// written to: a picture that is only drawn costs no second copy of its pixels.
+    void ShareBits(std::shared_ptr<const uint32_t> bits, int newWidth, int newHeight, bool commit = true);
+    /// 0xAARRGGBB, row after row, the image's own. Whoever writes to them calls `MarkBitsChanged` afterwards.
     virtual uint32_t* GetBits();
+    /// The same for reading only, which leaves shared pixels shared. Null when the picture cannot be read.
+    const uint32_t* ReadBits();
     virtual void Clear();
     /// Drops the caches built from the pixels, keeping their memory for the next ones.
     virtual void MarkBitsChanged();
@@ -94,7 +101,9 @@ public:
     [[nodiscard]] size_t PixelCount() const { return static_cast<size_t>(width) * height; }
     [[nodiscard]] ImageHost* GetHost() const { return host; }
     /// The forms that the picture has just now.
-    [[nodiscard]] bool HasPixels() const { return !pixels.empty(); }
+    [[nodiscard]] bool HasPixels() const { return !pixels.empty() || sharedPixels; }
+    /// The pixels are shared, not yet the image's own.
+    [[nodiscard]] bool SharesPixels() const { return sharedPixels != nullptr; }
     [[nodiscard]] bool HasPalette() const { return !palette.empty(); }
     [[nodiscard]] bool HasDisplayPixels() const { return !displayPixels.empty(); }
     [[nodiscard]] bool HasAlphaRuns() const { return !alphaRuns.empty(); }
@@ -166,7 +175,8 @@ private:
     [[nodiscard]] TexelView ViewOf(const uint32_t* words) const;
 
     ImageHost* host;
-    std::vector<uint32_t> pixels;  ///< Never present together with the palette.
+    std::vector<uint32_t> pixels;  ///< Never present together with the palette, nor with shared pixels.
+    std::shared_ptr<const uint32_t> sharedPixels;
     std::vector<uint32_t> palette;
     std::vector<uint8_t> paletteIndices;
     std::vector<uint32_t> displayPixels;

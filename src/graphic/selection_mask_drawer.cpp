@@ -17,7 +17,7 @@ Lark::Rect SelectionMaskDrawer::GetDrawnRect(const Lark::Rect& rect) const {
 }
 
 Lark::Color SelectionMaskDrawer::GetCornerColor() const {
-    const uint32_t pixel = picture && picture->PixelCount() > 0 ? picture->GetBits()[0] : 0;
+    const uint32_t pixel = picture && picture->PixelCount() > 0 ? picture->ReadBits()[0] : 0;
     return {pixel, static_cast<int>(pixel >> 24)};
 }
 

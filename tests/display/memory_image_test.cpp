@@ -9,6 +9,7 @@
 
 #include "display/native_display.h"
 #include "display/palettize.h"
+#include "display/software/texel_view.h"
 #include "support/pictures.h"
 
 namespace Lark {
@@ -146,6 +147,29 @@ TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
     EXPECT_FALSE(image->HasPixels());
     EXPECT_THAT(std::span(image->GetDisplayFormatBits(host.display), 3),
                 ElementsAre(0xFFF88008, 0x7F780000, 0));
+}
+
+TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {
+    Host host;
+    const auto shared = std::make_shared<const Pixels>(Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
+    MemoryImage image;
+    image.ShareBits({shared, shared->data()}, 3, 1);
+    EXPECT_TRUE(image.hasTransparency && image.hasAlpha);
+    EXPECT_THAT(std::span(image.GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFF00FC01, 0x7F007800, 0));
+    std::vector<uint32_t> scratch;
+    EXPECT_EQ(image.GetTexels().Row(0, 0, 3, scratch).data(), shared->data());
+    MemoryImage copy(image);
+    EXPECT_TRUE(image.SharesPixels() && copy.SharesPixels());
+
+    uint32_t* own = copy.GetBits();
+    EXPECT_NE(own, shared->data());
+    EXPECT_FALSE(copy.SharesPixels());
+    own[0] = 0xFF0000FF;
+    copy.MarkBitsChanged();
+    EXPECT_EQ((*shared)[0], 0xFFFF8008);
+    EXPECT_THAT(std::span(image.ReadBits(), 3), ElementsAre(0xFFFF8008, 0x7FFF0000, 0x00FFFFFF));
+    EXPECT_THAT(std::span(copy.GetDisplayFormatBits(host.display), 1), ElementsAre(0xFF00001F));
 }
 
 TEST(MemoryImage, OnlyCurrentTexturesMayStandInForThePixels) {

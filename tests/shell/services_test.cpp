@@ -26,6 +26,12 @@ TEST_F(Services, ImagesAreLoadedCopiedAndShared) {
     const auto image = app.LoadImage("pair");
     const auto part = app.CopyImageRect(image.get(), {1, 0, 2, 1});
     EXPECT_THAT(std::span(part->GetBits(), 2), testing::ElementsAre(test::LooksLike(kGreen), 0));
+    // Both show the decoded pixels, and drawing on one leaves them to the other.
+    const auto again = app.LoadImage("pair");
+    again->GetBits()[0] = kGreen;
+    again->MarkBitsChanged();
+    EXPECT_THAT(std::span(image->ReadBits(), 2), testing::ElementsAre(kRed, kGreen));
+    EXPECT_THAT(std::span(app.LoadImage("pair")->ReadBits(), 2), testing::ElementsAre(kRed, kGreen));
 
     bool isNew = false;
     const Lark::Image* shared = app.AcquireSharedImage("pair").GetImage();

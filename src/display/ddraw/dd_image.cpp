@@ -35,7 +35,7 @@ bool DDImage::GenerateDDSurface() {
     UpdateAlphaFlags();
     if (hasAlpha) return false;
     wantsSurface = true;
-    GetBits();
+    ReadBits();
 
     const std::scoped_lock lock(display->critSect);
     const auto memory = videoMemory ? platform::SurfaceMemory::Video : platform::SurfaceMemory::System;
@@ -47,7 +47,7 @@ bool DDImage::GenerateDDSurface() {
 bool DDImage::StorePixelsInSurface() {
     const std::optional<platform::SurfacePixels> target = surface->Lock();
     if (!target) return false;
-    const std::span<const uint32_t> picture(GetBits(), PixelCount());
+    const std::span<const uint32_t> picture(ReadBits(), PixelCount());
     if (hasTransparency && !adopted) surface->SetColorKey(ChooseColorKey(picture, target->format));
     WriteSurface(*target, picture, surface->ColorKey());
     surface->Unlock();
@@ -130,7 +130,7 @@ uint32_t* DDImage::GetBits() {
 bool DDImage::ReadPixels(std::span<uint32_t> argb) {
     if (argb.size() != PixelCount()) return false;
     if (HasPixels() || !surface) {
-        const uint32_t* bits = MemoryImage::GetBits();
+        const uint32_t* bits = ReadBits();
         if (bits) std::copy_n(bits, argb.size(), argb.begin());
         return bits != nullptr;
     }
@@ -148,7 +148,7 @@ void DDImage::MarkBitsChanged() {
     if (!adopted || width != surface->Width() || height != surface->Height()) {
         ReleaseSurface();
     } else if (Is3DRenderTarget()) {
-        display->d3dInterface->WriteTarget(GetRect(), {GetBits(), PixelCount()});
+        display->d3dInterface->WriteTarget(GetRect(), {ReadBits(), PixelCount()});
     } else {
         StorePixelsInSurface();
     }

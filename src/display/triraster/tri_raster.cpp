@@ -31,7 +31,7 @@ TriRaster_Color RecordOf(const Color& color) {
 
 /// Empty when the image cannot give its pixels.
 std::optional<TriRaster_Texture> RecordOf(MemoryImage& image) {
-    const uint32_t* pixels = image.GetBits();
+    const uint32_t* pixels = image.ReadBits();
     const uint32_t width = image.width;
     const uint32_t pixelCount = width * image.height;
     if (!pixels && pixelCount != 0) return std::nullopt;

@@ -89,8 +89,8 @@ void QvInterfaceMagicGlass::MoveLens(const Lark::Rect& to) {
 
     // Only the lens is made anew: the rest of the picture keeps what its blits have learnt of it.
     std::vector<uint32_t> pixels(static_cast<size_t>(inside.width) * inside.height);
-    const uint32_t* plain = magnified->GetBits();
-    const uint32_t* shape = mask.image->GetBits();
+    const uint32_t* plain = magnified->ReadBits();
+    const uint32_t* shape = mask.image->ReadBits();
     for (int y = 0; y < inside.height; ++y) {
         for (int x = 0; x < inside.width; ++x) {
             const Lark::Point at{inside.x + x, inside.y + y};

@@ -111,7 +111,7 @@ void QvManaFlask::ComposeLiquid() {
     Lark::MemoryImage& picture = *liquid.image;
     const int line = Lark::Trunc(
         Lerp(static_cast<float>(emptyY), static_cast<float>(fullY), fill.value_or(GetManaShare())));
-    picture.SetBits(shape.picture->GetBits(), picture.width, picture.height, false);
+    picture.SetBits(shape.picture->ReadBits(), picture.width, picture.height, false);
     picture.MarkBitsChanged();
     bubbles.Draw(&liquid.graphics);
     std::fill_n(picture.GetBits(), std::clamp(line, 0, picture.height) * picture.width, 0);

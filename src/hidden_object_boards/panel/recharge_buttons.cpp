@@ -19,7 +19,7 @@ constexpr int kProgressHintId = 125;
 }  // namespace
 
 void ApplyAlphaMask(Lark::MemoryImage& picture, Lark::MemoryImage& mask) {
-    const uint32_t* shape = mask.GetBits();
+    const uint32_t* shape = mask.ReadBits();
     for (uint32_t& pixel : std::span(picture.GetBits(), picture.PixelCount()))
         pixel = (pixel & 0xFFFFFF) | ((pixel >> 24) * (*shape++ >> 24) / 256) << 24;
     picture.MarkBitsChanged();

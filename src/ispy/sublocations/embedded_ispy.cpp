@@ -19,6 +19,7 @@ EmbeddedISpy::EmbeddedISpy(Level& parent, Object* gate, const std::string& name,
       noFade(node.GetBool("no_fade")),
       skippable(node.GetBool("skip")),
       skipTime(node.GetFloat("skip_time")) {
+    fader->Reserve();
     modal = node.GetBool("modal");
     emptySpace.clickActions.push_back(modal ? std::make_unique<Action>(emptySpace)
                                             : std::make_unique<SublocationAction>(emptySpace, name, false));

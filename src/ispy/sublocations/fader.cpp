@@ -46,9 +46,14 @@ void SublocationFader::Draw(Lark::Graphics* g) {
     if (!IsIdle()) closeUp->Draw(g);
 }
 
-SublocationDarkenFader::SublocationDarkenFader() : sceneStill(MakeStill()), closeUpStill(MakeStill()) {}
+SublocationDarkenFader::SublocationDarkenFader() = default;
 
 SublocationDarkenFader::~SublocationDarkenFader() = default;
+
+void SublocationDarkenFader::Reserve() {
+    if (!sceneStill) sceneStill = MakeStill();
+    if (!closeUpStill) closeUpStill = MakeStill();
+}
 
 void SublocationDarkenFader::Draw(Lark::Graphics* g) {
     if (captured) g->DrawImage(sceneStill->image.get(), 0, 0);
@@ -56,25 +61,33 @@ void SublocationDarkenFader::Draw(Lark::Graphics* g) {
 }
 
 void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
+    Reserve();
     controller.DrawScene(BeginStill(*sceneStill));
     captured = true;
     Refresh(subLocation);
 }
 
 void SublocationDarkenFader::Refresh(SubLocationBase& subLocation) {
+    Reserve();
     subLocation.DrawScene(BeginStill(*closeUpStill));
     if (!closeUp->HasImage()) closeUp = std::make_unique<graphic::SharedImageGraphic>(closeUpStill->image);
 }
 
 SublocationBlurFader::SublocationBlurFader()
-    : blurred(std::make_unique<graphic::ScreenshotImage>(kBackdropDarkening, kBackdropBlurRadius)) {
-    blurred->PrepareMemory();
-}
+    : blurred(std::make_unique<graphic::ScreenshotImage>(kBackdropDarkening, kBackdropBlurRadius)) {}
 
 SublocationBlurFader::~SublocationBlurFader() = default;
 
+void SublocationBlurFader::Reserve() {
+    SublocationDarkenFader::Reserve();
+    if (reserved || !blurred) return;
+    blurred->PrepareMemory();
+    reserved = true;
+}
+
 // Each opening starts from a backdrop that has captured nothing yet and shows nothing.
 void SublocationBlurFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
+    Reserve();
     SublocationDarkenFader::Capture(controller, subLocation);
     if (blurred) backdrop = std::move(blurred);
     auto& screenshot = static_cast<graphic::ScreenshotImage&>(*backdrop);

@@ -33,6 +33,9 @@ public:
     virtual void Close() { transition = Transition::Closing; }
     [[nodiscard]] virtual bool IsIdle() const { return transition == Transition::None; }
 
+    /// Makes the memory that the transitions draw in, so that the first opening takes none. A close-up that
+    /// fades calls it while its level is built; one that never opens costs nothing.
+    virtual void Reserve() {}
     /// Takes stills of the controller's scene and of the close-up.
     virtual void Capture(SceneController& /*controller*/, SubLocationBase& /*subLocation*/) {}
     /// Takes a new still of the close-up.
@@ -45,13 +48,14 @@ protected:
 };
 
 /// Holds the stills, and draws that of the scene under the backdrop. They are as large as the screen and made
-/// with the fader, on the thread that builds the level, so that opening a close-up costs no fresh memory.
+/// by `Reserve`, or else by the first capture.
 class SublocationDarkenFader : public SublocationFader {
 public:
     SublocationDarkenFader();
     ~SublocationDarkenFader() override;
 
     void Draw(Lark::Graphics* g) override;
+    void Reserve() override;
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     void Refresh(SubLocationBase& subLocation) override;
 
@@ -68,6 +72,7 @@ public:
     SublocationBlurFader();
     ~SublocationBlurFader() override;
 
+    void Reserve() override;
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     /// These two are ignored while a transition runs.
     void Open() override;
@@ -78,6 +83,7 @@ private:
 
     /// The backdrop once the first capture has made it one; its memory serves every opening.
     std::unique_ptr<graphic::ScreenshotImage> blurred;
+    bool reserved = false;
 };
 
 }  // namespace ispy

@@ -14,7 +14,9 @@ std::unique_ptr<DDImage> AppBase::LoadImage(const std::string& path, bool commit
     const auto held = images.Lock();
     auto image = std::make_unique<DDImage>(display.get());
     image->filePath = path;
-    image->SetBits(loaded->pixels.data(), loaded->width, loaded->height, commit);
+    // The table's pixels never change, so the image shows them until it is drawn on.
+    image->ShareBits(std::shared_ptr<const uint32_t>(loaded, loaded->pixels.data()), loaded->width,
+                     loaded->height, commit);
     return image;
 }
 

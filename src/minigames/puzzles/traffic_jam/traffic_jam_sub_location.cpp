@@ -16,6 +16,7 @@ TrafficJam LoadJam(const SimpleXmlNode& node) {
 TrafficJamSubLocation::TrafficJamSubLocation(ispy::Level& level, ispy::Object* gate, const std::string& name,
                                              const SimpleXmlNode& node)
     : PuzzleCloseUp(level, gate, name, node), jam(LoadJam(node)), offset(jam.GetCloseUpPosition()) {
+    fader->Reserve();
     modal = node.GetBool("modal");
 }
 
