@@ -30,6 +30,13 @@ BLEND_CONTRAST = 0.10
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
 SAME_PLACE = 0.25
+# A thing's foot is its lowest rows, this many of them; it rests on a surface that lies within the second number of
+# pixels of it.
+REST = (4, 10)
+HOLDERS = {"hook", "round_pushpin", "pushpin"}  # What a thing can hang from.
+# What can cling to a wall, a beam or a ceiling anywhere.
+CLIMBERS = {"spider", "lizard", "bat", "snail", "lady_beetle", "ant", "cockroach", "beetle", "cricket", "fly",
+            "mosquito", "butterfly", "honeybee", "scorpion", "worm", "snake", "spider_web"}
 CHANGED = 6.0  # Mean change of a pixel, in levels of 255, between two visits of a room.
 SMALLEST_VISIBLE = (576, 24)  # Pixels that show of a find, and the least side of the box around them.
 # Two pictures of one room, however lit, differ in their shapes over less of the screen than the first; two rooms
@@ -129,6 +136,7 @@ class Scene:
     placing: bool  # A puzzle of putting things in their places, not a search.
     rooms: list  # Every room that the view shows.
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
+    floating: list = field(default_factory=list)  # The layers that rest on nothing.
 
     @property
     def search(self):
@@ -192,6 +200,15 @@ class Pictures:
             return None, []
         with Image.open(file) as picture:
             return np.asarray(picture, np.int32), json.loads(picture.text["things"])
+
+    def resting_places(self, room):
+        """The surfaces of a room that things can stand on: left, right, the height of the surface and how far below
+        that, seen from above, it reaches."""
+        file = self.files.get(f"survey/{room}")
+        if file is None:
+            return []
+        with Image.open(file) as picture:
+            return json.loads(picture.text.get("resting_places", "[]"))
 
 
 def _layers(scene_root):
@@ -360,8 +377,65 @@ class Survey:
             x, y = home.layer.x, home.layer.y
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
-        self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                                 sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown))
+        scene = Scene(level, room, found, things, kinds_missed, only is not None, placing,
+                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown)
+        if only is None and rooms and placed[0] is rooms[0]:
+            scene.floating = self.floating(placed, rooms, view)
+        self.scenes.append(scene)
+
+    def floating(self, placed, rooms, view):
+        """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
+        declares, hang from a hook, or lie on, in or against another thing at its foot."""
+        pictures = [(piece, _solid(*piece.over(view))) for piece in placed]
+        maps = []
+        for room in rooms:
+            labels, glyphs = self.pictures.things_of(room.layer.path.lower())
+            if labels is not None:
+                maps.append((room, labels, glyphs))
+        floating = []
+        for index, (piece, solid) in enumerate(pictures):
+            area = int(solid.sum())
+            thing = _thing(piece.layer.path)
+            if not index or not piece.layer.path.startswith("things/") or thing in HOLDERS | CLIMBERS or \
+                    not THING_AREA[0] <= area <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                continue
+            rows, columns = np.nonzero(solid)
+            bottom = int(rows.max())
+            foot = columns[rows >= bottom - REST[0]]
+            left, right = int(foot.min()), int(foot.max())
+            home = next((room for room in rooms if room.box[0] <= (left + right) / 2 + view[0] < room.box[2]),
+                        rooms[0])
+            x, y = (left + right) / 2 + view[0] - home.layer.x, bottom + view[1] - home.layer.y
+            if any(start <= x <= end and top - REST[1] <= y <= top + depth + REST[1]
+                   for start, end, top, depth in self.pictures.resting_places(home.layer.path.lower())):
+                continue
+            # What lies at the foot, in front or behind: another thing, or the room's own things.
+            band = (slice(max(bottom - REST[0], 0), bottom + REST[1]), slice(left, right + 1))
+            if any(other[band].any() for other_index, (_, other) in enumerate(pictures[1:], 1)
+                   if other_index != index and not any(pictures[other_index][0] is room for room in rooms)):
+                continue
+            if any(self.room_thing_at(room, labels, band, view) for room, labels, _ in maps):
+                continue
+            # A hook or a pin, the room's or the scene's, within the thing's upper half.
+            top = int(rows.min())
+            upper = (slice(top, (top + bottom) // 2 + 1), slice(int(columns.min()), int(columns.max()) + 1))
+            if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures):
+                continue
+            if any(self.room_thing_at(room, labels, upper, view, [number for number, glyph in enumerate(glyphs, 1)
+                                                                    if glyph in HOLDERS]) for room, labels, glyphs in maps):
+                continue
+            floating.append(piece.layer.name)
+        return floating
+
+    @staticmethod
+    def room_thing_at(room, labels, box, view, only=None):
+        """Whether a room's own thing, or one of those numbered `only`, shows in a box of the view."""
+        rows, columns = box
+        x, y = room.layer.x - view[0], room.layer.y - view[1]
+        top, bottom = max(rows.start - y, 0), max(rows.stop - y, 0)
+        left, right = max(columns.start - x, 0), max(columns.stop - x, 0)
+        part = labels[top:bottom, left:right]
+        return bool(part.any()) if only is None else bool(np.isin(part, only).any())
 
     def mist(self, meta):
         """What lies over the room until a glass or a light shows it: the mist's picture, or the darkness around the
@@ -578,6 +652,8 @@ RULES = (
     ("kinds", "a list by kind takes all of its kind"),
     ("mist", "no find can be made out through the mist"),
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
+    ("resting", "every thing of a search stands on a surface of its room, hangs from a hook, or lies on or against "
+                "another thing"),
     ("places", "no find where another level has one"),
     ("seen", "no find where another level of its room, or an earlier level, shows the same thing"),
     ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
@@ -607,6 +683,7 @@ def broken_rules(survey):
         broken["kinds"] += [f"{scene.level}:{missed}" for missed in scene.kinds_missed]
         broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
+        broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
     broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
