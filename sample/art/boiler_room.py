@@ -29,6 +29,7 @@ def pipe(room, x0, y0, x1, y1, thickness=22):
                 piece.rect(left - 4, end - 6, thickness + 8, 12, _iron(left - 4, thickness + 8), "#000000a0", 1, 3)
         else:
             left, top = min(x0, x1), y0 - thickness / 2
+            room.resting_place(left, left + abs(x1 - x0), top, 4)
             piece.rect(left, top, abs(x1 - x0), thickness, linear(0, top, 0, top + thickness, IRON[0], IRON[2],
                                                                    IRON[1], IRON[4]))
             for end in (x0, x1):
@@ -89,6 +90,7 @@ def coal_heap(room, x, base, width, height):
 
 def chute(room, x, y):
     """The iron hatch high in the wall where coal comes in, and the boards it slides down."""
+    room.resting_place(x, x + 110, y, 4)
     with room.piece(6) as piece:
         piece.polygon([(x + 6, y + 96), (x + 104, y + 96), (x + 230, y + 350), (x + 140, y + 380)],
                       wood(darker(OAK, 0.35)), "#140800", 2)

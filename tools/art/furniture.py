@@ -94,6 +94,7 @@ def shelf(room, x, y, width):
 
 def bookcase(room, x, y, width, height, shelves):
     """An empty case with boards at the heights `shelves` and cupboard doors under the last."""
+    room.resting_place(x - 8, x + width + 8, y - 8)
     with room.piece() as piece:
         box(piece, x, y, width, height, wood(mix(WALNUT, OAK, 0.45), upright=True))
         for top, base in zip([y + 8, *shelves], shelves):
@@ -146,6 +147,7 @@ def window(room, x, y, width, height, view_colour=None):
 
     A `view_colour` paints over the view, so that two pictures of a room show where it can be seen."""
     right, bottom = x + width, y + height
+    room.resting_place(x - 18, right + 18, bottom)
     view = Canvas(room.width, room.height)
     night_sky(view, room.random, x, y, width, height)
     moon(view, x + width * 0.68, y + height * 0.24, width / 9)
@@ -211,6 +213,7 @@ def fireplace(room, x, y, width, height):
 
 
 def door(room, x, y, width, height):
+    room.resting_place(x - 12, x + width + 12, y - 12, 4)  # The top of the frame.
     with room.piece(5) as piece:
         box(piece, x - 12, y - 12, width + 24, height + 12, wood(OAK, upright=True))
         box(piece, x, y, width, height, wood(mix(WALNUT, WINE, 0.3), upright=True))

@@ -1,9 +1,10 @@
 """Measures every hidden-object scene of the sample from its pictures, and holds it to the rules of a fair search.
 
 A scene is what a level's data files draw: the room, then each layer in the order of the file. A find is an object
-that a list asks for; its shape is where its picture is opaque. What covers a find is what is drawn after it; what
-it blends into is what lies around it. The things that a player could take for a find are the room's own things,
-known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
+that a list asks for; its shape is where its picture paints opaquely in its own colours, not in its shadow. What
+covers a find is what is drawn after it in its own colours; a shadow only dims it, and whether the find blends into
+what lies around it is judged from what shows of it. The things that a player could take for a find are the room's
+own things, known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
 """
 
 import json
@@ -18,6 +19,9 @@ from PIL import Image
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
 OPAQUE = 128
+# A thing's shadow is dark and never quite opaque: where a picture is this dark (its brightest channel under the first
+# number, in levels of 255) and less opaque than the second, it shades what lies under it rather than hiding it.
+SHADOW = (48, 0.95)
 THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
 COVERED = 0.25
 # Under this the things of a room mostly stand out (nine in ten of them, or more, in a room in plain light): a find
@@ -26,8 +30,15 @@ BLEND_CONTRAST = 0.10
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
 SAME_PLACE = 0.25
+# A thing's foot is its lowest rows, this many of them; it rests on a surface that lies within the second number of
+# pixels of it.
+REST = (4, 10)
+HOLDERS = {"hook", "round_pushpin", "pushpin"}  # What a thing can hang from.
+# What can cling to a wall, a beam or a ceiling anywhere.
+CLIMBERS = {"spider", "lizard", "bat", "snail", "lady_beetle", "ant", "cockroach", "beetle", "cricket", "fly",
+            "mosquito", "butterfly", "honeybee", "scorpion", "worm", "snake", "spider_web"}
 CHANGED = 6.0  # Mean change of a pixel, in levels of 255, between two visits of a room.
-SMALLEST_VISIBLE = (500, 20)  # Pixels that show of a find, and the least side of the box around them.
+SMALLEST_VISIBLE = (576, 24)  # Pixels that show of a find, and the least side of the box around them.
 # Two pictures of one room, however lit, differ in their shapes over less of the screen than the first; two rooms
 # differ over more than the second.
 SAME_ROOM = (0.2, 0.4)
@@ -85,6 +96,7 @@ class Find:
     under_veil: float | None = None  # The share of what shows that matches the veil's own colour.
     reached: int = 0  # What shows of another thing whose click finds this one.
     origin: tuple = (0, 0)  # Where its room's picture lies in the view.
+    figure: bool = False  # Undrawn until found: it shows nowhere, and stands at no place that a player saw.
 
     @property
     def covered(self):
@@ -124,6 +136,7 @@ class Scene:
     placing: bool  # A puzzle of putting things in their places, not a search.
     rooms: list  # Every room that the view shows.
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
+    floating: list = field(default_factory=list)  # The layers that rest on nothing.
 
     @property
     def search(self):
@@ -188,6 +201,15 @@ class Pictures:
         with Image.open(file) as picture:
             return np.asarray(picture, np.int32), json.loads(picture.text["things"])
 
+    def resting_places(self, room):
+        """The surfaces of a room that things can stand on: left, right, the height of the surface and how far below
+        that, seen from above, it reaches."""
+        file = self.files.get(f"survey/{room}")
+        if file is None:
+            return []
+        with Image.open(file) as picture:
+            return json.loads(picture.text.get("resting_places", "[]"))
+
 
 def _layers(scene_root):
     layers = []
@@ -211,6 +233,13 @@ def _placed(picture, x, y, window):
         alpha[y0 - top:y1 - top, x0 - left:x1 - left] = part[..., 3] / 255
         colour[y0 - top:y1 - top, x0 - left:x1 - left] = part[..., :3] * (part[..., 3:] / 255)
     return colour, alpha
+
+
+def _solid(colour, alpha):
+    """Where a picture, as premultiplied colour and opacity, paints in its own colours: opaque, and not the dark
+    translucent shadow that it casts around itself, which only shades what lies under it."""
+    own = colour.max(2) / np.maximum(alpha, 1e-6)
+    return (alpha >= OPAQUE / 255) & ((alpha >= SHADOW[1]) | (own >= SHADOW[0]))
 
 
 def _over(below, colour, alpha, opacity=1.0):
@@ -265,19 +294,33 @@ class Survey:
     def run(self):
         for level, scene_file, meta_file in self.level_files():
             meta = _fragment(meta_file) if meta_file.exists() else ElementTree.Element("root")
-            self.measure(level, _layers(_fragment(scene_file)), meta)
+            scene = _fragment(scene_file)
+            self.measure(level, _layers(scene), meta, self.figures(scene) + self.figures(meta))
         return self
 
-    def measure(self, level, layers, meta):
+    def figures(self, scene_root):
+        """The figures that hide in a lair, undrawn until the pointer lingers there: their first pictures, each with
+        the lair's box."""
+        figures = []
+        for node in scene_root.iter("Figure"):
+            image, lair = node.find("Image"), node.find("Lair")
+            picture = self.pictures(image.get("path")) if image is not None else None
+            if picture is not None and lair is not None:
+                x, y = int(lair.get("x", 0)), int(lair.get("y", 0))
+                figures.append((picture, (x, y, x + int(lair.get("w", 0)), y + int(lair.get("h", 0)))))
+        return figures
+
+    def measure(self, level, layers, meta, figures=()):
         close_ups = list(_close_ups(meta))
         inside = {name for _, names, _ in close_ups for name in names}
-        self.measure_view(level, [layer for layer in layers if layer.name not in inside], meta, None)
+        self.measure_view(level, [layer for layer in layers if layer.name not in inside], meta, None, figures)
         for name, names, objects in close_ups:
             view = [layer for wanted in names for layer in layers if layer.name == wanted]
             self.measure_view(f"{level}/{name}", view, meta, objects)
 
-    def measure_view(self, level, layers, meta, only):
-        """Measures one view: a level's room, or a close-up when `only` names the objects in it."""
+    def measure_view(self, level, layers, meta, only, figures=()):
+        """Measures one view: a level's room, or a close-up when `only` names the objects in it. A find with no layer
+        of its own is a figure of the view, if it has one."""
         if not layers or self.pictures(layers[0].path) is None:
             return
         finds, tasks, hidden_layers = {}, {}, set()
@@ -302,6 +345,8 @@ class Survey:
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
             if index is not None and index > 0:
                 found.append(self.measure_find(Find(level, name, tasks[name], room), placed, index, view, mist))
+            elif index is None and figures:
+                found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
         # A view of several pages may show another room beside the first: its finds stand in that room.
         rooms = [piece for piece in placed if piece.layer.path.lower().startswith("rooms/")]
         for find in found:
@@ -332,8 +377,65 @@ class Survey:
             x, y = home.layer.x, home.layer.y
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
-        self.scenes.append(Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                                 sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown))
+        scene = Scene(level, room, found, things, kinds_missed, only is not None, placing,
+                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown)
+        if only is None and rooms and placed[0] is rooms[0]:
+            scene.floating = self.floating(placed, rooms, view)
+        self.scenes.append(scene)
+
+    def floating(self, placed, rooms, view):
+        """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
+        declares, hang from a hook, or lie on, in or against another thing at its foot."""
+        pictures = [(piece, _solid(*piece.over(view))) for piece in placed]
+        maps = []
+        for room in rooms:
+            labels, glyphs = self.pictures.things_of(room.layer.path.lower())
+            if labels is not None:
+                maps.append((room, labels, glyphs))
+        floating = []
+        for index, (piece, solid) in enumerate(pictures):
+            area = int(solid.sum())
+            thing = _thing(piece.layer.path)
+            if not index or not piece.layer.path.startswith("things/") or thing in HOLDERS | CLIMBERS or \
+                    not THING_AREA[0] <= area <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                continue
+            rows, columns = np.nonzero(solid)
+            bottom = int(rows.max())
+            foot = columns[rows >= bottom - REST[0]]
+            left, right = int(foot.min()), int(foot.max())
+            home = next((room for room in rooms if room.box[0] <= (left + right) / 2 + view[0] < room.box[2]),
+                        rooms[0])
+            x, y = (left + right) / 2 + view[0] - home.layer.x, bottom + view[1] - home.layer.y
+            if any(start <= x <= end and top - REST[1] <= y <= top + depth + REST[1]
+                   for start, end, top, depth in self.pictures.resting_places(home.layer.path.lower())):
+                continue
+            # What lies at the foot, in front or behind: another thing, or the room's own things.
+            band = (slice(max(bottom - REST[0], 0), bottom + REST[1]), slice(left, right + 1))
+            if any(other[band].any() for other_index, (_, other) in enumerate(pictures[1:], 1)
+                   if other_index != index and not any(pictures[other_index][0] is room for room in rooms)):
+                continue
+            if any(self.room_thing_at(room, labels, band, view) for room, labels, _ in maps):
+                continue
+            # A hook or a pin, the room's or the scene's, within the thing's upper half.
+            top = int(rows.min())
+            upper = (slice(top, (top + bottom) // 2 + 1), slice(int(columns.min()), int(columns.max()) + 1))
+            if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures):
+                continue
+            if any(self.room_thing_at(room, labels, upper, view, [number for number, glyph in enumerate(glyphs, 1)
+                                                                    if glyph in HOLDERS]) for room, labels, glyphs in maps):
+                continue
+            floating.append(piece.layer.name)
+        return floating
+
+    @staticmethod
+    def room_thing_at(room, labels, box, view, only=None):
+        """Whether a room's own thing, or one of those numbered `only`, shows in a box of the view."""
+        rows, columns = box
+        x, y = room.layer.x - view[0], room.layer.y - view[1]
+        top, bottom = max(rows.start - y, 0), max(rows.stop - y, 0)
+        left, right = max(columns.start - x, 0), max(columns.stop - x, 0)
+        part = labels[top:bottom, left:right]
+        return bool(part.any()) if only is None else bool(np.isin(part, only).any())
 
     def mist(self, meta):
         """What lies over the room until a glass or a light shows it: the mist's picture, or the darkness around the
@@ -350,6 +452,22 @@ class Survey:
         return None
 
     @staticmethod
+    def measure_figure(find, picture, lair, view):
+        """A figure hides whole until the pointer lingers in its lair, where it then stands: nothing of it shows, and
+        the lair is what a player must find."""
+        middle = ((lair[0] + lair[2]) // 2, (lair[1] + lair[3]) // 2)
+        left, top = middle[0] - picture.shape[1] // 2, middle[1] - picture.shape[0] // 2
+        find.window = (left, top, left + picture.shape[1], top + picture.shape[0])
+        colour, alpha = _placed(picture, left, top, find.window)
+        find.mask = _solid(colour, alpha)
+        find.seen = np.zeros_like(find.mask)
+        find.area, find.visible = int(find.mask.sum()), 0
+        width, height = min(lair[2], view[2]) - max(lair[0], view[0]), min(lair[3], view[3]) - max(lair[1], view[1])
+        find.reached = max(width, 0) * max(height, 0)
+        find.figure = True
+        return find
+
+    @staticmethod
     def measure_find(find, placed, index, view, mist, margin=8):
         left, top, right, bottom = placed[index].box
         window = (max(left - margin, view[0]), max(top - margin, view[1]), min(right + margin, view[2]),
@@ -357,15 +475,17 @@ class Survey:
         if window[0] >= window[2] or window[1] >= window[3]:
             return find
         colour, alpha = placed[index].over(window)
-        mask = alpha >= OPAQUE / 255
+        mask = _solid(colour, alpha)
         behind = placed[0].over(window)[0]
         for piece in placed[1:index]:
             behind = _over(behind, *piece.over(window))
-        scene, cover = _over(behind, colour, alpha), np.zeros_like(alpha)
+        # What is drawn later covers the find where it paints solidly; its shadow only dims the find, and what
+        # shows through it is judged as blended or not with the rest of what shows.
+        scene, cover = _over(behind, colour, alpha), np.zeros_like(mask)
         for piece in placed[index + 1:]:
             above = piece.over(window)
-            scene, behind, cover = _over(scene, *above), _over(behind, *above), np.maximum(cover, above[1])
-        seen = mask & (cover < OPAQUE / 255)
+            scene, behind, cover = _over(scene, *above), _over(behind, *above), cover | _solid(*above)
+        seen = mask & ~cover
         find.window, find.mask, find.seen = window, mask, seen
         find.area, find.visible = int(mask.sum()), int(seen.sum())
         ring = _ring(mask, 6)
@@ -386,19 +506,17 @@ class Survey:
         return find
 
     def count_things(self, room, placed, view, finds, tasks):
-        """What a player could take for a find, and the things of a listed kind that the list leaves out."""
+        """What a player could take for a find, and the things of a listed kind that the list leaves out: the scene's
+        small layers, and the things of every room that the view shows where nothing drawn later hides them."""
         names, cover = [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
-        for piece in placed[1:]:
-            opaque = piece.over(view)[1] >= OPAQUE / 255
-            if THING_AREA[0] <= int(opaque.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+        for index in range(len(placed) - 1, -1, -1):
+            piece = placed[index]
+            if index == 0 or piece.layer.path.lower().startswith("rooms/"):
+                names += self.room_things(piece, view, cover)
+            solid = _solid(*piece.over(view))
+            if index and THING_AREA[0] <= int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
                 names.append((piece.layer.name, piece.layer.path))
-            cover |= opaque
-        labels, glyphs = self.pictures.things_of(room)
-        if labels is not None:
-            labels = labels[:cover.shape[0], :cover.shape[1]]
-            counts = np.bincount(labels[~cover[:labels.shape[0], :labels.shape[1]]].ravel(),
-                                 minlength=len(glyphs) + 1)
-            names += [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
+            cover |= solid
         listed = {find.name: find.task for find in finds}
         missed = []
         for kind, members in KINDS.items():
@@ -408,12 +526,26 @@ class Survey:
                            and listed.get(name) != kind]
         return len(names), missed
 
+    def room_things(self, piece, view, cover):
+        """The things of a room's picture, placed as the view places it, that show enough where `cover` is clear."""
+        labels, glyphs = self.pictures.things_of(piece.layer.path.lower())
+        if labels is None:
+            return []
+        placed = np.zeros(cover.shape, labels.dtype)
+        x, y = piece.layer.x - view[0], piece.layer.y - view[1]
+        top, left = max(y, 0), max(x, 0)
+        bottom, right = min(y + labels.shape[0], cover.shape[0]), min(x + labels.shape[1], cover.shape[1])
+        if top < bottom and left < right:
+            placed[top:bottom, left:right] = labels[top - y:bottom - y, left - x:right - x]
+        counts = np.bincount(placed[~cover].ravel(), minlength=len(glyphs) + 1)
+        return [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
+
     def same_places(self):
         """Pairs of finds of two levels that stand on the same spot of the screen, whatever their rooms: rooms drawn on
         one plan keep their furniture where it was, and a player looks where a find stood before."""
         pairs = []
         finds = [find for scene in self.scenes if scene.search and not scene.close_up for find in scene.finds
-                 if find.area]
+                 if find.area and not find.figure]
         for first, find in enumerate(finds):
             for other in finds[first + 1:]:
                 if find.level != other.level and _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
@@ -515,11 +647,13 @@ RULES = (
     ("things", "at least 60 things a player could take for a find"),
     ("share", "finds at most a quarter of the things"),
     ("hidden", "every find covered a quarter or blended"),
-    ("smallest", "no find shows less than about 24x24 pixels, nor less than 20 pixels across"),
+    ("smallest", "no find shows less than 24x24 pixels, nor less than 24 pixels across"),
     ("median", "the median find under 1 % of the screen"),
     ("kinds", "a list by kind takes all of its kind"),
     ("mist", "no find can be made out through the mist"),
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
+    ("resting", "every thing of a search stands on a surface of its room, hangs from a hook, or lies on or against "
+                "another thing"),
     ("places", "no find where another level has one"),
     ("seen", "no find where another level of its room, or an earlier level, shows the same thing"),
     ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
@@ -549,6 +683,7 @@ def broken_rules(survey):
         broken["kinds"] += [f"{scene.level}:{missed}" for missed in scene.kinds_missed]
         broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
+        broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
     broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
