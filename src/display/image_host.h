@@ -21,6 +21,9 @@ public:
     /// Releases the image's textures.
     virtual void DetachImageFromDisplay(MemoryImage* image) = 0;
     [[nodiscard]] virtual bool IsHardwareDrawing() const = 0;
+    /// The pictures that the calling thread makes are drawn by another, which awaits this one before the
+    /// display changes: they are to be given now what their first draw would build.
+    [[nodiscard]] virtual bool PreparesPicturesOnThisThread() const { return false; }
     /// Null while there is no display.
     [[nodiscard]] virtual const NativeDisplay* GetNativeDisplay() const = 0;
 

@@ -219,6 +219,10 @@ void MemoryImage::PrepareForDrawing() {
     if (hasTransparency || hasAlpha) GetAlphaRunLengths();
 }
 
+void MemoryImage::PrepareForDrawingIfMadeAhead() {
+    if (host && host->PreparesPicturesOnThisThread()) PrepareForDrawing();
+}
+
 void MemoryImage::UpdateAlphaFlags() {
     if (!alphaFlagsDirty) return;
     alphaFlagsDirty = false;

@@ -67,6 +67,8 @@ public:
     /// Builds now what the first draw onto the screen would: the display-format copy and, for a picture that
     /// is not opaque, the alpha runs. For a picture that is made on one thread and drawn on another.
     void PrepareForDrawing();
+    /// The same where the host wants it for the pictures of the calling thread.
+    void PrepareForDrawingIfMadeAhead();
     virtual void UpdateAlphaFlags();
     /// Fixes the two alpha flags for good.
     virtual void SetAlphaMode(bool transparency, bool alpha);

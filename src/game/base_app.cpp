@@ -152,6 +152,10 @@ void BaseApp::OnShutdown() {
     if (!exitAddress.empty()) OpenUrl(exitAddress);
 }
 
+bool BaseApp::PreparesPicturesOnThisThread() const {
+    return LevelPreloader::IsBuildingOnThisThread() && !IsHardwareDrawing();
+}
+
 void BaseApp::AwaitImageMakers() {
     preloader.AwaitBuilds();
     mapPicturesAhead.Join();
@@ -207,6 +211,8 @@ std::unique_ptr<Lark::MemoryImage> BaseApp::LoadImageFile(const std::string& pat
 
 std::unique_ptr<Lark::DDImage> BaseApp::LoadImage(const std::string& path, bool commit) {
     auto image = AppBase::LoadImage(path, commit);
+    // A picture that is not committed is to be changed before it is drawn.
+    if (image && commit) image->PrepareForDrawingIfMadeAhead();
     LevelPreloader::NotePictureDecoded();
     return image;
 }

@@ -77,8 +77,11 @@ public:
     [[nodiscard]] int GetHeight() const override { return height; }
     [[nodiscard]] bool IsWindowed() const override { return windowed; }
     [[nodiscard]] bool IsHardwareDrawing() const override { return AppBase::IsHardwareDrawing(); }
+    /// A board's build; the card builds its textures itself, on the thread that draws.
+    [[nodiscard]] bool PreparesPicturesOnThisThread() const override;
     bool CaptureScreen(Lark::MemoryImage& picture) override;
-    /// Also counts the pictures of a board that is being built.
+    /// Also counts the pictures of a board that is being built, and gives them what their first draw would
+    /// build, while they are still the build's own.
     std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override;
     void TakeScreenshot() override;
     Lark::WidgetManager* GetWidgetManager() override { return widgetManager.get(); }

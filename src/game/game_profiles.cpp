@@ -28,7 +28,9 @@ void GameProfiles::SetAside() {
 
 bool GameProfiles::Save() {
     if (path.empty()) return false;
-    const bool saved = current.Save(path);
+    const std::string text = current.ToText();
+    const bool saved = platform::ReadWholeFile(path) == text || platform::ReplaceFile(path, text);
+    if (!saved) Lark::WarnAboutFile(path, "cannot be written");
     failureUntold |= !saved && !lastSaveFailed;
     lastSaveFailed = !saved;
     return saved;

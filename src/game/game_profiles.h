@@ -11,7 +11,9 @@ public:
     /// Reads the profile in the folder, which ends in a separator. A damaged one is set aside under another
     /// name, and the player starts afresh.
     void Load(const std::string& profileFolder);
-    /// A failure is warned about and leaves the last good file.
+    /// A failure is warned about and leaves the last good file. A file that holds the profile already is
+    /// left as it is: the game saves at every change of screen, mostly with nothing new, and each write
+    /// waits for the disk.
     bool Save();
     /// The file that could not be saved since the player was last told; once, after each save that failed
     /// where the one before had not.

@@ -106,6 +106,10 @@ void LevelPreloader::NotePictureDecoded() {
     ++build->pictures;
 }
 
+bool LevelPreloader::IsBuildingOnThisThread() {
+    return buildOnThisThread != nullptr;
+}
+
 std::unique_ptr<BaseBoard> LevelPreloader::Take(const std::string& name) {
     countdown.reset();
     const std::string built = std::exchange(levelName, {});

@@ -57,6 +57,8 @@ public:
 
     /// Called for every picture decoded, on any thread; counts those of a build.
     static void NotePictureDecoded();
+    /// The calling thread is one that builds a board. What it makes is awaited by `AwaitBuilds`.
+    [[nodiscard]] static bool IsBuildingOnThisThread();
 
 private:
     /// What the builder thread shares with the main thread.

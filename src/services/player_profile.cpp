@@ -27,7 +27,7 @@ bool PlayerProfile::Load(const std::string& path) {
     return true;
 }
 
-bool PlayerProfile::Save(const std::string& path) const {
+std::string PlayerProfile::ToText() const {
     SimpleXml xml;
     SimpleXmlNode profile = xml.AddRoot("Profile");
     profile.SetString("name", name);
@@ -53,5 +53,5 @@ bool PlayerProfile::Save(const std::string& path) const {
         if (seen) profile.AddChild("HelpSeen").SetString("key", key);
     }
     profile.AddChild("End");
-    return xml.Save(path);
+    return xml.ToText();
 }

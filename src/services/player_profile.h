@@ -21,8 +21,8 @@ class PlayerProfile {
 public:
     /// False, with the profile unchanged, when the file is missing or is no profile.
     bool Load(const std::string& path);
-    /// False when it cannot be written; the old file is then left whole.
-    [[nodiscard]] bool Save(const std::string& path) const;
+    /// The file's content, as `Load` reads it.
+    [[nodiscard]] std::string ToText() const;
 
     [[nodiscard]] bool IsLevelCompleted(std::string_view level) const {
         return completedLevels.contains(level);

@@ -19,6 +19,7 @@ void FadeTo(graphic::Graphic& target, const Lark::Color& from, const Lark::Color
 
 void MagicWindow::Read(const SimpleXmlNode& node) {
     picture = node.GetString("magic_window");
+    image = GameServices::Instance().LoadImageForDisplay(picture);
     center = {node.GetFloat("x", center.x), node.GetFloat("y", center.y)};
     minScale = node.GetFloat("min", minScale);
     maxScale = node.GetFloat("max", maxScale);
@@ -47,7 +48,7 @@ void DialogBackdrop::Open(DialogMode newMode, const MagicWindow& window) {
     }
 
     particles.Extinguish();
-    if (!magicPicture.emplace(window.picture).HasImage()) return magicPicture.reset();
+    if (!magicPicture.emplace(window.image).HasImage()) return magicPicture.reset();
     magicAlpha = window.alpha;
     magicPicture->SetAlpha(0);
     magicPicture->Add<graphic::AlphaEffector>({window.delay, window.delay + window.fadeTime}, 0, magicAlpha);

@@ -12,10 +12,12 @@ class Characters;
 
 /// A picture that fades in and swells and shrinks while a dialog plays.
 struct MagicWindow {
-    /// Attributes that the element lacks keep their values.
+    /// Attributes that the element lacks keep their values. The picture is loaded here, with the dialog,
+    /// which is read while its board is built, so that opening the dialog decodes nothing.
     void Read(const SimpleXmlNode& node);
 
     std::string picture;
+    ImageHandle image;
     Lark::PointF center;
     float minScale = 0;
     float maxScale = 0;
@@ -48,7 +50,7 @@ private:
     Lark::Color shadeColor;
     graphic::FillRectGraphic shade;
     graphic::ScreenshotImage screenshot;
-    std::optional<graphic::ImageGraphic> magicPicture;
+    std::optional<graphic::SharedImageGraphic> magicPicture;
     float magicAlpha = 0;
     ParticlesWrapper particles;
 };

@@ -9,7 +9,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <mutex>
+#include <set>
 #include <string>
 #include <thread>
 #include <vector>
@@ -123,14 +125,58 @@ public:
     std::unique_ptr<Lark::DDImage> LoadImage(const std::string& path, bool commit) override {
         if (buildingHere) gate.Pass();
         if (listingUndecoded && !buildingHere && !IsPictureDecoded(path)) undecoded.push_back(path);
-        return Tallis2App::LoadImage(path, commit);
+        if (std::this_thread::get_id() == mainThread) loadedThisFrame.push_back(path);
+        std::unique_ptr<Lark::DDImage> image = Tallis2App::LoadImage(path, commit);
+        if (buildingHere) {
+            const std::scoped_lock hold(builtLock);
+            built.insert(image.get());
+        }
+        return image;
+    }
+
+    /// Notes, of the frame in which the board of `watchedLevel` is first drawn, what the main thread loads
+    /// and the pictures loaded by a build for which it builds drawing caches.
+    bool Draw() override {
+        if (watchedLevel.empty() || GetCurrentLevelName() != watchedLevel || !GetAwaitedLevel().empty()) {
+            loadedThisFrame.clear();
+            return Tallis2App::Draw();
+        }
+        watchedLevel.clear();
+        const std::map<const Lark::MemoryImage*, int> cachesBefore = CachesOfPictures();
+        const bool presented = Tallis2App::Draw();
+        const std::scoped_lock hold(builtLock);
+        for (const auto& [image, caches] : CachesOfPictures()) {
+            const auto before = cachesBefore.find(image);
+            if ((caches & ~(before == cachesBefore.end() ? 0 : before->second)) != 0 && built.contains(image))
+                convertedInFirstFrame.push_back(image->filePath);
+        }
+        loadedInFirstFrame = std::exchange(loadedThisFrame, {});
+        built.clear();
+        return presented;
     }
 
     /// The pictures that the main thread loads while `listingUndecoded` holds and that it has to decode.
     std::vector<std::string> undecoded;
     bool listingUndecoded = false;
+    std::string watchedLevel;
+    std::vector<std::string> loadedInFirstFrame;
+    std::vector<std::string> convertedInFirstFrame;
 
 private:
+    /// For each picture loaded from a file, which of its drawing caches it has, as bits.
+    std::map<const Lark::MemoryImage*, int> CachesOfPictures() {
+        std::map<const Lark::MemoryImage*, int> caches;
+        images.ForEach([&](const Lark::MemoryImage& image) {
+            if (!image.filePath.empty())
+                caches[&image] = int{image.HasDisplayPixels()} | int{image.HasAlphaRuns()} << 1;
+        });
+        return caches;
+    }
+    std::vector<std::string> loadedThisFrame;
+    std::mutex builtLock;
+    std::set<const Lark::MemoryImage*> built;
+    const std::thread::id mainThread = std::this_thread::get_id();
+
     [[nodiscard]] std::unique_ptr<LevelFactory> CreateLevelFactory(const std::string& path) override {
         return std::make_unique<HeldBackFactory>(*this, path);
     }
@@ -409,6 +455,26 @@ TEST_F(LevelFlow, AfterAWonLevelTheJournalStandsUntilTheNextBoardIsThere) {
     const Way way = Follow(second, [&] { return dynamic_cast<QvJournal*>(app.GetOverlay()) != nullptr; });
     EXPECT_TRUE(way.inFront);
     EXPECT_GE(way.milliseconds, 1000u) << "the journal closed before it could be read";
+}
+
+// The board's first frame costs what the next ones do: its build has decoded its pictures and made them ready
+// to be drawn. The blurred backdrop of an opening dialog is made from that frame, and is no picture of a
+// file; the pictures of the game's look, loaded at the start, get theirs where they are first drawn.
+TEST_F(LevelFlow, ABoardsFirstFrameDecodesAndConvertsNoPicture) {
+    auto& game = static_cast<HeldBackGame&>(app);
+    for (const char* level :
+         {"STUDY", "ESTATE_MAP", "TIN_CARS", "PLAYBILL", "FAIR_PICTURE", "CASTLE_TILES"}) {
+        SCOPED_TRACE(level);
+        app.GotoLevelMap();
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return Shows<LevelMap>(); }, 1000));
+        driver.Advance(100);
+        game.watchedLevel = level;
+        app.GotoLevel(level);
+        Follow(level, [&] { return Shows<LoadingScreen>(); });
+        EXPECT_THAT(game.loadedInFirstFrame, testing::IsEmpty());
+        EXPECT_THAT(game.convertedInFirstFrame, testing::IsEmpty());
+        game.convertedInFirstFrame.clear();
+    }
 }
 
 TEST_F(LevelFlow, AfterALevelStartTheMapOpensWithNothingToDecode) {

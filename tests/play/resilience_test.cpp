@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 #include <sched.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
@@ -47,6 +48,29 @@ TEST_F(Play, DamagedProfileIsSetAsideAndNeverOverwritten) {
     }
     for (const auto& [suffix, content] : damages) EXPECT_EQ(platform::ReadWholeFile(path + suffix), content);
     EXPECT_TRUE(driver.Launch<Tallis2App>().GetProfile().relaxed);
+}
+
+// Every change of screen saves the profile. A file that holds it already is left alone, since writing it
+// waits for the disk; one that holds anything else is written.
+TEST_F(Play, AProfileIsWrittenOnlyWhereItsFileDiffers) {
+    const std::string path = Lark::GetAppDataFolder() + "0.profile";
+    const auto stamp = [&] {
+        struct stat status {};
+        if (stat(path.c_str(), &status) != 0) return std::pair<ino_t, long>{0, 0};
+        return std::pair<ino_t, long>{status.st_ino, status.st_mtim.tv_nsec + status.st_mtim.tv_sec % 1000};
+    };
+    app.GotoLevelMap();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentScreen() && !app.GetCurrentBoard(); }, 1000));
+    driver.FastForward(500);
+    const auto before = stamp();
+    ASSERT_NE(before.first, 0u);
+    Open("STUDY");
+    EXPECT_EQ(stamp(), before) << "the map and the loading screen wrote the same profile again";
+
+    platform::ReplaceFile(path, "<Profile/>");
+    app.GotoLevelMap();
+    driver.FastForward(500);
+    EXPECT_EQ(platform::ReadWholeFile(path), app.GetProfile().ToText());
 }
 
 TEST_F(Play, AFailedSaveIsToldInTheGame) {

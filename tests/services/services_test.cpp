@@ -62,7 +62,7 @@ TEST(PlayerProfile, SurvivesSavingAndNoPartOfItsFilePassesForTheWhole) {
     saved.SetLevelCompleted("STUDY");
     saved.SetHelpSeen("ispyhint", true);
     EXPECT_FALSE(saved.IsHelpSeen("asked about"));
-    ASSERT_TRUE(saved.Save(folder / "whole"));
+    folder.Write("whole", saved.ToText());
 
     PlayerProfile loaded;
     ASSERT_TRUE(loaded.Load(folder / "whole"));

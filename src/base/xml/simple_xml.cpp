@@ -96,13 +96,15 @@ bool SimpleXml::Parse(std::string_view text) {
 
 bool SimpleXml::Save(std::string_view newPath) {
     path = newPath;
-    TiXmlPrinter printer;
-    document->Accept(&printer);
-    if (platform::ReplaceFile(path, std::string(hasSignature ? Lark::kUtf8Signature : "") + printer.CStr())) {
-        return true;
-    }
+    if (platform::ReplaceFile(path, ToText())) return true;
     Lark::WarnAboutFile(path, "cannot be written");
     return false;
+}
+
+std::string SimpleXml::ToText() const {
+    TiXmlPrinter printer;
+    document->Accept(&printer);
+    return std::string(hasSignature ? Lark::kUtf8Signature : "") + printer.CStr();
 }
 
 SimpleXmlNode SimpleXml::GetRoot(std::string_view name) const {

@@ -102,6 +102,8 @@ public:
     bool Parse(std::string_view text);
     /// False, with a warning, when it cannot be written; the old file is then left whole.
     bool Save(std::string_view newPath);
+    /// What `Save` writes.
+    [[nodiscard]] std::string ToText() const;
 
     /// The first top-level element of that name.
     [[nodiscard]] SimpleXmlNode GetRoot(std::string_view name) const;

@@ -104,8 +104,9 @@ void SurfaceBlt(const SurfacePixels& target, MemoryImage& source, Point at, cons
                                kRgbMask, at, sourceRect);
     }
     const bool blends = source.hasAlpha || color != Color::White;
-    if (!blends && !source.hasTransparency)
-        return DrawRows({target, Blend::Copy, color}, texels, at, sourceRect);
+    // Every texel of an opaque picture is visible, so it needs no runs, tinted or not.
+    if (!source.hasAlpha && !source.hasTransparency)
+        return DrawRows({target, blends ? Blend::Over : Blend::Copy, color}, texels, at, sourceRect);
     DrawVisibleRuns({target, blends ? Blend::Over : Blend::CopyVisible, color}, texels,
                     source.GetAlphaRunLengths(), kAlphaMask, at, sourceRect);
 }

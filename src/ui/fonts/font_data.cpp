@@ -255,6 +255,7 @@ bool FontData::SetImage(FontDataLayer& layer, Parameters parameters) {
     if (isNew) {
         const std::scoped_lock lock(ImageFontLock());  // Another thread may be drawing from it by now.
         image.GetEntryImage()->ConvertToPalette();
+        image.GetEntryImage()->PrepareForDrawingIfMadeAhead();
     }
     layer.image = std::move(image);
     return true;

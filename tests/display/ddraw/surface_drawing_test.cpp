@@ -108,8 +108,8 @@ protected:
     TestDisplay test{GetParam(), kWidth, kHeight};
     DDImage& screen = test.Start();
     const Rect all = screen.GetRect();
-    const std::vector<uint32_t> pixels = Sprite();
-    const std::unique_ptr<DDImage> sprite = test.MakeImage(kWidth, kHeight, pixels);
+    std::vector<uint32_t> pixels = Sprite();
+    std::unique_ptr<DDImage> sprite = test.MakeImage(kWidth, kHeight, pixels);
 };
 
 INSTANTIATE_TEST_SUITE_P(Depth, SurfaceDrawing, testing::Values(32, 16, 15));
@@ -143,6 +143,24 @@ TEST_P(SurfaceDrawing, Blits) {
         }
         EXPECT_EQ(sprite->HasPalette(), withPalette);
     }
+}
+
+// Every texel of an opaque sprite is drawn, so it is blended row by row with no runs to skip by.
+TEST_P(SurfaceDrawing, AnOpaqueSpriteIsBlendedWithoutRuns) {
+    for (uint32_t& pixel : pixels) pixel |= 0xFF000000;
+    sprite = test.MakeImage(kWidth, kHeight, pixels);
+    const struct {
+        const char* name;
+        Color color;
+        Rule rule;
+    } kCases[] = {{"plain", Color::White, Over},
+                  {"faded", {255, 255, 255, 90}, OverGrey},
+                  {"tinted and faded", {250, 30, 140, 200}, OverTinted}};
+    for (const auto& c : kCases) {
+        Check(c.name, c.color, c.rule,
+              [&] { screen.Blt(sprite.get(), 0, 0, all, c.color, DrawMode::Normal); });
+    }
+    EXPECT_FALSE(sprite->HasAlphaRuns());
 }
 
 TEST_P(SurfaceDrawing, AHintedSourceIsBlendedFromItsOwnPixels) {

@@ -95,6 +95,7 @@ void JigSawIspy::PrintText(const SimpleXmlNode& node) {
     for (const auto& piece : GetPieces()) {
         if (Lark::MemoryImage* pixels = ISpyPiece::From(*piece).GetPixels()) {
             OverlayTextOnPiece(*screen.image, *pixels, ToPoint(piece->GetPosition()));
+            pixels->PrepareForDrawingIfMadeAhead();
         }
     }
 }
