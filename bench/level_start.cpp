@@ -22,9 +22,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// Every level in the order of the story, each chosen on the map as its stop's click chooses it. The level
-/// before has been played long enough for the build of its successor to begin, so that the way to the next
-/// one may first wait for that build, which is cancelled.
+/// Every level, each chosen on the map as its stop's click chooses it, from the last of the story to the first.
+/// The level before has been played long enough for the build of its successor to begin, and that build is
+/// of no use to the level chosen next: its board is built from nothing, after the cancelled one.
 const bench::Figures kFromTheMap(
     "levels reached from the map",
     [] {
@@ -33,7 +33,9 @@ const bench::Figures kFromTheMap(
         test::AppDriver& driver = player.driver;
         std::vector<double> reachMs;
         double worstFrameMs = 0;
-        for (const std::string& level : player.GetLevelNames()) {
+        std::vector<std::string> levels = player.GetLevelNames();
+        std::ranges::reverse(levels);
+        for (const std::string& level : levels) {
             game.GotoLevelMap();
             driver.Advance(500);
             game.frameSeconds.clear();
