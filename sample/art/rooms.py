@@ -424,7 +424,7 @@ def _horn_books(canvas):
 
 
 def _owl_books(canvas):
-    f.book_pile(canvas, 150, 153, 2, 40)
+    f.book_pile(canvas, 148, 153, 3, 40)
 
 
 def _hourglass_frame(canvas):
