@@ -521,11 +521,10 @@ def study_covers(picture, room, ambient=(0.74, 0.7, 0.72)):
     light = np.asarray(white.lit(ambient).convert("RGB"), np.float32) / 255
     drawn = {"hat_books": _hat_books, "owl_books": _owl_books, "hourglass_frame": _hourglass_frame,
              "teapot_cloth": _teapot_cloth, "violin_shawl": _violin_shawl, "bear_books": _bear_books,
-             "horn_books": _horn_books,
-             "feather_ink": _feather_ink}
+             "horn_books": _horn_books, "feather_ink": _feather_ink}
     cut = {"parrot_curtain": _curtain_mask(), "key_rug": _rug_mask(), "boot_basket": _thing_mask(room, "wastebasket"),
            "yarn_basket": _thing_mask(room, "basket"), "horn_candle": _thing_mask(room, "candle", 792),
-           "violin_arm": _armchair_mask("M168 112 C174 86 130 86 134 114 L136 184 L158 182 Z")}
+           "violin_arm": _armchair_mask("M168 112 C174 86 130 86 134 114 L136 184 L158 182 Z")}  # Its right arm.
     covers = {}
     for index, (name, box) in enumerate(STUDY_COVERS.items()):
         if name in cut:
