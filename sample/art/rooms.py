@@ -411,7 +411,6 @@ STUDY_COVERS = {
     "yarn_basket": (912, 546, 90, 84),
     "horn_candle": (770, 236, 40, 72),
     "horn_books": (726, 272, 56, 36),
-    "violin_arm": (830, 510, 48, 110),
 }
 
 
@@ -498,15 +497,6 @@ def _curtain_mask():
     return alone.picture().getchannel("A").point(lambda alpha: 255 if alpha > 230 else 0)
 
 
-def _armchair_mask(*parts):
-    """The armchair's arm or other parts, by their outlines, as it stands in the study."""
-    alone = Room(1, ground=None)
-    with alone.placed(700, 430):
-        for outline in parts:
-            alone.path(outline, "#ffffff")
-    return alone.picture().getchannel("A")
-
-
 def _rug_mask():
     rows, columns = np.mgrid[:768, :1024].astype(np.float32)
     inside = ((columns - 520) / 372) ** 2 + ((rows - 625) / 94) ** 2 <= 1
@@ -523,8 +513,7 @@ def study_covers(picture, room, ambient=(0.74, 0.7, 0.72)):
              "teapot_cloth": _teapot_cloth, "violin_shawl": _violin_shawl, "bear_books": _bear_books,
              "horn_books": _horn_books, "feather_ink": _feather_ink}
     cut = {"parrot_curtain": _curtain_mask(), "key_rug": _rug_mask(), "boot_basket": _thing_mask(room, "wastebasket"),
-           "yarn_basket": _thing_mask(room, "basket"), "horn_candle": _thing_mask(room, "candle", 792),
-           "violin_arm": _armchair_mask("M168 112 C174 86 130 86 134 114 L136 184 L158 182 Z")}  # Its right arm.
+           "yarn_basket": _thing_mask(room, "basket"), "horn_candle": _thing_mask(room, "candle", 792)}
     covers = {}
     for index, (name, box) in enumerate(STUDY_COVERS.items()):
         if name in cut:
