@@ -9,7 +9,7 @@ from PIL import Image
 from art import furniture as f
 from art.interface import frame
 from art.paint import linear, mottled, radial, save, wood
-from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
+from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PARCHMENT, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
                          darker, fade, mix)
 from art.room import Room, box, knob, save_room
 
@@ -18,7 +18,8 @@ STUDY_WINDOW = (306, 84, 150, 236)
 STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 
 
-def study(view_colour=None, ambient=(0.74, 0.7, 0.72)):
+def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
+    """The study as Tallis finds it or, not `cluttered`, with Orlo's things put away for the night."""
     room = Room(1)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
@@ -57,6 +58,8 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72)):
     f.bottles(room, 960, 1008, 116, 42)
     room.hang("mirror", 834, 330, 74)
 
+    if cluttered:  # The desk's shadow is deep over the floor where Orlo's things lie under it.
+        room.rect(176, 496, 320, 116, linear(0, 496, 0, 612, "#000000c0", (0.6, "#00000080"), "#00000028"))
     f.table(room, 160, 428, 350, 180, 44)
     f.papers(room, 320, 452, 5)
     room.stand("crystal_ball", 222, f.book_pile(room, 222, 456, 2), 58)
@@ -84,9 +87,33 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72)):
     f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
                             "bouquet"), 42)
     f.heap(room, 860, 590, ("triangular_ruler", "placard", "chestnut", "spoon"), 36)
+    if cluttered:
+        _study_clutter(room)
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
     return room.lit(ambient), room
+
+
+def _study_clutter(room):
+    """Orlo's things lying about the study where he left them: the finds of its first search hide among them."""
+    f.book_pile(room, 196, 610, 3, 54)
+    room.stand("newspaper", 236, 604, 40, 12)
+    f.papers(room, 300, 604, 3)
+    f.book_pile(room, 452, 612, 2, 46)
+    f.clutter(room, 62, 128, 150, ("teacup_without_handle", "watch"), 26)
+    f.clutter(room, 178, 214, 232, ("spool_of_thread", "memo"), 26)
+    f.clutter(room, 24, 64, 314, ("jar", "pouch"), 26)
+    f.clutter(room, 150, 226, 62, ("scroll", "candle", "jar"), 30)
+    f.book_pile(room, 300, 448, 2, 44)
+    f.book_pile(room, 480, 452, 3, 40)
+    f.clutter(room, 600, 660, 300, ("pouch", "coin", "ring"), 26)
+    f.clutter(room, 744, 790, 300, ("jar", "envelope"), 26)
+    f.papers(room, 640, 612, 3)
+    f.heap(room, 560, 600, ("ledger", "scroll", "envelope", "notebook", "rolled__up_newspaper"), 36)
+    f.book_pile(room, 880, 604, 3, 50)
+    f.clutter(room, 338, 396, 322, ("spool_of_thread", "ring"), 24)
+    f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
+    f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
 
 
 def _put_out(room, x, y):
@@ -267,7 +294,7 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
 
 def study_late():
     """The study late at night, lit by its candles and the fire alone."""
-    return study(ambient=(0.26, 0.25, 0.36))
+    return study(ambient=(0.26, 0.25, 0.36), cluttered=False)
 
 
 def cellar_late():
@@ -368,8 +395,145 @@ def study_sash(study_picture):
     return sash
 
 
+# What stands in front of the first search's finds, each drawn in the room's light at its place in the study: a
+# layer's picture covers the box given here, and the scene file sets it at the box's corner.
+STUDY_COVERS = {
+    "hat_books": (100, 30, 72, 40),
+    "owl_books": (112, 112, 70, 44),
+    "hourglass_frame": (16, 194, 62, 44),
+    "teapot_cloth": (126, 296, 62, 46),
+    "parrot_curtain": (256, 240, 60, 90),
+    "violin_shawl": (672, 508, 124, 110),
+    "bear_books": (896, 86, 70, 40),
+    "feather_ink": (256, 418, 80, 46),
+    "key_rug": (486, 522, 100, 34),
+    "boot_basket": (368, 534, 66, 66),
+    "yarn_basket": (912, 546, 90, 84),
+    "horn_candle": (770, 236, 40, 72),
+    "horn_books": (726, 272, 56, 36),
+}
+
+
+def _hat_books(canvas):
+    f.book_pile(canvas, 134, 64, 2, 48)
+
+
+def _horn_books(canvas):
+    f.book_pile(canvas, 752, 303, 2, 34)
+
+
+def _owl_books(canvas):
+    f.book_pile(canvas, 148, 153, 3, 40)
+
+
+def _hourglass_frame(canvas):
+    """A small picture in a gilt frame, leant against the books."""
+    with canvas.placed(40, 234, degrees=4):
+        box(canvas, -17, -28, 34, 28, linear(-17, -28, 17, 0, GOLD, BRASS, darker(BRASS, 0.5)), 2)
+        canvas.rect(-12, -23, 24, 18, linear(0, -23, 0, -5, "#3b5a78", "#6a6f5a", darker(MOSS, 0.4)))
+        canvas.path("M-12 -11 C-6 -15 0 -8 12 -13 L12 -5 L-12 -5 Z", darker(MOSS, 0.2))
+
+
+def _teapot_cloth(canvas):
+    """A striped tea towel hung over the edge of the shelf."""
+    cloth = "M138 300 C150 299 168 302 182 306 L184 338 C170 342 152 340 136 337 Z"
+    canvas.path(cloth, mottled(CREAM, 0.15, 6), "#140800a0", 1)
+    for stripe in (313, 328):
+        canvas.path(f"M137 {stripe} C152 {stripe - 2} 168 {stripe - 1} 183 {stripe + 1}", None, fade(WINE, 0.8), 3)
+    for x in range(139, 183, 4):
+        canvas.line(x, 338 + (x % 3), x, 342 + (x % 3), darker(CREAM, 0.3), 1)
+
+
+def _violin_shawl(canvas):
+    """A fringed shawl thrown over the armchair's arm, hanging to the floor."""
+    shawl = ("M700 524 C716 514 742 520 762 534 L788 550 C780 564 762 570 742 574 L734 606 L700 602"
+             "C700 580 698 550 700 524 Z")
+    canvas.path(shawl, mottled(PLUM, 0.25, 7), "#140800a0", 1.2)
+    for x in (708, 720):
+        canvas.path(f"M{x} 522 C{x} 550 {x - 1} 576 {x - 2} 600", None, fade(GOLD, 0.35), 2)
+    for x in range(701, 734, 3):
+        canvas.line(x, 602 + (x % 4) / 2, x - 1, 610, fade(GOLD, 0.7), 1)
+
+
+def _bear_books(canvas):
+    f.book_pile(canvas, 928, 120, 2, 42)
+
+
+def _feather_ink(canvas):
+    """An ink pot with a bundle of letters beside it."""
+    with canvas.placed(20, 0):
+        canvas.path("M252 452 C250 440 254 434 262 432 L262 428 L274 428 L274 432 C282 434 286 440 284 452 Z",
+                    linear(252, 0, 286, 0, "#0c1020", "#34405a", "#0c1020"), "#000000", 1)
+        canvas.rect(260, 424, 16, 5, BRASS, darker(BRASS), 1, 1)
+        for index, (x, y) in enumerate(((262, 455), (268, 450))):
+            with canvas.placed(x, y, degrees=-6 + 8 * index):
+                canvas.rect(0, -9, 26, 9, darker(PARCHMENT, 0.05 * index), "#140800a0")
+        canvas.line(282, 451, 286, 442, WINE, 2)
+
+
+def _cut(picture, mask, box):
+    """The part of the finished room in the box, where the mask is opaque."""
+    x, y, width, height = box
+    part = picture.convert("RGBA").crop((x, y, x + width, y + height))
+    part.putalpha(mask.crop((x, y, x + width, y + height)))
+    return part
+
+
+def _thing_mask(room, name, near=None):
+    """Where the room's thing of this name, the one nearest to the column `near` if there are several, shows in its
+    own colours and not its shadow."""
+    mask = Image.new("L", (room.width, room.height))
+    _, picture, x, y = min((item for item in room.things if item[0] == name),
+                           key=lambda item: abs(item[2] + item[1].width / 2 - (near or 0)))
+    own = np.asarray(picture)
+    solid = ((own[..., 3] >= 230) | (own[..., :3].max(2) > 60) & (own[..., 3] >= 128)).astype(np.uint8) * 255
+    mask.paste(Image.fromarray(solid), (x, y))
+    return mask
+
+
+def _curtain_mask():
+    alone = Room(1, ground=None)
+    f.curtain(alone, 262, 56, 70, 340)
+    return alone.picture().getchannel("A").point(lambda alpha: 255 if alpha > 230 else 0)
+
+
+def _rug_mask():
+    rows, columns = np.mgrid[:768, :1024].astype(np.float32)
+    inside = ((columns - 520) / 372) ** 2 + ((rows - 625) / 94) ** 2 <= 1
+    return Image.fromarray(inside.astype(np.uint8) * 255)
+
+
+def study_covers(picture, room, ambient=(0.74, 0.7, 0.72)):
+    """The pictures of STUDY_COVERS: things of the study drawn in its light, or parts of the room itself cut from its
+    finished picture, such as the fold of a curtain or the front of a basket."""
+    white = Room(1, ground="#ffffff")
+    white.lights = room.lights
+    light = np.asarray(white.lit(ambient).convert("RGB"), np.float32) / 255
+    drawn = {"hat_books": _hat_books, "owl_books": _owl_books, "hourglass_frame": _hourglass_frame,
+             "teapot_cloth": _teapot_cloth, "violin_shawl": _violin_shawl, "bear_books": _bear_books,
+             "horn_books": _horn_books, "feather_ink": _feather_ink}
+    cut = {"parrot_curtain": _curtain_mask(), "key_rug": _rug_mask(), "boot_basket": _thing_mask(room, "wastebasket"),
+           "yarn_basket": _thing_mask(room, "basket"), "horn_candle": _thing_mask(room, "candle", 792)}
+    covers = {}
+    for index, (name, box) in enumerate(STUDY_COVERS.items()):
+        if name in cut:
+            covers[name] = _cut(picture, cut[name], box)
+            continue
+        canvas = Room(20 + index, ground=None)
+        with canvas.piece(3, (2, 3)) as piece:
+            piece.random = canvas.random
+            drawn[name](piece)
+        pixels = np.asarray(canvas.picture(), np.float32)
+        pixels[..., :3] *= light
+        x, y, width, height = box
+        covers[name] = Image.fromarray(pixels.clip(0, 255).astype(np.uint8)).crop((x, y, x + width, y + height))
+    return covers
+
+
 def make(out):
     for draw in (study, study_late, attic, attic_late, cellar, cellar_late, stage, table, house):
         save_room(*draw(), out / "rooms" / f"{draw.__name__}.jpg")
     with Image.open(out / "rooms" / "study.jpg") as study_picture:
         save(study_sash(study_picture), out / "scenes" / "study_sash")
+        for name, cover in study_covers(study_picture, study()[1]).items():
+            save(cover, out / "scenes" / f"study_{name}")
