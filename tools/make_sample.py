@@ -116,9 +116,10 @@ def check_scenes(files):
 
 
 def copy_all(files, folder):
+    """Copies keep their files' times, which the archive stores: the same sources make the same archive."""
     for name, file in files.items():
         (folder / name).parent.mkdir(parents=True, exist_ok=True)
-        shutil.copyfile(file, folder / name)
+        shutil.copy2(file, folder / name)
 
 
 def main():
