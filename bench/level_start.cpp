@@ -22,9 +22,9 @@ double Median(std::vector<double> values) {
     return values[values.size() / 2];
 }
 
-/// Every level, each chosen on the map as its stop's click chooses it, from the last of the story to the first.
-/// The level before has been played long enough for the build of its successor to begin, and that build is
-/// of no use to the level chosen next: its board is built from nothing, after the cancelled one.
+/// Every level, each chosen on the map as its stop's click chooses it, from the last of the story to the
+/// first. The level before has been played long enough for the build of its successor to begin, and that
+/// build is of no use to the level chosen next: its board is built from nothing, after the cancelled one.
 const bench::Figures kFromTheMap(
     "levels reached from the map",
     [] {
