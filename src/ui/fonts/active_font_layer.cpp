@@ -56,21 +56,30 @@ struct ActiveFontLayer::ScaledGlyphs {
     std::unique_ptr<MemoryImage> picture;
 };
 
-ActiveFontLayer::ActiveFontLayer(const FontDataLayer& baseLayer, int pointSize, double scale)
+ActiveFontLayer::ActiveFontLayer(const FontDataLayer& baseLayer, int pointSize, double scale,
+                                 std::optional<std::u16string_view> characters)
     : base(&baseLayer), ratio(baseLayer.pointSize == 0 ? scale : pointSize * scale / baseLayer.pointSize) {
     const bool rightSize = scale == 1.0 && (base->pointSize == 0 || base->pointSize == pointSize);
-    if (!rightSize && base->image.GetImage()) scaled = ScaleGlyphs(scale);
+    if (!rightSize && base->image.GetImage()) scaled = ScaleGlyphs(scale, characters);
 }
 
-std::shared_ptr<const ActiveFontLayer::ScaledGlyphs> ActiveFontLayer::ScaleGlyphs(double scale) const {
+std::shared_ptr<const ActiveFontLayer::ScaledGlyphs> ActiveFontLayer::ScaleGlyphs(
+    double scale, std::optional<std::u16string_view> characters) const {
     Image* source = base->image.GetImage();
     const auto records = base->glyphs.Records();
     auto glyphs = std::make_shared<ScaledGlyphs>();
 
+    // The glyphs left out keep an empty rectangle.
+    std::vector<bool> wanted(records.size(), !characters);
+    if (characters) {
+        for (const char16_t character : *characters) wanted[base->glyphs.NumberOf(character)] = true;
+    }
+    glyphs->rects.resize(records.size());
     RowPacker packer(ToPixels(source->GetWidth() * scale * kPackingSlack));
-    for (const GlyphRecord& record : records) {
-        glyphs->rects.push_back(
-            packer.Place(std::max(0, Scaled(record.rect.width)), std::max(0, Scaled(record.rect.height))));
+    for (size_t i = 0; i < records.size(); ++i) {
+        if (!wanted[i]) continue;
+        glyphs->rects[i] = packer.Place(std::max(0, Scaled(records[i].rect.width)),
+                                        std::max(0, Scaled(records[i].rect.height)));
     }
     const int64_t pixels = int64_t{packer.width} * packer.height;
     if (pixels == 0 || pixels > kMostPicturePixels) return glyphs;

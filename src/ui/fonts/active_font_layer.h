@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string_view>
 
 #include "display/geometry.h"
 
@@ -12,8 +14,10 @@ struct FontDataLayer;
 
 class ActiveFontLayer {
 public:
-    /// Scales the glyphs into a picture of their own unless the layer's picture has the right size.
-    ActiveFontLayer(const FontDataLayer& baseLayer, int pointSize, double scale);
+    /// Scales the glyphs into a picture of their own unless the layer's picture has the right size. Given
+    /// `characters`, only their glyphs are scaled, and the others then draw nothing.
+    ActiveFontLayer(const FontDataLayer& baseLayer, int pointSize, double scale,
+                    std::optional<std::u16string_view> characters = std::nullopt);
 
     [[nodiscard]] const FontDataLayer& Base() const { return *base; }
     /// The picture to draw glyphs from; null when the layer has none.
@@ -31,7 +35,8 @@ public:
 private:
     struct ScaledGlyphs;
 
-    [[nodiscard]] std::shared_ptr<const ScaledGlyphs> ScaleGlyphs(double scale) const;
+    [[nodiscard]] std::shared_ptr<const ScaledGlyphs> ScaleGlyphs(
+        double scale, std::optional<std::u16string_view> characters) const;
 
     const FontDataLayer* base;
     double ratio;

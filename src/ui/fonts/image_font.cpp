@@ -57,6 +57,11 @@ void ImageFont::SetScale(double factor) {
     scale = factor;
 }
 
+void ImageFont::LimitGlyphs(std::u16string_view characters) {
+    if (glyphLimit != characters) activeLayersValid = false;
+    glyphLimit = characters;
+}
+
 bool ImageFont::AddTag(std::string_view tag) {
     if (HasTag(tag)) return false;
     tags.push_back(ToUpper(tag));
@@ -91,7 +96,7 @@ void ImageFont::BuildActiveLayers() {
     for (const FontDataLayer& base : data->GetLayers()) {
         if (!base.AppliesTo(pointSize, tags)) continue;
         const bool isFirst = activeLayers.empty();
-        const ActiveFontLayer& layer = activeLayers.emplace_back(base, pointSize, scale);
+        const ActiveFontLayer& layer = activeLayers.emplace_back(base, pointSize, scale, glyphLimit);
         const int padding = layer.Scaled(base.ascentPadding);
         const int spacingOffset = layer.Scaled(base.lineSpacingOffset);
         ascent = std::max(ascent, layer.Scaled(base.ascent));

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +45,9 @@ public:
     [[nodiscard]] int GetPointSize() const { return pointSize; }
     [[nodiscard]] int GetDefaultPointSize() const;
     void SetScale(double factor);
+    /// For a font that draws only these characters: a scaled size then scales their glyphs alone, and
+    /// the other characters draw nothing. Measuring is the same for all.
+    void LimitGlyphs(std::u16string_view characters);
 
     /// Tags switch layers on and off; they ignore case. False when nothing changed.
     bool AddTag(std::string_view tag);
@@ -62,6 +66,7 @@ private:
     std::shared_ptr<const FontData> data;
     int pointSize = 0;
     double scale = 1.0;
+    std::optional<std::u16string> glyphLimit;
     std::vector<std::string> tags;
     bool activeLayersValid = false;
     std::vector<ActiveFontLayer> activeLayers;

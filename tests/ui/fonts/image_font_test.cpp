@@ -1,3 +1,4 @@
+#include <random>
 #include <thread>
 
 #include "base/pak/pak_interface.h"
@@ -119,6 +120,65 @@ TEST_F(BitmapFont, AbsurdScalesDrawNothing) {
     for (const double scale : {0.0, -3.0, 1e12, std::nan("")}) {
         font.SetScale(scale);
         EXPECT_EQ(Drawn(font, u"AV", 4), "....") << scale;
+    }
+}
+
+// Glyphs of mottled, partly transparent pixels, of several sizes, except for A, which has only two colours
+// (so that a picture of A alone takes a palette), under a kerned, shifted and tinted shadow.
+constexpr const char* kMottledFont =
+    "Define Chars ('A', 'B', 'C', 'D', 'E');\n"
+    "CreateLayer Main; LayerSetImage Main 'mottled'; LayerSetAscent Main 12;\n"
+    "LayerSetCharWidths Main Chars (7, 10, 6, 12, 9);\n"
+    "LayerSetImageMap Main Chars ((0,0,6,10), (6,0,9,12), (15,0,5,7), (20,0,11,12), (31,0,9,8));\n"
+    "LayerSetCharOffsets Main ('C') ((1, 3)); LayerSetKerningPairs Main ('DC', 'BA') (-2, 1);\n"
+    "CreateLayerFrom Shadow Main; LayerSetOffset Shadow (2, -1); LayerSetBaseOrder Shadow -1;\n"
+    "LayerSetColorMult Shadow 0x60A0FF;\n";
+
+TEST_F(BitmapFont, AFontScaledForItsTextDrawsItAsTheWholeScaledSheetDoes) {
+    constexpr int kSheetWidth = 40;
+    constexpr int kSheetHeight = 12;
+    std::mt19937 random(7);
+    ImageLib::Image sheet{kSheetWidth, kSheetHeight, std::vector<uint32_t>(kSheetWidth * kSheetHeight)};
+    for (int y = 0; y < kSheetHeight; ++y) {
+        for (int x = 0; x < kSheetWidth; ++x) {
+            const uint32_t twoTone = (x + y) % 2 == 0 ? 0xFFFFFFFF : 0x80FF8000;
+            sheet.pixels[y * kSheetWidth + x] = x < 6 ? twoTone : static_cast<uint32_t>(random());
+        }
+    }
+    ImageLib::WritePNGImage(folder.Write("fonts/mottled.png", ""), sheet);
+    const ImageFont loaded = Load(kMottledFont);
+
+    constexpr uint32_t kGround = 0xFF203040;
+    const auto draw = [&](ImageFont& font, std::u16string_view text) {
+        MemoryImage image;
+        image.Create(150, 60);
+        Graphics g(&image);
+        g.SetColor(Color(kGround));
+        g.FillRect(image.GetRect());
+        font.DrawString(&g, 3, 40, text, Color(230, 200, 120), image.GetRect());
+        return std::vector<uint32_t>(image.GetBits(), image.GetBits() + image.PixelCount());
+    };
+    for (const double scale : {0.45, 0.7, 0.93, 1.6, 2.5}) {
+        for (const std::u16string text : {u"A", u"BAD", u"EDCBA", u"CC?E"}) {
+            SCOPED_TRACE(testing::Message() << scale << " " << WideToUtf8(text));
+            ImageFont whole = loaded;
+            whole.SetScale(scale);
+            ImageFont own = loaded;
+            own.SetScale(scale);
+            own.LimitGlyphs(text);
+
+            EXPECT_EQ(own.StringWidth(text), whole.StringWidth(text));
+            const std::vector<uint32_t> expected = draw(whole, text);
+            EXPECT_TRUE(std::ranges::any_of(expected, [](uint32_t pixel) { return pixel != kGround; }));
+            const std::vector<uint32_t> drawn = draw(own, text);
+            EXPECT_EQ(std::ranges::mismatch(drawn, expected).in1 - drawn.begin(), std::ssize(drawn));
+            // The glyphs of the other characters were not scaled.
+            std::u16string others = u"ABCDE";
+            std::erase_if(others,
+                          [&](char16_t character) { return text.find(character) != std::u16string::npos; });
+            const std::vector<uint32_t> drawnOthers = draw(own, others);
+            EXPECT_TRUE(std::ranges::all_of(drawnOthers, [](uint32_t pixel) { return pixel == kGround; }));
+        }
     }
 }
 

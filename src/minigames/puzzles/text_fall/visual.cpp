@@ -1,5 +1,6 @@
 #include "minigames/puzzles/text_fall/visual.h"
 
+#include "base/text.h"
 #include "display/graphics.h"
 #include "graphic/effectors.h"
 #include "ui/fonts/image_font.h"
@@ -12,7 +13,11 @@ Visual::Visual(const WordRecord& word, Lark::Font& plainFont, float size, const 
       font(plainFont.Duplicate()) {
     color = word.correct ? word.color : decoyColor;
     scale = {size, size};
-    if (auto* scalable = dynamic_cast<Lark::ImageFont*>(font.get())) scalable->SetScale(size);
+    if (auto* scalable = dynamic_cast<Lark::ImageFont*>(font.get())) {
+        // A new word each second or so: scaling the whole sheet each time would cost frames.
+        scalable->SetScale(size);
+        scalable->LimitGlyphs(Lark::Utf8ToWide(word.text));
+    }
 }
 
 void Visual::FlyTo(Lark::PointF target, const ParticlesWrapper& trail) {

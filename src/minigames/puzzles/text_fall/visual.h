@@ -12,7 +12,8 @@ namespace textfall {
 
 class Visual : public graphic::Graphic {
 public:
-    /// It keeps a scaled copy of the font. A listed word has its own colour instead of `decoyColor`.
+    /// It keeps a copy of the font scaled for its text. A listed word has its own colour instead of
+    /// `decoyColor`.
     Visual(const WordRecord& word, Lark::Font& plainFont, float size, const Lark::Color& decoyColor);
 
     [[nodiscard]] int GetWidth() const override { return plainSize.x; }
