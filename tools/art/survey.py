@@ -24,12 +24,13 @@ OPAQUE = 128
 SHADOW = (48, 0.95)
 THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
 COVERED = 0.25
-# A find is blended when a player cannot pick it out at a glance. Its visible part must differ from its surroundings
-# by less than the first number (the mean distance of its pixels' colours from the ring around it, as a share of the
-# greatest): finds that a player sees whole at a glance stand out by more. And it must be tinted or dimmed to what lies
-# behind it: its pixels differ from what the room shows at the same place without it by less than the second number,
-# on average, in CIE Lab units, where the eye tells apart colours about 2 units apart. A find of the wall's own
-# colour still stands out by the light and dark of its face and its outline, and fails the second.
+# A find is blended when a player cannot pick it out at a glance. Its visible part must differ from its surroundings by
+# less than the first number (the mean distance of its pixels' colours from the ring around it, as a share of the
+# greatest): a find that a player sees whole at a glance stands out from its ring by more, unless the ring is its own
+# shadow. And it must be tinted or dimmed to what lies behind it: its pixels differ from what the room shows at the same
+# place without it by less than the second number, on average, in CIE Lab units, where the eye tells apart colours about
+# 2 units apart. A dark find on its own shadow differs little from its ring while it stands out plainly against the wall
+# behind it: the second number catches it.
 BLEND = (0.08, 15.0)
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
