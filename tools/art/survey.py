@@ -24,9 +24,14 @@ OPAQUE = 128
 SHADOW = (48, 0.95)
 THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
 COVERED = 0.25
-# Under this the things of a room mostly stand out (nine in ten of them, or more, in a room in plain light): a find
-# whose visible part differs less from its surroundings is blended into them.
-BLEND_CONTRAST = 0.10
+# A find is blended when a player cannot pick it out at a glance. Its visible part must differ from its surroundings by
+# less than the first number (the mean distance of its pixels' colours from the ring around it, as a share of the
+# greatest): a find that a player sees whole at a glance stands out from its ring by more, unless the ring is its own
+# shadow. And it must be tinted or dimmed to what lies behind it: its pixels differ from what the room shows at the same
+# place without it by less than the second number, on average, in CIE Lab units, where the eye tells apart colours about
+# 2 units apart. A dark find on its own shadow differs little from its ring while it stands out plainly against the wall
+# behind it: the second number catches it.
+BLEND = (0.08, 15.0)
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
 SAME_PLACE = 0.25
@@ -92,6 +97,7 @@ class Find:
     area: int = 0
     visible: int = 0
     contrast: float = 1.0
+    against_behind: float = 100.0  # The mean difference of what shows from what lies behind it, in Lab units.
     through_mist: float | None = None
     under_veil: float | None = None  # The share of what shows that matches the veil's own colour.
     reached: int = 0  # What shows of another thing whose click finds this one.
@@ -118,7 +124,7 @@ class Find:
 
     @property
     def blended(self):
-        return self.contrast < BLEND_CONTRAST
+        return self.contrast < BLEND[0] and self.against_behind < BLEND[1]
 
     @property
     def hidden(self):
@@ -240,6 +246,16 @@ def _solid(colour, alpha):
     translucent shadow that it casts around itself, which only shades what lies under it."""
     own = colour.max(2) / np.maximum(alpha, 1e-6)
     return (alpha >= OPAQUE / 255) & ((alpha >= SHADOW[1]) | (own >= SHADOW[0]))
+
+
+def _lab(rgb):
+    """Colours in levels of 255 as CIE Lab under daylight, where equal distances look about equally different."""
+    linear = rgb / 255
+    linear = np.where(linear > 0.04045, ((linear + 0.055) / 1.055) ** 2.4, linear / 12.92)
+    xyz = linear @ np.array([[0.4124, 0.3576, 0.1805], [0.2126, 0.7152, 0.0722], [0.0193, 0.1192, 0.9505]]).T
+    xyz /= np.array([0.9505, 1.0, 1.089])
+    f = np.where(xyz > 0.008856, np.cbrt(xyz), 7.787 * xyz + 16 / 116)
+    return np.stack([116 * f[..., 1] - 16, 500 * (f[..., 0] - f[..., 1]), 200 * (f[..., 1] - f[..., 2])], -1)
 
 
 def _over(below, colour, alpha, opacity=1.0):
@@ -494,6 +510,7 @@ class Survey:
             # happens to match the room still stands out.
             difference = np.linalg.norm(scene[seen] - scene[ring].mean(0), axis=1)
             find.contrast = float(difference.mean() / (255 * np.sqrt(3)))
+            find.against_behind = float(np.linalg.norm(_lab(scene[seen]) - _lab(behind[seen]), axis=1).mean())
         if mist is not None and seen.any():
             # Only what shows of the find can be made out through the mist: its covered part would dilute the mean.
             veil = mist.over(window)
