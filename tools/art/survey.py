@@ -35,6 +35,10 @@ BLEND = (0.08, 15.0)
 MIST_SHOWS = 4.0  # Mean change of a pixel, in levels of 255, that a find makes through the mist.
 VEIL_MATCH = (10.0, 0.9)  # Under a veil, this share of what shows of a find is within this many levels of its colour.
 SAME_PLACE = 0.25
+# A player who saw a thing somewhere looks there again and takes in the spot and what lies around it: the same thing
+# whose middle lies within this many times the longest side of the two pictures from where a level showed it
+# stands where that level showed it, however little their boxes overlap.
+NEAR = 1.5
 # A thing's foot is its lowest rows, this many of them; it rests on a surface that lies within the second number of
 # pixels of it.
 REST = (4, 10)
@@ -570,8 +574,8 @@ class Survey:
         return pairs
 
     def seen_before(self):
-        """Finds that stand where another level of their room shows the same thing, or where an earlier level of any
-        room showed it, found there or not: a player who has seen it there knows where to look."""
+        """Finds that stand at or near where another level of their room shows the same thing, or where an earlier
+        level of any room showed it, found there or not: a player who has seen it there knows where to look."""
         seen = []
         # Levels with nothing to find show their rooms too: a find that a player saw there is no harder to find.
         views = [scene for scene in self.scenes if not scene.close_up]
@@ -584,7 +588,7 @@ class Survey:
                         continue
                     earlier = views.index(other) < views.index(scene)
                     for other_room, other_thing, other_box, _ in other.shown:
-                        if other_thing == thing and _overlap(box, other_box) >= SAME_PLACE and (earlier or \
+                        if other_thing == thing and _near(box, other_box) and (earlier or \
                                 self.pictures.room_key(other_room) == self.pictures.room_key(room)):
                             seen.append(f"{scene.level}:{thing}={other.level}")
         return sorted(set(seen))
@@ -656,6 +660,14 @@ def _overlap(box, other):
     return width * height / max(smaller, 1)
 
 
+def _near(box, other):
+    """Whether two boxes' middles lie within NEAR times the longest side of either: boxes that share a quarter of the
+    smaller one always do."""
+    size = max(box[2] - box[0], box[3] - box[1], other[2] - other[0], other[3] - other[1])
+    distance = np.hypot((box[0] + box[2] - other[0] - other[2]) / 2, (box[1] + box[3] - other[1] - other[3]) / 2)
+    return distance < NEAR * size
+
+
 def _median(values):
     return statistics.median(values) if values else 0
 
@@ -672,7 +684,7 @@ RULES = (
     ("resting", "every thing of a search stands on a surface of its room, hangs from a hook, or lies on or against "
                 "another thing"),
     ("places", "no find where another level has one"),
-    ("seen", "no find where another level of its room, or an earlier level, shows the same thing"),
+    ("seen", "no find at or near where another level of its room, or an earlier level, shows the same thing"),
     ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
               "over most of the screen"),
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
