@@ -54,18 +54,19 @@ def tag():
 
 
 def fire():
-    """Tongues of flame that flicker over the painted fire, a frame at a time."""
+    """Tongues of flame that flicker over the painted fire, a frame at a time. They keep to the left of the study's
+    armchair, which stands before the hearth's right side, and fade out at their foot among the logs."""
     frames = []
     for frame in range(4):
-        canvas = Canvas(120, 96)
-        for tongue in range(5):
-            x = 16 + tongue * 22 + 4 * math.sin(frame * 1.7 + tongue * 2.3)
+        canvas = Canvas(100, 96)
+        for tongue in range(4):
+            x = 16 + tongue * 20 + 4 * math.sin(frame * 1.7 + tongue * 2.3)
             height = 44 + 26 * (0.5 + 0.5 * math.sin(frame * 2.1 + tongue * 1.3))
             lean = 7 * math.sin(frame * 1.1 + tongue)
             top = 94 - height
             canvas.path(f"M{x - 12} 94 C{x - 12} {top + 30} {x + lean - 4} {top + 14} {x + lean} {top} "
                         f"C{x + lean + 4} {top + 14} {x + 11} {top + 30} {x + 12} 94 Z",
-                        linear(0, top, 0, 94, "#ffe9a000", (0.35, "#ffc04a68"), "#ff7a1a98"))
+                        linear(0, top, 0, 94, "#ffe9a000", (0.35, "#ffc04a68"), (0.85, "#ff7a1a98"), "#ff7a1a00"))
         frames.append(canvas.picture().filter(ImageFilter.GaussianBlur(1.5)))
     return frames
 
