@@ -88,10 +88,22 @@ class Scene:
         environment = os.environ | {"HOME": str(self.home), "XDG_DATA_HOME": str(self.home),
                                     "XDG_RUNTIME_DIR": str(runtime_folder), "SDL_VIDEODRIVER": "x11",
                                     "SDL_AUDIODRIVER": "dummy"} | more
-        process = subprocess.Popen([str(self.program), *self.arguments], env=environment, cwd=self.root,
-                                   stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # What each copy prints is kept, to be shown when its case fails.
+        with open(self.root / f"output-{len(self.processes)}.txt", "wb") as output:
+            process = subprocess.Popen([str(self.program), *self.arguments], env=environment, cwd=self.root,
+                                       stdout=output, stderr=subprocess.STDOUT)
         self.processes.append(process)
         return process
+
+    def outputs(self):
+        """The last lines that each copy printed, and those of the logs in the player's folder."""
+        files = sorted(self.root.glob("output-*.txt")) + sorted(self.home.rglob("*.log")) + \
+            sorted(self.home.rglob("*.txt"))
+        text = ""
+        for file in files:
+            lines = file.read_text(errors="replace").splitlines()[-15:]
+            text += f"--- {file.relative_to(self.root)}\n" + "".join(f"    {line}\n" for line in lines)
+        return text
 
     def end(self):
         """Also the boxes, which may have outlived their game."""
@@ -237,8 +249,11 @@ def main():
                 problem = f"failed: {error}"
             for scene in SCENES:
                 scene.end()
-            SCENES.clear()
             print(f"{case.__name__:40} {problem or 'ok'}", flush=True)
+            if problem:
+                for scene in SCENES:
+                    print(scene.outputs(), end="", flush=True)
+            SCENES.clear()
             failures += problem is not None
     sys.exit(1 if failures else 0)
 
