@@ -5,6 +5,13 @@ that a list asks for; its shape is where its picture paints opaquely in its own 
 covers a find is what is drawn after it in its own colours; a shadow only dims it, and whether the find blends into
 what lies around it is judged from what shows of it. The things that a player could take for a find are the room's
 own things, known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
+
+Whether a find draws the eye is judged by the mean of two standard static saliency models (see art.saliency) over
+the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
+the pixels of the play field above the panel.
+
+Run as `python3 -m art.survey --scene LEVEL [--picture FILE.png]` from tools/, after a build, to see how each find of
+a level ranks, and its view beside its saliency map.
 """
 
 import json
@@ -15,6 +22,8 @@ from pathlib import Path
 
 import numpy as np
 from PIL import Image
+
+from . import saliency
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -52,6 +61,9 @@ SMALLEST_VISIBLE = (576, 24)  # Pixels that show of a find, and the least side o
 # differ over more than the second.
 SAME_ROOM = (0.2, 0.4)
 SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
+# Where a find's mean saliency may rank among the pixels of the play field, in per cent: the median find of a scene
+# at most at the first number, and every find below the second. A find that a player sees at a glance ranks higher.
+SALIENT = (65, 90)
 
 # What each list by kind takes, by the list's task: the glyphs, and the names of layers, that a player files under it.
 KINDS = {
@@ -107,6 +119,7 @@ class Find:
     reached: int = 0  # What shows of another thing whose click finds this one.
     origin: tuple = (0, 0)  # Where its room's picture lies in the view.
     figure: bool = False  # Undrawn until found: it shows nowhere, and stands at no place that a player saw.
+    salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
 
     @property
     def covered(self):
@@ -300,10 +313,11 @@ def _close_ups(meta):
 
 
 class Survey:
-    def __init__(self, files, sample):
+    def __init__(self, files, sample, keep=None):
         self.pictures = Pictures(files)
         self.sample = Path(sample)
         self.scenes = []
+        self.keep, self.kept = keep, None  # The level whose view, saliency and place in it to keep.
 
     def level_files(self):
         for level in _fragment(self.sample / "levels.xml").iter("Level"):
@@ -382,6 +396,10 @@ class Survey:
                     if find.name == click.get("target"):
                         find.reached = sum(int((piece.over(view)[1] >= OPAQUE / 255).sum()) for piece in placed
                                            if piece.layer.name == node.get("name"))
+        picture = composed(placed, view)
+        field = rank_salience(found, picture, view)
+        if level == self.keep:
+            self.kept = (picture, field, view)
         things, kinds_missed = self.count_things(room, placed, view, found, tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
@@ -628,6 +646,32 @@ class Survey:
         return unchanged
 
 
+def composed(placed, view):
+    """What a view shows, in levels of 255: its layers drawn in their order, with nothing veiling them."""
+    picture = np.zeros((view[3] - view[1], view[2] - view[0], 3), np.float32)
+    for piece in placed:
+        picture = _over(picture, *piece.over(view))
+    return picture
+
+
+def salience_of(picture):
+    """The saliency of a view's play field, each screen's worth of it on its own, as a player sees one at a time."""
+    screens = [saliency.saliency(picture[:, left:left + SCREEN[0]]) for left in range(0, picture.shape[1], SCREEN[0])]
+    return np.concatenate(screens, axis=1)
+
+
+def rank_salience(finds, picture, view):
+    """Ranks what shows of each find by its mean saliency among the pixels of the view's play field, `picture`."""
+    field = salience_of(picture)
+    for find in finds:
+        if find.seen is None or not find.seen.any():
+            continue
+        left, top = find.window[0] - view[0], find.window[1] - view[1]
+        part = field[top:top + find.seen.shape[0], left:left + find.seen.shape[1]]
+        find.salience = float(saliency.percentile(field, part[find.seen].mean()))
+    return field
+
+
 def _shared(find, other):
     """How many pixels two finds share, each placed in its own room's picture."""
     def in_room(item):
@@ -689,9 +733,11 @@ RULES = (
               "over most of the screen"),
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
     ("new", "a room that comes back asks for things that it has not asked for before"),
+    ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
+                 f"find in its top {100 - SALIENT[1]} %"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
-ENFORCED = tuple(rule for rule, _ in RULES)
+ENFORCED = tuple(rule for rule, _ in RULES if rule not in {"salience"})
 
 
 def broken_rules(survey):
@@ -715,6 +761,11 @@ def broken_rules(survey):
         broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
+        ranks = [find.salience for find in finds if find.salience is not None]
+        if _median(ranks) > SALIENT[0]:
+            broken["salience"].append(f"{scene.level} median {_median(ranks):.0f}")
+        broken["salience"] += [f"{scene.level}:{find.name} {find.salience:.0f}" for find in finds
+                               if find.salience is not None and find.salience >= SALIENT[1]]
     broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
     broken["seen"] = survey.seen_before()
     served = survey.rooms()
@@ -731,7 +782,7 @@ def broken_rules(survey):
 
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -748,14 +799,83 @@ def table(survey):
         least = min(max(find.visible, find.reached) for find in finds) ** 0.5
         veil = [find.under_veil for find in finds if find.under_veil is not None]
         mist = [find.through_mist for find in finds if find.through_mist is not None]
+        ranks = [find.salience for find in finds if find.salience is not None]
+        top = sum(rank >= SALIENT[1] for rank in ranks)
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
-                     f"{same.get(scene.level, 0):>5}")
+                     f"{same.get(scene.level, 0):>5}{_median(ranks):>8.0f}{top:>4}")
+    ranks = [find.salience for scene in survey.scenes if scene.search for find in scene.finds
+             if find.salience is not None]
+    lines.append(f"saliency over all searches: the median find at {_median(ranks):.0f}, "
+                 f"{sum(rank >= SALIENT[1] for rank in ranks)} of {len(ranks)} finds in the top tenth")
     lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
         f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
         for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
-                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another level has one")
+                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another level has one; "
+                 "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
+                 "the finds in the top tenth")
     return "\n".join(lines)
+
+
+def finds_table(survey, level):
+    """Each find of a level, the most salient first: what shows of it, and where its saliency ranks."""
+    scene = next((scene for scene in survey.scenes if scene.level == level), None)
+    if scene is None:
+        return f"no scene {level}; the scenes are {', '.join(scene.level for scene in survey.scenes)}"
+    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}{'salient':>8}"]
+    for find in sorted(scene.finds, key=lambda find: -(find.salience or 0)):
+        rank = "-" if find.salience is None else f"{find.salience:.0f}" + (" top" if find.salience >= SALIENT[1] else "")
+        lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}{rank:>8}")
+    return "\n".join(lines)
+
+
+def salience_picture(survey, path):
+    """Saves the kept view above its saliency map, where what shows of each find is outlined in red."""
+    picture, field, view = survey.kept
+    heat = np.repeat(field[..., None] * 255, 3, axis=2)
+    scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
+    for find in scene.finds:
+        if find.seen is None or not find.seen.any():
+            continue
+        left, top = find.window[0] - view[0], find.window[1] - view[1]
+        outline = np.zeros(field.shape, bool)
+        outline[top:top + find.seen.shape[0], left:left + find.seen.shape[1]] = _ring(find.seen, 2)
+        heat[outline] = (255, 40, 40)
+    Image.fromarray(np.concatenate([picture, heat]).clip(0, 255).astype(np.uint8)).save(path)
+
+
+def main():
+    import argparse
+    import concurrent.futures
+    import sys
+
+    tools = Path(__file__).resolve().parents[1]
+    parser = argparse.ArgumentParser(description="Measures the sample's scenes as the build does; with --scene, "
+                                                 "lists how each find of that level ranks.")
+    parser.add_argument("--scene", help="the level, or level/close-up, whose finds to list")
+    parser.add_argument("--picture", type=Path, help="a PNG to save the scene's view and saliency map in")
+    parser.add_argument("--cache", type=Path, default=tools.parent / "build" / "data" / "cache",
+                        help="where the build keeps the drawn pictures")
+    arguments = parser.parse_args()
+    sys.path.insert(0, str(tools))
+    import make_sample
+
+    with concurrent.futures.ProcessPoolExecutor(3) as pool:
+        files = make_sample.sample_files(pool, arguments.cache)
+    measured = Survey(files, make_sample.SAMPLE, arguments.scene).run()
+    print(table(measured))
+    broken = broken_rules(measured)
+    for rule, text in RULES:
+        if broken[rule]:
+            print(f"{'BROKEN' if rule in ENFORCED else 'not yet held'}: {text}: {', '.join(broken[rule])}")
+    if arguments.scene:
+        print(finds_table(measured, arguments.scene))
+        if arguments.picture and measured.kept:
+            salience_picture(measured, arguments.picture)
+
+
+if __name__ == "__main__":
+    main()
