@@ -117,5 +117,34 @@ class Salience(unittest.TestCase):
         self.assertLess(ranks["tinted"], survey.SALIENT[0])
 
 
+def level(name, pictures, finds=("things/glyph0-30",)):
+    """A search level's scene that shows things drawn from `pictures` and asks for `finds`, given by their pictures."""
+    return survey.Scene(name, f"rooms/{name.lower()}", [survey.Find(name, path, path, "", thing=survey._thing(path))
+                                                          for path in finds], 80, [], False, False,
+                        [f"rooms/{name.lower()}"], pictures=[survey._source(path) for path in pictures])
+
+
+class Variety(unittest.TestCase):
+    def broken(self, *scenes, types=None):
+        measured = survey.Survey({}, ".")
+        measured.scenes, measured.types = list(scenes), types or {}
+        return survey.broken_rules(measured)
+
+    def test_copies_count_by_the_picture_they_are_drawn_from(self):
+        others = [f"glyph{number}" for number in range(40)]
+        three = ["things/jar-28-l45-s", "things/jar-40-r30-f", "jar"]  # Two layers and the room's own jar.
+        self.assertEqual(self.broken(level("A", others + three))["repeats"], [])
+        self.assertEqual(self.broken(level("A", others + three + ["things/jar-20-l60"]))["repeats"], ["A:jar x4"])
+        self.assertEqual(self.broken(level("A", others[:38] + three))["variety"], ["A 39"])
+
+    def test_a_thing_may_be_found_in_two_levels_and_a_hunt_asks_for_what_its_type_seeks(self):
+        finds = [f"things/glyph{number}-30" for number in range(11)]
+        scenes = [level("A", [], finds + ["things/anchor-40"]), level("B", [], finds[:1] + ["things/anchor-30-f"]),
+                  level("C", [], ["things/anchor-50-r20", "things/dog-40"]), level("DOG", [], ["things/dog-60"])]
+        broken = self.broken(*scenes, types={"DOG": "ISpyDogBoard"})
+        self.assertEqual(broken["levels"], ["anchor (A B C)"])
+        self.assertEqual(broken["list"], ["B 2", "C 2"])
+
+
 if __name__ == "__main__":
     unittest.main()
