@@ -6,9 +6,10 @@ import unittest
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import survey  # noqa: E402
+from art import masks, survey  # noqa: E402
 
 SIZE = 120
 WALL = (130, 90, 62)  # A lit plank wall.
@@ -144,6 +145,40 @@ class Variety(unittest.TestCase):
         broken = self.broken(*scenes, types={"DOG": "ISpyDogBoard"})
         self.assertEqual(broken["levels"], ["anchor (A B C)"])
         self.assertEqual(broken["list"], ["B 2", "C 2"])
+
+
+def ring(size=40, width=5, gap=0):
+    """An opaque ring, open at the right by a gap of this many pixels when `gap` is set."""
+    rows, columns = np.mgrid[:size, :size] - (size - 1) / 2
+    radius = np.hypot(rows, columns)
+    solid = (radius <= size / 2) & (radius >= size / 2 - width)
+    solid[np.abs(rows) < gap / 2] &= columns[np.abs(rows) < gap / 2] < 0
+    return solid
+
+
+class ThinFinds(unittest.TestCase):
+    def test_holes_and_narrow_gaps_are_filled_and_wide_openings_are_not(self):
+        middle = (20, 20)
+        for name, solid, filled in [("a closed ring", ring(), True), ("a ring open by 4 pixels", ring(gap=4), True),
+                                    ("a ring open by 16 pixels", ring(gap=16), False)]:
+            with self.subTest(name):
+                self.assertEqual(bool(masks.filled(solid)[0][middle]), filled)
+
+    def test_a_thin_find_takes_clicks_in_its_hole_only_through_a_mask_at_its_place(self):
+        picture = np.zeros((40, 40, 4), np.float32)
+        picture[ring()] = (150, 150, 150, 255)
+        mask = np.asarray(masks.mask_of(Image.fromarray(picture.astype(np.uint8), "RGBA")), np.float32)
+        measured = survey.Survey({}, ".")
+        measured.pictures.loaded["masks/ring"] = mask
+        for name, layer, missed in [
+            ("without a mask", survey.Layer("ring", "things/ring", 100, 50), True),
+            ("with its mask", survey.Layer("ring", "things/ring", 100, 50, mask="masks/ring", mask_x=100, mask_y=50),
+             False),
+            ("with its mask elsewhere", survey.Layer("ring", "things/ring", 100, 50, mask="masks/ring", mask_x=120,
+                                                     mask_y=50), True),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(measured.clicks_missed(survey.Placed(layer, picture)) > survey.THIN[1], missed)
 
 
 if __name__ == "__main__":

@@ -24,7 +24,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from . import saliency
+from . import masks, saliency
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -65,6 +65,10 @@ SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
 # Where a find's mean saliency may rank among the pixels of the play field, in per cent: the median find of a scene
 # at most at the first number, and every find below the second. A find that a player sees at a glance ranks higher.
 SALIENT = (65, 90)
+# A thing whose holes and narrow gaps, filled, add at least the first share to its shape is thin, as a ring, a key's bow
+# or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
+# of its filled shape.
+THIN = (0.1, 0.05)
 # A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
 # of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
 VARIETY = (40, 3)
@@ -110,6 +114,9 @@ class Layer:
     y: int
     alpha: float = 1.0
     shown: bool = True
+    mask: str | None = None  # The picture that takes its clicks in place of its own, at (mask_x, mask_y).
+    mask_x: int = 0
+    mask_y: int = 0
 
 
 @dataclass
@@ -131,6 +138,7 @@ class Find:
     origin: tuple = (0, 0)  # Where its room's picture lies in the view.
     figure: bool = False  # Undrawn until found: it shows nowhere, and stands at no place that a player saw.
     thing: str = ""  # What its picture shows: the glyph it is drawn from.
+    missed: float = 0.0  # The share of its shape, holes and narrow gaps filled, where a click does not take it.
     salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
 
     @property
@@ -253,7 +261,8 @@ def _layers(scene_root):
         path = node.get("path") or next((image.get("path") for image in node.iter("Image")), None)
         if path:
             layers.append(Layer(node.get("name"), path, int(node.get("x", 0)), int(node.get("y", 0)),
-                                int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0"))
+                                int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0", node.get("mask"),
+                                int(float(node.get("mask_x", 0))), int(float(node.get("mask_y", 0)))))
     return layers
 
 
@@ -394,6 +403,7 @@ class Survey:
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
             if index is not None and index > 0:
                 find = Find(level, name, tasks[name], room, thing=_thing(placed[index].layer.path))
+                find.missed = self.clicks_missed(placed[index])
                 found.append(self.measure_find(find, placed, index, view, mist))
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
@@ -559,6 +569,23 @@ class Survey:
             near = np.abs(veiled - own).max(2) < VEIL_MATCH[0]
             find.under_veil = float(near[seen].mean())
         return find
+
+    def clicks_missed(self, piece):
+        """The share of a thing's filled shape where a click misses it, when its holes and gaps are wide enough that a
+        player would click in them: a layer is clicked where its mask, if it names one, or else its picture, is more
+        than half opaque."""
+        solid = piece.picture[..., 3] > masks.SOLID
+        whole, _ = masks.filled(solid)
+        if (whole & ~solid).sum() < THIN[0] * solid.sum():
+            return 0.0
+        if piece.layer.mask:
+            mask = self.pictures(piece.layer.mask)
+            if mask is None:
+                return 1.0
+            _, alpha = _placed(mask, piece.layer.mask_x - piece.layer.x, piece.layer.mask_y - piece.layer.y,
+                               (0, 0, solid.shape[1], solid.shape[0]))
+            solid = alpha > masks.SOLID / 255
+        return float((whole & ~solid).sum() / whole.sum())
 
     def count_things(self, room, placed, view, finds, tasks):
         """What a player could take for a find, and the things of a listed kind that the list leaves out: the scene's
@@ -782,11 +809,13 @@ RULES = (
     ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted"),
     ("levels", f"no thing is a find in more than {FIND_LEVELS} levels"),
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
+    ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
-ENFORCED = tuple(rule for rule, _ in RULES if rule not in {"salience", "variety", "repeats", "levels", "list"})
+ENFORCED = tuple(rule for rule, _ in RULES
+                 if rule not in {"salience", "variety", "repeats", "levels", "list", "thin"})
 
 
 def broken_rules(survey):
@@ -810,6 +839,7 @@ def broken_rules(survey):
         broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
+        broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
         ranks = [find.salience for find in finds if find.salience is not None]
         if _median(ranks) > SALIENT[0]:
             broken["salience"].append(f"{scene.level} median {_median(ranks):.0f}")
