@@ -26,6 +26,8 @@ GUIDE = TOOLS.parent / "docs" / "data-files.md"
 TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
 # Music is streamed from the disk, and the archive does not serve paths that the game begins with "./".
 LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
+# The modules of tools/art that measure what the others draw: a change to them draws nothing again.
+MEASURING = {"survey.py", "saliency.py"}
 
 
 def is_loose(name):
@@ -48,7 +50,8 @@ def cached(cache, name, sources, make):
     """The folder that `make` fills, made only when none exists yet for these sources."""
     digest = hashlib.sha256(sources)
     for module in sorted((TOOLS / "art").glob("*.py")):
-        digest.update(module.read_bytes())
+        if module.name not in MEASURING:
+            digest.update(module.read_bytes())
     folder = cache / f"{name}-{digest.hexdigest()[:16]}"
     if not folder.exists():
         with tempfile.TemporaryDirectory(dir=cache) as scratch:
@@ -99,6 +102,16 @@ def draw_named_things(pool, cache, data_files):
     return {name: file for job in jobs for name, file in files_in(job.result()).items()}
 
 
+def sample_files(pool, cache):
+    """Every file of the sample game by its name in the game's data: the text files, and the pictures, fonts and
+    sounds drawn from them."""
+    files = {name: file for name, file in files_in(SAMPLE).items() if name.suffix in TEXT_SUFFIXES}
+    del files[Path("CMakeLists.txt")]
+    files |= run_recipes(pool, cache)
+    texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES] + [GUIDE]
+    return files | draw_named_things(pool, cache, texts)
+
+
 def check_scenes(files):
     """Prints how each scene measures, and stops the build when one breaks a rule that all are held to."""
     from art import survey
@@ -130,12 +143,8 @@ def main():
     arguments = parser.parse_args()
     arguments.cache.mkdir(parents=True, exist_ok=True)
 
-    files = {name: file for name, file in files_in(SAMPLE).items() if name.suffix in TEXT_SUFFIXES}
-    del files[Path("CMakeLists.txt")]
     with concurrent.futures.ProcessPoolExecutor() as pool:
-        files |= run_recipes(pool, arguments.cache)
-        texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES] + [GUIDE]
-        files |= draw_named_things(pool, arguments.cache, texts)
+        files = sample_files(pool, arguments.cache)
     check_scenes(files)
 
     files = {name: file for name, file in files.items() if name.parts[0] != "survey"}
