@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/random.h"
+#include "display/graphics.h"
+#include "display/memory_image.h"
 #include "minigames/puzzles/identikit/qv_photo_robot_board.h"
 #include "minigames/puzzles/letter_swap/qv_swap_chars.h"
 #include "minigames/puzzles/maze/maze_board.h"
@@ -129,6 +131,30 @@ void Play::WinCellarMaze() {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
     }
     Snap("end");
+}
+
+// The cover of a charging hint button stands still while the game does, and so do its bubbles.
+TEST_F(Play, AHintButtonsBubblesRiseOnlyInPlay) {
+    auto& button = *Enter<MazeBoard>("CELLAR_MAZE").progressHint;
+    const auto picture = [&] {
+        Lark::MemoryImage canvas;
+        canvas.Create(button.width, button.height);
+        Lark::Graphics g(&canvas);
+        button.Draw(&g);
+        const uint32_t* bits = canvas.GetBits();
+        return std::vector<uint32_t>(bits, bits + canvas.PixelCount());
+    };
+    ASSERT_TRUE(button.disabled) << "the hint is charged already";
+    const auto playing = picture();
+    driver.FastForward(300);
+    ASSERT_NE(picture(), playing) << "no bubbles rise while the button charges";
+
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    const auto paused = picture();
+    driver.FastForward(1000);
+    EXPECT_EQ(picture(), paused) << "the bubbles rose under the menu";
+    Press("BUTTON_RESUME");
 }
 
 TEST_F(Play, QvFakels) {
