@@ -224,8 +224,8 @@ TEST_F(Play, QvISpyNames4) {
     app.mana.maximum = 100;
     app.mana.bonus = 2.7f;
     WinByTheList();
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.mana.current >= 12; }, 2000));
-    EXPECT_EQ(app.mana.current, 12) << "two for each of six tasks, though the toys are six things";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.mana.current >= 16; }, 2000));
+    EXPECT_EQ(app.mana.current, 16) << "two for each of eight tasks, though the toys are six things";
     LeaveWon();
 }
 
