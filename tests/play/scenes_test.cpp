@@ -2,14 +2,17 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 #include "game/level_factory.h"
 #include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
+#include "ispy/layer.h"
 #include "ispy/sublocations/sub_location.h"
 #include "play/dial_lock.h"
 #include "play/play_driver.h"
@@ -36,6 +39,60 @@ TEST_F(Play, PlainSceneBoardLoadsItsScene) {
     app.GetWidgetManager()->AddWidget(board.get());
     driver.Click({500, 300});
     app.GetWidgetManager()->RemoveWidget(board.get());
+}
+
+/// The middle of the widest hole that a layer's picture encloses, on the screen, where no layer drawn above
+/// the layer's picture covers it: a place where the player sees the wall through the thing.
+std::optional<Lark::Point> HoleOf(const ispy::Level& scene, const ispy::Layer& layer) {
+    Lark::Image* picture = layer.picture->GetImage();
+    const auto solid = [&](int column, int row) {
+        return ispy::GetImagePixel(picture, row, column).alpha > 128;
+    };
+    const auto reach = [&](int column, int row, int stepX, int stepY) {
+        for (int steps = 1;; ++steps) {
+            column += stepX, row += stepY;
+            if (column < 0 || row < 0 || column >= picture->GetWidth() || row >= picture->GetHeight())
+                return 0;
+            if (solid(column, row)) return steps;
+        }
+    };
+    const auto above =
+        std::ranges::find_if(scene.GetLayers(), [&](const auto& each) { return each.get() == &layer; });
+    const Lark::Point corner = ToPoint(layer.picture->GetDrawPosition());
+    std::optional<Lark::Point> hole;
+    int widest = 0;
+    for (int row = 0; row < picture->GetHeight(); ++row) {
+        for (int column = 0; column < picture->GetWidth(); ++column) {
+            if (solid(column, row)) continue;
+            const int room = std::min({reach(column, row, 1, 0), reach(column, row, -1, 0),
+                                       reach(column, row, 0, 1), reach(column, row, 0, -1)});
+            const Lark::Point place = corner + Lark::Point{column, row};
+            if (room > widest &&
+                std::none_of(std::next(above), scene.GetLayers().end(),
+                             [&](const auto& each) { return each->HitTest(place.x, place.y); })) {
+                widest = room;
+                hole = ToPoint(scene.WorldToScreen(ToPointF(place)));
+            }
+        }
+    }
+    return hole;
+}
+
+TEST_F(Play, AClickInTheHoleOfAThinFindFindsIt) {
+    Open("STUDY");
+    driver.FastForward(3000);
+    ReadOn(500);
+    driver.FastForward(2500);
+    ReadOn();
+    auto& board = Current<QvISpyBoard>();
+    const ScenePlayer player(driver, board);
+    ispy::Object& key = player.Named("key");
+    const std::optional<Lark::Point> bow = HoleOf(board.GetScene(), *key.GetCurrentLayer());
+    ASSERT_TRUE(bow) << "the key's bow shows the rug through it";
+    driver.MoveMouse(*bow);
+    Snap("in the bow");
+    driver.Click(*bow);
+    EXPECT_TRUE(key.found);
 }
 
 }  // namespace
