@@ -157,6 +157,31 @@ TEST_F(Play, AHintButtonsBubblesRiseOnlyInPlay) {
     Press("BUTTON_RESUME");
 }
 
+// Beside the last bend, the floor up and to the left lies behind the wall.
+TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    const MazeWalk& walk = board.GetWalk();
+    for (int leg = 0; leg < 20 && walk.GetCell() != Point{6, 4}; ++leg) {
+        const auto [start, end] = walk.FindHint().front();
+        driver.Click(Point{512, 384} +
+                     (end - start) / std::max(std::abs(end.x - start.x + end.y - start.y), 1) * 200);
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+    }
+    ASSERT_EQ(walk.GetCell(), (Point{6, 4}));
+    driver.Click({292, 164});
+    driver.Advance(100);
+    EXPECT_FALSE(walk.IsWalking());
+    ASSERT_TRUE(board.GetMaze().GetRefusedPlace());
+    EXPECT_EQ(MazeCellAt(*board.GetMaze().GetRefusedPlace()), (Point{5, 3}));
+    Snap("refused");
+    driver.Advance(1000);
+    EXPECT_FALSE(board.GetMaze().GetRefusedPlace()) << "the mark shows for a moment";
+    driver.Click({512, 164});
+    driver.Advance(100);
+    EXPECT_TRUE(walk.IsWalking());
+    EXPECT_FALSE(board.GetMaze().GetRefusedPlace());
+}
+
 TEST_F(Play, QvFakels) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
