@@ -2,12 +2,14 @@
 
 from art.interface import arrow, frame, panel, parchment
 from art.paint import Canvas, embossed, lettering, linear, mottled, padded, resized, save, shadowed, wood
-from art.palette import CLEAR, CREAM, GOLD, INK, MOSS, NIGHT, OAK, PINE, PLUM, STONE, TEAL, WALNUT, darker, fade, lighter
+from art.palette import (BRASS, CLEAR, CREAM, GOLD, INK, MANA, MOSS, NIGHT, OAK, PINE, PLUM, STONE, TEAL, WALNUT,
+                         darker, fade, lighter)
 from art.room import Room
 
 CELL = 90
 CARS = {"red": ("#c8281e", 2), "green": (lighter(MOSS, 0.15), 2), "plum": (lighter(PLUM), 2),
-        "teal": (lighter(TEAL, 0.2), 3), "ochre": (PINE, 3)}
+        "blue": (lighter(NIGHT, 0.3), 2), "brass": (BRASS, 2), "sky": (darker(MANA, 0.25), 2),
+        "teal": (lighter(TEAL, 0.2), 3), "ochre": (PINE, 3), "slate": (lighter(STONE, 0.15), 3)}
 
 
 def car(colour, cells):
