@@ -406,6 +406,30 @@ void Play::WinAtticLocks() {
     slide({1, 0}, {1, 2});
 }
 
+TEST_F(Play, ASolvedCloseUpShowsItsWayOutAndTheSceneShowsTheBoxOpened) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const ispy::Flags& flags = board.GetScene().flags;
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    const auto slide = [this](Point from, Point to) {
+        driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
+    };
+    slide({1, 3}, {3, 3});
+    slide({2, 1}, {2, 2});
+    slide({1, 0}, {1, 2});
+    driver.FastForward(1600);  // The red car has driven out by now.
+    Snap("driven out");
+    EXPECT_TRUE(flags.HasFlag("[sublocation_cars]")) << "the way out is gone before it can be seen";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !flags.HasFlag("[sublocation_cars]"); }, 3000));
+    driver.FastForward(1500);
+    Snap("scene");
+    EXPECT_TRUE(flags.HasFlag("car_free"));
+    const ispy::Object* box = board.GetScene().FindObject("toy_box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetCurrentLayer(), nullptr);
+    EXPECT_EQ(box->GetCurrentLayer()->GetName(), "toy_box_open");
+}
+
 TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {
     auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
     const ispy::Flags& flags = board.GetScene().flags;
