@@ -912,10 +912,10 @@ RULES = (
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %"),
 )
-# The rules that every scene keeps, so that the build fails when one stops keeping it.
+# The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
+# until every scene keeps them.
 ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"salience", "variety", "repeats", "levels", "list", "thin", "cut", "scale", "mirrored",
-                                  "room_resting"})
+                 if rule not in {"salience", "repeats", "list", "thin", "cut", "scale", "mirrored", "room_resting"})
 
 
 def broken_rules(survey):
