@@ -342,32 +342,57 @@ def attic_late():
     return attic(late=True)
 
 
+CELLAR = ("onion", "potato", "ear_of_maize", "chestnut", "peanuts", "jar", "salt_shaker", "beer_mug",
+          "tumbler_glass", "lemon", "pear", "bowl_with_spoon", "fork_and_knife", "spoon", "hocho",
+          "teacup_without_handle", "wood", "rock", "coin", "money_bag", "tangerine", "hammer", "wrench", "nut_and_bolt",
+          "gear", "screwdriver", "toolbox", "link_symbol", "lock", "test_tube", "petri_dish", "amphora", "funeral_urn",
+          "cooking", "bucket", "cockroach", "beetle", "worm", "basket", "oil_drum", "package", "broom", "chains",
+          "canned_food", "red_apple", "green_apple", "carpentry_saw", "mouse_trap", "brick", "pot_of_food",
+          "sake_bottle_and_cup", "glass_of_milk", "roll_of_paper", "sponge", "diya_lamp",
+          "coconut", "scroll", "spool_of_thread", "pick", "magnet", "clinking_beer_mugs", "butter",
+          "shallow_pan_of_food", "hammer_and_wrench", "ladder", "rice_cracker", "roasted_sweet_potato", "kiwifruit",
+          "avocado", "baby_bottle", "stuffed_flatbread", "hamsa", "candle")
+HUNG = ("garlic", "herb", "hot_pepper", "bell_pepper", "leafy_green", "bacon", "cut_of_meat", "poultry_leg",
+        "ear_of_rice", "maple_leaf", "garlic", "herb")  # What hangs from the beam to dry.
+
+
 def cellar(ambient=(0.7, 0.68, 0.68)):
+    """The cellar under the kitchen: the stores on shelves and in a case, the workbench, casks by the door, and what
+    has piled up on the flagstones."""
     room = Room(3)
+    stock = f.Stock(room.random, CELLAR)
     room.masonry(0, 0, 1024, 500)
-    room.masonry(0, 500, 1024, 268, darker(STONE, 0.2), 22)
+    room.flagstones(500, darker(STONE, 0.1))
     room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", CLEAR))
     f.beam(room, 0, 24, 1024, 24, 48)
     f.lantern(room, 300, 120, 48)
     f.lantern(room, 740, 110, 48)
-    for x, name in ((420, "garlic"), (468, "herb"), (570, "hot_pepper"), (620, "ear_of_maize")):
-        room.line(x, 48, x, 84, PINE, 1.5)
-        room.hang(name, x, 98, 42)
+    for index, (x, name) in enumerate(zip((100, 170, 370, 420, 468, 520, 570, 620, 670, 800, 870, 990), HUNG)):
+        drop = 14 * (index % 3)
+        room.line(x, 48, x, 84 + drop, PINE, 1.5)
+        room.hang(name, x, 98 + drop, 40)
 
     f.bookcase(room, 20, 130, 210, 390, (220, 306, 392))
     for left, right, base in ((34, 130, 220), (120, 218, 306), (34, 100, 392)):
         f.bottles(room, left, right, base, 58)
     f.books(room, 168, 218, 392)
-    for y, stock in ((206, f.bottles), (292, f.books)):
+    for y, stock_it in ((206, f.bottles), (292, f.books)):
         f.shelf(room, 352, y, 330)
-        stock(room, 364, 440, y, 52)
+        stock_it(room, 364, 440, y, 52)
         f.bottles(room, 604, 674, y)
     room.stand("skull", 520, 292, 40)
     room.hang("hammer_and_pick", 290, 270, 66)
     room.hang("chains", 740, 260, 70)
     for x, y in ((289, 266), (723, 226), (755, 226)):  # The hooks that the tools and the chains hang on.
         room.hang("hook", x, y, 20)
+    f.shelf(room, 244, 180, 96)
+    f.lined(room, 250, 334, 180, stock, 34)
+    f.shelf(room, 700, 330, 120)
+    f.lined(room, 706, 816, 330, stock, 34)
+    f.shelf(room, 244, 380, 90)
+    f.lined(room, 250, 328, 380, stock, 32)
     f.door(room, 836, 190, 130, 310)
+    f.lined(room, 830, 970, 178, stock, 34)  # On the frame of the door.
 
     f.table(room, 300, 412, 420, 180, 42, 4)
     room.stand("alembic", 400, 440, 100)
@@ -377,25 +402,27 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
     f.papers(room, 510, 438, 4)
     f.barrel(room, 736, 452, 104, 124)
     f.barrel(room, 912, 510, 104, 124)
+    f.lined(room, 756, 820, 452, stock, 30)
+    f.lined(room, 930, 1000, 510, stock, 32)
     f.crate(room, 16, 548, 124, 90)
+    f.lined(room, 300, 700, 590, stock, 34)  # Under the bench, against the wall.
     room.stand("bucket", 230, 610, 62)
-    room.stand("amphora", 430, 590, 74)
-    room.stand("wood", 600, 596, 66)
+    room.stand("amphora", 430, 596, 74)
+    room.stand("wood", 600, 604, 66)
     room.stand("rat", 850, 628, 50)
-    f.clutter(room, 440, 500, 206, ("onion", "potato", "jar"), 32)
-    f.clutter(room, 540, 596, 206, ("canned_food", "salt_shaker"), 30)
-    f.clutter(room, 450, 500, 292, ("chestnut", "peanuts"), 30)
-    f.clutter(room, 110, 160, 392, ("beer_mug", "tumbler_glass"), 30)
-    f.clutter(room, 140, 215, 220, ("lemon", "pear", "bowl_with_spoon"), 30)
-    f.clutter(room, 460, 560, 446, ("fork_and_knife", "spoon", "hocho", "teacup_without_handle"), 30)
-    f.heap(room, 78, 552, ("wood", "rock", "coin", "money_bag", "tangerine", "candle"), 40)
-    f.heap(room, 300, 636, ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "link_symbol",
-                            "lock"), 40)
-    f.heap(room, 520, 640, ("test_tube", "petri_dish", "amphora", "funeral_urn", "cooking", "bucket"), 40)
-    f.heap(room, 700, 640, ("cockroach", "beetle", "worm", "basket", "oil_drum"), 38)
-    f.clutter(room, 30, 220, 130, ("jar", "amphora", "candle", "funeral_urn", "bucket", "jar"), 36)
-    f.clutter(room, 560, 600, 292, ("canned_food", "lemon"), 30)
-    f.heap(room, 860, 640, ("wood", "rock", "package", "broom", "chains"), 40)
+    f.lined(room, 440, 500, 206, stock, 32)
+    f.lined(room, 540, 596, 206, stock, 30)
+    f.lined(room, 450, 500, 292, stock, 30)
+    f.lined(room, 110, 160, 392, stock, 30)
+    f.lined(room, 140, 215, 220, stock, 30)
+    f.lined(room, 460, 560, 446, stock, 30)
+    f.lined(room, 30, 220, 130, stock, 36)
+    f.lined(room, 560, 600, 292, stock, 30)
+    f.lined(room, 26, 130, 548, stock, 32)  # On the crate.
+    for x, base, size, rows in ((78, 640, 40, (4, 3, 1)), (300, 640, 40, (5, 3, 2)), (520, 648, 40, (5, 3, 1)),
+                                (700, 644, 38, (4, 3, 1)), (880, 652, 40, (4, 2, 1)), (170, 600, 34, (3, 1)),
+                                (980, 650, 36, (2, 1))):
+        f.piled(room, x, base, stock, size, rows)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
     return room.lit(ambient), room
