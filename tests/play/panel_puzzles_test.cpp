@@ -79,6 +79,36 @@ TEST_F(Play, QvFakels) {
     }
 }
 
+TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+        // The wall joins each stone to the two sconces nearest it; every sconce holds a torch.
+        std::vector<Point> sconces;
+        for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+        const auto apart = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+        const auto shouldBeLit = [&](const TorchField::Stone& stone) {
+            std::vector<Point> own = sconces;
+            std::ranges::sort(own, {}, [&](Point sconce) { return apart(sconce, stone.point); });
+            int reaching = 0;
+            for (const Point sconce : {own[0], own[1]}) {
+                for (const auto& torch : field.GetTorches())
+                    reaching += torch.point == sconce && torch.range + 1 >= apart(sconce, stone.point);
+            }
+            return reaching >= 2;
+        };
+        // Every torch tried in every sconce.
+        for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
+            for (const Point sconce : sconces) {
+                driver.Drag(field.GetTorches()[torch].point, sconce);
+                driver.FastForward(1500);
+                for (const auto& stone : field.GetStones())
+                    EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
+            }
+        }
+    }
+}
+
 void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
