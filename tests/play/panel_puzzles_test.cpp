@@ -143,6 +143,31 @@ void Play::WinOwlCarving() {
     driver.Click(stones[3]);
 }
 
+TEST_F(Play, OwlStonesRefuseThePointerWhileTheyGlowByThemselves) {
+    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+    for (int move = 0; move < 12 && board.GetStage() == QvSwapBoard::Stage::Swapping; ++move) {
+        const auto hint = board.GetBlocks().FindHint();
+        if (!hint) break;
+        driver.Click(ToPoint(hint->first));
+        driver.Click(ToPoint(hint->second));
+        driver.FastForward(1200);
+    }
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
+    const Point stone{150, 200};
+    driver.MoveMouse(stone);
+    driver.FastForward(50);
+    EXPECT_EQ(app.GetCursorKind(), Lark::CursorKind::Blocked) << "a press now would not count";
+    Snap("glow");
+    driver.MoveMouse({512, 60});
+    driver.FastForward(50);
+    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "away from the stones";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+    ReadOn();
+    driver.MoveMouse(stone);
+    driver.FastForward(50);
+    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "the stones take presses once they are dark";
+}
+
 void Play::AssembleOwlCarving() {
     auto& board = Current<QvSwapBoard>();
     Snap("start");
