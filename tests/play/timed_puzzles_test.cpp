@@ -176,6 +176,13 @@ void Play::WinCastleTiles() {
     auto& board = Current<SwapPuzzleBoard>();
     const int astray = static_cast<int>(board.GetGrid().GetElements().size());
     const int score = board.GetScore();
+    const int total = board.GetProgress().total;
+    EXPECT_EQ(board.GetProgress().found, total - astray) << "the tiles that start at home count as found";
+    // Where each tile lies at the start, out of place, and where it belongs.
+    std::vector<std::pair<Lark::Rect, Lark::Rect>> places;
+    for (const SwapPuzzleElement* tile : board.GetGrid().GetElements())
+        places.emplace_back(board.GetDrawer().GetCellRect(*tile), board.GetDrawer().GetHomeRect(*tile));
+    const ImageLib::Image start = driver.Frame();
     Snap("start");
     for (int moves = 0; !board.GetGrid().IsEmpty(); ++moves) {
         ASSERT_LT(moves, astray);
@@ -187,9 +194,28 @@ void Play::WinCastleTiles() {
         if (moves == 5) Snap("middle");
         driver.Click(CenterOf(move[1]));
         driver.FastForward(kClickGap);
-        EXPECT_GT(board.GetProgress().found, moves);
+        EXPECT_GT(board.GetProgress().found, total - astray + moves);
     }
     Snap("end");
+    EXPECT_EQ(board.GetProgress().found, total) << "the finished picture counts every tile";
+    // Out of place a tile is red: its green and blue fall well below what it shows at home.
+    const ImageLib::Image end = driver.Frame();
+    for (const auto& [lies, belongs] : places) {
+        double fall = 0;
+        for (int y = 0; y < lies.height; ++y) {
+            for (int x = 0; x < lies.width; ++x) {
+                const uint32_t astrayPixel = start.pixels[(lies.y + y) * start.width + lies.x + x];
+                const uint32_t homePixel = end.pixels[(belongs.y + y) * end.width + belongs.x + x];
+                for (const int shift : {0, 8})
+                    fall += (static_cast<int>(homePixel >> shift & 0xFF) -
+                             static_cast<int>(astrayPixel >> shift & 0xFF)) /
+                            2.0;
+            }
+        }
+        EXPECT_GT(fall / (lies.width * lies.height), 40)
+            << "the tile that belongs at " << belongs.x << ", " << belongs.y << " lying at " << lies.x << ", "
+            << lies.y;
+    }
     EXPECT_EQ(board.GetScore() - score, 300 * astray);
     EXPECT_EQ(board.GetStatValue(0), board.GetScore()) << "the tally shows the score";
     AwaitClue(driver, board);
