@@ -286,6 +286,7 @@ void Play::WinMagicLantern() {
         driver.FastForward(500);
     };
     Snap("start");
+    EXPECT_EQ(board.GetFoundCountText(), "") << "the sphere has no finds to count";
     driver.Drag(stocks[0], kLantern);
     EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
     useHint();
@@ -306,6 +307,11 @@ void Play::WinMagicLantern() {
     EXPECT_FALSE(board.IsLevelCompleted());
     step({919, 347});
     Snap("end");
+    // The face is matched: its arrows no longer turn the slides behind the banner.
+    std::vector<int> won;
+    for (const Identikit::Part& part : parts) won.push_back(part.current);
+    for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}}) step(arrow);
+    for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
 }
 
 TEST_F(Play, PuzzleCloseUps) {
