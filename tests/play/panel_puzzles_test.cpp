@@ -308,8 +308,8 @@ void Play::WinMagicLantern() {
     step({919, 347});
     Snap("end");
     // The face is matched: its arrows no longer turn the slides behind the banner.
-    std::vector<int> won;
-    for (const Identikit::Part& part : parts) won.push_back(part.current);
+    std::vector<int> won(parts.size());
+    std::ranges::transform(parts, won.begin(), &Identikit::Part::current);
     for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}}) step(arrow);
     for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
 }
