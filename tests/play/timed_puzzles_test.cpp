@@ -87,9 +87,48 @@ TEST_F(Play, Jigsaw) {
     EXPECT_EQ(warnings.Lines(), std::vector<std::string>());
 }
 
+TEST_F(Play, JigsawPieceTurnedUprightInItsPlaceJoinsThere) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<JigsawBoard>("OWL_PICTURE");
+        const auto& pieces = board.GetPieces().GetAll();
+        const auto turned = std::ranges::find_if(pieces, [](const auto& piece) {
+            return !piece->picture.IsUpright() && !piece->connections.empty();
+        });
+        ASSERT_NE(turned, pieces.end()) << "some pieces start turned";
+        Pieces::Piece& piece = **turned;
+        const Pieces::Connection& link = piece.connections.front();
+        const JigsawPicture& neighbour = link.neighbour->picture;
+        // A point where the picture lies on top of the heap.
+        const auto gripOn = [&](const JigsawPicture& picture) {
+            for (int spot = 0; spot < 130 * 130; ++spot) {
+                const Lark::Point at = picture.GetCorner() + Lark::Point{spot % 130, spot / 130};
+                if (board.GetPieces().PieceAt(at) && &board.GetPieces().PieceAt(at)->picture == &picture)
+                    return at;
+            }
+            ADD_FAILURE() << "the piece is buried";
+            return Lark::Point{};
+        };
+        TurnUpright(driver, neighbour, gripOn(neighbour));
+        const Lark::Point clear{700, 420};
+        Carry(driver, gripOn(neighbour), gripOn(neighbour) + clear - neighbour.GetCorner());
+        // Laid where it belongs beside its neighbour, but still turned: it cannot join yet.
+        const Lark::Point from = gripOn(piece.picture);
+        Carry(driver, from, from + neighbour.GetCorner() - link.offset - piece.picture.GetCorner());
+        ASSERT_EQ(board.GetProgress().found, 0);
+        const int score = board.GetScore();
+        TurnUpright(driver, piece.picture, gripOn(piece.picture));
+        driver.FastForward(kClickGap);
+        EXPECT_EQ(board.GetProgress().found, 2)
+            << "seed " << seed << ": turned upright in its place, it joins";
+        EXPECT_EQ(board.GetScore() - score, 600) << "each piece pays as it joins";
+    }
+}
+
 void Play::WinOwlPicture() {
     auto& board = Current<JigsawBoard>();
     const auto& pieces = board.GetPieces().GetAll();
+    const int score = board.GetScore();
     EXPECT_EQ(board.GetProgress().found, 0);
     EXPECT_EQ(board.GetProgress().total, 9);
     Snap("start");
@@ -120,6 +159,7 @@ void Play::WinOwlPicture() {
         if (index == 4) Snap("middle");
     }
     Snap("end");
+    EXPECT_EQ(board.GetScore() - score, 300 * 9) << "every piece has paid";
 }
 
 TEST_F(Play, NormalJigsaw) {
