@@ -51,6 +51,26 @@ std::u16string Utf8ToWide(std::string_view text) {
     return wide;
 }
 
+std::string EscapeMalformedUtf8(std::string_view text) {
+    std::string shown;
+    shown.reserve(text.size());
+    while (!text.empty()) {
+        int32_t code = 0;
+        const auto length =
+            utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &code);
+        if (length > 0) {
+            shown.append(text.substr(0, length));
+            text.remove_prefix(length);
+            continue;
+        }
+        constexpr char kDigits[] = "0123456789ABCDEF";
+        const auto byte = static_cast<unsigned char>(text.front());
+        shown += {'\\', 'x', kDigits[byte >> 4], kDigits[byte & 0xF]};
+        text.remove_prefix(1);
+    }
+    return shown;
+}
+
 std::string WideToUtf8(std::u16string_view text) {
     std::string narrow;
     narrow.reserve(text.size());

@@ -22,6 +22,9 @@ constexpr std::string_view kUtf8Signature = "\xEF\xBB\xBF";
 std::u16string Utf8ToWide(std::string_view text);
 std::string WideToUtf8(std::u16string_view text);
 std::u16string MultiByteToWide(std::string_view text, CodePage codePage);
+/// Well-formed UTF-8 as it stands, and each byte of what is not as "\xHH": shown to the player, a name that
+/// the system gave keeps every byte, where a conversion would leave only a mark that a font may not draw.
+std::string EscapeMalformedUtf8(std::string_view text);
 /// To code page 1252; a character that it lacks becomes '?'.
 std::string WideToAnsi(std::u16string_view text);
 

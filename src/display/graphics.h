@@ -71,6 +71,7 @@ public:
     void SetTintImages(bool tint) { tintImages = tint; }
     [[nodiscard]] bool GetTintImages() const { return tintImages; }
     void SetNearestStretch(bool nearest) { fastStretch = nearest; }
+    [[nodiscard]] bool GetNearestStretch() const { return fastStretch; }
     void SetBilinearFiltering(bool bilinear) { linearBlend = bilinear; }
 
     void Translate(int dx, int dy);

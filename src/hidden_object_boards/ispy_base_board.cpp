@@ -144,7 +144,15 @@ bool ISpyBaseBoard::SaveProgress(const std::string& path) {
 }
 
 void ISpyBaseBoard::LoadProgress(const std::string& path) {
-    if (std::exchange(progressRead, true) || !platform::FileExists(path)) return;
+    if (std::exchange(progressRead, true)) return;
+    const std::optional<platform::FileInfo> file = platform::GetFileInfo(path);
+    if (!file) return;
+    // What the player keeps there is theirs, and stays where it is.
+    if (file->isFolder) {
+        return Lark::WarnAboutFile(path,
+                                   "is no progress of this level (it is a folder); the level starts "
+                                   "afresh, and the folder cannot be set aside");
+    }
     SimpleXml document;
     std::string fault;
     std::optional<ispy::SceneProgress> progress;

@@ -169,8 +169,12 @@ void ToolTipHolder::PlaceArrow(TipSide side, Point point, const Rect& bubble) {
         if (side == TipSide::Top) turn = Turn::UpsideDown;
         corner.x = HoldWithin(corner.x, bubble.x + kArrowInset, bubble.Right() - kArrowInset - size.x);
     } else {
-        corner = {point.x - (side == TipSide::Right ? 5 : 57), point.y - size.y + 7};
+        constexpr int kHighest = 21;
+        constexpr int kLowestBottom = 579;
+        corner = {point.x - (side == TipSide::Right ? 5 : 57),
+                  std::min(std::max(point.y - size.y + 7, kHighest), kLowestBottom - size.y)};
         if (side == TipSide::Right) turn = Turn::Mirrored;
+        // For a point low on the screen the lowest bound alone would part the arrow from its bubble.
         corner.y = HoldWithin(corner.y, bubble.y + kArrowInset, bubble.Bottom() - kArrowInset - size.y);
     }
     const Rect held =

@@ -22,6 +22,13 @@ TEST(Text, ConvertsBetweenEncodings) {
     EXPECT_EQ(NarrowToWide("\x80\xE9"), u"\x80é");
     EXPECT_EQ(WideToNarrow(u"aé"), "a\xE9");
     EXPECT_EQ(WideToNarrow(u"a€"), "");
+
+    // What is not UTF-8 shows byte by byte, and the rest as it stands.
+    EXPECT_EQ(EscapeMalformedUtf8("pl\xFF\xFE"
+                                  "ay\xC3"),
+              R"(pl\xFF\xFEay\xC3)");
+    EXPECT_EQ(EscapeMalformedUtf8("aé€🗝"), "aé€🗝");
+    EXPECT_EQ(EscapeMalformedUtf8("\xC0\xAF\xED\xA0\x80"), R"(\xC0\xAF\xED\xA0\x80)");
 }
 
 TEST(Text, CaseMeansAToZOnly) {

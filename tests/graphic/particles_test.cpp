@@ -4,6 +4,7 @@
 #include "base/random.h"
 #include "base/text.h"
 #include "display/imagelib/image_lib.h"
+#include "display/memory_image.h"
 #include "graphic/animation.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/particles/particle_flight.h"
@@ -126,6 +127,25 @@ TEST_F(Particles, EachLookDrawsWhereTheSystemIsUnlessEyeCandyIsOff) {
         wrapper->Draw(game.BeginFrame());
         EXPECT_EQ(game.Pixel(0, 0) != 0, wrapper == &needed);
     }
+}
+
+TEST_F(Particles, DrawingLeavesTheCallersWayOfStretching) {
+    // Black beside white: a smooth stretch shows grey between them, the nearest texel none.
+    Lark::MemoryImage edge;
+    edge.Create(2, 1);
+    edge.GetBits()[0] = 0xFF000000;
+    edge.GetBits()[1] = 0xFFFFFFFF;
+    edge.MarkBitsChanged();
+    ParticlesWrapper sparks(File(""));
+    sparks.SetPosition({100, 100});
+    Run(sparks, 1);
+
+    Lark::Graphics* g = game.BeginFrame();
+    g->SetNearestStretch(false);
+    sparks.Draw(g);
+    g->DrawImage(&edge, Lark::Rect{0, 0, 64, 1}, Lark::Rect{0, 0, 2, 1});
+    const uint32_t blue = game.Pixel(32, 0) & 0xFF;
+    EXPECT_TRUE(blue > 0x20 && blue < 0xE0) << "the stretch after the particles took the nearest texel";
 }
 
 TEST_F(Particles, BounceOffAPolygonOrDieOnIt) {

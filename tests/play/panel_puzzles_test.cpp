@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/random.h"
+#include "display/graphics.h"
+#include "display/memory_image.h"
 #include "minigames/puzzles/identikit/qv_photo_robot_board.h"
 #include "minigames/puzzles/letter_swap/qv_swap_chars.h"
 #include "minigames/puzzles/maze/maze_board.h"
@@ -129,6 +131,30 @@ void Play::WinCellarMaze() {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
     }
     Snap("end");
+}
+
+// The cover of a charging hint button stands still while the game does, and so do its bubbles.
+TEST_F(Play, AHintButtonsBubblesRiseOnlyInPlay) {
+    auto& button = *Enter<MazeBoard>("CELLAR_MAZE").progressHint;
+    const auto picture = [&] {
+        Lark::MemoryImage canvas;
+        canvas.Create(button.width, button.height);
+        Lark::Graphics g(&canvas);
+        button.Draw(&g);
+        const uint32_t* bits = canvas.GetBits();
+        return std::vector<uint32_t>(bits, bits + canvas.PixelCount());
+    };
+    ASSERT_TRUE(button.disabled) << "the hint is charged already";
+    const auto playing = picture();
+    driver.FastForward(300);
+    ASSERT_NE(picture(), playing) << "no bubbles rise while the button charges";
+
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    const auto paused = picture();
+    driver.FastForward(1000);
+    EXPECT_EQ(picture(), paused) << "the bubbles rose under the menu";
+    Press("BUTTON_RESUME");
 }
 
 // Beside the last bend, the floor up and to the left lies behind the wall.
@@ -378,6 +404,30 @@ void Play::WinAtticLocks() {
     slide({1, 3}, {3, 3});
     slide({2, 1}, {2, 2});
     slide({1, 0}, {1, 2});
+}
+
+TEST_F(Play, ASolvedCloseUpShowsItsWayOutAndTheSceneShowsTheBoxOpened) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const ispy::Flags& flags = board.GetScene().flags;
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    const auto slide = [this](Point from, Point to) {
+        driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
+    };
+    slide({1, 3}, {3, 3});
+    slide({2, 1}, {2, 2});
+    slide({1, 0}, {1, 2});
+    driver.FastForward(1600);  // The red car has driven out by now.
+    Snap("driven out");
+    EXPECT_TRUE(flags.HasFlag("[sublocation_cars]")) << "the way out is gone before it can be seen";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !flags.HasFlag("[sublocation_cars]"); }, 3000));
+    driver.FastForward(1500);
+    Snap("scene");
+    EXPECT_TRUE(flags.HasFlag("car_free"));
+    const ispy::Object* box = board.GetScene().FindObject("toy_box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetCurrentLayer(), nullptr);
+    EXPECT_EQ(box->GetCurrentLayer()->GetName(), "toy_box_open");
 }
 
 TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {

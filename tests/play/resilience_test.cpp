@@ -108,6 +108,14 @@ TEST_F(Play, AFailedSaveIsToldInTheGame) {
     EXPECT_EQ(app.GetOverlay(), nullptr);
 }
 
+// A folder's name need not be UTF-8, and the notice must not lead the player to a folder that is not there.
+TEST_F(Play, AFailedSaveShowsEveryByteOfItsPath) {
+    const SaveFailedNotice notice(app,
+                                  "/home/pl\xFF\xFE"
+                                  "ay\xC3/0.profile");
+    EXPECT_THAT(notice.GetWording(), testing::HasSubstr(R"(/home/pl\xFF\xFEay\xC3/0.profile)"));
+}
+
 // A scene left for the menu whose progress cannot be written says so over the menu, naming the file.
 TEST_F(Play, AFailedSaveOfASceneIsToldInTheGame) {
     Open("STUDY");

@@ -688,6 +688,19 @@ TEST_F(Resume, AProgressSetAsideLeavesTheOneSetAsideBeforeAsItWas) {
     }
 }
 
+TEST_F(Resume, AFolderInPlaceOfTheProgressIsToldOfAndLeftAsItIs) {
+    const std::filesystem::path progress = LeaveAListHalfDone();
+    ASSERT_FALSE(progress.empty());
+    std::filesystem::remove(progress);
+    std::filesystem::create_directories(progress / "kept");
+    const Lark::WarningCapture warnings;
+    Open(level);
+    EXPECT_TRUE(Current<QvISpyBoard>().IsStoryDialogRunning()) << "the level starts from its opening story";
+    EXPECT_TRUE(warnings.Mentions(progress.string() + ": is no progress of this level (it is a folder)"))
+        << testing::PrintToString(warnings.Lines());
+    EXPECT_TRUE(std::filesystem::is_directory(progress / "kept"));
+}
+
 TEST_F(Resume, StartingAgainForgetsTheProgress) {
     ASSERT_FALSE(LeaveAListHalfDone().empty());
     Open(level);

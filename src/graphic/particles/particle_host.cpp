@@ -44,12 +44,15 @@ Lark::Image* PictureOf(const ParticleSystemAPI::Image& image) {
 
 ParticleRavIveAPI::ParticleRavIveAPI(Lark::Graphics* g) : g(g) {
     if (!g) return;
+    callerStretchesNearest = g->GetNearestStretch();
     g->SetTintImages(true);
     g->SetNearestStretch(true);
 }
 
 ParticleRavIveAPI::~ParticleRavIveAPI() {
-    if (g) g->SetTintImages(false);
+    if (!g) return;
+    g->SetTintImages(false);
+    g->SetNearestStretch(callerStretchesNearest);
 }
 
 std::shared_ptr<const ParticleSystemAPI::Image> ParticleRavIveAPI::LoadImage(const std::string& path) {

@@ -10,7 +10,8 @@ class Graphics;
 /// A picture that does not load measures 1 by 1 and draws nothing.
 class ParticleRavIveAPI final : public ParticleSystemAPI {
 public:
-    /// Without a context nothing is drawn. With one, its images are tinted for as long as the host lives.
+    /// Without a context nothing is drawn. With one, its images are tinted and stretched by the nearest texel
+    /// for as long as the host lives; the caller's way of stretching is given back afterwards.
     explicit ParticleRavIveAPI(Lark::Graphics* g = nullptr);
     ~ParticleRavIveAPI() override;
 
@@ -25,4 +26,5 @@ public:
 
 private:
     Lark::Graphics* g;
+    bool callerStretchesNearest = true;
 };

@@ -170,7 +170,8 @@ void QvProgressHintButton::Enable(bool enable) {
 void QvProgressHintButton::UpdateFraction(float fraction) {
     const float seconds = fraction * kTimeStep;
     ownTips.Update(seconds);
-    if (recharge.IsCharging()) bubbles.Update(seconds);
+    // They rise as the charge grows, which it does only in play.
+    if (recharge.IsCharging() && BaseBoard::IsCurrentInPlay()) bubbles.Update(seconds);
     if (recharge.Advance(seconds, *this)) ready.Give();
     HintButtonBase::UpdateFraction(fraction);
 }

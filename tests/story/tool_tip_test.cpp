@@ -1,0 +1,51 @@
+// Where a tooltip's arrow stands beside the point that it explains.
+#include "story/tool_tip.h"
+
+#include <gtest/gtest.h>
+
+#include "story/bubble.h"
+#include "story_fixture.h"
+
+namespace {
+
+using Lark::Point;
+
+class ToolTipArrow : public test::StoryFixture {
+protected:
+    static constexpr int kArrowHeight = 30;
+
+    ToolTipArrow() {
+        game.AddPicture("interface/tooltip_arrow", 50, kArrowHeight);
+        game.look.tooltipArrow = game.LoadImageForDisplay("interface/tooltip_arrow");
+    }
+
+    /// The arrow's corner once a bubble of 200 by 100 has opened beside the point.
+    Point ArrowFor(TipSide side, Point point) {
+        ToolTipHolder holder;
+        holder.ShowToolTip({.rect = {point.x, point.y, 200, 100}, .text = "Look", .side = side},
+                           screen.manager, nullptr, false);
+        const std::vector<Lark::Rect> arrows = RectsOf<BubbleArrow>();
+        holder.CloseAll();
+        return arrows.size() == 1 ? Point{arrows[0].x, arrows[0].y} : Point{-1, -1};
+    }
+};
+
+TEST_F(ToolTipArrow, BesideItsPointItKeepsBelowTheTopOfTheScreen) {
+    // The top is the point's height less the picture's, plus 7, and at least 21; the left is 5 to the left
+    // of the point on the right side, 57 on the left side; and the arrow stays on the screen. Low on the
+    // screen it stays on the edge of its bubble, 12 below the bubble's top (700 + 33 - 100).
+    const struct {
+        TipSide side;
+        Point point;
+        Point corner;
+    } cases[] = {{TipSide::Right, {300, 40}, {295, 21}},   {TipSide::Left, {600, 40}, {543, 21}},
+                 {TipSide::Right, {300, 300}, {295, 277}}, {TipSide::Left, {600, 300}, {543, 277}},
+                 {TipSide::Left, {2, 300}, {0, 277}},      {TipSide::Right, {300, 700}, {295, 645}}};
+    for (const auto& [side, point, corner] : cases) {
+        const Point arrow = ArrowFor(side, point);
+        EXPECT_EQ(arrow, corner) << "at " << point.x << ", " << point.y << " it stands at " << arrow.x << ", "
+                                 << arrow.y;
+    }
+}
+
+}  // namespace
