@@ -67,6 +67,9 @@ void BaseApp::Init() {
 
     LoadTexts();
     levelFactory = CreateLevelFactory(kLevelListFile);
+    // A game without its levels has nothing to play.
+    if (levelFactory->GetLevels().empty())
+        ExitForMissingFile(Lark::ResolvePath(kLevelListFile, programFolder));
     OpenPlayerFiles();
     OpenSoundSystem();
     look.Load(*this);
