@@ -2,8 +2,9 @@
 """Builds the sample game's data from sample/.
 
 Each sample/art/*.py is a recipe whose make(out) writes pictures, fonts or sounds under `out`. Pictures named
-"things/..." in a data file or a recipe's result are drawn on demand (see art.things.from_path). All of that
-goes into main.pak, and the text files and the music are copied beside it.
+"things/..." in a data file or a recipe's result are drawn on demand (see art.things.from_path), and so are the hit
+masks "masks/..." of such things (art.masks.from_path). All of that goes into main.pak, and the text files and the
+music are copied beside it.
 """
 
 import argparse
@@ -26,6 +27,8 @@ GUIDE = TOOLS.parent / "docs" / "data-files.md"
 TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
 # Music is streamed from the disk, and the archive does not serve paths that the game begins with "./".
 LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
+# The modules of tools/art that measure what the others draw: a change to them draws nothing again.
+MEASURING = {"survey.py", "saliency.py"}
 
 
 def is_loose(name):
@@ -38,17 +41,18 @@ def run_recipe(recipe, out):
 
 
 def draw_things(paths, out):
-    from art import paint, things
+    from art import masks, paint, things
 
     for path in paths:
-        paint.save(things.from_path(path), out / path)
+        paint.save((masks if path.startswith("masks/") else things).from_path(path), out / path)
 
 
 def cached(cache, name, sources, make):
     """The folder that `make` fills, made only when none exists yet for these sources."""
     digest = hashlib.sha256(sources)
     for module in sorted((TOOLS / "art").glob("*.py")):
-        digest.update(module.read_bytes())
+        if module.name not in MEASURING:
+            digest.update(module.read_bytes())
     folder = cache / f"{name}-{digest.hexdigest()[:16]}"
     if not folder.exists():
         with tempfile.TemporaryDirectory(dir=cache) as scratch:
@@ -92,11 +96,21 @@ def run_recipes(pool, cache):
 def draw_named_things(pool, cache, data_files):
     jobs = []
     for file in data_files:
-        paths = sorted(set(re.findall(r"\bthings/[\w-]+", file.read_text())))
+        paths = sorted(set(re.findall(r"\b(?:things|masks)/[\w-]+", file.read_text())))
         if paths:
             jobs.append(pool.submit(cached, cache, "things", " ".join(paths).encode(),
                                     functools.partial(draw_things, paths)))
     return {name: file for job in jobs for name, file in files_in(job.result()).items()}
+
+
+def sample_files(pool, cache):
+    """Every file of the sample game by its name in the game's data: the text files, and the pictures, fonts and
+    sounds drawn from them."""
+    files = {name: file for name, file in files_in(SAMPLE).items() if name.suffix in TEXT_SUFFIXES}
+    del files[Path("CMakeLists.txt")]
+    files |= run_recipes(pool, cache)
+    texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES] + [GUIDE]
+    return files | draw_named_things(pool, cache, texts)
 
 
 def check_scenes(files):
@@ -130,12 +144,8 @@ def main():
     arguments = parser.parse_args()
     arguments.cache.mkdir(parents=True, exist_ok=True)
 
-    files = {name: file for name, file in files_in(SAMPLE).items() if name.suffix in TEXT_SUFFIXES}
-    del files[Path("CMakeLists.txt")]
     with concurrent.futures.ProcessPoolExecutor() as pool:
-        files |= run_recipes(pool, arguments.cache)
-        texts = [file for name, file in files.items() if name.suffix in TEXT_SUFFIXES] + [GUIDE]
-        files |= draw_named_things(pool, arguments.cache, texts)
+        files = sample_files(pool, arguments.cache)
     check_scenes(files)
 
     files = {name: file for name, file in files.items() if name.parts[0] != "survey"}

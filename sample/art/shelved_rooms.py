@@ -40,38 +40,148 @@ def _eaves(room, colour):
         f.beam(room, edge - side * 10, 344, edge + side * 270, -14, 30)
 
 
-BOX_ROOM = ("package", "luggage", "basket", "shopping_bags", "handbag", "ledger", "rolled__up_newspaper", "potted_plant",
-            "spool_of_thread", "teacup_without_handle", "card_file_box", "file_folder", "calendar", "memo", "candle",
-            "amphora", "dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", "ribbon", "wrapped_present",
-            "placard", "rosette", "film_frames", "videocassette")
+# Things that carry writing or figures, which would read backwards if they were turned over.
+WRITTEN = {"calendar", "spiral_calendar_pad", "tear__off_calendar", "newspaper", "rolled__up_newspaper", "clipboard",
+           "card_index", "receipt", "identification_card", "page_facing_up", "videocassette", "film_frames",
+           "playing_card_black_joker", "flower_playing_cards", "ledger", "memo", "placard", "label", "abacus",
+           "musical_score", "bookmark_tabs", "card_file_box", "canned_food", "fire_extinguisher", "alarm_clock",
+           "mantelpiece_clock", "watch", "stopwatch", "timer_clock", "globe_with_meridians", "world_map"}
+# How large a thing is beside the others: a coin is smaller than a teapot, and a coat larger.
+SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6, "linked_paperclips": 0.65,
+          "safety_pin": 0.6, "sewing_needle": 0.7, "nut_and_bolt": 0.65, "gem_stone": 0.6, "ring": 0.55,
+          "battery": 0.7, "electric_plug": 0.75, "spool_of_thread": 0.7, "key": 0.7, "old_key": 0.7, "pencil": 0.85,
+          "lock": 0.75, "hook": 0.75, "bar_of_soap": 0.7, "sponge": 0.75, "teacup_without_handle": 0.7,
+          "hot_beverage": 0.75, "watch": 0.65, "nazar_amulet": 0.6, "hamsa": 0.7, "prayer_beads": 0.75,
+          "diya_lamp": 0.8, "test_tube": 0.85, "jar": 0.85, "memo": 0.85, "envelope": 0.85, "label": 0.7,
+          "bookmark": 0.8, "socks": 0.85, "gloves": 0.85, "necktie": 0.95, "ribbon": 0.85, "rosette": 0.8,
+          "luggage": 1.3, "coat": 1.3, "dress": 1.25, "kimono": 1.3, "lab_coat": 1.3, "chair": 1.35,
+          "shopping_bags": 1.15, "basket": 1.15, "package": 1.15, "toolbox": 1.15, "ladder": 1.35, "broom": 1.35,
+          "oil_drum": 1.2, "bucket": 1.05, "amphora": 1.15, "potted_plant": 1.1, "guitar": 1.35, "umbrella": 1.2,
+          "closed_umbrella": 1.25, "sari": 1.25, "frame_with_picture": 1.15, "wastebasket": 1.1,
+          "briefcase": 1.15, "school_satchel": 1.05, "carpentry_saw": 1.15, "axe": 1.15, "probing_cane": 1.3,
+          "fire_extinguisher": 1.1, "microscope": 1.1, "globe_with_meridians": 1.05, "crystal_ball": 0.9,
+          "wood": 1.1, "brick": 0.85, "rock": 0.8}
+
+
+class _Stock:
+    """What a room keeps, handed out so that no picture shows more than a few times, however it is turned."""
+
+    def __init__(self, room, names, most=3, once=()):
+        self.room, self.left = room, {name: 1 if name in once else most for name in names}
+
+    def __call__(self, among=None):
+        ready = [name for name, left in self.left.items() if left and (among is None or name in among)] or \
+            [name for name, left in self.left.items() if left]
+        most = max(self.left[name] for name in ready)
+        name = self.room.random.choice([name for name in ready if self.left[name] == most])
+        self.left[name] -= 1
+        return name
+
+
+def _put(room, name, x, base, size, tilt):
+    """Stands a thing at its own scale, turned a little, turned over only when it carries no writing."""
+    flipped = room.random.random() < 0.5 and name not in WRITTEN
+    room.stand(name, x, base, size * SCALES.get(name, 1), room.random.uniform(-tilt, tilt) % 360, flipped)
+
+
+def _row(room, left, right, base, stock, size=44, tilt=14):
+    """Things crowded along a surface from the back to the front, each partly behind the next."""
+    x = left
+    while x <= right:
+        height = size * room.random.uniform(0.8, 1.05)
+        _put(room, stock(), x + height / 2, base + room.random.uniform(-3, 3), height, tilt)
+        x += height * room.random.uniform(0.5, 0.7)
+
+
+def _pile(room, x, base, stock, size=40, rows=(5, 4, 2)):
+    """A heap of things on the floor, the upper ones lying on the lower."""
+    room.resting_place(x - size * rows[0] * 0.33, x + size * rows[0] * 0.33, base - size * 0.4, size * 0.3)
+    for row, count in enumerate(rows):
+        for place in range(count):
+            offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
+            _put(room, stock(), x + offset, base - row * size * 0.42, size * room.random.uniform(0.85, 1.05), 25)
+
+
+def _litter(room, places, count=3):
+    """Piles of old books and loose papers lying about the floor."""
+    for x, base in places:
+        top = f.book_pile(room, x, base, room.random.randint(2, count), room.random.randint(50, 66))
+        room.resting_place(x - 26, x + 26, top)
+        f.papers(room, x + room.random.uniform(-60, 60), base + room.random.uniform(-8, 4), 2)
+
+
+def _pegs(room, left, right, y, stock, size=46, rows=1, gap=60):
+    """Things hung on pegs along a wall."""
+    for row in range(rows):
+        x = left + (row % 2) * gap / 2
+        while x <= right:
+            top = y + row * size * 1.25 + room.random.uniform(-4, 4)
+            name = stock()
+            tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
+            flipped = room.random.random() < 0.5 and name not in WRITTEN
+            room.hang(name, x, top + tall * 0.42, tall, room.random.uniform(-18, 18) % 360, flipped)
+            knob(room, x, top, 4)  # The peg that it hangs on.
+            x += gap * room.random.uniform(0.85, 1.1)
+
+HOUSEHOLD = ("wilted_flower", "herb", "spiral_shell", "cookie", "doughnut", "candy", "lollipop", "chocolate_bar",
+             "baby_bottle", "cup_with_straw", "mate_drink", "salt_shaker", "fortune_cookie", "bowl_with_spoon", "spoon",
+             "fork_and_knife", "chopsticks", "sake_bottle_and_cup", "pill", "syringe", "adhesive_bandage",
+             "stethoscope", "ballot_box_with_ballot", "tanabata_tree", "pine_decoration", "wind_chime", "chestnut",
+             "peanuts", "maple_leaf", "fallen_leaf", "cactus", "tulip", "sunflower", "hibiscus", "blossom")
+
+# What the box room leaves out, so that no spoon is taken for a thing of iron nor a chime for one that rings.
+IRON_OR_RINGING = ("wind_chime", "fork_and_knife", "spoon", "chopsticks", "syringe")
+
+
+BOX_ROOM = ("package", "luggage", "basket", "shopping_bags", "handbag", "pouch", "purse", "briefcase",
+            "school_satchel", "ledger", "rolled__up_newspaper", "newspaper", "potted_plant", "spool_of_thread",
+            "teacup_without_handle", "card_file_box", "file_folder", "open_file_folder", "card_index_dividers", "memo",
+            "candle", "amphora", "dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", "scarf", "coat",
+            "socks", "gloves", "athletic_shoe", "mans_shoe", "high__heeled_shoe", "womans_sandal", "ballet_shoes",
+            "thong_sandal", "lab_coat", "one__piece_swimsuit", "shorts", "sari", "flat_shoe", "frame_with_picture",
+            "umbrella", "chair", "scroll", "clipboard", "spiral_calendar_pad", "calendar", "ribbon", "rosette",
+            "film_frames", "videocassette", "bouquet", "wrapped_present", "placard", "books", "notebook",
+            "closed_book", "envelope", "lipstick", "prayer_beads", "military_medal", "sports_medal",
+            "reminder_ribbon", "admission_tickets", "label", "roll_of_paper", "lotion_bottle", "toothbrush", "mirror",
+            "couch_and_lamp", "jar", "tumbler_glass", "hot_beverage", "bathtub", "nail_polish")
+CLOTHES = ("dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", "scarf", "coat", "socks", "gloves",
+           "lab_coat", "one__piece_swimsuit", "shorts", "sari", "handbag", "pouch", "purse", "umbrella", "ribbon",
+           "reminder_ribbon", "frame_with_picture", "mirror", "school_satchel", "shopping_bags")
 
 
 def box_room():
     """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
     room = Room(11)
+    stock = _Stock(room, BOX_ROOM + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING), once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp"))
     room.boarded_wall(470, PINE)
     room.floorboards(470, PINE)
     room.rug(512, 575, 300, 56, WINE)
     f.window(room, 447, 70, 130, 170)
     _eaves(room, PINE)
     for y in (300, 390):
-        _stocked(room, 290, 420, y, BOX_ROOM, 0.1, 0.1, 48)
-        _stocked(room, 604, 734, y, BOX_ROOM, 0.1, 0.1, 48)
+        f.shelf(room, 266, y, 178)
+        _row(room, 284, 420, y, stock, 44)
+        f.shelf(room, 580, y, 178)
+        _row(room, 598, 734, y, stock, 44)
     f.shelf(room, 380, 252, 264)
-    f.clutter(room, 400, 500, 252, BOX_ROOM[5:12], 40)
-    f.clutter(room, 530, 630, 252, BOX_ROOM[14:20], 40)
+    _row(room, 392, 500, 252, stock, 38)
+    _row(room, 530, 636, 252, stock, 38)
+    _pegs(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56)
+    _pegs(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56)
     f.trunk(room, 40, 400, 210, 120, RUST)
     f.trunk(room, 800, 420, 190, 110, MOSS)
-    f.clutter(room, 60, 240, 404, BOX_ROOM[16:24], 46)
-    f.clutter(room, 820, 980, 424, BOX_ROOM[:8], 46)
+    _row(room, 50, 240, 404, stock, 44)
+    _row(room, 810, 980, 424, stock, 44)
     f.crate(room, 430, 440, 164, 120)
-    f.clutter(room, 446, 580, 444, BOX_ROOM[8:16], 44)
-    for x, y, name in ((285, 200, "coat"), (740, 200, "kimono"), (330, 150, "necktie"), (700, 150, "scarf")):
-        size = 70 if name in ("coat", "kimono") else 48
-        room.hang(name, x, y, size)
-        knob(room, x, y - size * 0.42, 5)  # The peg that it hangs on.
-    _heaps(room, BOX_ROOM, ((140, 600, 52), (330, 640, 50), (690, 630, 54), (900, 620, 50), (520, 650, 44),
-                            (270, 530, 42), (640, 540, 40), (780, 530, 40), (60, 520, 40)))
+    _row(room, 440, 584, 444, stock, 42)
+    for x, base in ((120, 600), (330, 636), (690, 630), (900, 616), (520, 648), (260, 540), (640, 540), (790, 536),
+                    (60, 530), (960, 540), (420, 590)):
+        _pile(room, x, base, stock, 40, (4, 3, 1))
+    f.crate(room, 150, 520, 90, 70)
+    _row(room, 154, 236, 524, stock, 36)
+    for x, base in ((160, 650), (560, 660), (860, 660)):
+        _pile(room, x, base, stock, 46, (5, 4, 2))
+    _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
@@ -79,27 +189,48 @@ def box_room():
 
 
 LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "potted_plant", "bouquet", "ledger",
-          "purse", "teacup_without_handle", "teapot", "ribbon", "wrapped_present", "spool_of_thread", "placard",
-          "card_file_box", "rosette", "hot_beverage", "lotion_bottle", "broom", "sponge", "bucket", "billed_cap")
+          "purse", "teacup_without_handle", "ribbon", "wrapped_present", "spool_of_thread", "placard",
+          "card_file_box", "rosette", "hot_beverage", "lotion_bottle", "broom", "sponge", "bucket", "billed_cap",
+          "package", "basket", "handbag", "pouch", "school_satchel", "briefcase", "newspaper", "frame_with_picture",
+          "chair", "umbrella", "mirror", "diya_lamp", "izakaya_lantern", "funeral_urn", "jar",
+          "bottle_with_popping_cork", "tumbler_glass", "beer_mug", "crystal_ball", "globe_with_meridians", "abacus",
+          "film_projector", "videocassette", "fax_machine", "printer", "keyboard", "joystick", "graduation_cap",
+          "military_medal", "jigsaw_puzzle_piece", "pinata", "scroll", "notebook", "closed_book", "roll_of_paper",
+          "wood", "brick", "toolbox", "ladder", "wastebasket", "socks", "gloves", "scarf", "mans_shoe",
+          "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
 
 
 def lumber_room():
     """The attic's far end, full of what nobody would throw away: a case of odds and ends, an old chair, boxes."""
     room = Room(12)
+    stock = _Stock(room, LUMBER + HOUSEHOLD)
     room.wallpaper(mix(MOSS, OAK, 0.4), 520)
     room.floorboards(520, WALNUT)
     room.rug(560, 650, 300, 70, PLUM)
     f.bookcase(room, 24, 70, 250, 470, (170, 270, 370))
     for base in (170, 270, 370):
-        f.clutter(room, 44, 250, base, LUMBER[room.random.randrange(8):], 50)
+        f.books(room, 40, 80, base, 60)
+        _row(room, 80, 250, base, stock, 46)
     f.painting(room, 330, 110, 120, 100, "rose", MOSS)
+    f.shelf(room, 300, 250, 200)
+    _row(room, 312, 480, 250, stock, 40)
     f.armchair(room, 316, 330, WINE)
-    f.heap(room, 400, 470, LUMBER[4:12], 40)
+    _pile(room, 400, 470, stock, 38, (4, 2))
     for y in (190, 300, 410):
-        _stocked(room, 600, 980, y, LUMBER, 0.15, 0.1, 52)
+        f.shelf(room, 576, y, 428)
+        _row(room, 590, 990, y, stock, 46)
+    _pegs(room, 520, 560, 100, stock, 40, 3, 40)
+    _pegs(room, 620, 980, 80, stock, 40, 1, 64)
     f.crate(room, 500, 440, 120, 110)
-    f.clutter(room, 514, 610, 444, LUMBER[12:18], 42)
-    _heaps(room, LUMBER, ((90, 640, 54), (250, 600, 48), (600, 640, 56), (830, 630, 52), (970, 610, 44)))
+    _row(room, 508, 612, 444, stock, 40)
+    for x, base in ((90, 630), (250, 600), (600, 636), (830, 626), (970, 604), (430, 600), (720, 570),
+                    (150, 560), (900, 560)):
+        _pile(room, x, base, stock, 40, (4, 3, 1))
+    f.trunk(room, 820, 500, 150, 80, RUST)
+    _row(room, 826, 966, 504, stock, 38)
+    for x, base in ((200, 660), (480, 660), (760, 664)):
+        _pile(room, x, base, stock, 46, (5, 4, 2))
+    _litter(room, ((330, 640), (520, 612), (700, 640), (20, 600), (1000, 640), (360, 560), (620, 560)))
     f.lantern(room, 760, 70)
     room.candle(240, 170, 40)
     room.cobweb(1024, 22, 90, -1)
@@ -108,46 +239,87 @@ def lumber_room():
 
 TOOLS = ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "chains", "hook", "ladder",
          "carpentry_saw", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
-         "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher")
+         "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher", "axe",
+         "pick", "hammer_and_pick", "hammer_and_wrench", "brick", "wood", "rock", "electric_torch", "battery",
+         "electric_plug", "electric_light_bulb", "knot", "paperclip", "linked_paperclips", "pushpin", "sponge",
+         "roll_of_paper", "bar_of_soap", "plunger", "wheel", "shield", "wastebasket", "basket", "lotion_bottle",
+         "safety_pin", "probing_cane", "test_tube", "coin", "fuel_pump", "mouse_trap", "sewing_needle", "goggles",
+         "lab_coat", "military_helmet", "gloves", "bottle_with_popping_cork", "hot_beverage", "teacup_without_handle",
+         "rolled__up_newspaper", "clipboard", "memo", "file_folder", "envelope", "mirror", "chair", "potted_plant")
+HUNG_TOOLS = ("hammer", "wrench", "carpentry_saw", "screwdriver", "chains", "hook", "straight_ruler",
+              "triangular_ruler", "axe", "pick", "hammer_and_pick", "hammer_and_wrench", "knot", "probing_cane",
+              "electric_torch", "link_symbol", "shield", "plunger", "broom", "ladder")
 
 
 def tool_loft():
     """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
     room = Room(13)
+    stock = _Stock(room, TOOLS + HOUSEHOLD)
     room.boarded_wall(540, WALNUT)
     room.floorboards(540, OAK)
     f.beam(room, 0, 40, 1024, 40, 34)
     f.window(room, 700, 110, 170, 190)
-    _stocked(room, 60, 620, 150, TOOLS, 0.1, 0.15, 50)
+    f.shelf(room, 36, 150, 608)
+    _row(room, 50, 610, 150, stock, 46)
     with room.piece(3, (2, 3)) as board:
         box(board, 70, 200, 560, 170, wood(mix(PINE, CREAM, 0.3)), 4)
-    for index, name in enumerate(("hammer", "wrench", "carpentry_saw", "screwdriver", "chains", "hook",
-                                  "straight_ruler", "triangular_ruler", "wrench", "hammer")):
-        room.hang(name, 110 + index * 56, 250 + 60 * (index % 2), 50, room.random.uniform(-30, 30) % 360)
+    _pegs(room, 100, 600, 218, lambda: stock(HUNG_TOOLS), 44, 2, 50)
+    _pegs(room, 660, 690, 120, stock, 40, 3, 40)
+    _pegs(room, 900, 1000, 70, stock, 40, 1, 46)
     f.table(room, 40, 400, 720, 150, 40, 5)
-    f.clutter(room, 90, 700, 410, TOOLS, 50)
-    f.shelf(room, 900, 250, 110)
-    f.clutter(room, 910, 1000, 250, TOOLS[12:18], 44)
+    _row(room, 80, 700, 412, stock, 46)
+    _row(room, 60, 740, 576, stock, 50)
+    f.shelf(room, 888, 160, 126)
+    _row(room, 896, 990, 160, stock, 40)
+    f.shelf(room, 888, 250, 126)
+    _row(room, 896, 990, 250, stock, 42)
+    f.shelf(room, 700, 340, 130)
+    _row(room, 706, 800, 340, stock, 40)
     f.crate(room, 820, 360, 180, 90)
     f.crate(room, 800, 450, 210, 120)
-    f.clutter(room, 830, 990, 364, TOOLS[6:14], 46)
+    _row(room, 826, 990, 364, stock, 44)
     f.barrel(room, 660, 520, 110, 110)
-    _heaps(room, TOOLS, ((120, 650, 52), (360, 640, 50), (560, 660, 48), (900, 650, 52)))
+    _row(room, 680, 750, 524, stock, 36)
+    for x, base in ((110, 640), (300, 636), (480, 642), (640, 644), (880, 640)):
+        _pile(room, x, base, stock, 40, (5, 3, 1))
+    for x, base in ((200, 664), (420, 662), (760, 660)):
+        _pile(room, x, base, stock, 46, (5, 4, 2))
+    _litter(room, ((200, 644), (390, 640), (560, 640), (760, 620), (990, 620)), 2)
     room.light(785, 200, 260, MANA, 0.45)
     f.lantern(room, 300, 330, 60)
     room.cobweb(0, 58, 80)
     return room.lit((0.7, 0.68, 0.64)), room
 
 
-LIBRARY = ("books", "ledger", "notebook", "envelope", "pencil", "straight_ruler", "triangular_ruler",
-           "lower_left_paintbrush", "pushpin", "paperclip", "bookmark", "label", "file_folder", "calendar",
-           "musical_score", "abacus", "crystal_ball", "candle", "diya_lamp", "jar", "teacup_without_handle",
-           "hot_beverage", "coin", "microscope", "test_tube", "alembic", "bouquet", "rose", "potted_plant")
+LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "closed_book", "green_book", "blue_book",
+           "orange_book", "envelope", "pencil", "straight_ruler", "triangular_ruler", "lower_left_paintbrush",
+           "lower_left_crayon", "pushpin", "paperclip", "linked_paperclips", "bookmark", "file_folder",
+           "card_index", "clipboard", "scroll", "page_with_curl", "musical_score", "abacus", "crystal_ball",
+           "diya_lamp", "jar", "teacup_without_handle", "hot_beverage", "teapot", "microscope", "test_tube",
+           "alembic", "bouquet", "rose", "potted_plant", "tulip", "wilted_flower", "mantelpiece_clock", "watch",
+           "alarm_clock", "postal_horn", "artist_palette", "frame_with_picture", "eyeglasses", "womans_hat", "scarf",
+           "purse", "pouch", "ribbon", "wrapped_present", "rosette", "military_medal", "sports_medal", "trophy",
+           "game_die", "playing_card_black_joker", "flower_playing_cards", "hamsa", "amphora", "funeral_urn",
+           "spiral_shell", "feather", "spool_of_thread", "ball_of_yarn", "old_key", "lock", "film_frames", "camera",
+           "sunflower", "herb", "maple_leaf", "wine_glass", "tumbler_glass", "bellhop_bell", "petri_dish",
+           "stethoscope", "thermometer", "compass", "world_map", "money_bag", "lipstick", "basket", "radio",
+           "telephone_receiver", "handbag", "school_satchel", "briefcase", "billed_cap", "graduation_cap",
+           "necktie", "socks", "seedling", "cactus", "spiral_calendar_pad", "label", "card_file_box", "hibiscus", "fallen_leaf",
+           "open_file_folder", "page_facing_up", "drop_of_blood", "pill", "safety_pin", "nail_polish")
+
+
+def _wall_shelves(room, stock, left, right, heights, size=38):
+    """Short boards on the wall, each crowded with keepsakes."""
+    for y in heights:
+        f.shelf(room, left, y, right - left)
+        f.lined(room, left + 4, right - 4, y, stock, size)
 
 
 def library():
-    """Orlo's library: two tall cases of books and keepsakes on either side of the fire, and his reading table."""
+    """Orlo's library: two tall cases of books and keepsakes on either side of the fire, shelves of odds and ends on
+    the walls between, his reading table, and what he has left lying about on the floor and the chair."""
     room = Room(14)
+    stock = f.Stock(room.random, LIBRARY)
     room.wallpaper(WINE, 420)
     room.wainscot(410, 520)
     room.floorboards(520, WALNUT)
@@ -157,50 +329,87 @@ def library():
         for base in (140, 230, 320, 410):
             left = x + 22
             while left < x + 236:
-                width = room.random.randint(50, 110)
+                width = room.random.randint(40, 90)
                 right = min(left + width, x + 238)
                 if room.random.random() < 0.45:
                     f.books(room, left, right, base, 64)
                 else:
-                    start = room.random.randrange(len(LIBRARY))
-                    f.clutter(room, left, right, base, LIBRARY[start:] + LIBRARY[:start], 50)
+                    f.lined(room, left, right, base, stock, 42)
                 left = right + 2
+        f.lined(room, x + 10, x + 230, 42, stock, 40)  # On top of the case.
+    _wall_shelves(room, stock, 286, 378, (150, 250, 350))
+    _wall_shelves(room, stock, 646, 740, (150, 250, 350))
     f.painting(room, 430, 70, 164, 130, "european_castle", NIGHT)
     f.fireplace(room, 392, 300, 240, 220)
-    f.clutter(room, 380, 640, 300, LIBRARY[12:24], 46)
+    f.lined(room, 380, 620, 300, stock, 40)
     room.candle(386, 300, 48)
     room.candle(640, 300, 48)
     f.table(room, 150, 470, 300, 150, 40, 2)
-    f.clutter(room, 200, 420, 484, LIBRARY[:12], 48)
+    f.lined(room, 186, 420, 484, stock, 42)
+    f.lined(room, 330, 436, 506, stock, 36)
+    f.book_pile(room, 300, 500, 2, 60)
     f.armchair(room, 690, 420, TEAL)
-    f.heap(room, 775, 555, LIBRARY[16:26], 40)
-    _heaps(room, LIBRARY, ((90, 650, 50), (560, 660, 46), (950, 650, 52)))
+    f.piled(room, 775, 555, stock, 38, (3, 2))
+    f.lined(room, 300, 440, 620, stock, 36)  # Under the table, against its far legs.
+    for x, base, count in ((205, 596, 3), (340, 604, 2), (880, 566, 3), (610, 560, 2), (480, 590, 2)):
+        f.book_pile(room, x, base, count, 52)
+    for x, base, size, rows in ((60, 580, 38, (3, 2)), (300, 592, 36, (4, 2)), (540, 580, 36, (4, 2)),
+                                (890, 590, 38, (3, 2)), (660, 600, 36, (2, 1)), (980, 600, 36, (2, 1)),
+                                (60, 650, 42, (5, 3, 2)), (230, 655, 40, (5, 3, 1)), (420, 650, 40, (5, 3, 1)),
+                                (610, 658, 40, (5, 3, 1)), (790, 655, 40, (5, 3, 1)), (960, 656, 42, (4, 3, 2))):
+        f.piled(room, x, base, stock, size, rows)
     return room.lit((0.46, 0.42, 0.5)), room
 
 
-STARS = ("globe_with_meridians", "crystal_ball", "candle", "ledger", "envelope", "pencil", "straight_ruler",
-         "triangular_ruler", "microscope", "test_tube", "alembic", "abacus", "hourglass", "watch", "coin",
+STARS = ("globe_with_meridians", "crystal_ball", "ledger", "envelope", "pencil", "straight_ruler",
+         "triangular_ruler", "test_tube", "alembic", "abacus", "hourglass", "watch", "coin",
          "gem_stone", "prayer_beads", "nazar_amulet", "hamsa", "rolled__up_newspaper", "calendar", "books",
-         "diya_lamp", "potted_plant")
+         "diya_lamp", "potted_plant", "satellite_antenna", "scroll", "notebook", "closed_book", "blue_book",
+         "green_book", "orange_book", "notebook_with_decorative_cover", "bookmark", "page_with_curl", "label", "jar",
+         "tumbler_glass", "teacup_without_handle", "hot_beverage", "money_bag", "mantelpiece_clock", "timer_clock",
+         "thermometer", "lower_left_paintbrush", "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon",
+         "pushpin", "paperclip", "amphora", "funeral_urn", "bottle_with_popping_cork", "izakaya_lantern",
+         "frame_with_picture", "spiral_calendar_pad", "card_index", "incoming_envelope", "package", "film_projector",
+         "mirror", "beer_mug", "magic_wand", "ring", "military_medal")
 
 
 def observatory():
     """The round room at the top of the stairs: a great window on the stars, charts and glasses on either side."""
     room = Room(15)
+    stock = _Stock(room, STARS + HOUSEHOLD, once=("calendar", "spiral_calendar_pad"))
     room.wallpaper(NIGHT, 470)
     room.floorboards(470, WALNUT)
     f.window(room, 352, 60, 320, 330)
     f.curtain(room, 330, 40, 90, 420)
     f.curtain(room, 694, 40, 90, 420, -1)
     for y in (120, 200, 280, 360, 440):
-        _stocked(room, 30, 290, y, STARS, 0.15, 0.15, 48)
+        f.shelf(room, 6, y, 308)
+        if room.random.random() < 0.5:
+            f.books(room, 24, 70, y, 56)
+            _row(room, 70, 290, y, stock, 42)
+        else:
+            _row(room, 24, 230, y, stock, 42)
+            f.bottles(room, 240, 290, y, 46)
     for y in (160, 260, 360):
-        _stocked(room, 780, 1000, y, STARS, 0.15, 0.15, 52)
+        f.shelf(room, 756, y, 268)
+        _row(room, 770, 1000, y, stock, 46)
+    _pegs(room, 800, 980, 70, stock, 40, 1, 50)
     f.table(room, 300, 430, 430, 180, 44, 3)
-    f.clutter(room, 350, 690, 444, STARS, 52)
+    _row(room, 340, 690, 438, stock, 48)
+    _row(room, 350, 680, 456, stock, 42)
     f.trunk(room, 800, 450, 200, 110, PLUM)
-    f.clutter(room, 820, 990, 454, STARS[8:18], 44)
-    _heaps(room, STARS, ((120, 640, 50), (340, 660, 46), (700, 660, 50), (900, 650, 46)))
+    _row(room, 810, 990, 454, stock, 42)
+    for x, base in ((120, 620), (340, 640), (700, 636), (900, 640), (230, 540), (520, 640), (60, 520),
+                    (760, 560)):
+        _pile(room, x, base, stock, 40, (4, 3, 1))
+    f.crate(room, 20, 500, 120, 80)
+    _row(room, 26, 136, 504, stock, 38)
+    f.crate(room, 620, 540, 90, 70)
+    _row(room, 624, 706, 544, stock, 36)
+    for x, base in ((260, 660), (500, 664), (840, 666)):
+        _pile(room, x, base, stock, 46, (5, 4, 2))
+    _litter(room, ((220, 640), (430, 616), (600, 600), (800, 640), (990, 620), (30, 600), (420, 540), (640, 540),
+                   (150, 580)))
     room.light(512, 220, 360, MANA, 0.5)
     room.candle(300, 360, 40)
     return room.lit((0.48, 0.52, 0.7)), room
@@ -209,63 +418,117 @@ def observatory():
 LARDER = ("onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "jar", "salt_shaker",
           "bottle_with_popping_cork", "beer_mug", "tumbler_glass", "teacup_without_handle", "spoon", "bowl_with_spoon",
           "fork_and_knife", "cooking", "lemon", "tangerine", "pear", "bacon", "cut_of_meat", "poultry_leg",
-          "meat_on_bone", "herb", "basket", "bucket", "amphora")
+          "meat_on_bone", "herb", "basket", "amphora", "red_apple", "green_apple", "banana", "watermelon", "melon",
+          "strawberry", "mango", "kiwifruit", "coconut", "tomato", "avocado", "hot_pepper", "bell_pepper",
+          "leafy_green", "roasted_sweet_potato", "bread", "baguette_bread", "pretzel", "pancakes", "waffle", "butter",
+          "cheese_wedge", "sandwich", "stuffed_flatbread", "shallow_pan_of_food", "pot_of_food", "green_salad",
+          "canned_food", "rice_cracker", "rice_ball", "cooked_rice", "dumpling", "fortune_cookie", "crab", "shrimp",
+          "oyster", "doughnut", "cookie", "shortcake", "cupcake", "custard", "chocolate_bar", "honey_pot",
+          "glass_of_milk", "teapot", "sake_bottle_and_cup", "wine_glass", "clinking_beer_mugs", "cup_with_straw",
+          "beverage_box", "mate_drink", "chopsticks", "hocho", "olive", "blueberries", "flatbread", "beans",
+          "egg", "bento_box", "moon_cake", "tamale", "hot_beverage", "baby_bottle", "popcorn", "bubble_tea",
+          "hamburger", "hot_dog", "taco", "burrito", "falafel", "fondue", "spaghetti", "steaming_bowl", "curry_and_rice",
+          "oden", "sushi", "fried_shrimp", "lobster", "squid", "ice_cream", "birthday_cake", "candy", "lollipop",
+          "cocktail_glass", "tropical_drink", "ice_cube", "bucket", "fish_cake_with_swirl_design", "lotion_bottle")
+LARDER_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "sausage", "ear_of_rice",
+               "poultry_leg", "bell_pepper", "leafy_green", "maple_leaf")
+
+
+def _shelved(room, left, right, y, stock, size):
+    """A shelf of jars and bottles, and of the room's stock crowded between them."""
+    f.shelf(room, left - 24, y, right - left + 48)
+    x = left
+    while x < right - 30:
+        end = min(x + room.random.randint(70, 150), right)
+        if room.random.random() < 0.2:
+            f.bottles(room, x, end, y, size - 2)
+        else:
+            f.lined(room, x, end, y, stock, size)
+        x = end + room.random.randint(0, 6)
 
 
 def larder():
-    """The cold larder beside the cellar stairs: shelves of jars, and what hangs from the beam to dry."""
+    """The cold larder beside the cellar stairs: shelves of jars and food, casks and a crate by the door, what hangs
+    from the beam to dry, and baskets and sacks on the floor."""
     room = Room(16)
+    stock = f.Stock(room.random, LARDER)
     room.masonry(0, 0, 1024, 520, mix(STONE, CREAM, 0.25), 30)
     room.floorboards(520, PINE)
     f.beam(room, 0, 30, 1024, 30, 40)
-    for index, name in enumerate(("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "garlic", "herb",
-                                  "bacon", "onion", "hot_pepper", "garlic", "herb")):
+    for index, name in enumerate(LARDER_HUNG):
         x = 40 + index * 82
         room.line(x, 48, x, 70 + 16 * (index % 3), PINE, 1.5)
-        room.hang(name, x, 88 + 16 * (index % 3), 44)
+        room.hang(name if name != "sausage" else "hot_dog", x, 88 + 16 * (index % 3), 44)
     for y in (180, 260, 340, 420, 500):
-        _stocked(room, 40, 560, y, LARDER, 0.0, 0.2, 50)
+        _shelved(room, 40, 560, y, stock, 46)
     f.door(room, 640, 200, 120, 320)
+    f.lined(room, 630, 770, 188, stock, 36)  # On the frame of the door.
+    f.shelf(room, 790, 220, 220)
+    f.lined(room, 796, 1004, 220, stock, 40)
     f.barrel(room, 800, 300, 100, 120)
     f.barrel(room, 910, 300, 100, 120)
     f.crate(room, 790, 420, 220, 110)
-    f.clutter(room, 810, 990, 424, LARDER[10:22], 46)
-    f.clutter(room, 810, 890, 304, LARDER[:5], 40)
-    f.clutter(room, 920, 1000, 304, LARDER[16:22], 40)
-    _heaps(room, LARDER, ((130, 640, 52), (400, 650, 50), (640, 640, 48), (880, 640, 54)))
+    f.lined(room, 800, 1000, 424, stock, 44)
+    f.lined(room, 810, 890, 304, stock, 38)
+    f.lined(room, 920, 1000, 304, stock, 38)
+    f.lined(room, 584, 626, 520, stock, 34)  # Between the shelves and the door.
+    for x, base, size, rows in ((80, 640, 46, (5, 3, 2)), (300, 650, 44, (5, 3, 2)), (520, 645, 44, (4, 3, 1)),
+                                (700, 648, 44, (4, 2, 1)), (900, 650, 46, (5, 3, 2)), (190, 566, 38, (4, 1)),
+                                (420, 568, 38, (3, 1)), (880, 556, 38, (3, 1)), (640, 572, 36, (3,)),
+                                (200, 606, 40, (4, 2)), (420, 610, 40, (4, 2)), (600, 612, 40, (4, 2)),
+                                (790, 606, 40, (4, 2)), (1000, 604, 38, (3, 1)), (40, 570, 36, (2, 1))):
+        f.piled(room, x, base, stock, size, rows)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 
 
 VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora", "funeral_urn", "wood", "bucket",
          "package", "oil_drum", "candle", "diya_lamp", "hammer", "wrench", "chains", "hook", "lock", "link_symbol",
-         "coin", "money_bag", "tumbler_glass", "cockroach", "beetle", "worm")
+         "coin", "money_bag", "tumbler_glass", "cockroach", "beetle", "worm", "sake_bottle_and_cup", "clinking_glasses",
+         "cocktail_glass", "tropical_drink", "glass_of_milk", "teacup_without_handle", "basket", "rock", "brick",
+         "old_key", "closed_lock_with_key", "nut_and_bolt", "gear", "screwdriver", "carpentry_saw", "broom",
+         "ladder", "mouse_trap", "spider_web", "scroll", "ledger", "envelope", "hourglass", "crossed_swords",
+         "dagger_knife", "bow_and_arrow", "crown", "ring", "spiral_shell", "bone", "skull", "mushroom", "chestnut",
+         "grapes", "cheese_wedge", "bread", "canned_food", "salt_shaker", "spoon", "fork_and_knife", "hocho",
+         "cooking", "pot_of_food", "roll_of_paper", "sponge", "toolbox", "magnet", "hamsa", "alembic",
+         "test_tube", "petri_dish", "mantelpiece_clock", "bellhop_bell", "radio", "teapot", "potted_plant", "wilted_flower")
 
 
 def wine_vault():
-    """The vault under the house: racks of bottles between the pillars, casks along the wall, a low lantern."""
+    """The vault under the house: racks of bottles between the pillars, casks along the wall, shelves of what was put
+    away down here and forgotten, a low lantern."""
     room = Room(17)
+    stock = f.Stock(room.random, VAULT)
     room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26)
-    room.masonry(0, 500, 1024, 268, darker(STONE, 0.3), 20)
-    room.rect(0, 500, 1024, 70, "#00000060")
-    room.resting_place(0, 1024, 520, 248)
+    room.flagstones(500, darker(STONE, 0.3))
+    room.rect(0, 500, 1024, 70, "#00000070")
     for x in (0, 330, 680, 984):
         room.masonry(x, 0, 44, 520, mix(STONE, RUST, 0.2), 18)
     for left in (60, 390):
+        f.shelf(room, left, 50, 250)
+        f.lined(room, left + 14, left + 236, 50, stock, 40)
         for y in (130, 210, 290):
             f.shelf(room, left, y, 250)
             f.bottles(room, left + 12, left + 238, y, 58)
-    f.clutter(room, 80, 290, 370, VAULT[:12], 48)
+    f.lined(room, 80, 290, 370, stock, 44)
     f.shelf(room, 60, 370, 250)
-    f.clutter(room, 400, 630, 370, VAULT[6:20], 48)
+    f.lined(room, 400, 630, 370, stock, 44)
     f.shelf(room, 390, 370, 250)
+    for y in (90, 170):
+        f.shelf(room, 736, y, 232)
+        f.lined(room, 746, 960, y, stock, 40)
     for x in (730, 850):
         f.barrel(room, x, 240, 110, 130)
         f.barrel(room, x - 10, 380, 120, 140)
-    f.clutter(room, 740, 960, 244, VAULT[10:18], 40)
+    f.lined(room, 740, 960, 244, stock, 36)
     f.table(room, 250, 470, 300, 140, 36, 0)
-    f.clutter(room, 290, 520, 480, VAULT, 46)
-    _heaps(room, VAULT, ((100, 640, 50), (620, 650, 50), (900, 650, 54)))
+    f.lined(room, 290, 520, 480, stock, 42)
+    f.lined(room, 50, 240, 524, stock, 38)  # Along the foot of the wall.
+    f.lined(room, 560, 700, 524, stock, 38)
+    for x, base, size, rows in ((100, 645, 46, (5, 3, 2)), (620, 650, 46, (4, 3, 1)), (900, 652, 48, (5, 3, 1)),
+                                (400, 650, 44, (5, 3, 1)), (210, 590, 40, (4, 2)), (660, 585, 40, (4, 2)),
+                                (990, 570, 38, (2, 1)), (800, 590, 40, (4, 2)), (480, 580, 36, (3, 1))):
+        f.piled(room, x, base, stock, size, rows)
     f.lantern(room, 160, 440, 300)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)

@@ -127,6 +127,8 @@ public:
     /// nothing a second time, or after the time is up.
     void WinLevel();
     [[nodiscard]] virtual bool IsLevelCompleted() const { return completed; }
+    /// Null on a board that has none.
+    [[nodiscard]] const MinigameInterfaceHint* GetMinigameHint() const { return minigameHint.get(); }
     [[nodiscard]] bool IsTimeUp() const { return timeUp; }
     [[nodiscard]] bool IsFinishEffectRunning() const;
     [[nodiscard]] virtual bool CanFinishLevel() const { return true; }

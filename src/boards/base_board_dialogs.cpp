@@ -116,6 +116,8 @@ void BaseBoard::OnClueDialogClosed() {
 void BaseBoard::ShowFocusRestartDialog() {
     // Some boards ask on every update for as long as a button is held.
     if (focusRestartDialog && focusRestartDialog->IsOpen()) return;
+    // The trick has been performed: it stays won whether the player goes on or has it done again.
+    game.MarkCurrentLevelCompleted();
     BeginPause();
     Replace(focusRestartDialog,
             std::make_unique<FocusRestartDialog>(game, "interface/focus_restart_dialog.xml", *this));

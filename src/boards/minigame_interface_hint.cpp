@@ -9,7 +9,8 @@
 namespace {
 
 constexpr Lark::PointF kButtonCorner{197, 542};
-constexpr Lark::PointF kCountCorner{236, 551};
+/// The middle of the tab beside the medallion, in which the number stands.
+constexpr Lark::PointF kCountCenter{251, 567};
 constexpr Lark::Color kCountColor{248, 224, 141};
 
 std::string PicturePath(bool shuffles, const char* state) {
@@ -37,8 +38,9 @@ MinigameInterfaceHint::MinigameInterfaceHint(Lark::Font* font, MinigameInterface
 }
 
 void MinigameInterfaceHint::RefreshCount() {
-    count.SetText(std::to_string(usesLeft));
-    count.SetTopLeft(kCountCorner);
+    count.SetText(usesLeft > 0 ? std::to_string(usesLeft) : std::string());
+    count.SetTopLeft({kCountCenter.x - static_cast<float>(count.GetWidth()) / 2,
+                      kCountCenter.y - static_cast<float>(count.GetHeight()) / 2});
 }
 
 void MinigameInterfaceHint::OnMouseMove(int x, int y) {
@@ -61,8 +63,11 @@ void MinigameInterfaceHint::OnClick(int x, int y) {
 }
 
 void MinigameInterfaceHint::Draw(Lark::Graphics* g) {
-    if (disabled) return disabledPicture.Draw(g);
-    if (hovered) return hoverPicture.Draw(g);
-    normalPicture.Draw(g);
+    if (disabled) {
+        disabledPicture.Draw(g);
+    } else {
+        (hovered ? hoverPicture : normalPicture).Draw(g);
+    }
+    // What is left shows while a hint runs too.
     count.Draw(g);
 }

@@ -20,6 +20,8 @@ public:
     void OnMouseMove(int x, int y);
     void OnClick(int x, int y);
     void Draw(Lark::Graphics* g);
+    /// The number of uses left, as it is drawn; empty when none is left.
+    [[nodiscard]] const graphic::NonScaledText& GetCount() const { return count; }
 
     int usesLeft = 0;
     bool disabled = false;  ///< Set by the last use, and by boards while their hint is running.

@@ -42,6 +42,8 @@ public:
     /// and for a level played again), behind the journal (for the level that follows the one just won) or
     /// behind the loading screen.
     void GotoLevel(const std::string& name);
+    /// As `GotoLevel`, and the level, once won, leads back to the map rather than on into the story.
+    void GotoLevelFromMap(const std::string& name);
     void GotoLevelMap() override;
     void ReturnToLevelMap() override { GotoLevelMap(); }
     void GotoDivinationRoom() override { GotoLevelMap(); }
@@ -180,6 +182,8 @@ private:
     std::string currentLevel;
     std::string targetLevel;
     std::string awaitedLevel;
+    /// Where a won level leads instead of to its successor; empty for the story's own way.
+    std::string returnLevel;
     LevelWay awaitedWay = LevelWay::Directly;
     float awaitedSeconds = 0;
     std::unique_ptr<Lark::Widget> screen;

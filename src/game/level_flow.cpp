@@ -43,6 +43,11 @@ void BaseApp::GotoLevel(const std::string& name) {
     pendingScreenChange = [this, name] { SetOutFor(name); };
 }
 
+void BaseApp::GotoLevelFromMap(const std::string& name) {
+    GotoLevel(name);
+    returnLevel = kLevelMap;
+}
+
 BaseApp::LevelWay BaseApp::ChooseWayTo(const std::string& name) const {
     if (name == currentLevel || dynamic_cast<QvMainMenu*>(screen.get())) return LevelWay::Directly;
     if (GetCurrentBoard() && name == levelFactory->GetSuccessor(currentLevel))
@@ -102,6 +107,7 @@ void BaseApp::GotoLevelMap() {
 }
 
 void BaseApp::GotoMainMenu() {
+    returnLevel.clear();
     pendingScreenChange = [this] {
         DropAwaitedLevel();
         ShowMenu(std::make_unique<QvMainMenu>(*this));
@@ -130,6 +136,7 @@ void BaseApp::FinishLevel() {
     // The board that is being replaced plays on meanwhile, and may come to its end.
     if (IsRestartPending()) return;
     MarkCurrentLevelCompleted();
+    if (!returnLevel.empty()) return GotoLevel(std::exchange(returnLevel, {}));
     const std::string successor = levelFactory->GetSuccessor(currentLevel);
     GotoLevel(developerMode || successor.empty() ? kLevelMap : successor);
 }

@@ -309,5 +309,8 @@ void DialogSequence::DrawStage(Lark::Graphics* g) {
     if (!IsPlaying()) return;
     backdrop->Draw(g);
     stage->Draw(g);
-    g->DrawImage(clickAnywhere.get(), clickAnywherePlace.x, clickAnywherePlace.y);
+    // A frame with buttons waits for them, and a click elsewhere does nothing.
+    const DialogFrame* frame = GetCurrentFrame();
+    if (!frame || frame->buttons.empty())
+        g->DrawImage(clickAnywhere.get(), clickAnywherePlace.x, clickAnywherePlace.y);
 }

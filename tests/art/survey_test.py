@@ -6,9 +6,10 @@ import unittest
 from pathlib import Path
 
 import numpy as np
+from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import survey  # noqa: E402
+from art import masks, survey  # noqa: E402
 
 SIZE = 120
 WALL = (130, 90, 62)  # A lit plank wall.
@@ -68,6 +69,116 @@ class Blended(unittest.TestCase):
         find = measured(black, cover)
         self.assertGreaterEqual(find.covered, survey.COVERED)
         self.assertTrue(find.hidden)
+
+
+def painted_room(width=1024, height=640):
+    """A dim plank wall with shelves of muted boxes and books along it, in a few browns, as a room of the house is."""
+    generator = np.random.default_rng(7)
+    picture = np.zeros((height, width, 4), np.float32)
+    picture[..., 3] = 255
+    picture[..., :3] = WALL
+    for x in range(0, width, 48):  # The planks' seams.
+        picture[:, x:x + 2, :3] *= 0.7
+    for shelf in range(120, height, 160):
+        picture[shelf:shelf + 10, :, :3] = (90, 60, 40)
+        x = 0
+        while x < width:
+            wide, tall = int(generator.integers(14, 60)), int(generator.integers(30, 90))
+            light = generator.uniform(0.55, 1.1)
+            picture[shelf - tall:shelf, x:x + wide, :3] = np.array(WALL) * light * generator.uniform(0.8, 1.1, 3)
+            x += wide + int(generator.integers(0, 30))
+    picture[..., :3] *= generator.uniform(0.93, 1.07, (height, width, 1))
+    return picture.clip(0, 255)
+
+
+def star(colour, outline=None, size=52):
+    """A five-pointed glyph of one colour, with a black outline of 3 pixels when `outline` is set."""
+    picture = np.zeros((size, size, 4), np.float32)
+    rows, columns = np.mgrid[:size, :size] - size / 2
+    angle, radius = np.arctan2(rows, columns), np.hypot(rows, columns)
+    edge = size / 2 * (0.62 + 0.38 * np.cos(5 * angle))
+    picture[radius < edge, 3] = 255
+    picture[radius < edge, :3] = (20, 20, 20) if outline else colour
+    picture[radius < edge - (3 if outline else 0), :3] = colour
+    return picture
+
+
+class Salience(unittest.TestCase):
+    def test_a_bright_cut_out_stands_out_where_a_thing_in_the_rooms_light_does_not(self):
+        room = painted_room()
+        view = (0, 0, room.shape[1], room.shape[0])
+        ranks = {}
+        for name, thing in [("bright", star((250, 30, 40), outline=True)), ("tinted", star(dimmed(0.8)))]:
+            layers = [survey.Placed(survey.Layer("room", "rooms/test", 0, 0), room),
+                      survey.Placed(survey.Layer("find", "things/star", 600, 230), thing)]
+            find = survey.Survey.measure_find(survey.Find("TEST", name, name, "rooms/test"), layers, 1, view, None)
+            survey.rank_salience([find], survey.composed(layers, view), view)
+            ranks[name] = find.salience
+        self.assertGreaterEqual(ranks["bright"], survey.SALIENT[1])
+        self.assertLess(ranks["tinted"], survey.SALIENT[0])
+
+
+def level(name, pictures, finds=("things/glyph0-30",)):
+    """A search level's scene that shows things drawn from `pictures` and asks for `finds`, given by their pictures."""
+    return survey.Scene(name, f"rooms/{name.lower()}", [survey.Find(name, path, path, "", thing=survey._thing(path))
+                                                          for path in finds], 80, [], False, False,
+                        [f"rooms/{name.lower()}"], pictures=[survey._source(path) for path in pictures])
+
+
+class Variety(unittest.TestCase):
+    def broken(self, *scenes, types=None):
+        measured = survey.Survey({}, ".")
+        measured.scenes, measured.types = list(scenes), types or {}
+        return survey.broken_rules(measured)
+
+    def test_copies_count_by_the_picture_they_are_drawn_from(self):
+        others = [f"glyph{number}" for number in range(40)]
+        three = ["things/jar-28-l45-s", "things/jar-40-r30-f", "jar"]  # Two layers and the room's own jar.
+        self.assertEqual(self.broken(level("A", others + three))["repeats"], [])
+        self.assertEqual(self.broken(level("A", others + three + ["things/jar-20-l60"]))["repeats"], ["A:jar x4"])
+        self.assertEqual(self.broken(level("A", others[:38] + three))["variety"], ["A 39"])
+
+    def test_a_thing_may_be_found_in_two_levels_and_a_hunt_asks_for_what_its_type_seeks(self):
+        finds = [f"things/glyph{number}-30" for number in range(11)]
+        scenes = [level("A", [], finds + ["things/anchor-40"]), level("B", [], finds[:1] + ["things/anchor-30-f"]),
+                  level("C", [], ["things/anchor-50-r20", "things/dog-40"]), level("DOG", [], ["things/dog-60"])]
+        broken = self.broken(*scenes, types={"DOG": "ISpyDogBoard"})
+        self.assertEqual(broken["levels"], ["anchor (A B C)"])
+        self.assertEqual(broken["list"], ["B 2", "C 2"])
+
+
+def ring(size=40, width=5, gap=0):
+    """An opaque ring, open at the right by a gap of this many pixels when `gap` is set."""
+    rows, columns = np.mgrid[:size, :size] - (size - 1) / 2
+    radius = np.hypot(rows, columns)
+    solid = (radius <= size / 2) & (radius >= size / 2 - width)
+    solid[np.abs(rows) < gap / 2] &= columns[np.abs(rows) < gap / 2] < 0
+    return solid
+
+
+class ThinFinds(unittest.TestCase):
+    def test_holes_and_narrow_gaps_are_filled_and_wide_openings_are_not(self):
+        middle = (20, 20)
+        for name, solid, filled in [("a closed ring", ring(), True), ("a ring open by 4 pixels", ring(gap=4), True),
+                                    ("a ring open by 16 pixels", ring(gap=16), False)]:
+            with self.subTest(name):
+                self.assertEqual(bool(masks.filled(solid)[0][middle]), filled)
+
+    def test_a_thin_find_takes_clicks_in_its_hole_only_through_a_mask_at_its_place(self):
+        picture = np.zeros((40, 40, 4), np.float32)
+        picture[ring()] = (150, 150, 150, 255)
+        mask = np.asarray(masks.mask_of(Image.fromarray(picture.astype(np.uint8), "RGBA")), np.float32)
+        measured = survey.Survey({}, ".")
+        measured.pictures.loaded["masks/ring"] = mask
+        for name, layer, missed in [
+            ("without a mask", survey.Layer("ring", "things/ring", 100, 50), True),
+            ("with its mask", survey.Layer("ring", "things/ring", 100, 50, mask="masks/ring", mask_x=100, mask_y=50),
+             False),
+            ("with its mask elsewhere", survey.Layer("ring", "things/ring", 100, 50, mask="masks/ring", mask_x=120,
+                                                     mask_y=50), True),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(measured.clicks_missed(survey.Placed(layer, picture)) > survey.THIN[1], missed)
 
 
 if __name__ == "__main__":

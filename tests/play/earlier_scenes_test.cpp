@@ -59,7 +59,7 @@ TEST_F(Play, ISpy) {
 void Play::WinLarderList() {
     auto& board = Current<ISpyClassicBoard>();
     Snap("start");
-    const ispy::Object& seventh = *board.GetScene().FindObject("larder_honey");
+    const ispy::Object& seventh = *board.GetScene().FindObject("larder_fish");
     driver.Click(PointOn(seventh));
     EXPECT_FALSE(seventh.found) << "it is not on the list yet";
 
@@ -68,7 +68,7 @@ void Play::WinLarderList() {
     EXPECT_EQ(board.GetFindList().GetObject(1), &seventh);
     driver.Advance(280);
     Snap("flip");
-    EXPECT_EQ(FindAllListed(driver, board), 9);
+    EXPECT_EQ(FindAllListed(driver, board), 11);
 }
 
 TEST_F(Play, ISpyContour) {
@@ -102,7 +102,13 @@ void Play::WinStudyRiddles() {
     driver.MoveMouse(SlotCenter(board, 0));
     EXPECT_FALSE(board.IsRiddleShown()) << "the first slot is locked now";
 
-    EXPECT_EQ(FindAllListed(driver, board), 6);
+    EXPECT_EQ(FindAllListed(driver, board), 12);
+    // The slots of the riddles solved stand empty, not under the lock of those not chosen.
+    const ISpyObjectShower& list = board.GetFindList();
+    driver.FastForward(500);
+    Snap("solved");
+    EXPECT_TRUE(list.IsLocked(1));
+    for (int slot = 0; slot < list.GetSlotCount(); ++slot) EXPECT_FALSE(list.IsVeiled(slot)) << slot;
 }
 
 TEST_F(Play, ISpySound) {

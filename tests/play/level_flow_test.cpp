@@ -32,6 +32,7 @@
 #include "platform/events.h"
 #include "platform/files.h"
 #include "platform/keys.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "play/scene_play.h"
 #include "play/scene_player.h"
@@ -371,7 +372,6 @@ TEST_F(LevelFlow, TryAgainKeepsTheOldBoardUntilTheNewOneIsThere) {
         kHeldFrames);
     EXPECT_TRUE(way.inFront);
     EXPECT_NE(app.GetCurrentBoard(), finished);
-    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
 }
 
 TEST_F(LevelFlow, AfterTryAgainTheDialogTakesNoOtherChoice) {
@@ -389,7 +389,6 @@ TEST_F(LevelFlow, AfterTryAgainTheDialogTakesNoOtherChoice) {
     gate.Open();
     AwaitLevelStart(finished);
     EXPECT_EQ(app.GetCurrentLevelName(), level);
-    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
     EXPECT_FALSE(Current<Trick5Board>().IsOver());
 }
 
@@ -585,3 +584,53 @@ TEST_F(LevelFlow, ASceneStartedAgainStaysForgottenWhenTheWindowClosesWhileItsBoa
 }
 
 }  // namespace
+
+TEST_F(Play, ALevelChosenOnTheMapLeadsBackToTheMapOnceWon) {
+    // The trick in the parlour is done already; the player does it again from the map.
+    const std::string name = "PARLOUR_WORDS";
+    app.GetProfile().SetLevelCompleted(name);
+    driver.FastForward(100);
+    Press("BUTTON_MAP");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 1000));
+    driver.Advance(100);
+    // The road runs along rows of nine stops, to and fro.
+    const std::vector<std::string> levels = test::SampleLevels();
+    const auto index = static_cast<int>(std::ranges::find(levels, name) - levels.begin());
+    const int row = index / 9;
+    const int column = row % 2 == 0 ? index % 9 : 8 - index % 9;
+    driver.Click({112 + 100 * column, 186 + 98 * row});
+    level = name;
+    ASSERT_TRUE(AwaitBoard());
+    ASSERT_EQ(app.GetCurrentLevelName(), name);
+    ReadOn();
+    WinParlourWords();
+    LeaveWon();
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000))
+        << "went on to " << app.GetTargetLevelName();
+    EXPECT_FALSE(app.IsJournalOpen());
+}
+
+TEST_F(Play, BetweenTwoLevelsTheJournalOpensOnTheEntryOfTheLevelJustWon) {
+    // The book holds an entry from further on already, as it does for a player who plays the story again.
+    app.GetProfile().SetLevelCompleted("CELLAR_DOG");
+    for (const char* name : {"STUDY_LETTER", "ESTATE_MAP", "GARDEN_PARROTS"}) {
+        SCOPED_TRACE(name);
+        Enter<BaseBoard>(name);
+        (this->*Solutions().at(name))();
+        const QvJournal* journal = nullptr;
+        for (int rounds = 0; rounds < 300 && !(journal = dynamic_cast<QvJournal*>(app.GetOverlay()));
+             ++rounds) {
+            if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
+                driver.Click(kCorner);
+            } else if (const auto* button = FindButtonSaying("BUTTON_CONTINUE")) {
+                Click(*button);
+            }
+            driver.Advance(100);
+        }
+        ASSERT_NE(journal, nullptr);
+        EXPECT_EQ(journal->GetPageText(), app.GetTexts().GetText(std::string("JOURNAL_") + name));
+        EXPECT_TRUE(journal->FindControl("previous")->visible) << "the earlier entries stay in the book";
+        Snap(name);
+        AwaitLevelStart(app.GetCurrentScreen());
+    }
+}

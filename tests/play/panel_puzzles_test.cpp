@@ -1,5 +1,9 @@
 // The puzzles over the bottom panel, and the sliding cars, won by the mouse alone.
 
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "base/random.h"
@@ -20,10 +24,46 @@ using Lark::Point;
 
 constexpr uint32_t kSeeds[] = {1, 2, 3};
 
+/// The fewest slides, each as far as the player likes, that clear the way out; nothing if none does.
+std::optional<int> CountFewestSlides(CarPark park) {
+    const auto anchors = [&park] {
+        std::vector<Point> all;
+        all.reserve(park.GetCarCount());
+        for (int car = 0; car < park.GetCarCount(); ++car) all.push_back(park.GetCar(car).anchor);
+        return all;
+    };
+    const auto key = [](const std::vector<Point>& all) {
+        std::string text;
+        for (const Point at : all) text += static_cast<char>(at.x * 8 + at.y);
+        return text;
+    };
+    std::map<std::string, int> slides{{key(anchors()), 0}};
+    std::deque<std::vector<Point>> waiting{anchors()};
+    while (!waiting.empty()) {
+        const std::vector<Point> now = waiting.front();
+        waiting.pop_front();
+        for (size_t car = 0; car < now.size(); ++car) park.Move(static_cast<int>(car), now[car]);
+        if (park.GetExitDistance()) return slides[key(now)];
+        for (size_t car = 0; car < now.size(); ++car) {
+            const auto [lowest, highest] = park.GetFreeRange(static_cast<int>(car));
+            const Point step = lowest.x == highest.x ? Point{0, 1} : Point{1, 0};
+            for (Point at = lowest; at.x <= highest.x && at.y <= highest.y; at = at + step) {
+                std::vector<Point> next = now;
+                next[car] = at;
+                if (slides.try_emplace(key(next), slides[key(now)] + 1).second) waiting.push_back(next);
+            }
+            park.Move(static_cast<int>(car), now[car]);
+        }
+    }
+    return {};
+}
+
 }  // namespace
 
 TEST_F(Play, TJ) {
-    Enter<TrafficJamWidget>("TIN_CARS");
+    const auto& board = Enter<TrafficJamWidget>("TIN_CARS");
+    // A puzzle of a few minutes for someone who has met the kind before.
+    EXPECT_GE(CountFewestSlides(board.GetJam().GetPark()).value_or(0), 20);
     WinTinCars();
     LeaveWon();
 }
@@ -34,15 +74,34 @@ void Play::WinTinCars() {
         constexpr Point kFirstCell{445, 159};
         driver.Drag(kFirstCell + from * 90, kFirstCell + to * 90);
     };
-    slide({2, 1}, {2, 0});
-    slide({0, 3}, {3, 3});
-    slide({5, 4}, {5, 2});
-    slide({1, 5}, {3, 5});
+    slide({2, 4}, {3, 4});
+    slide({2, 1}, {2, 2});
+    slide({5, 4}, {5, 3});
+    slide({3, 5}, {4, 5});
+    slide({0, 5}, {2, 5});
+    slide({0, 3}, {0, 4});
+    slide({0, 0}, {0, 2});
+    slide({1, 0}, {0, 0});
+    slide({1, 3}, {1, 4});
+    slide({1, 1}, {1, 2});
+    slide({3, 1}, {0, 1});
+    slide({3, 2}, {3, 0});
     Snap("middle");
-    slide({2, 0}, {2, 5});
+    slide({4, 2}, {3, 2});
+    slide({5, 3}, {5, 0});
+    slide({3, 2}, {4, 2});
+    slide({3, 4}, {4, 4});
+    slide({3, 0}, {3, 3});
+    slide({0, 1}, {2, 1});
+    slide({0, 0}, {2, 0});
+    slide({1, 2}, {1, 0});
+    slide({0, 2}, {0, 0});
+    slide({0, 4}, {0, 3});
+    slide({1, 4}, {1, 3});
+    slide({2, 5}, {0, 5});
     driver.FastForward(2000);
     EXPECT_FALSE(app.GetCurrentBoard()->IsLevelCompleted());
-    slide({0, 0}, {0, 5});
+    slide({2, 2}, {2, 3});
     driver.Advance(800);
     Snap("end");
 }
@@ -96,6 +155,31 @@ TEST_F(Play, AHintButtonsBubblesRiseOnlyInPlay) {
     driver.FastForward(1000);
     EXPECT_EQ(picture(), paused) << "the bubbles rose under the menu";
     Press("BUTTON_RESUME");
+}
+
+// Beside the last bend, the floor up and to the left lies behind the wall.
+TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    const MazeWalk& walk = board.GetWalk();
+    for (int leg = 0; leg < 20 && walk.GetCell() != Point{6, 4}; ++leg) {
+        const auto [start, end] = walk.FindHint().front();
+        driver.Click(Point{512, 384} +
+                     (end - start) / std::max(std::abs(end.x - start.x + end.y - start.y), 1) * 200);
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+    }
+    ASSERT_EQ(walk.GetCell(), (Point{6, 4}));
+    driver.Click({292, 164});
+    driver.Advance(100);
+    EXPECT_FALSE(walk.IsWalking());
+    ASSERT_TRUE(board.GetMaze().GetRefusedPlace());
+    EXPECT_EQ(MazeCellAt(*board.GetMaze().GetRefusedPlace()), (Point{5, 3}));
+    Snap("refused");
+    driver.Advance(1000);
+    EXPECT_FALSE(board.GetMaze().GetRefusedPlace()) << "the mark shows for a moment";
+    driver.Click({512, 164});
+    driver.Advance(100);
+    EXPECT_TRUE(walk.IsWalking());
+    EXPECT_FALSE(board.GetMaze().GetRefusedPlace());
 }
 
 TEST_F(Play, QvFakels) {
@@ -320,6 +404,30 @@ void Play::WinAtticLocks() {
     slide({1, 3}, {3, 3});
     slide({2, 1}, {2, 2});
     slide({1, 0}, {1, 2});
+}
+
+TEST_F(Play, ASolvedCloseUpShowsItsWayOutAndTheSceneShowsTheBoxOpened) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const ispy::Flags& flags = board.GetScene().flags;
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    const auto slide = [this](Point from, Point to) {
+        driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
+    };
+    slide({1, 3}, {3, 3});
+    slide({2, 1}, {2, 2});
+    slide({1, 0}, {1, 2});
+    driver.FastForward(1600);  // The red car has driven out by now.
+    Snap("driven out");
+    EXPECT_TRUE(flags.HasFlag("[sublocation_cars]")) << "the way out is gone before it can be seen";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !flags.HasFlag("[sublocation_cars]"); }, 3000));
+    driver.FastForward(1500);
+    Snap("scene");
+    EXPECT_TRUE(flags.HasFlag("car_free"));
+    const ispy::Object* box = board.GetScene().FindObject("toy_box");
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->GetCurrentLayer(), nullptr);
+    EXPECT_EQ(box->GetCurrentLayer()->GetName(), "toy_box_open");
 }
 
 TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {

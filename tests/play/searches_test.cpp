@@ -194,6 +194,7 @@ void Play::WinStudyAlbum() {
     driver.FastForward(3000);
     EXPECT_EQ(board.GetPageIndex(), 0u) << "there is a second key";
     Snap("half way");
+    ExpectHintToLight(driver, board, {"old_key1c"});
     ClickLayers(driver, board, {"old_key1c"});
     driver.FastForward(2000);
     EXPECT_EQ(board.GetPageIndex(), 1u);

@@ -4,9 +4,11 @@
 #include <set>
 
 #include "base/diag/warning.h"
+#include "base/paths.h"
 #include "base/xml/simple_xml.h"
 #include "boards/dialogs/focus_restart_dialog.h"
 #include "boards/general_hint.h"
+#include "boards/minigame_interface_hint.h"
 #include "graphic/geometry_helpers.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
 #include "minigames/tricks_search/card_illusion/focus_board.h"
@@ -15,6 +17,7 @@
 #include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "minigames/tricks_search/vanishing_items/trick3_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
+#include "platform/files.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
 #include "sound/abstract_sound_system.h"
@@ -272,12 +275,27 @@ void Play::WinParlourDressers() {
     Snap("start");
     const DifferenceSet& set = board.GetDifferences();
     const GeneralHint& spotlight = board.GetGeneralHint();
+    // The button tells how many hints are left at every step, in the middle of its tab.
+    int hintsLeft = 3;
+    const auto expectCount = [&] {
+        const graphic::NonScaledText& count = board.GetMinigameHint()->GetCount();
+        EXPECT_EQ(count.GetText(), std::to_string(hintsLeft));
+        const Lark::Point middle = CenterOf(count.GetScreenRect());
+        EXPECT_NEAR(middle.x, 251, 1);
+        EXPECT_NEAR(middle.y, 567, 1);
+    };
+    expectCount();
     // The hint lights the first difference still open, in both copies; it is used once at a time.
     const auto expectHintOn = [&](size_t index) {
         for (int click = 0; click < 3; ++click) driver.Click({215, 560});
+        --hintsLeft;
         EXPECT_EQ(spotlight.rectangles, set.InEveryCopy(set.differences[index].area));
+        driver.Advance(100);
+        Snap("hint " + std::to_string(index));
+        expectCount();
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown(); }));
         driver.FastForward(600);
+        expectCount();
     };
     expectHintOn(0);
     EXPECT_EQ(board.statistics.hintsUsed, 1);
@@ -347,12 +365,39 @@ TEST_F(Play, TryAgainRestartsASeerTrick) {
     AwaitLevelStart(&finished);
     driver.FastForward(2000);
     EXPECT_FALSE(HasLeftLevel());
-    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));
 
     auto& fresh = dynamic_cast<Trick5Board&>(*app.GetCurrentBoard());
     EXPECT_FALSE(fresh.IsOver());
     ClickUntil(driver, [&] { return fresh.IsPaused(); });
     LeaveWon();
+}
+
+TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
+    // Every board that ends by offering to try again, each by its own way to the end.
+    for (const char* name : {"PARLOUR_SCROLL", "PARLOUR_VANISHING", "PARLOUR_RUNES", "PARLOUR_WORDS",
+                             "PARLOUR_GROUPS", "PARLOUR_ILLUSIONS"}) {
+        SCOPED_TRACE(name);
+        Open(name);
+        ReadOn();
+        const Lark::Widget* performed = app.GetCurrentScreen();
+        (this->*Solutions().at(name))();
+        const FocusRestartDialog* dialog = nullptr;
+        for (int rounds = 0; rounds < 40 && !dialog; ++rounds) {
+            // Some end with a word from the seer first.
+            if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) driver.Click(kCorner);
+            driver.FastForward(250);
+            dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+        }
+        ASSERT_NE(dialog, nullptr);
+        driver.FastForward(1500);  // The dialog slides in.
+        Click(*dialog->FindControl("try_again_button"));
+        AwaitLevelStart(performed);
+        ASSERT_EQ(app.GetCurrentLevelName(), name);
+        EXPECT_TRUE(app.GetProfile().IsLevelCompleted(name));
+        EXPECT_THAT(platform::ReadWholeFile(Lark::GetAppDataFolder() + "0.profile").value_or(""),
+                    testing::HasSubstr('"' + std::string(name) + '"'))
+            << "the win is saved as it is won";
+    }
 }
 
 TEST_F(Play, SeerTricksBearAMissingFile) {

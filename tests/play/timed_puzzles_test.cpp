@@ -1,6 +1,7 @@
 // The puzzles that run against a clock: won with the mouse, and lost when the time runs out.
 
 #include <algorithm>
+#include <set>
 
 #include "base/diag/warning.h"
 #include "base/random.h"
@@ -208,6 +209,25 @@ TEST_F(Play, WordSeek) {
 void Play::WinSpellBook() {
     auto& board = Current<WordSeekBoard>();
     const WordSeekField& field = board.GetField();
+    // No letter gives a word away: each letter of the words also stands among the letters around them.
+    std::set<char16_t> around;
+    for (int page = 0; page < field.GetPageCount(); ++page) {
+        for (int row = 0; row < field.GetRowCount(); ++row) {
+            for (int column = 0; column < field.GetColumnCount(); ++column) {
+                const bool inWord =
+                    std::ranges::any_of(field.GetPlacements(), [&](const WordSeekPlacement& word) {
+                        const LetterRun& run = word.cells;
+                        return run.page == page && run.row == row && run.first <= column &&
+                               column <= run.last;
+                    });
+                if (!inWord) around.insert(field.GetText({page, row, column, column}).at(0));
+            }
+        }
+    }
+    for (const WordSeekPlacement& word : field.GetPlacements()) {
+        for (const char16_t letter : word.word)
+            EXPECT_TRUE(around.contains(letter)) << static_cast<char>(letter);
+    }
     Snap("lesson");
     DragOver(driver, field, field.GetFirstUnfound()->cells);
     EXPECT_TRUE(board.IsStoryOrTutorialShowing());

@@ -203,7 +203,9 @@ void Play::WinTheatrePillows() {
         Snap("end");
         EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
         Click(AwaitQuestion(driver, app, answer));
-        if (std::string_view(answer) == "Yes") AwaitLevelStart(&board);
+        if (std::string_view(answer) != "Yes") continue;
+        AwaitLevelStart(&board);
+        EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level)) << "doing it again loses the win";
     }
 }
 

@@ -342,3 +342,72 @@ def papers(room, x, y, count=3):
                 room.rect(-22, -27, 44, 54, darker(PARCHMENT, 0.1), "#140800a0")
                 for line in range(-18, 22, 7):
                     room.line(-16, line, room.random.uniform(4, 16), line, "#3a241490", 1.5)
+
+
+# How much smaller or larger than its neighbours a thing stands, so that an egg is not the size of a melon.
+SCALE = {name: 0.7 for name in (
+    "egg", "chestnut", "peanuts", "olive", "strawberry", "cherries", "blueberries", "coin", "ring", "key", "old_key",
+    "paperclip", "pushpin", "safety_pin", "nut_and_bolt", "pill", "drop_of_blood", "lipstick", "nail_polish",
+    "garlic", "kiwifruit", "lemon", "tangerine", "tomato", "red_apple", "green_apple", "pear", "peach", "avocado",
+    "mushroom", "snail", "cockroach", "beetle", "worm", "cricket", "spiral_shell", "game_die", "dumpling", "cookie",
+    "fortune_cookie", "rice_ball", "cupcake", "custard", "moon_cake", "oyster", "shrimp", "salt_shaker", "spool_of_thread",
+    "onion", "potato", "butter", "beans", "eyeglasses", "watch", "military_medal", "sports_medal", "rosette",
+    "gem_stone", "nazar_amulet", "thermometer", "test_tube", "petri_dish", "link_symbol", "gear", "bell",
+    "teacup_without_handle", "glass_of_milk", "tumbler_glass", "pencil", "lower_left_crayon", "ball_of_yarn")}
+SCALE |= {name: 1.25 for name in (
+    "watermelon", "melon", "pineapple", "oil_drum", "bucket", "basket", "amphora", "funeral_urn", "toolbox", "package",
+    "broom", "ladder", "baguette_bread", "bread", "pot_of_food", "shallow_pan_of_food", "bento_box", "school_satchel",
+    "briefcase", "handbag", "shopping_bags", "radio", "microscope", "alembic", "mantelpiece_clock", "trophy", "wood",
+    "carpentry_saw", "coconut", "teapot", "cut_of_meat", "meat_on_bone", "crab", "jack__o__lantern", "globe_with_meridians")}
+
+
+class Stock:
+    """What a room is filled with, handed out in a shuffled order and each thing at most `most` times, so that no
+    picture shows so often that a player stops looking at it. It runs out rather than repeat itself."""
+
+    def __init__(self, random, names, most=2):
+        self.random, self.names, self.most = random, list(dict.fromkeys(names)), most
+        self.rounds, self.waiting = 0, []
+
+    def peek(self):
+        """What `take` hands out next."""
+        self._fill()
+        return self.waiting[-1]
+
+    def take(self, count=None):
+        if count is not None:
+            return [self.take() for _ in range(count)]
+        self._fill()
+        return self.waiting.pop()
+
+    def _fill(self):
+        if not self.waiting:
+            if self.rounds == self.most:
+                raise ValueError(f"the room's stock of {len(self.names)} things ran out")
+            self.waiting = list(self.names)
+            self.random.shuffle(self.waiting)
+            self.rounds += 1
+
+
+def lined(room, left, right, base, stock, size=38):
+    """Things from a stock crowded along a surface from the back to the front, each partly behind the next."""
+    x = left
+    while True:
+        name = stock.peek()
+        height = size * SCALE.get(name, 1) * room.random.uniform(0.85, 1.1)
+        if x + height * 0.6 > right:
+            break
+        room.stand(stock.take(), x + height / 2, base + room.random.uniform(-2, 2), height,
+                   room.random.uniform(-12, 12) % 360)
+        x += height * room.random.uniform(0.5, 0.68)
+
+
+def piled(room, x, base, stock, size=40, rows=(4, 3, 2)):
+    """A pile of things from a stock on the floor or a table, the upper ones lying on the lower."""
+    room.resting_place(x - size * rows[0] * 0.35, x + size * rows[0] * 0.35, base - size * 0.4, size * 0.3)
+    for row, count in enumerate(rows):
+        for place in range(count):
+            offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
+            name = stock.take()
+            room.stand(name, x + offset, base - row * size * 0.42, size * SCALE.get(name, 1) * room.random.uniform(0.85, 1.05),
+                       room.random.uniform(-30, 30) % 360)

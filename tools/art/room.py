@@ -148,6 +148,29 @@ class Room(Canvas):
             self.polygon(corners, fade("#000000", self.random.uniform(0.05, 0.35)), "#100500b0", 1.5)
         self.rect(0, top, self.width, 70, linear(0, top, 0, top + 70, "#000000a0", CLEAR))
 
+    def flagstones(self, top, colour):
+        """A floor of stone flags that runs back to the wall, its joints meeting far above the room."""
+        self.resting_place(0, self.width, top + 20, self.height - top - 20)
+        self.rect(0, top, self.width, self.height - top, darker(colour, 0.6))
+        middle, vanishing = self.width / 2, top - 700
+
+        def across(unit, y):
+            return middle + unit * 120 * (y - vanishing) / (top - vanishing)
+
+        row, depth, stagger = top, 16, 0.0
+        with self.layer(finish=lambda stones: embossed(stones, 2, 0.8)) as stones:
+            while row < self.height:
+                bottom = row + depth
+                unit = -8 - stagger
+                while across(unit, row) < self.width:
+                    width = self.random.uniform(0.8, 1.2)
+                    corners = [(across(unit, row) + 2, row + 1.5), (across(unit + width, row) - 2, row + 1.5),
+                               (across(unit + width, bottom) - 2, bottom - 1.5), (across(unit, bottom) + 2, bottom - 1.5)]
+                    stones.polygon(corners, mottled(colour, 0.22, 20))
+                    stones.polygon(corners, fade(self.random.choice(("#000000", "#2a1404")), self.random.uniform(0, 0.3)))
+                    unit += width
+                row, depth, stagger = bottom, depth * 1.25, self.random.uniform(0, 1)
+
     def rug(self, x, y, radius_x, radius_y, colour):
         self.ellipse(x + 2, y + 3, radius_x + 2, radius_y + 2, "#00000080")
         for scale, dye in ((1, BRASS), (0.975, darker(colour)), (0.84, BRASS), (0.825, colour), (0.42, BRASS),

@@ -5,8 +5,16 @@ that a list asks for; its shape is where its picture paints opaquely in its own 
 covers a find is what is drawn after it in its own colours; a shadow only dims it, and whether the find blends into
 what lies around it is judged from what shows of it. The things that a player could take for a find are the room's
 own things, known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
+
+Whether a find draws the eye is judged by the mean of two standard static saliency models (see art.saliency) over
+the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
+the pixels of the play field above the panel.
+
+Run as `python3 -m art.survey --scene LEVEL [--picture FILE.png]` from tools/, after a build, to see how each find of
+a level ranks, and its view beside its saliency map.
 """
 
+import collections
 import json
 import statistics
 import xml.etree.ElementTree as ElementTree
@@ -15,6 +23,8 @@ from pathlib import Path
 
 import numpy as np
 from PIL import Image
+
+from . import masks, saliency
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -52,6 +62,23 @@ SMALLEST_VISIBLE = (576, 24)  # Pixels that show of a find, and the least side o
 # differ over more than the second.
 SAME_ROOM = (0.2, 0.4)
 SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
+# Where a find's mean saliency may rank among the pixels of the play field, in per cent: the median find of a scene
+# at most at the first number, and every find below the second. A find that a player sees at a glance ranks higher.
+SALIENT = (65, 90)
+# A thing whose holes and narrow gaps, filled, add at least the first share to its shape is thin, as a ring, a key's bow
+# or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
+# of its filled shape.
+THIN = (0.1, 0.05)
+# A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
+# of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
+VARIETY = (40, 3)
+FIND_LEVELS = 2  # The most levels that may ask for one thing.
+# The least finds that one play of a search level asks for, its close-ups' included. Every search type of the sample
+# lets its data say how many, the lists one slot per sought thing and the pairs and pages as many as are laid out; a
+# hunt is no list search, for its type sets what is sought: the dog's hunt seeks the one dog. The rules of variety hold
+# the list searches only.
+LIST_LENGTH = 12
+HUNTS = {"ISpyDogBoard"}
 
 # What each list by kind takes, by the list's task: the glyphs, and the names of layers, that a player files under it.
 KINDS = {
@@ -87,6 +114,9 @@ class Layer:
     y: int
     alpha: float = 1.0
     shown: bool = True
+    mask: str | None = None  # The picture that takes its clicks in place of its own, at (mask_x, mask_y).
+    mask_x: int = 0
+    mask_y: int = 0
 
 
 @dataclass
@@ -107,6 +137,9 @@ class Find:
     reached: int = 0  # What shows of another thing whose click finds this one.
     origin: tuple = (0, 0)  # Where its room's picture lies in the view.
     figure: bool = False  # Undrawn until found: it shows nowhere, and stands at no place that a player saw.
+    thing: str = ""  # What its picture shows: the glyph it is drawn from.
+    missed: float = 0.0  # The share of its shape, holes and narrow gaps filled, where a click does not take it.
+    salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
 
     @property
     def covered(self):
@@ -147,6 +180,7 @@ class Scene:
     rooms: list  # Every room that the view shows.
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
     floating: list = field(default_factory=list)  # The layers that rest on nothing.
+    pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
 
     @property
     def search(self):
@@ -227,7 +261,8 @@ def _layers(scene_root):
         path = node.get("path") or next((image.get("path") for image in node.iter("Image")), None)
         if path:
             layers.append(Layer(node.get("name"), path, int(node.get("x", 0)), int(node.get("y", 0)),
-                                int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0"))
+                                int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0", node.get("mask"),
+                                int(float(node.get("mask_x", 0))), int(float(node.get("mask_y", 0)))))
     return layers
 
 
@@ -300,15 +335,18 @@ def _close_ups(meta):
 
 
 class Survey:
-    def __init__(self, files, sample):
+    def __init__(self, files, sample, keep=None):
         self.pictures = Pictures(files)
         self.sample = Path(sample)
         self.scenes = []
+        self.types = {}  # Each level's type.
+        self.keep, self.kept = keep, None  # The level whose view, saliency and place in it to keep.
 
     def level_files(self):
         for level in _fragment(self.sample / "levels.xml").iter("Level"):
             path = level.get("xml_cfg_path", "")
             if path.startswith(SCENE_FOLDERS):
+                self.types[level.get("name")] = level.get("type", "")
                 yield level.get("name"), self.sample / path, self.sample / path.replace(".xml", "_meta.xml")
 
     def run(self):
@@ -364,7 +402,9 @@ class Survey:
         for name, layer_name in finds.items():
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
             if index is not None and index > 0:
-                found.append(self.measure_find(Find(level, name, tasks[name], room), placed, index, view, mist))
+                find = Find(level, name, tasks[name], room, thing=_thing(placed[index].layer.path))
+                find.missed = self.clicks_missed(placed[index])
+                found.append(self.measure_find(find, placed, index, view, mist))
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
         # A view of several pages may show another room beside the first: its finds stand in that room.
@@ -382,7 +422,11 @@ class Survey:
                     if find.name == click.get("target"):
                         find.reached = sum(int((piece.over(view)[1] >= OPAQUE / 255).sum()) for piece in placed
                                            if piece.layer.name == node.get("name"))
-        things, kinds_missed = self.count_things(room, placed, view, found, tasks)
+        picture = composed(placed, view)
+        field = rank_salience(found, picture, view)
+        if level == self.keep:
+            self.kept = (picture, field, view)
+        things, kinds_missed, pictures = self.count_things(room, placed, view, found, tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
         find_layers = {finds[find.name] for find in found}
@@ -398,7 +442,7 @@ class Survey:
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
         scene = Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown)
+                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures)
         if only is None and rooms and placed[0] is rooms[0]:
             scene.floating = self.floating(placed, rooms, view)
         self.scenes.append(scene)
@@ -526,6 +570,23 @@ class Survey:
             find.under_veil = float(near[seen].mean())
         return find
 
+    def clicks_missed(self, piece):
+        """The share of a thing's filled shape where a click misses it, when its holes and gaps are wide enough that a
+        player would click in them: a layer is clicked where its mask, if it names one, or else its picture, is more
+        than half opaque."""
+        solid = piece.picture[..., 3] > masks.SOLID
+        whole, _ = masks.filled(solid)
+        if (whole & ~solid).sum() < THIN[0] * solid.sum():
+            return 0.0
+        if piece.layer.mask:
+            mask = self.pictures(piece.layer.mask)
+            if mask is None:
+                return 1.0
+            _, alpha = _placed(mask, piece.layer.mask_x - piece.layer.x, piece.layer.mask_y - piece.layer.y,
+                               (0, 0, solid.shape[1], solid.shape[0]))
+            solid = alpha > masks.SOLID / 255
+        return float((whole & ~solid).sum() / whole.sum())
+
     def count_things(self, room, placed, view, finds, tasks):
         """What a player could take for a find, and the things of a listed kind that the list leaves out: the scene's
         small layers, and the things of every room that the view shows where nothing drawn later hides them."""
@@ -545,7 +606,7 @@ class Survey:
                 missed += [f"{kind}: {name}" for name, path in names
                            if (name in members or Path(path).name.split("-")[0] in members)
                            and listed.get(name) != kind]
-        return len(names), missed
+        return len(names), missed, [_source(path) for _, path in names]
 
     def room_things(self, piece, view, cover):
         """The things of a room's picture, placed as the view places it, that show enough where `cover` is clear."""
@@ -560,6 +621,29 @@ class Survey:
             placed[top:bottom, left:right] = labels[top - y:bottom - y, left - x:right - x]
         counts = np.bincount(placed[~cover].ravel(), minlength=len(glyphs) + 1)
         return [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
+
+    def find_levels(self):
+        """The levels that ask for each thing, by the glyph that its find is drawn from, in the order of the story."""
+        levels = {}
+        for scene in self.scenes:
+            if scene.search:
+                for find in scene.finds:
+                    level = levels.setdefault(find.thing or find.name, [])
+                    if scene.level.split("/")[0] not in level:
+                        level.append(scene.level.split("/")[0])
+        return levels
+
+    def list_search(self, scene):
+        return scene.search and self.types.get(scene.level.split("/")[0]) not in HUNTS
+
+    def list_lengths(self):
+        """How many finds each search level asks for, its close-ups' included."""
+        lengths = {}
+        for scene in self.scenes:
+            level = scene.level.split("/")[0]
+            if self.list_search(scene):
+                lengths[level] = lengths.get(level, 0) + len(scene.finds)
+        return lengths
 
     def same_places(self):
         """Pairs of finds of two levels that stand on the same spot of the screen, whatever their rooms: rooms drawn on
@@ -628,6 +712,32 @@ class Survey:
         return unchanged
 
 
+def composed(placed, view):
+    """What a view shows, in levels of 255: its layers drawn in their order, with nothing veiling them."""
+    picture = np.zeros((view[3] - view[1], view[2] - view[0], 3), np.float32)
+    for piece in placed:
+        picture = _over(picture, *piece.over(view))
+    return picture
+
+
+def salience_of(picture):
+    """The saliency of a view's play field, each screen's worth of it on its own, as a player sees one at a time."""
+    screens = [saliency.saliency(picture[:, left:left + SCREEN[0]]) for left in range(0, picture.shape[1], SCREEN[0])]
+    return np.concatenate(screens, axis=1)
+
+
+def rank_salience(finds, picture, view):
+    """Ranks what shows of each find by its mean saliency among the pixels of the view's play field, `picture`."""
+    field = salience_of(picture)
+    for find in finds:
+        if find.seen is None or not find.seen.any():
+            continue
+        left, top = find.window[0] - view[0], find.window[1] - view[1]
+        part = field[top:top + find.seen.shape[0], left:left + find.seen.shape[1]]
+        find.salience = float(saliency.percentile(field, part[find.seen].mean()))
+    return field
+
+
 def _shared(find, other):
     """How many pixels two finds share, each placed in its own room's picture."""
     def in_room(item):
@@ -643,6 +753,12 @@ def _shared(find, other):
     def part(item, box):
         return item.mask[top - box[1]:bottom - box[1], left - box[0]:right - box[0]]
     return int((part(find, mine) & part(other, theirs)).sum())
+
+
+def _source(path):
+    """The picture that a thing is drawn from, however turned, flipped, tinted or sized: the glyph of a layer's
+    "things/" picture or of a room's own thing, or else the layer's own picture."""
+    return _thing(path) if path.lower().startswith("things/") or "/" not in path else path.lower()
 
 
 def _thing(path):
@@ -689,9 +805,17 @@ RULES = (
               "over most of the screen"),
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
     ("new", "a room that comes back asks for things that it has not asked for before"),
+    ("variety", f"every scene shows things drawn from at least {VARIETY[0]} pictures"),
+    ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted"),
+    ("levels", f"no thing is a find in more than {FIND_LEVELS} levels"),
+    ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
+    ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
+    ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
+                 f"find in its top {100 - SALIENT[1]} %"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it.
-ENFORCED = tuple(rule for rule, _ in RULES)
+ENFORCED = tuple(rule for rule, _ in RULES
+                 if rule not in {"salience", "variety", "repeats", "levels", "list", "thin"})
 
 
 def broken_rules(survey):
@@ -715,6 +839,21 @@ def broken_rules(survey):
         broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
+        broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
+        ranks = [find.salience for find in finds if find.salience is not None]
+        if _median(ranks) > SALIENT[0]:
+            broken["salience"].append(f"{scene.level} median {_median(ranks):.0f}")
+        broken["salience"] += [f"{scene.level}:{find.name} {find.salience:.0f}" for find in finds
+                               if find.salience is not None and find.salience >= SALIENT[1]]
+        if survey.list_search(scene) and not scene.close_up:
+            copies = collections.Counter(scene.pictures)
+            if len(copies) < VARIETY[0]:
+                broken["variety"].append(f"{scene.level} {len(copies)}")
+            broken["repeats"] += [f"{scene.level}:{picture} x{count}" for picture, count in copies.most_common()
+                                  if count > VARIETY[1]]
+    broken["levels"] = [f"{thing} ({' '.join(levels)})" for thing, levels in survey.find_levels().items()
+                        if len(levels) > FIND_LEVELS]
+    broken["list"] = [f"{level} {count}" for level, count in survey.list_lengths().items() if count < LIST_LENGTH]
     broken["places"] = [f"{a.level}:{a.name}={b.level}:{b.name}" for a, b in survey.same_places()]
     broken["seen"] = survey.seen_before()
     served = survey.rooms()
@@ -731,7 +870,7 @@ def broken_rules(survey):
 
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -748,14 +887,86 @@ def table(survey):
         least = min(max(find.visible, find.reached) for find in finds) ** 0.5
         veil = [find.under_veil for find in finds if find.under_veil is not None]
         mist = [find.through_mist for find in finds if find.through_mist is not None]
+        ranks = [find.salience for find in finds if find.salience is not None]
+        top = sum(rank >= SALIENT[1] for rank in ranks)
+        copies = collections.Counter(scene.pictures)
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
-                     f"{same.get(scene.level, 0):>5}")
+                     f"{same.get(scene.level, 0):>5}{_median(ranks):>8.0f}{top:>4}{len(copies):>5}"
+                     f"{max(copies.values(), default=0):>5}")
+    ranks = [find.salience for scene in survey.scenes if scene.search for find in scene.finds
+             if find.salience is not None]
+    lines.append(f"saliency over all searches: the median find at {_median(ranks):.0f}, "
+                 f"{sum(rank >= SALIENT[1] for rank in ranks)} of {len(ranks)} finds in the top tenth")
     lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
         f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
         for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
-                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another level has one")
+                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another level has one; "
+                 "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
+                 "the finds in the top tenth; pics: the pictures that its things are drawn from; most: the most things "
+                 "drawn from one of them")
     return "\n".join(lines)
+
+
+def finds_table(survey, level):
+    """Each find of a level, the most salient first: what shows of it, and where its saliency ranks."""
+    scene = next((scene for scene in survey.scenes if scene.level == level), None)
+    if scene is None:
+        return f"no scene {level}; the scenes are {', '.join(scene.level for scene in survey.scenes)}"
+    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}{'salient':>8}"]
+    for find in sorted(scene.finds, key=lambda find: -(find.salience or 0)):
+        rank = "-" if find.salience is None else f"{find.salience:.0f}" + (" top" if find.salience >= SALIENT[1] else "")
+        lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}{rank:>8}")
+    return "\n".join(lines)
+
+
+def salience_picture(survey, path):
+    """Saves the kept view above its saliency map, where what shows of each find is outlined in red."""
+    picture, field, view = survey.kept
+    heat = np.repeat(field[..., None] * 255, 3, axis=2)
+    scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
+    for find in scene.finds:
+        if find.seen is None or not find.seen.any():
+            continue
+        left, top = find.window[0] - view[0], find.window[1] - view[1]
+        outline = np.zeros(field.shape, bool)
+        outline[top:top + find.seen.shape[0], left:left + find.seen.shape[1]] = _ring(find.seen, 2)
+        heat[outline] = (255, 40, 40)
+    Image.fromarray(np.concatenate([picture, heat]).clip(0, 255).astype(np.uint8)).save(path)
+
+
+def main():
+    import argparse
+    import concurrent.futures
+    import sys
+
+    tools = Path(__file__).resolve().parents[1]
+    parser = argparse.ArgumentParser(description="Measures the sample's scenes as the build does; with --scene, "
+                                                 "lists how each find of that level ranks.")
+    parser.add_argument("--scene", help="the level, or level/close-up, whose finds to list")
+    parser.add_argument("--picture", type=Path, help="a PNG to save the scene's view and saliency map in")
+    parser.add_argument("--cache", type=Path, default=tools.parent / "build" / "data" / "cache",
+                        help="where the build keeps the drawn pictures")
+    arguments = parser.parse_args()
+    sys.path.insert(0, str(tools))
+    import make_sample
+
+    with concurrent.futures.ProcessPoolExecutor(3) as pool:
+        files = make_sample.sample_files(pool, arguments.cache)
+    measured = Survey(files, make_sample.SAMPLE, arguments.scene).run()
+    print(table(measured))
+    broken = broken_rules(measured)
+    for rule, text in RULES:
+        if broken[rule]:
+            print(f"{'BROKEN' if rule in ENFORCED else 'not yet held'}: {text}: {', '.join(broken[rule])}")
+    if arguments.scene:
+        print(finds_table(measured, arguments.scene))
+        if arguments.picture and measured.kept:
+            salience_picture(measured, arguments.picture)
+
+
+if __name__ == "__main__":
+    main()

@@ -1,6 +1,8 @@
 #include "game/screens/journal.h"
 
 #include <iterator>
+#include <optional>
+#include <string>
 
 #include "display/geometry_readers.h"
 #include "game/base_app.h"
@@ -13,18 +15,24 @@ QvJournal::QvJournal(BaseApp& app)
     AddButton("next", "BUTTON_NEXT_PAGE", [this] { TurnTo(page + 1); });
     AddButton("close", "BUTTON_CLOSE", [this] { closing = true; });
 
-    // It opens at the entry that a scene asked for, unless a completed level has added a later one.
+    // Between two levels it opens at the entry of the level just won. Otherwise it opens at the entry that a
+    // scene asked for, unless a completed level has added a later one.
     const PlayerProfile& player = app.GetProfile();
+    const std::string justWon =
+        player.IsLevelCompleted(app.GetCurrentLevelName()) ? app.GetCurrentLevelName() : "";
     int opening = 0;
+    std::optional<int> openingForTheWin;
     for (SimpleXmlNode entry = description.GetRoot("Entry"); entry; entry.Next()) {
         const bool byLevel = entry.HasAttribute("level");
         const float value = entry.GetFloat("value");
         if (byLevel ? !player.IsLevelCompleted(entry.GetString("level")) : value > player.journalValue)
             continue;
         if (byLevel || value <= player.journalShowValue) opening = static_cast<int>(entries.size());
+        if (byLevel && entry.GetString("level") == justWon)
+            openingForTheWin = static_cast<int>(entries.size());
         entries.push_back(entry);
     }
-    TurnTo(opening);
+    TurnTo(openingForTheWin.value_or(opening));
 }
 
 void QvJournal::TurnTo(int newPage) {

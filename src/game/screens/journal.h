@@ -1,6 +1,7 @@
 // The journal: the entries that the story has reached, one to a double page.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/screens/menu_screen.h"
@@ -8,6 +9,9 @@
 class QvJournal : public MenuScreen {
 public:
     explicit QvJournal(BaseApp& app);
+
+    /// The text of the entry that lies open.
+    [[nodiscard]] const std::string& GetPageText() const { return caption.text; }
 
 protected:
     void DrawContent(Lark::Graphics* g) override;

@@ -108,7 +108,7 @@ void LevelMap::OnMouseDown(int atX, int atY, int /*clicks*/) {
     OnMouseMove(atX, atY);
     if (!hovered) return;
     app.PlaySound("buttonclick");
-    app.GotoLevel(hovered->level->name);
+    app.GotoLevelFromMap(hovered->level->name);
 }
 
 void LevelMap::DrawRoad(Lark::Graphics* g) const {

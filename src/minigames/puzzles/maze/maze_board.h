@@ -17,6 +17,7 @@ public:
     void OnHintButton(const std::string& kind) override;
 
     [[nodiscard]] const MazeWalk& GetWalk() const { return maze->GetWalk(); }
+    [[nodiscard]] const Maze& GetMaze() const { return *maze; }
 
 protected:
     void ReadConfig(const SimpleXml& document, const SimpleXml& /*panelDocument*/) override {

@@ -39,6 +39,7 @@ public:
     [[nodiscard]] bool Contains(Lark::Point cell) const {
         return Lark::Rect(0, 0, size, size).Contains(cell);
     }
+    [[nodiscard]] int GetCarCount() const { return static_cast<int>(cars.size()); }
     [[nodiscard]] const Car& GetCar(int car) const { return cars[car]; }
     [[nodiscard]] std::optional<int> GetTarget() const { return target; }
     [[nodiscard]] std::optional<int> CarAt(Lark::Point cell) const;

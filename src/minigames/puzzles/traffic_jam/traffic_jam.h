@@ -43,6 +43,7 @@ public:
     [[nodiscard]] bool IsSolved() const;
     /// Where the corner of the background belongs on the screen when it is shown over a scene.
     [[nodiscard]] Lark::Point GetCloseUpPosition() const;
+    [[nodiscard]] const CarPark& GetPark() const { return park; }
 
 private:
     struct Grip {

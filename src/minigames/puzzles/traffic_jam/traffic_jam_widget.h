@@ -18,6 +18,8 @@ public:
     void OnMouseUp(int atX, int atY, int clicks) override;
     void OnFinishEffectDone() override { ContinueToLevelEnd(); }
 
+    [[nodiscard]] const TrafficJam& GetJam() const { return jam; }
+
 private:
     TrafficJam jam;
 };

@@ -98,11 +98,27 @@ void QvSeek::ShowFoundHighlight(const Item& item, bool lasting) {
     }
 }
 
+void QvSeek::OnHintButton(const std::string& /*kind*/) {
+    const ispy::Layer* target = hint || pages.empty() ? nullptr : FindSought(pages[pageIndex]);
+    if (!target) return;
+    hint.emplace(hintPaths, GetGeneralHint(), target->GetBounds());
+    EnableProgressHint(false);
+}
+
 void QvSeek::UpdateGame(float seconds) {
     sceneLevel->Update(seconds);
     bursts.UpdateAll(seconds);
     bursts.RemoveFinished();
+    UpdateHint(seconds);
     if (!pages.empty()) CheckPageDone();
+}
+
+void QvSeek::UpdateHint(float seconds) {
+    if (!hint) return;
+    hint->Update(seconds);
+    if (!hint->IsOver()) return;
+    hint.reset();
+    RestartHintProgress();
 }
 
 void QvSeek::CheckPageDone() {
@@ -118,4 +134,9 @@ void QvSeek::CheckPageDone() {
 void QvSeek::DrawBoard(Lark::Graphics* g) {
     sceneLevel->Draw(g);
     bursts.DrawAll(g);
+}
+
+void QvSeek::DrawOnTop(Lark::Graphics* g) {
+    QvMinigameBoard::DrawOnTop(g);
+    if (hint) hint->Draw(g);
 }

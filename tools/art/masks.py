@@ -1,0 +1,49 @@
+"""Hit masks for things with holes and thin loops, such as rings, handles, a key's bow, a horn's loop, scissors and
+glasses: a player who clicks in the hole of what they see has clicked on the thing.
+
+A layer takes hits where its mask is more than half opaque, when it names one, and else where its picture is. The
+mask of "things/old_key-48-r30" is "masks/old_key-48-r30": the thing's own shape, with its holes filled and its
+narrow gaps closed, the same size as its picture, so that a layer names it with the picture's own place:
+<Layer name="key" path="things/old_key-48-r30" x="490" y="488" mask="masks/old_key-48-r30" mask_x="490" mask_y="488"/>
+"""
+
+import numpy as np
+from PIL import Image, ImageDraw, ImageFilter
+
+from . import things
+
+GAP = 3  # Gaps in a shape narrower than about twice this many pixels are closed before its holes are filled.
+SOLID = 128  # A pixel more opaque than this takes a click.
+
+
+def _holes(shape):
+    """The pixels that a shape, as a mode "L" picture of 0 and 255 padded with a clear border, encloses."""
+    outside = shape.copy()
+    ImageDraw.floodfill(outside, (0, 0), 128)
+    return np.asarray(outside) == 0
+
+
+def filled(solid, gap=GAP):
+    """A shape, as an array that is true where it is solid, with its narrow gaps closed and its holes filled; and the
+    pixels that it encloses, which the closed shape did not already take."""
+    margin = gap + 2
+    shape = Image.fromarray(np.pad(solid, margin).astype(np.uint8) * 255, "L")
+    closed = shape.filter(ImageFilter.MaxFilter(2 * gap + 1)).filter(ImageFilter.MinFilter(2 * gap + 1))
+    holes = _holes(closed)
+    whole = (np.asarray(closed) > 0) | holes | (np.asarray(shape) > 0)
+    return whole[margin:-margin, margin:-margin], holes[margin:-margin, margin:-margin]
+
+
+def mask_of(picture):
+    """The hit mask of a picture: white and opaque over its filled shape, clear elsewhere."""
+    whole, _ = filled(np.asarray(picture.getchannel("A")) > SOLID)
+    mask = Image.new("RGBA", picture.size, (255, 255, 255, 0))
+    mask.putalpha(Image.fromarray(whole.astype(np.uint8) * 255, "L"))
+    return mask
+
+
+def from_path(path):
+    """The mask that a data file names: "masks/..." is that of "things/..."."""
+    if not path.startswith("masks/"):
+        raise ValueError(f"{path} is not of the form masks/name-size[...], after a thing's picture")
+    return mask_of(things.from_path("things/" + path.removeprefix("masks/")))
