@@ -45,6 +45,11 @@ def note():
     return shadowed(canvas.picture())
 
 
+def trunk_front():
+    """Where a click on the study's trunk opens it, once it is unlocked: the whole of its front."""
+    return Image.new("RGBA", (140, 88), (255, 255, 255, 255))
+
+
 def tag():
     """A label tied to the trunk's handle."""
     canvas = Canvas(74, 32)
@@ -162,7 +167,7 @@ def make(out):
         save(frame, out / "scenes" / f"horse{index}")
     for index, pane in enumerate(panes()):
         save(pane, out / "scenes" / f"pane{index}")
-    for draw in (note, tag, shard, clouds, candlelight, mist, lens_mask, lens, mirror_frame):
+    for draw in (note, tag, trunk_front, shard, clouds, candlelight, mist, lens_mask, lens, mirror_frame):
         save(draw(), out / "scenes" / draw.__name__)
     packed = trunk()
     save_room(packed, packed, out / "scenes" / "trunk")

@@ -191,6 +191,36 @@ TEST_F(Play, QvFakels) {
     }
 }
 
+TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+        // The wall joins each stone to the two sconces nearest it; every sconce holds a torch.
+        std::vector<Point> sconces;
+        for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+        const auto apart = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+        const auto shouldBeLit = [&](const TorchField::Stone& stone) {
+            std::vector<Point> own = sconces;
+            std::ranges::sort(own, {}, [&](Point sconce) { return apart(sconce, stone.point); });
+            int reaching = 0;
+            for (const Point sconce : {own[0], own[1]}) {
+                for (const auto& torch : field.GetTorches())
+                    reaching += torch.point == sconce && torch.range + 1 >= apart(sconce, stone.point);
+            }
+            return reaching >= 2;
+        };
+        // Every torch tried in every sconce.
+        for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
+            for (const Point sconce : sconces) {
+                driver.Drag(field.GetTorches()[torch].point, sconce);
+                driver.FastForward(1500);
+                for (const auto& stone : field.GetStones())
+                    EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
+            }
+        }
+    }
+}
+
 void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
@@ -223,6 +253,31 @@ void Play::WinOwlCarving() {
     Snap("stones");
     EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
     driver.Click(stones[3]);
+}
+
+TEST_F(Play, OwlStonesRefuseThePointerWhileTheyGlowByThemselves) {
+    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+    for (int move = 0; move < 12 && board.GetStage() == QvSwapBoard::Stage::Swapping; ++move) {
+        const auto hint = board.GetBlocks().FindHint();
+        if (!hint) break;
+        driver.Click(ToPoint(hint->first));
+        driver.Click(ToPoint(hint->second));
+        driver.FastForward(1200);
+    }
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
+    const Point stone{150, 200};
+    driver.MoveMouse(stone);
+    driver.FastForward(50);
+    EXPECT_EQ(app.GetCursorKind(), Lark::CursorKind::Blocked) << "a press now would not count";
+    Snap("glow");
+    driver.MoveMouse({512, 60});
+    driver.FastForward(50);
+    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "away from the stones";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+    ReadOn();
+    driver.MoveMouse(stone);
+    driver.FastForward(50);
+    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "the stones take presses once they are dark";
 }
 
 void Play::AssembleOwlCarving() {
@@ -343,6 +398,7 @@ void Play::WinMagicLantern() {
         driver.FastForward(500);
     };
     Snap("start");
+    EXPECT_EQ(board.GetFoundCountText(), "") << "the sphere has no finds to count";
     driver.Drag(stocks[0], kLantern);
     EXPECT_EQ(parts[0].current, -1) << "the lantern is not lit";
     useHint();
@@ -363,6 +419,11 @@ void Play::WinMagicLantern() {
     EXPECT_FALSE(board.IsLevelCompleted());
     step({919, 347});
     Snap("end");
+    // The face is matched: its arrows no longer turn the slides behind the banner.
+    std::vector<int> won(parts.size());
+    std::ranges::transform(parts, won.begin(), &Identikit::Part::current);
+    for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}}) step(arrow);
+    for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
 }
 
 TEST_F(Play, PuzzleCloseUps) {
