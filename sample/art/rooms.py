@@ -386,13 +386,13 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
     for x, y in ((289, 266), (723, 226), (755, 226)):  # The hooks that the tools and the chains hang on.
         room.hang("hook", x, y, 20)
     f.shelf(room, 244, 180, 96)
-    f.lined(room, 250, 334, 180, stock, 34)
+    f.lined(room, 250, 334, 180, stock, 44)
     f.shelf(room, 700, 330, 120)
-    f.lined(room, 706, 816, 330, stock, 34)
+    f.lined(room, 706, 816, 330, stock, 44)
     f.shelf(room, 244, 380, 90)
-    f.lined(room, 250, 328, 380, stock, 32)
+    f.lined(room, 250, 328, 380, stock, 42)
     f.door(room, 836, 190, 130, 310)
-    f.lined(room, 830, 970, 178, stock, 34)  # On the frame of the door.
+    f.lined(room, 830, 970, 178, stock, 44)  # On the frame of the door.
 
     f.table(room, 300, 412, 420, 180, 42, 4)
     room.stand("alembic", 400, 440, 100)
@@ -402,23 +402,23 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
     f.papers(room, 510, 438, 4)
     f.barrel(room, 736, 452, 104, 124)
     f.barrel(room, 912, 510, 104, 124)
-    f.lined(room, 756, 820, 452, stock, 30)
-    f.lined(room, 930, 1000, 510, stock, 32)
+    f.lined(room, 756, 820, 452, stock, 40)
+    f.lined(room, 930, 1000, 510, stock, 42)
     f.crate(room, 16, 548, 124, 90)
-    f.lined(room, 300, 700, 590, stock, 34)  # Under the bench, against the wall.
+    f.lined(room, 300, 700, 590, stock, 44)  # Under the bench, against the wall.
     room.stand("bucket", 230, 610, 62)
     room.stand("amphora", 430, 596, 74)
     room.stand("wood", 600, 604, 66)
     room.stand("rat", 850, 628, 50)
-    f.lined(room, 440, 500, 206, stock, 32)
-    f.lined(room, 540, 596, 206, stock, 30)
-    f.lined(room, 450, 500, 292, stock, 30)
-    f.lined(room, 110, 160, 392, stock, 30)
-    f.lined(room, 140, 215, 220, stock, 30)
-    f.lined(room, 460, 560, 446, stock, 30)
-    f.lined(room, 30, 220, 130, stock, 36)
-    f.lined(room, 560, 600, 292, stock, 30)
-    f.lined(room, 26, 130, 548, stock, 32)  # On the crate.
+    f.lined(room, 440, 500, 206, stock, 42)
+    f.lined(room, 540, 596, 206, stock, 40)
+    f.lined(room, 450, 500, 292, stock, 40)
+    f.lined(room, 110, 160, 392, stock, 40)
+    f.lined(room, 140, 215, 220, stock, 40)
+    f.lined(room, 460, 560, 446, stock, 40)
+    f.lined(room, 30, 220, 130, stock, 44)
+    f.lined(room, 560, 600, 292, stock, 40)
+    f.lined(room, 26, 130, 548, stock, 42)  # On the crate.
     for x, base, size, rows in ((78, 640, 40, (4, 3, 1)), (300, 640, 40, (5, 3, 2)), (520, 648, 40, (5, 3, 1)),
                                 (700, 644, 38, (4, 3, 1)), (880, 652, 40, (4, 2, 1)), (170, 600, 34, (3, 1)),
                                 (980, 650, 36, (2, 1))):
