@@ -8,6 +8,7 @@
 #include "minigames/puzzles/stone_swap/qv_swap_board.h"
 #include "minigames/puzzles/torches/qv_fakel_puzzle.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 
 namespace {
@@ -243,6 +244,22 @@ TEST_F(Play, QvJigSaw) {
         Enter<JigSawIspy>("PLAYBILL");
         WinPlaybill();
         LeaveWon();
+    }
+}
+
+TEST_F(Play, PlaybillScrapsStayOnTheTableClearOfThePanel) {
+    auto& board = Enter<JigSawIspy>("PLAYBILL");
+    const Lark::Rect skip = test::OnScreen(*board.skipButton);
+    for (const auto& piece : board.GetPieces()) {
+        if (piece->fixed) continue;
+        const Point grip = ToPoint(ISpyPiece::From(*piece).GetCenter());
+        if (board.PieceAt(grip) != piece.get()) continue;
+        // Dropped on the Skip button, with the mouse as far down and right as it goes.
+        driver.Drag(grip, {skip.x + skip.width / 2, skip.y + skip.height / 2}, 6);
+        driver.FastForward(600);
+        const Lark::Rect box = ISpyPiece::From(*piece).face->picture->GetScreenRect();
+        EXPECT_FALSE(box.Intersects(skip)) << "scrap " << piece->id << " went under the Skip button";
+        EXPECT_LE(box.Bottom(), board.skipButton->y) << "scrap " << piece->id << " went under the panel";
     }
 }
 
