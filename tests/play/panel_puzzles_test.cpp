@@ -263,6 +263,29 @@ TEST_F(Play, PlaybillScrapsStayOnTheTableClearOfThePanel) {
     }
 }
 
+TEST_F(Play, PlaybillScrapsKeepTheirStackingWhileNobodyTouchesThem) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<JigSawIspy>("PLAYBILL");
+        const auto stacking = [&] {
+            std::vector<const JigSaw::Piece*> order;
+            for (const auto& piece : board.GetPieces()) order.push_back(piece.get());
+            std::ranges::stable_sort(order, {}, &JigSaw::Piece::layerNumber);
+            return order;
+        };
+        for (int drop = 0; drop < 3; ++drop) {
+            const auto loose = std::ranges::find(board.GetPieces(), false, &JigSaw::Piece::fixed);
+            const Point grip = ToPoint(ISpyPiece::From(**loose).GetCenter());
+            driver.Drag(grip, grip + Point{30, 20}, 4);
+            driver.FastForward(100);
+            const auto dropped = stacking();
+            // Scraps pulse now and then to show themselves, and stay where they lie in the heap.
+            driver.FastForward(5000);
+            EXPECT_EQ(stacking(), dropped) << "seed " << seed << ", drop " << drop;
+        }
+    }
+}
+
 void Play::WinPlaybill() {
     auto& board = Current<JigSawIspy>();
     Snap("start");
