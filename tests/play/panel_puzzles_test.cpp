@@ -157,16 +157,17 @@ TEST_F(Play, OwlStonesRefuseThePointerWhileTheyGlowByThemselves) {
     const Point stone{150, 200};
     driver.MoveMouse(stone);
     driver.FastForward(50);
-    EXPECT_EQ(app.GetCursorKind(), Lark::CursorKind::Blocked) << "a press now would not count";
+    EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden) << "a press now would not count";
     Snap("glow");
     driver.MoveMouse({512, 60});
     driver.FastForward(50);
-    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "away from the stones";
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "away from the stones";
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
-    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "the stones take presses once they are dark";
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden)
+        << "the stones take presses once they are dark";
 }
 
 void Play::AssembleOwlCarving() {
