@@ -16,6 +16,7 @@
 #include "minigames/puzzles/stone_swap/qv_swap_board.h"
 #include "minigames/puzzles/torches/qv_fakel_puzzle.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 
 namespace {
@@ -268,16 +269,17 @@ TEST_F(Play, OwlStonesRefuseThePointerWhileTheyGlowByThemselves) {
     const Point stone{150, 200};
     driver.MoveMouse(stone);
     driver.FastForward(50);
-    EXPECT_EQ(app.GetCursorKind(), Lark::CursorKind::Blocked) << "a press now would not count";
+    EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden) << "a press now would not count";
     Snap("glow");
     driver.MoveMouse({512, 60});
     driver.FastForward(50);
-    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "away from the stones";
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "away from the stones";
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
-    EXPECT_NE(app.GetCursorKind(), Lark::CursorKind::Blocked) << "the stones take presses once they are dark";
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden)
+        << "the stones take presses once they are dark";
 }
 
 void Play::AssembleOwlCarving() {
@@ -355,6 +357,45 @@ TEST_F(Play, QvJigSaw) {
         Enter<JigSawIspy>("PLAYBILL");
         WinPlaybill();
         LeaveWon();
+    }
+}
+
+TEST_F(Play, PlaybillScrapsStayOnTheTableClearOfThePanel) {
+    auto& board = Enter<JigSawIspy>("PLAYBILL");
+    const Lark::Rect skip = test::OnScreen(*board.skipButton);
+    for (const auto& piece : board.GetPieces()) {
+        if (piece->fixed) continue;
+        const Point grip = ToPoint(ISpyPiece::From(*piece).GetCenter());
+        if (board.PieceAt(grip) != piece.get()) continue;
+        // Dropped on the Skip button, with the mouse as far down and right as it goes.
+        driver.Drag(grip, {skip.x + skip.width / 2, skip.y + skip.height / 2}, 6);
+        driver.FastForward(600);
+        const Lark::Rect box = ISpyPiece::From(*piece).face->picture->GetScreenRect();
+        EXPECT_FALSE(box.Intersects(skip)) << "scrap " << piece->id << " went under the Skip button";
+        EXPECT_LE(box.Bottom(), board.skipButton->y) << "scrap " << piece->id << " went under the panel";
+    }
+}
+
+TEST_F(Play, PlaybillScrapsKeepTheirStackingWhileNobodyTouchesThem) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<JigSawIspy>("PLAYBILL");
+        const auto stacking = [&] {
+            std::vector<const JigSaw::Piece*> order;
+            for (const auto& piece : board.GetPieces()) order.push_back(piece.get());
+            std::ranges::stable_sort(order, {}, &JigSaw::Piece::layerNumber);
+            return order;
+        };
+        for (int drop = 0; drop < 3; ++drop) {
+            const auto loose = std::ranges::find(board.GetPieces(), false, &JigSaw::Piece::fixed);
+            const Point grip = ToPoint(ISpyPiece::From(**loose).GetCenter());
+            driver.Drag(grip, grip + Point{30, 20}, 4);
+            driver.FastForward(100);
+            const auto dropped = stacking();
+            // Scraps pulse now and then to show themselves, and stay where they lie in the heap.
+            driver.FastForward(5000);
+            EXPECT_EQ(stacking(), dropped) << "seed " << seed << ", drop " << drop;
+        }
     }
 }
 

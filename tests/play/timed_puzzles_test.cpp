@@ -341,6 +341,30 @@ TEST_F(Play, TextFall) {
     }
 }
 
+TEST_F(Play, TextFallWordsAtRestNeverCoverEachOther) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        Open("WHISPERS");
+        driver.FastForward(4000);
+        ReadOn(4000);
+        const auto& board = Current<textfall::TextFallBoard>();
+        for (int look = 0; look < 600; ++look) {
+            driver.FastForward(50);
+            std::vector<const textfall::Visual*> resting;
+            for (const auto& visual : board.GetVisualizer().GetShown()) {
+                if (visual->effectors.size() == 2) resting.push_back(visual.get());
+            }
+            for (size_t one = 0; one < resting.size(); ++one) {
+                for (size_t other = 0; other < one; ++other) {
+                    ASSERT_FALSE(resting[one]->GetScreenRect().Intersects(resting[other]->GetScreenRect()))
+                        << "seed " << seed << ": " << resting[one]->word.text << " over "
+                        << resting[other]->word.text;
+                }
+            }
+        }
+    }
+}
+
 void Play::WinWhispers() {
     ReadOn(4000);
     auto& board = Current<textfall::TextFallBoard>();

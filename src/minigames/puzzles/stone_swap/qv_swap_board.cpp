@@ -150,7 +150,7 @@ void QvSwapBoard::ShowWhetherStonesTakePresses() {
     const bool refused =
         glowing && IsGameplayActive() && std::ranges::find(stones, under, &Stone::layer) != stones.end();
     if (refused == std::exchange(pointerRefused, refused)) return;
-    game.SetCursorKind(refused ? Lark::CursorKind::Blocked : Lark::CursorKind::Arrow);
+    game.SetCursorKind(refused ? Lark::CursorKind::Forbidden : Lark::CursorKind::Arrow);
 }
 
 // ---- The stages
