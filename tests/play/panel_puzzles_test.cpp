@@ -16,6 +16,7 @@
 #include "minigames/puzzles/stone_swap/qv_swap_board.h"
 #include "minigames/puzzles/torches/qv_fakel_puzzle.h"
 #include "minigames/puzzles/traffic_jam/traffic_jam_widget.h"
+#include "platform/clock.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 
@@ -156,6 +157,16 @@ TEST_F(Play, AHintButtonsBubblesRiseOnlyInPlay) {
     driver.FastForward(1000);
     EXPECT_EQ(picture(), paused) << "the bubbles rose under the menu";
     Press("BUTTON_RESUME");
+}
+
+TEST_F(Play, MazeHintShowsItsStepsOnceItsTrailArrivesAndKeepsThem) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    AwaitHint(*board.progressHint);
+    Click(*board.progressHint);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsShowingHint(); }, 2000));
+    const uint32_t shown = platform::Ticks();
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !board.IsShowingHint(); }, 8000));
+    EXPECT_GE(platform::Ticks() - shown, 4500u);
 }
 
 // Beside the last bend, the floor up and to the left lies behind the wall.
