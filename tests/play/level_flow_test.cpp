@@ -334,8 +334,13 @@ TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
     gate.Close();
     Press("BUTTON_PLAY");
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
-    const Way way = Follow(
-        first, [&] { return Shows<QvMainMenu>(); }, platform::Ticks(), kHeldFrames);
+    // And it says that the level is on its way, so that the wait does not look like a menu that took no
+    // click.
+    const auto waits = [&] {
+        const auto* menu = dynamic_cast<const QvMainMenu*>(app.GetCurrentScreen());
+        return menu && !menu->GetWaitingText().empty();
+    };
+    const Way way = Follow(first, waits, platform::Ticks(), kHeldFrames);
     EXPECT_TRUE(way.inFront);
 }
 
