@@ -86,6 +86,10 @@ public:
     virtual void DrawInterface(Lark::Graphics* /*g*/) {}
     virtual void DrawUnderCursor(Lark::Graphics* /*g*/) {}
     void DrawOnTop(Lark::Graphics* g) override;
+    void DrawInFront(Lark::Graphics* g) final;
+    /// For a widget of the board's own that lies over the board: it stays behind the speakers of a story, who
+    /// stand in front of all that the board shows, and behind their bubbles.
+    void KeepBehindSpeakers(Lark::Widget& widget);
     /// Ctrl+R restarts the level. True when the key was used.
     virtual bool HandleDebugKey(int key);
     virtual void OnWrongClick(bool /*suppressed*/) {}

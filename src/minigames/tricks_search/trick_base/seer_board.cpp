@@ -53,6 +53,7 @@ void SeerBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
 void SeerBoard::PutOnTop(Lark::Widget& widget) {
     if (!widgetManager) return;
     widget.parent ? widgetManager->RaiseToTop(&widget) : widgetManager->AddWidget(&widget);
+    KeepBehindSpeakers(widget);
 }
 
 void SeerBoard::BlockPointerIn(std::span<const Lark::Rect> areas) {
