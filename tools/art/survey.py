@@ -739,14 +739,18 @@ class Survey:
         return lengths
 
     def same_places(self):
-        """Pairs of finds of two levels that stand on the same spot of the screen, whatever their rooms: rooms drawn on
-        one plan keep their furniture where it was, and a player looks where a find stood before."""
+        """Pairs of finds of two visits of one room that stand on the same spot of it: the room keeps its furniture
+        where it was, and a player looks where a find stood before. Across rooms a spot of the screen means nothing
+        to a player, and the same thing seen before is held apart by `seen_before`; with a dozen finds a level the
+        searches' finds together cover more than the screen, so no spot could stay one level's alone."""
         pairs = []
         finds = [find for scene in self.scenes if scene.search and not scene.close_up for find in scene.finds
                  if find.area and not find.figure]
         for first, find in enumerate(finds):
             for other in finds[first + 1:]:
-                if find.level != other.level and _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
+                if find.level != other.level and self.pictures.room_key(find.room) == \
+                        self.pictures.room_key(other.room) and \
+                        _shared(find, other) >= SAME_PLACE * min(find.area, other.area):
                     pairs.append((find, other))
         return pairs
 
@@ -892,7 +896,7 @@ RULES = (
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
     ("resting", "every thing of a search stands on a surface of its room, hangs from a hook, or lies on or against "
                 "another thing"),
-    ("places", "no find where another level has one"),
+    ("places", "no find where another visit of its room has one"),
     ("seen", "no find at or near where another level of its room, or an earlier level, shows the same thing"),
     ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
               "over most of the screen"),
@@ -1009,7 +1013,7 @@ def table(survey):
         for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
-                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another level has one; "
+                 "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another visit of their room has one; "
                  "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
                  "the finds in the top tenth; pics: the pictures that its things are drawn from; most: the most things "
                  "drawn from one of them")
