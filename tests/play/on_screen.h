@@ -37,6 +37,12 @@ inline std::string Describe(const Lark::Rect& rect) {
            " x " + std::to_string(rect.height) + ")";
 }
 
+/// Words too long for the seer's panel, as a seer may speak them.
+inline constexpr const char* kWordsLongerThanThePanel =
+    "Pick a parrot in your mind, by its colour and its hat, and tell nobody. Then click the tree in which it "
+    "sits. My parrots will change trees when you do, so keep your eye on yours, and show me its tree each "
+    "time they have settled.";
+
 /// The names of the sample's levels, in their order.
 inline std::vector<std::string> SampleLevels() {
     std::vector<std::string> names;

@@ -12,6 +12,7 @@
 #include "display/geometry_readers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/texts.h"
 #include "support/project_paths.h"
@@ -38,13 +39,7 @@ Lark::Rect TextBoxOf(const char* panel) {
 
 TEST_F(Play, TheSeersLongWordsShowWholeLinesAtEveryScroll) {
     auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
-    // Words too long for the panel, as a seer may speak them.
-    board.panel.SetText(
-        "Pick a parrot in your mind, by its colour and its hat, and tell nobody. Then click the tree in "
-        "which it "
-        "sits. My parrots will change trees when you do, so keep your eye on yours, and show me its tree "
-        "each "
-        "time they have settled.");
+    board.panel.SetText(test::kWordsLongerThanThePanel);
     const QvTrickPanel& panel = board.panel;
     const Lark::Widget* down = nullptr;
     for (const Lark::Widget* child : panel.children) {

@@ -11,6 +11,7 @@
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
 #include "platform/keys.h"
+#include "play/on_screen.h"
 #include "play/scene_play.h"
 #include "story/dialog_sequence.h"
 #include "story/tutorial_sequence.h"
@@ -96,13 +97,7 @@ TEST_F(Play, TheSeersWordsWipeInOnlyWhileTheTrickPlays) {
 
 TEST_F(Play, TheSeersLongWordsScrollAndAShortOneStandsStill) {
     auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
-    // Words too long for the panel, as a seer may speak them.
-    board.panel.SetText(
-        "Pick a parrot in your mind, by its colour and its hat, and tell nobody. Then click the tree in "
-        "which it "
-        "sits. My parrots will change trees when you do, so keep your eye on yours, and show me its tree "
-        "each "
-        "time they have settled.");
+    board.panel.SetText(test::kWordsLongerThanThePanel);
     const QvTrickPanel& panel = board.panel;
     const auto arrow = [&](int id) -> const Lark::Widget& {
         for (const Lark::Widget* child : panel.children) {
