@@ -65,15 +65,19 @@ def repeated(sound, *starts):
 
 
 def voices():
-    yield "drum", repeated(mix((0, glide(190, 80, 0.2)), (0, 0.5 * rustle(0.09, 3000))), 0, 0.16, 0.32, 0.64)
-    yield "trumpet", echoed(melody("G4 C5 E5 G5 - E5 G5", 0.13, 0.4, HARP))
-    yield "train", mix((0, repeated(rustle(0.14, 900), 0, 0.2, 0.4, 0.6)), (0.8, 0.4 * glide(880, 840, 0.5)))
-    yield "telephone", repeated(melody("A6 F6 " * 7, 0.035, 0.15), 0, 0.8)
-    yield "clock", mix((0, repeated(glide(900, 600, 0.04), 0, 0.3, 0.6)), (0.9, melody("D7 " * 12, 0.05, 0.2)))
-    yield "dove", repeated(glide(520, 440, 0.4), 0, 0.45, 0.7)
-    yield "camera", mix((0, rustle(0.03, 4000)), (0.11, rustle(0.06, 2200, 2)))
     yield "mouse", repeated(glide(2600, 3400, 0.08), 0, 0.13, 0.4)
+    yield "camera", mix((0, rustle(0.03, 4000)), (0.11, rustle(0.06, 2200, 2)))
     yield "scissors", repeated(mix((0, rustle(0.12, 6000)), (0.1, 0.2 * tone("E7", 0.08))), 0, 0.3, 0.6)
+    yield "train", mix((0, repeated(rustle(0.14, 900), 0, 0.2, 0.4, 0.6)), (0.8, 0.4 * glide(880, 840, 0.5)))
+    yield "guitar", melody("E3 A3 D4 G4 B4 E5", 0.07, 1.2, HARP)
+    yield "accordion", mix((0, melody("C4 E4 G4 E4", 0.3, 0.34, ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.4)))),
+                           (0, 0.5 * melody("C3 C3 G2 C3", 0.3, 0.34, ((1, 1.0), (3, 0.5), (5, 0.3)))))
+    yield "banjo", echoed(melody("G4 B4 D5 G5 D5 B4 G4 D4", 0.08, 0.25, HARP), 0.15)
+    yield "bell", repeated(tone("A6", 0.6), 0, 0.25)
+    yield "cat", mix((0, glide(420, 720, 0.25)), (0.25, glide(720, 380, 0.4)))
+    yield "bee", mix(*((start, 0.5 * glide(210, 240, 0.12)) for start in (0, 0.11, 0.22, 0.33, 0.44, 0.55)))
+    yield "cricket", repeated(melody("C8 C8 C8", 0.03, 0.04), 0, 0.3, 0.6, 0.9)
+    yield "radio", mix((0, 0.4 * rustle(0.5, 3500)), (0.5, melody("C5 E5 G5", 0.16, 0.3)))
 
 
 def make(out):

@@ -168,6 +168,14 @@ def box_room():
     _row(room, 530, 636, 252, stock, 38)
     _pegs(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56)
     _pegs(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56)
+    for side, edge in ((1, 0), (-1, 1024)):
+        f.shelf(room, edge + side * 165 - 75, 300, 150)
+        _row(room, edge + side * 165 - 64, edge + side * 165 + 64, 300, stock, 40)
+        for along in (0.3, 0.5, 0.7, 0.9):  # Pegs driven into the slope of the roof.
+            x, y = edge + side * 250 * (1 - along) + side * 16, 330 * along + 10
+            name = stock(CLOTHES)
+            room.hang(name, x, y + 24, 48 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360)
+            knob(room, x, y, 4)
     f.trunk(room, 40, 400, 210, 120, RUST)
     f.trunk(room, 800, 420, 190, 110, MOSS)
     _row(room, 50, 240, 404, stock, 44)

@@ -80,7 +80,7 @@ TEST_F(Play, ISpyContour) {
 void Play::WinAtticShadows() {
     auto& board = Current<ISpyContourBoard>();
     Snap("start");
-    EXPECT_EQ(FindAllListed(driver, board), 8);
+    EXPECT_EQ(FindAllListed(driver, board), 12);
 }
 
 TEST_F(Play, ISpyRiddle) {
@@ -121,7 +121,7 @@ void Play::WinAtticEchoes() {
     auto& board = Current<ISpySoundBoard>();
     driver.Click(SlotCenter(board, 0));
     Snap("start");
-    EXPECT_EQ(FindAllListed(driver, board), 9);
+    EXPECT_EQ(FindAllListed(driver, board), 12);
 }
 
 TEST_F(Play, ISpyDogBoard) {
