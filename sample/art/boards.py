@@ -64,7 +64,9 @@ def banner(title, remark, colour):
     canvas.rect(83, 35, 534, 114, None, fade(GOLD, 0.5), 1, 2)
     words = embossed(padded(lettering(title, 64, gilding(64), "Bold"), 8), 1, 0.6)
     canvas.centre(shadowed(words, 3, (1, 2), "#000000e0"), 350, 78)
-    canvas.centre(shadowed(lettering(remark, 22, CREAM, "Italic")), 350, 127)
+    # The remark sits on a dark band of its own, so that sparkles and a bright scene behind leave it legible.
+    canvas.rect(130, 111, 440, 34, fade("#140800", 0.55), radius=8)
+    canvas.centre(shadowed(lettering(remark, 25, CREAM, "SemiBoldItalic"), 2, (1, 1), "#000000e0"), 350, 127)
     for x in (116, 584):
         canvas.centre(sparkle(40, GOLD), x, 92)
     return shadowed(canvas.picture(), 7, (0, 4), "#000000c0")

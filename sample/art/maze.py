@@ -87,6 +87,6 @@ def make(out):
     dot.circle(7, 7, 5, CREAM, INK, 1.5)
     save(dot, folder / "small_circle")
     save(stairs(), folder / "stairs")
-    save(shaded(parchment(190, 166), 1.05), folder / "map")
+    save(shaded(parchment(232, 202), 1.05), folder / "map")
     step = mix((0, glide(150, 70, 0.09)), (0, 0.4 * rustle(0.06, 900)))
     write_ogg(out / "sounds" / "maze_steps.ogg", mix((0, step), (0.3, 0.8 * step), (0.51, 0 * step)), 0.25)

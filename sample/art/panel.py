@@ -125,8 +125,9 @@ def make_paths(out):
     write_spline(out / "from_flask.xml", [(992, 660), (960, 560), (860, 500)])
     write_spline(out / "from_button.xml", [(922, 700), (930, 590), (850, 510)])
     write_spline(out / "to_sphere.xml", [(992, 660), (820, 540), (420, 520), (170, 600), (154, 700)])
+    # The first point is the middle of the loop: it is laid on the target, and then left out.
     turn = [math.tau * step / 8 for step in range(9)]
-    write_spline(out / "circle.xml", [(50 * math.sin(angle), -50 * math.cos(angle)) for angle in turn])
+    write_spline(out / "circle.xml", [(0, 0)] + [(50 * math.sin(angle), -50 * math.cos(angle)) for angle in turn])
 
 
 def make(out):

@@ -32,7 +32,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
         f.books(room, left, right, base)
     f.bottles(room, 80, 128, 314)
     room.stand("skull", 203, 232, 38)
-    room.stand("amphora", 46, 396, 56)
+    room.stand("bouquet", 46, 396, 56)
     room.stand("potted_plant", 50, 55, 46)
     room.stand("trophy", 196, 55, 40)
 
@@ -102,12 +102,12 @@ def _study_clutter(room):
     f.book_pile(room, 452, 612, 2, 46)
     f.clutter(room, 62, 128, 150, ("teacup_without_handle", "watch"), 26)
     f.clutter(room, 178, 214, 232, ("spool_of_thread", "memo"), 26)
-    f.clutter(room, 24, 64, 314, ("jar", "pouch"), 26)
-    f.clutter(room, 150, 226, 62, ("scroll", "candle", "jar"), 30)
+    f.clutter(room, 24, 64, 314, ("lotion_bottle", "pouch"), 26)
+    f.clutter(room, 150, 226, 62, ("scroll", "candle", "bottle_with_popping_cork"), 30)
     f.book_pile(room, 300, 448, 2, 44)
     f.book_pile(room, 480, 452, 3, 40)
     f.clutter(room, 600, 660, 300, ("pouch", "coin", "ring"), 26)
-    f.clutter(room, 744, 790, 300, ("jar", "envelope"), 26)
+    f.clutter(room, 744, 790, 300, ("salt_shaker", "envelope"), 26)
     f.papers(room, 640, 612, 3)
     f.heap(room, 560, 600, ("ledger", "scroll", "envelope", "notebook", "rolled__up_newspaper"), 36)
     f.book_pile(room, 880, 604, 3, 50)
@@ -150,10 +150,107 @@ def _close_trunk(room, x, y, width, height, colour):
         box(piece, x + width / 2 - 10, front + 4, 20, 18, BRASS, 4)
 
 
+# What a room's clutter never shows mirrored, for its writing or its numbers would read backwards.
+WRITTEN = {
+    "calendar", "spiral_calendar_pad", "tear__off_calendar", "newspaper", "rolled__up_newspaper", "memo", "label",
+    "placard", "card_file_box", "card_index_dividers", "ledger", "notebook", "clipboard", "musical_score",
+    "spiral_note_pad", "identification_card", "admission_tickets", "ticket", "mantelpiece_clock", "alarm_clock",
+    "radio", "television", "fax_machine", "file_folder", "open_file_folder", "books", "abacus", "envelope",
+    "incoming_envelope", "page_with_curl", "bookmark_tabs", "straight_ruler", "triangular_ruler",
+}
+
+
+class Stock:
+    """The things that a room is cluttered with, each handed out at most `most` times, so that no corner of the room
+    repeats another."""
+
+    def __init__(self, random, names, most=2):
+        self.random = random
+        self.left = dict.fromkeys(names, most)
+
+    def take(self, among=None):
+        names = [name for name in (among or self.left) if self.left.get(name, 0) > 0]
+        name = self.random.choice(names or list(self.left))
+        self.left[name] -= 1
+        return name
+
+
+def _flip(room, name):
+    return name not in WRITTEN and room.random.random() < 0.5
+
+
+def _row(room, stock, left, right, base, size, among=None, tilt=14):
+    """Things crowded along a surface from the back to the front, each partly behind the next."""
+    x = left
+    while x < right:
+        name, height = stock.take(among), size * room.random.uniform(0.75, 1.1)
+        room.stand(name, x + height / 2, base + room.random.uniform(-3, 2), height,
+                   room.random.uniform(-tilt, tilt) % 360, _flip(room, name))
+        x += height * room.random.uniform(0.5, 0.72)
+
+
+def _pile(room, stock, x, base, size, rows=(4, 3, 1), among=None):
+    """A pile on the floor or a table, the upper things lying on the lower."""
+    room.resting_place(x - size * len(rows), x + size * len(rows), base - size * 0.4, size * 0.3)
+    for row, count in enumerate(rows):
+        for place in range(count):
+            name = stock.take(among)
+            offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
+            room.stand(name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.8, 1.05),
+                       room.random.uniform(-25, 25) % 360, _flip(room, name))
+
+
+def _pegs(room, stock, left, right, y, size, among=None):
+    """A rail of pegs with something hung from each."""
+    with room.piece(4, (2, 3)) as piece:
+        box(piece, left, y - 6, right - left, 10, wood(OAK))
+    for x in range(round(left + size * 0.5), round(right - size * 0.4), round(size * 0.85)):
+        knob(room, x, y - 1, 3)
+        room.hang(stock.take(among), x, y + size * 0.48, size * room.random.uniform(0.85, 1.1),
+                  room.random.uniform(-8, 8) % 360)
+
+
+ATTIC_STOCK = (
+    "lab_coat", "necktie", "t__shirt", "jeans", "scarf", "gloves", "socks", "dress", "kimono", "sari", "womans_clothes",
+    "top_hat", "billed_cap", "graduation_cap", "handbag", "purse", "pouch", "school_satchel", "luggage",
+    "shopping_bags", "wrapped_present", "ribbon", "package", "basket", "bucket", "wastebasket", "jar", "funeral_urn",
+    "teapot", "teacup_without_handle", "hot_beverage", "bowl_with_spoon", "diya_lamp", "electric_light_bulb",
+    "izakaya_lantern", "green_book", "blue_book", "orange_book", "closed_book", "notebook", "ledger",
+    "notebook_with_decorative_cover", "scroll", "newspaper", "rolled__up_newspaper", "memo", "envelope",
+    "card_file_box", "file_folder", "calendar", "spiral_note_pad", "clipboard", "placard", "label",
+    "telephone_receiver", "film_frames", "hammer", "wrench", "screwdriver", "carpentry_saw", "nut_and_bolt", "gear",
+    "toolbox", "chains", "pick", "lock", "spool_of_thread", "ball_of_yarn", "safety_pin", "knot", "roll_of_paper",
+    "sponge", "bar_of_soap", "lotion_bottle", "potted_plant", "cactus", "wilted_flower", "bouquet", "rosette", "herb",
+    "maple_leaf", "spiral_shell", "feather", "frame_with_picture", "military_medal", "sports_medal", "reminder_ribbon",
+    "admission_tickets", "prayer_beads", "nazar_amulet", "crystal_ball", "mantelpiece_clock", "alarm_clock", "watch",
+    "hourglass", "thermometer", "badminton_racquet_and_shuttlecock", "cricket_bat_and_ball",
+    "field_hockey_stick_and_ball", "curling_stone", "musical_score", "headphone", "microphone", "control_knobs",
+    "flat_shoe", "womans_sandal", "ballet_shoes", "high__heeled_shoe", "coin", "money_bag", "gem_stone", "ring",
+    "lipstick", "crown", "bone", "probing_cane", "crutch", "abacus", "lower_left_paintbrush", "lower_left_crayon",
+    "pencil", "black_nib", "straight_ruler", "triangular_ruler", "bookmark_tabs", "page_with_curl", "incoming_envelope",
+    "closed_mailbox_with_raised_flag", "ice_hockey_stick_and_puck", "dagger_knife", "hocho", "fork_and_knife", "spoon",
+    "salt_shaker", "canned_food", "bottle_with_popping_cork", "wine_glass", "beer_mug", "tumbler_glass", "bell",
+    "bookmark", "test_tube", "alembic", "syringe", "pill", "adhesive_bandage", "stethoscope", "mouse_trap", "razor",
+    "toothbrush", "broom", "ladder", "satellite_antenna", "performing_arts", "hamsa", "oil_drum", "brick", "rock",
+    "wood", "link_symbol",
+)
+# What the attic's pegs, hooks and rails carry.
+HUNG = ("lab_coat", "necktie", "t__shirt", "jeans", "scarf", "gloves", "socks", "dress", "kimono", "womans_clothes",
+        "top_hat", "billed_cap", "graduation_cap", "handbag", "purse", "pouch", "school_satchel", "shopping_bags",
+        "ribbon", "izakaya_lantern", "chains", "carpentry_saw", "prayer_beads", "reminder_ribbon",
+        "badminton_racquet_and_shuttlecock", "headphone", "watch", "military_medal", "knot", "sari")
+HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "funeral_urn", "card_file_box", "oil_drum",
+         "amphora", "school_satchel", "shopping_bags", "brick",
+         "wood", "rock", "curling_stone", "mouse_trap", "broom", "ladder")
+SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("ladder", "broom"))
+
+
 def attic(late=False):
     """The attic as Tallis first finds it or, `late`, later that night: one lantern out, the candles lit, the old
-    trunk thrown open and its clothes pulled out, and the banjo and the boxes moved about."""
+    trunk thrown open and its clothes pulled out, and the banjo and the boxes moved about. Every board of it holds
+    something that was put up here and forgotten."""
     room = Room(2)
+    stock = Stock(room.random, ATTIC_STOCK)
     room.boarded_wall(490)
     room.floorboards(490, PINE)
     room.rug(500, 600, 250, 58, TEAL)
@@ -163,6 +260,9 @@ def attic(late=False):
         f.beam(room, edge - side * 20, 284, edge + side * 430, -20, 34)
         f.beam(room, edge + side * 330, 70, edge + side * 330, 496, 26)
     f.beam(room, 0, 76, 1024, 76, 28)
+    for x in (150, 186, 600, 636, 874):  # What is tied to the beam by a string hangs below it.
+        room.line(x, 88, x, 104, PINE, 1.5)
+        room.hang(stock.take(HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360)
     f.lantern(room, 250, 190, 90)
     if late:
         _put_out(room, 250, 190)
@@ -171,16 +271,27 @@ def attic(late=False):
     f.shelf(room, 60, 300, 240)
     f.books(room, 70, 130, 300, 48)
     room.stand("radio", 262, 300, 54)
+    _row(room, stock, 134, 232, 300, 40, SMALL)
     f.shelf(room, 724, 290, 250)
     f.bottles(room, 734, 800, 290)
     room.stand("moyai", 944, 290, 54)
+    _row(room, stock, 804, 920, 290, 40, SMALL)
+    f.shelf(room, 600, 236, 110)  # A short shelf right of the window, over the coat's hook.
+    _row(room, stock, 606, 700, 236, 36, SMALL)
+    room.hang("frame_with_picture", 210, 196, 56, 4)
+    room.hang("mirror", 890, 190, 60)
     room.hang("bow_and_arrow", 392, 170, 66)
-    room.hang("shield", 634, 176, 60)
+    room.hang("shield", 634, 150, 56)
     room.hang("coat", 640, 300, 104)
     f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
+    _pegs(room, stock, 150, 436, 352, 46, HUNG)
+    _pegs(room, stock, 700, 846, 346, 44, HUNG)
+    _pegs(room, stock, 4, 60, 318, 40, HUNG)
 
     f.crate(room, 20, 420, 130, 110)
     f.crate(room, 150, 452, 100, 84)
+    _row(room, stock, 24, 140, 424, 46, HEAVY + SMALL)
+    _row(room, stock, 156, 240, 456, 42, SMALL)
     if late:
         room.stand("banjo", 262, 560, 100, 340)
         room.stand("amphora", 330, 560, 104)
@@ -189,8 +300,11 @@ def attic(late=False):
     f.table(room, 392, 402, 240, 140, 30, 2)
     room.candle(590, 420, 52)
     f.book_pile(room, 448, 424, 3)
+    _row(room, stock, 470, 570, 406, 36, SMALL)
+    _pile(room, stock, 512, 544, 44, (4, 2))  # Under the table.
     f.bookcase(room, 850, 352, 160, 180, (430,))
     f.books(room, 863, 920, 430, 54)
+    _row(room, stock, 924, 1000, 430, 38, SMALL)
     if late:
         mouth = _open_trunk(room, 668, 466, 164, 96, MOSS)
         f.clutter(room, 676, 820, mouth + 10, ("dress", "kimono", "scarf", "womans_clothes", "necktie", "ribbon"),
@@ -199,30 +313,25 @@ def attic(late=False):
         room.candle(960, 352, 44)
     else:
         f.trunk(room, 668, 466, 164, 96, MOSS)
+        _row(room, stock, 680, 820, 470, 44, SMALL)
     room.stand("chair", 96, 634, 128)
     room.stand("briefcase", 946, 632, 84)
     room.stand("package", 850, 630, 64)
     if not late:
         room.stand("banjo", 200, 640, 100, 20)
     f.papers(room, 560, 610, 5)
-    f.clutter(room, 140, 230, 300, ("jar", "candle", "envelope"), 32)
-    f.clutter(room, 806, 930, 290, ("potted_plant", "lotion_bottle", "rolled__up_newspaper", "wilted_flower"), 34)
-    f.clutter(room, 930, 1000, 430, ("teacup_without_handle", "spool_of_thread"), 30)
-    f.clutter(room, 30, 140, 424, ("luggage", "basket", "shopping_bags"), 40)
-    f.clutter(room, 160, 240, 456, ("ledger", "pouch", "scarf"), 36)
-    if late:
-        f.heap(room, 760, 640, ("handbag", "placard", "wrapped_present", "luggage", "shopping_bags", "ribbon"), 42)
-    else:
-        f.clutter(room, 680, 820, 470, ("handbag", "placard", "ribbon", "wrapped_present"), 36)
-    f.heap(room, 430, 640, ("coat", "dress", "kimono", "necktie", "womans_clothes", "billed_cap", "jeans"), 46)
-    if not late:
-        f.heap(room, 760, 632, ("file_folder", "calendar", "card_file_box", "memo", "film_frames", "rosette"), 40)
-    f.heap(room, 990, 560, ("package", "school_satchel", "bucket", "broom"), 40)
-    f.clutter(room, 860, 1000, 352, ("jar", "candle", "potted_plant", "envelope", "spool_of_thread"), 34)
-    f.heap(room, 520, 548, ("luggage", "package", "basket", "shopping_bags", "wastebasket"), 44)
-    f.clutter(room, 452, 500, 404, ("teacup_without_handle", "memo"), 28)
-    if late:
-        f.heap(room, 150, 560, ("file_folder", "calendar", "card_file_box", "memo", "film_frames", "rosette"), 38)
+    _row(room, stock, 860, 1000, 352, 40, SMALL)
+    _pile(room, stock, 880, 546, 48, (3, 1))
+    _pile(room, stock, 990, 566, 50, (2, 2), HEAVY)
+    _pile(room, stock, 40, 566, 50, (2, 1), HEAVY)
+    _pile(room, stock, 240, 560, 46, (3, 2))
+    _pile(room, stock, 30, 640, 52, (2, 2, 1))
+    _pile(room, stock, 150 if late else 300, 628 if late else 634, 50, (3, 2, 1))
+    _pile(room, stock, 430, 646, 54)
+    _pile(room, stock, 610, 648, 50, (4, 2, 1))
+    _pile(room, stock, 770, 642 if late else 636, 52)
+    _pile(room, stock, 900, 652, 50, (2, 2))
+    _pile(room, stock, 1010, 650, 50, (2, 1))
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
     return room.lit((0.42, 0.43, 0.56) if late else (0.74, 0.7, 0.72)), room

@@ -45,6 +45,13 @@ def album():
     return shadowed(canvas.picture(), 3)
 
 
+def twice():
+    """Beside a shadow on the list: the book holds two of that creature."""
+    canvas = Canvas(44, 30)
+    canvas.centre(lettering("\u00d7 2", 22, INK, "Bold"))
+    return canvas
+
+
 def sheet(width, height, degrees):
     paper = padded(parchment(width, height, 3), 12).rotate(degrees, Image.BICUBIC, expand=True)
     return shadowed(paper, 4, (2, 3))
@@ -81,6 +88,7 @@ def make(out):
     save(circle_sheet(), games / "scene_differences" / "circle")
     save(album(), games / "seek" / "album")
     save(panel(170, 532), games / "seek" / "list")
+    save(twice(), games / "seek" / "twice")
     save(sheet(440, 350, 3), games / "seek_texts" / "letter")
     save(sheet(380, 300, -2), games / "seek_texts" / "note")
     auction = games / "auction"

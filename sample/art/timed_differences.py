@@ -5,22 +5,39 @@ from art.paint import Canvas, lettering, mottled, save, wood
 from art.palette import CREAM, GOLD, OAK, PLUM, TEAL, WALNUT
 from art.things import thing
 
-# Shelf by shelf. Of a pair, the second is what the mirror shows. The level file has the places of the pairs.
-SHELVES = (("candle", ("hourglass", "alarm_clock"), "top_hat", "books", ("old_key", None)),
-           (("red_apple", "green_apple"), "teapot", "owl", "bell", "scroll"),
-           ("violin", "crystal_ball", ("rose", "tulip"), "game_die", "compass"),
-           ("anchor", ("teddy_bear", None), "cheese_wedge", ("trumpet", "saxophone"), "crown"))
+# Shelf by shelf, seven things to a shelf: a name and a size, or a pair of (name, size, turn, flipped, light)
+# looks, of which the second is what the mirror shows. Its differences are of every kind: a thing turned, grown
+# smaller, tilted, moved, dimmed, missing or exchanged for a look-alike. The level file has their places.
+SHELVES = (
+    (("candle", 50), (("teapot", 54, 0, False, 1), ("teapot", 54, 0, True, 1)), ("top_hat", 56), ("books", 52),
+     ("scroll", 50), (("hourglass", 54, 0, False, 1), ("hourglass", 40, 0, False, 1)), ("lemon", 44)),
+    (("owl", 56), ("feather", 50), (("red_apple", 46, 0, False, 1), ("green_apple", 46, 0, False, 1)),
+     ("bell", 48), ("grapes", 50), ("mushroom", 46), (("old_key", 44, 0, False, 1), None)),
+    ((("books", 54, 0, False, 1), ("books", 54, 25, False, 1)), ("violin", 58), ("game_die", 40), ("compass", 48),
+     (("rose", 50, 0, False, 1), ("tulip", 50, 0, False, 1)), ("snail", 46), ("cherries", 46)),
+    (("anchor", 52), ("teddy_bear", 56), ("cheese_wedge", 46), (("bell", 50, 0, False, 1), ("bell", 50, 0, False, 1)),
+     ("trumpet", 56), ("pear", 46), ("spiral_shell", 46)),
+    (("crown", 52), ("butterfly", 48), ("turtle", 50), ("amphora", 54), ("maple_leaf", 46),
+     (("crystal_ball", 54, 0, False, 1), ("crystal_ball", 54, 0, False, 0.62)), ("alarm_clock", 50)),
+)
+# The bell on the fourth shelf stands further along in the mirror.
+MOVED = {(3, 3): 16}
 
 
 def dresser(mirrored):
     canvas = Canvas(480, 480)
     canvas.paste(panel(480, 480, mottled(TEAL, 0.12, 30)))
     for row, shelf in enumerate(SHELVES):
-        canvas.rect(12, 114 + 110 * row, 456, 12, wood(OAK))
+        canvas.rect(12, 88 + 92 * row, 456, 12, wood(OAK))
         for column, entry in enumerate(shelf):
-            name = entry if isinstance(entry, str) else entry[mirrored]
-            if name:
-                canvas.centre(thing(name, 72), 64 + 88 * column, 78 + 110 * row)
+            look = entry if isinstance(entry[0], str) else entry[mirrored]
+            if look is None:
+                continue
+            name, size, degrees, flipped, light = (*look, 0, False, 1) if len(look) == 2 else look
+            shift = MOVED.get((row, column), 0) if mirrored else 0
+            bottom = 86 + 92 * row
+            picture = thing(name, size, degrees, flipped, light)
+            canvas.paste(picture, 48 + 64 * column + shift - picture.width / 2, bottom - picture.height)
     return canvas.picture()
 
 

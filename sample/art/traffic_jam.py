@@ -7,6 +7,7 @@ from art.palette import (BRASS, CLEAR, CREAM, GOLD, INK, MANA, MOSS, NIGHT, OAK,
 from art.room import Room
 
 CELL = 90
+OUT_OF_THE_BOX = 200  # How far the red car stands to the left of its opened box, before the box is shrunk.
 CARS = {"red": ("#c8281e", 2), "green": (lighter(MOSS, 0.15), 2), "plum": (lighter(PLUM), 2),
         "blue": (lighter(NIGHT, 0.3), 2), "brass": (BRASS, 2), "sky": (darker(MANA, 0.25), 2),
         "teal": (lighter(TEAL, 0.2), 3), "ochre": (PINE, 3), "slate": (lighter(STONE, 0.15), 3)}
@@ -82,6 +83,18 @@ def small_box():
     return shadowed(padded(resized(canvas.picture(), 140, 84), 6), 3, (2, 3))
 
 
+def small_box_open():
+    """The box on the floor once the red car has driven out of it by the gate."""
+    box = toy_box()
+    for name, x, y in (("teal", 120, 310), ("green", 210, 40)):
+        box.paste(car(*CARS[name]), x, y)
+    # Drawn at the small box's scale, with room on the left for the car that stands clear of it.
+    canvas = Canvas(OUT_OF_THE_BOX + 620, 530, None)
+    canvas.paste(box.picture(), OUT_OF_THE_BOX, 0)
+    canvas.paste(car(*CARS["red"]), 0, 130)
+    return shadowed(padded(resized(canvas.picture(), round(140 * canvas.width / 620), 84), 6), 3, (2, 3))
+
+
 def make(out):
     folder = out / "minigames" / "traffic_jam"
     for name, look in CARS.items():
@@ -90,3 +103,4 @@ def make(out):
     save(table(), folder / "table.jpg")
     save(toy_box(), folder / "toy_box")
     save(small_box(), folder / "small_box")
+    save(small_box_open(), folder / "small_box_open")

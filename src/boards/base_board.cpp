@@ -176,7 +176,7 @@ void BaseBoard::Draw(Lark::Graphics* g) {
     } else if (sceneCovers == 0) {
         DrawBoard(g);
     }
-    if (storyDialogs) storyDialogs->DrawStage(g);
+    if (storyDialogs) storyDialogs->DrawBackdrop(g);
     generalHint->Draw(g);
     DrawInterface(g);
     if (goalText) {
@@ -187,6 +187,15 @@ void BaseBoard::Draw(Lark::Graphics* g) {
     if (minigameHint) minigameHint->Draw(g);
     if (levelFinishedEffect) levelFinishedEffect->Draw(g);
     timeUpEffect->Draw(g);
+}
+
+void BaseBoard::KeepBehindSpeakers(Lark::Widget& widget) {
+    if (widgetManager && drawOnTop.parent == widgetManager) widgetManager->PlaceBelow(&widget, &drawOnTop);
+}
+
+void BaseBoard::DrawInFront(Lark::Graphics* g) {
+    // The speakers of a story stand in front of the board's panels, buttons and effects.
+    if (storyDialogs) storyDialogs->DrawSpeakers(g);
 }
 
 void BaseBoard::DrawOnTop(Lark::Graphics* g) {

@@ -86,6 +86,10 @@ public:
     virtual void DrawInterface(Lark::Graphics* /*g*/) {}
     virtual void DrawUnderCursor(Lark::Graphics* /*g*/) {}
     void DrawOnTop(Lark::Graphics* g) override;
+    void DrawInFront(Lark::Graphics* g) final;
+    /// For a widget of the board's own that lies over the board: it stays behind the speakers of a story, who
+    /// stand in front of all that the board shows, and behind their bubbles.
+    void KeepBehindSpeakers(Lark::Widget& widget);
     /// Ctrl+R restarts the level. True when the key was used.
     virtual bool HandleDebugKey(int key);
     virtual void OnWrongClick(bool /*suppressed*/) {}
@@ -93,6 +97,8 @@ public:
     /// Lets the board's own threads finish their work on pictures: the display is about to change every
     /// picture there is.
     virtual void AwaitPictureWork() {}
+    /// False when a file that the board cannot do without did not load: such a level cannot be played.
+    [[nodiscard]] virtual bool IsLoaded() const { return true; }
     /// Whether the player's folder keeps what was made of the level, for the next time.
     [[nodiscard]] virtual bool KeepsProgress() const { return false; }
     /// False when the file was due and could not be written.

@@ -9,6 +9,8 @@ public:
     public:
         virtual ~RedirectTo() = default;
         virtual void DrawOnTop(Lark::Graphics* g) = 0;
+        /// After `DrawOnTop`, in front of all that the board draws.
+        virtual void DrawInFront(Lark::Graphics* /*g*/) {}
     };
 
     explicit DrawOnTopButBelowDialogsHelper(RedirectTo& target) : target(target) {
@@ -16,7 +18,10 @@ public:
         translucent = true;
     }
 
-    void Draw(Lark::Graphics* g) override { target.DrawOnTop(g); }
+    void Draw(Lark::Graphics* g) override {
+        target.DrawOnTop(g);
+        target.DrawInFront(g);
+    }
 
 private:
     RedirectTo& target;

@@ -306,8 +306,19 @@ void DialogSequence::Update() {
 }
 
 void DialogSequence::DrawStage(Lark::Graphics* g) {
+    DrawBackdrop(g);
+    DrawSpeakers(g);
+}
+
+void DialogSequence::DrawBackdrop(Lark::Graphics* g) {
+    if (IsPlaying()) backdrop->Draw(g);
+}
+
+void DialogSequence::DrawSpeakers(Lark::Graphics* g) {
     if (!IsPlaying()) return;
-    backdrop->Draw(g);
     stage->Draw(g);
-    g->DrawImage(clickAnywhere.get(), clickAnywherePlace.x, clickAnywherePlace.y);
+    // A frame with buttons waits for them, and a click elsewhere does nothing.
+    const DialogFrame* frame = GetCurrentFrame();
+    if (!frame || frame->buttons.empty())
+        g->DrawImage(clickAnywhere.get(), clickAnywherePlace.x, clickAnywherePlace.y);
 }

@@ -70,7 +70,12 @@ public:
     void FinishBubbleTyping();
     [[nodiscard]] Characters& GetStage() const { return *stage; }
 
+    /// The backdrop and then the speakers, for a board that draws nothing between them.
     void DrawStage(Lark::Graphics* g);
+    /// The blurred scene or the shade, behind the board's own panels and buttons.
+    void DrawBackdrop(Lark::Graphics* g);
+    /// The characters who speak, in front of everything of their board.
+    void DrawSpeakers(Lark::Graphics* g);
     void Update() override;
     void OnMouseDown(int atX, int atY, int clicks) override;
     void OnButtonDepress(int id) override;

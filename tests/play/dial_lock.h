@@ -23,6 +23,10 @@ struct DialLock {
         }
         return shown;
     }
+    /// The dials of each line, whose numbers add up to one sum.
+    static constexpr std::array<std::array<int, 3>, 5> kLines{
+        {{0, 3, 6}, {1, 4, 7}, {3, 4, -1}, {1, 3, 5}, {2, 4, 6}}};
+
     /// Every line of dials adds up to the same sum.
     static bool Agrees(const std::array<int, 8>& p) {
         const int sum = p[0] + p[3] + p[6];

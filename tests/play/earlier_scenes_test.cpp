@@ -103,6 +103,12 @@ void Play::WinStudyRiddles() {
     EXPECT_FALSE(board.IsRiddleShown()) << "the first slot is locked now";
 
     EXPECT_EQ(FindAllListed(driver, board), 12);
+    // The slots of the riddles solved stand empty, not under the lock of those not chosen.
+    const ISpyObjectShower& list = board.GetFindList();
+    driver.FastForward(500);
+    Snap("solved");
+    EXPECT_TRUE(list.IsLocked(1));
+    for (int slot = 0; slot < list.GetSlotCount(); ++slot) EXPECT_FALSE(list.IsVeiled(slot)) << slot;
 }
 
 TEST_F(Play, ISpySound) {

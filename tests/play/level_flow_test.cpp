@@ -334,8 +334,13 @@ TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
     gate.Close();
     Press("BUTTON_PLAY");
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
-    const Way way = Follow(
-        first, [&] { return Shows<QvMainMenu>(); }, platform::Ticks(), kHeldFrames);
+    // And it says that the level is on its way, so that the wait does not look like a menu that took no
+    // click.
+    const auto waits = [&] {
+        const auto* menu = dynamic_cast<const QvMainMenu*>(app.GetCurrentScreen());
+        return menu && !menu->GetWaitingText().empty();
+    };
+    const Way way = Follow(first, waits, platform::Ticks(), kHeldFrames);
     EXPECT_TRUE(way.inFront);
 }
 
@@ -633,4 +638,25 @@ TEST_F(Play, BetweenTwoLevelsTheJournalOpensOnTheEntryOfTheLevelJustWon) {
         Snap(name);
         AwaitLevelStart(app.GetCurrentScreen());
     }
+}
+
+TEST_F(Play, TheMapNamesTheStopUnderThePointerAndTellsALockedOne) {
+    driver.FastForward(100);
+    Press("BUTTON_MAP");
+    LevelMap* map = nullptr;
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return (map = dynamic_cast<LevelMap*>(app.GetCurrentScreen())); }, 1000));
+    driver.Advance(100);
+    const std::string first = app.GetLevelTexts().GetText(test::SampleLevels().front());
+    const std::string next = app.GetTexts().GetText("MAP_NEXT") + " " + first;
+    EXPECT_EQ(map->GetCaptionText(), next) << "before the pointer is on any stop";
+    for (const auto& [at, says] :
+         {std::pair{Lark::Point{112, 186}, first},                        // the first stop
+          {Lark::Point{412, 186}, app.GetTexts().GetText("MAP_LOCKED")},  // the fourth
+          {Lark::Point{40, 120}, next}}) {                                // off the road
+        driver.MoveMouse(at);
+        driver.Advance(50);
+        EXPECT_EQ(map->GetCaptionText(), says) << at.x << ", " << at.y;
+    }
+    Snap("map");
 }

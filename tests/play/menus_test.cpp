@@ -3,10 +3,12 @@
 #include <filesystem>
 
 #include "base/paths.h"
+#include "boards/dialogs/game_menu_board.h"
 #include "game/screens/level_map.h"
 #include "game/screens/main_menu.h"
 #include "platform/keys.h"
 #include "play/play_driver.h"
+#include "support/plain_board.h"
 #include "support/project_paths.h"
 
 namespace {
@@ -37,6 +39,21 @@ TEST_F(Play, MenuLeadsToOptionsJournalAndMap) {
     Snap("map");
 
     EXPECT_TRUE(driver.Launch<Tallis2App>().GetProfile().relaxed);
+}
+
+TEST_F(Play, TheQuestionOfLeavingStandsInThePauseMenusPlace) {
+    Enter<BaseBoard>("PARLOUR_WORDS");
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    const GameMenuBoard* menu = test::FindWidget<GameMenuBoard>(*app.GetWidgetManager());
+    ASSERT_NE(menu, nullptr);
+    Press("BUTTON_MAP");
+    driver.FastForward(1000);
+    Snap("question");
+    EXPECT_FALSE(menu->visible) << "the menu shows around the question";
+    Press("BUTTON_CANCEL");
+    driver.FastForward(1000);
+    EXPECT_TRUE(menu->visible) << "the menu is gone once the question is answered";
 }
 
 TEST_F(Play, TheCheatSwitchTurnsTheDevelopersKeysOn) {

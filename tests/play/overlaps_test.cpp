@@ -2,10 +2,16 @@
 // that the player may press, and the portraits leave the dialog's own buttons free. Nor does the journal cut
 // through the map's title.
 
+#include <algorithm>
+#include <cstdlib>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
+#include "boards/draw_on_top_helper.h"
+#include "game/cursor_widget.h"
 #include "game/screens/menu_screen.h"
+#include "graphic/image_canvas.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/texts.h"
@@ -48,7 +54,8 @@ protected:
             }
         }
         const std::string skip = app.GetTexts().GetText("BUTTON_SKIP_DIALOG");
-        for (const DialogSequence* dialog : Shown<DialogSequence>(manager)) {
+        const std::vector<const DialogSequence*> dialogs = Shown<DialogSequence>(manager);
+        for (const DialogSequence* dialog : dialogs) {
             for (int index = 0; const Character* character = dialog->GetStage().Get(index); ++index) {
                 if (!character->IsOnStage()) continue;
                 const Lark::PointF half = character->GetCenterOffset();
@@ -60,7 +67,82 @@ protected:
                                   << " stands behind the button \"" << button->label << "\" "
                                   << Describe(OnScreen(*button));
                 }
+                ExpectInFrontOfTheBoard(step, *character, portrait, dialogs);
             }
+            ExpectSpeakersUncovered(step, *dialog);
+        }
+    }
+
+    /// Where the speakers are drawn whole, the frame shows them, but for the bubbles, the dialog's buttons
+    /// and the pointer: no panel, list, number or button of the board is drawn over them.
+    void ExpectSpeakersUncovered(const std::string& step, const DialogSequence& dialog) {
+        const Lark::WidgetManager& manager = *app.GetWidgetManager();
+        std::vector<Lark::Rect> over;
+        for (const Bubble* bubble : Shown<Bubble>(manager)) over.push_back(OnScreen(*bubble));
+        for (const BubbleArrow* arrow : Shown<BubbleArrow>(manager)) over.push_back(OnScreen(*arrow));
+        for (const auto* button : {dialog.skipButton.get(), dialog.nextButton.get(), dialog.yesButton.get(),
+                                   dialog.noButton.get()}) {
+            if (button && button->parent && button->visible) over.push_back(OnScreen(*button));
+        }
+        constexpr int kPointerSize = 64;  // The pointer's picture, wherever the pointer is.
+        over.push_back({manager.lastMouseX - kPointerSize, manager.lastMouseY - kPointerSize,
+                        2 * kPointerSize, 2 * kPointerSize});
+        const ImageLib::Image frame = driver.Frame();
+        ImageCanvas speakers(frame.width, frame.height);
+        dialog.GetStage().Draw(&speakers.graphics);
+        const uint32_t* own = speakers.image->ReadBits();
+        int whole = 0;
+        int covered = 0;
+        for (int y = 0; y < frame.height; ++y) {
+            for (int x = 0; x < frame.width; ++x) {
+                const uint32_t pixel = own[y * frame.width + x];
+                if (pixel >> 24 != 0xFF ||
+                    std::ranges::any_of(over, [&](const Lark::Rect& rect) { return rect.Contains(x, y); }))
+                    continue;
+                ++whole;
+                const uint32_t shown = frame.pixels[y * frame.width + x];
+                for (const int shift : {0, 8, 16}) {
+                    if (std::abs(static_cast<int>((pixel >> shift) & 0xFF) -
+                                 static_cast<int>((shown >> shift) & 0xFF)) > 8) {
+                        ++covered;
+                        break;
+                    }
+                }
+            }
+        }
+        EXPECT_LE(covered, whole / 100)
+            << step << ": " << covered << " of the speakers' " << whole << " pixels are drawn over";
+    }
+
+    /// The board draws the speakers of its story on its front layer: nothing of the board's own may lie over
+    /// them there, only the dialogs with their bubbles and buttons.
+    void ExpectInFrontOfTheBoard(const std::string& step, const Character& character,
+                                 const Lark::Rect& portrait,
+                                 const std::vector<const DialogSequence*>& dialogs) {
+        const Lark::WidgetManager& manager = *app.GetWidgetManager();
+        const std::vector<const DrawOnTopButBelowDialogsHelper*> fronts =
+            Shown<DrawOnTopButBelowDialogsHelper>(manager);
+        ASSERT_EQ(fronts.size(), 1u) << step;
+        const auto ofADialog = [&](const Lark::Widget& widget) {
+            for (const DialogSequence* dialog : dialogs) {
+                if (&widget == dialog) return true;
+                for (const auto* button : {dialog->skipButton.get(), dialog->nextButton.get(),
+                                           dialog->yesButton.get(), dialog->noButton.get()}) {
+                    if (&widget == button || IsWithin(widget, *button)) return true;
+                }
+            }
+            // The pointer, too, goes over everything.
+            return dynamic_cast<const Bubble*>(&widget) || dynamic_cast<const BubbleArrow*>(&widget) ||
+                   dynamic_cast<const CursorWidget*>(&widget) ||
+                   std::ranges::any_of(Shown<Bubble>(manager),
+                                       [&](const Bubble* bubble) { return IsWithin(widget, *bubble); });
+        };
+        for (const Lark::Widget* widget : Shown<Lark::Widget>(manager)) {
+            if (widget == fronts.front() || !manager.IsBelow(fronts.front(), widget) || ofADialog(*widget) ||
+                !portrait.Intersects(OnScreen(*widget)))
+                continue;
+            ADD_FAILURE() << step << ": " << typeid(*widget).name() << " " << Describe(OnScreen(*widget))
+                          << " lies over " << character.name << " " << Describe(portrait);
         }
     }
 };

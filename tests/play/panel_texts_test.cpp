@@ -38,6 +38,13 @@ Lark::Rect TextBoxOf(const char* panel) {
 
 TEST_F(Play, TheSeersLongWordsShowWholeLinesAtEveryScroll) {
     auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+    // Words too long for the panel, as a seer may speak them.
+    board.panel.SetText(
+        "Pick a parrot in your mind, by its colour and its hat, and tell nobody. Then click the tree in "
+        "which it "
+        "sits. My parrots will change trees when you do, so keep your eye on yours, and show me its tree "
+        "each "
+        "time they have settled.");
     const QvTrickPanel& panel = board.panel;
     const Lark::Widget* down = nullptr;
     for (const Lark::Widget* child : panel.children) {
@@ -45,7 +52,7 @@ TEST_F(Play, TheSeersLongWordsShowWholeLinesAtEveryScroll) {
         if (button && button->id == QvTrickPanel::kScrollDown) down = button;
     }
     ASSERT_NE(down, nullptr);
-    ASSERT_FALSE(down->disabled) << "the first words are longer than the panel";
+    ASSERT_FALSE(down->disabled);
 
     // The box holds as many whole lines as fit, in its middle; none of the text shows above or below them.
     const Lark::Rect box = TextBoxOf("TrickPanel").Translated(panel.x, panel.y);

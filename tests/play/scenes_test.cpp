@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <optional>
 
+#include "display/graphics.h"
 #include "game/level_factory.h"
 #include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
@@ -18,6 +20,8 @@
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/player_profile.h"
+#include "support/pictures.h"
+#include "ui/fonts/sys_font.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
@@ -206,6 +210,224 @@ void Play::WinCellarRiddles() {
     EXPECT_EQ(board.GetController().TopSubLocation(), nullptr) << "the agreeing dials open the door";
 }
 
+namespace {
+
+/// The cellar door's close-up as its player reads it: where each knob's arrow points, and the engraved number
+/// there, told apart by the shapes of the typeface's own digits.
+class DialReader {
+public:
+    /// Digits of the game's own bold figures, all of one height as the dials' are.
+    explicit DialReader(Lark::Font& font) {
+        for (int number = 1; number <= 6; ++number) {
+            const auto image = test::SolidImage(40, 40, 0xFF000000);
+            Lark::Graphics g(image.get());
+            const std::u16string text(1, static_cast<char16_t>(u'0' + number));
+            font.DrawString(&g, 10, 30, text, Lark::Color(255, 255, 255), {0, 0, 40, 40});
+            const std::vector<uint32_t> pixels = test::PixelsOf(*image);
+            digits.push_back(
+                Cropped(40, 40, [&](int x, int y) { return (pixels[y * 40 + x] >> 16 & 0xFF) > 128; }));
+        }
+    }
+
+    /// Clockwise from straight up, in degrees; none when no arrow shows on the knob.
+    static std::optional<double> ArrowAt(const ImageLib::Image& frame, Lark::Point centre) {
+        constexpr int kKnob = 23;
+        std::optional<Lark::Point> tip;
+        double farthest = 0;
+        for (int y = -kKnob; y <= kKnob; ++y) {
+            for (int x = -kKnob; x <= kKnob; ++x) {
+                const uint32_t pixel = frame.pixels[(centre.y + y) * frame.width + centre.x + x];
+                const bool cream =
+                    (pixel >> 16 & 0xFF) > 200 && (pixel >> 8 & 0xFF) > 190 && (pixel & 0xFF) > 160;
+                const double reach = std::hypot(x, y);
+                if (cream && reach <= kKnob && reach > farthest) {
+                    farthest = reach;
+                    tip = Lark::Point{x, y};
+                }
+            }
+        }
+        if (!tip || farthest < kKnob / 2.0) return std::nullopt;
+        const double degrees = std::atan2(tip->x, -tip->y) * 180 / std::numbers::pi;
+        return degrees < 0 ? degrees + 360 : degrees;
+    }
+
+    /// The engraved number that lies that way from the knob; 0 when none is made out.
+    int NumberAt(const ImageLib::Image& frame, Lark::Point centre, double degrees) const {
+        constexpr double kRadius = 36;
+        const double turn = degrees * std::numbers::pi / 180;
+        const int middleX = centre.x + static_cast<int>(std::lround(kRadius * std::sin(turn)));
+        const int middleY = centre.y - static_cast<int>(std::lround(kRadius * std::cos(turn)));
+        constexpr int kHalf = 8;
+        // Only the ring of numbers counts: inside it is the knob's dark well, outside it the plate.
+        const Mask seen = Cropped(2 * kHalf, 2 * kHalf, [&](int x, int y) {
+            const Lark::Point at{middleX - kHalf + x, middleY - kHalf + y};
+            const double reach = std::hypot(at.x - centre.x, at.y - centre.y);
+            const uint32_t pixel = frame.pixels[at.y * frame.width + at.x];
+            return reach > 28 && reach < 44 &&
+                   (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 300;
+        });
+        int best = 0;
+        double bestLikeness = 0.6;
+        for (size_t digit = 0; digit < digits.size(); ++digit) {
+            const double likeness = Likeness(seen, digits[digit]);
+            if (likeness > bestLikeness) {
+                bestLikeness = likeness;
+                best = static_cast<int>(digit) + 1;
+            }
+        }
+        return best;
+    }
+
+private:
+    /// The inked pixels inside their own bounds.
+    struct Mask {
+        int width = 0;
+        int height = 0;
+        std::vector<bool> inked;
+    };
+
+    /// The largest patch of inked pixels, inside its own bounds: specks and the edges of the window fall
+    /// away.
+    static Mask Cropped(int width, int height, const std::function<bool(int, int)>& inked) {
+        std::vector<int> patch(static_cast<size_t>(width * height), -1);
+        std::vector<int> sizes;
+        for (int start = 0; start < width * height; ++start) {
+            if (patch[start] >= 0 || !inked(start % width, start / width)) continue;
+            const int label = static_cast<int>(sizes.size());
+            sizes.push_back(0);
+            std::vector<int> open{start};
+            patch[start] = label;
+            while (!open.empty()) {
+                const int at = open.back();
+                open.pop_back();
+                ++sizes[label];
+                const int x = at % width, y = at / width;
+                for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const int nx = x + dx, ny = y + dy;
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= height) continue;
+                    const int next = ny * width + nx;
+                    if (patch[next] < 0 && inked(nx, ny)) {
+                        patch[next] = label;
+                        open.push_back(next);
+                    }
+                }
+            }
+        }
+        const int largest = static_cast<int>(std::ranges::max_element(sizes) - sizes.begin());
+        int left = width, right = -1, top = height, bottom = -1;
+        for (int at = 0; at < width * height; ++at) {
+            if (sizes.empty() || patch[at] != largest) continue;
+            left = std::min(left, at % width), right = std::max(right, at % width);
+            top = std::min(top, at / width), bottom = std::max(bottom, at / width);
+        }
+        Mask mask{std::max(0, right - left + 1), std::max(0, bottom - top + 1), {}};
+        for (int y = top; y <= bottom; ++y) {
+            for (int x = left; x <= right; ++x) mask.inked.push_back(patch[y * width + x] == largest);
+        }
+        return mask;
+    }
+
+    /// How much of each part of a grid laid over the mask is inked.
+    static std::vector<double> Coverage(const Mask& mask) {
+        constexpr int kColumns = 8, kRows = 12, kSamples = 4;
+        std::vector<double> cells;
+        for (int row = 0; row < kRows; ++row) {
+            for (int column = 0; column < kColumns; ++column) {
+                int inked = 0;
+                for (int sy = 0; sy < kSamples; ++sy) {
+                    for (int sx = 0; sx < kSamples; ++sx) {
+                        const int x = (column * kSamples + sx) * mask.width / (kColumns * kSamples);
+                        const int y = (row * kSamples + sy) * mask.height / (kRows * kSamples);
+                        inked += mask.inked[y * mask.width + x];
+                    }
+                }
+                cells.push_back(static_cast<double>(inked) / (kSamples * kSamples));
+            }
+        }
+        return cells;
+    }
+
+    /// 1 for the same shape and proportions, less the more they differ.
+    static double Likeness(const Mask& seen, const Mask& digit) {
+        if (seen.width == 0 || digit.width == 0) return 0;
+        const std::vector<double> a = Coverage(seen), b = Coverage(digit);
+        double apart = 0;
+        for (size_t cell = 0; cell < a.size(); ++cell) apart += std::abs(a[cell] - b[cell]);
+        const double proportions = std::abs(static_cast<double>(seen.width) / seen.height -
+                                            static_cast<double>(digit.width) / digit.height);
+        return 1 - apart / static_cast<double>(a.size()) - proportions;
+    }
+
+    std::vector<Mask> digits;
+};
+
+void OpenDialLock(test::AppDriver& driver, const ScenePlayer& player) {
+    player.ClickOn(player.Named("web"));
+    player.FindAll();
+    player.ClickOn(player.Named("dial_lock"));
+    driver.FastForward(1500);
+}
+
+Lark::Point MiddleOfLayer(const ispy::Level& scene, const std::string& layer) {
+    return ToPoint(scene.WorldToScreen(scene.FindObject(layer)->GetCurrentLayer()->GetPosition()));
+}
+
+}  // namespace
+
+TEST_F(Play, CellarDialsPointAtTheNumbersThatTheLockCounts) {
+    auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
+    const ScenePlayer player(driver, board);
+    OpenDialLock(driver, player);
+    ASSERT_NE(board.GetController().TopSubLocation(), nullptr);
+    const ispy::Level& scene = board.GetScene();
+    const DialReader reader(*app.GetFont("fonts/timerFont.txt"));
+    for (size_t dial = 0; dial < DialLock::kCounts.size(); ++dial) {
+        const Lark::Point centre = MiddleOfLayer(scene, "dial" + std::to_string(dial));
+        // Round every number, so that each arrow is seen at each of its turns.
+        for (int turn = 0; turn < DialLock::kCounts[dial]; ++turn) {
+            const ImageLib::Image frame = driver.Frame();
+            const std::optional<double> arrow = DialReader::ArrowAt(frame, centre);
+            ASSERT_TRUE(arrow) << "dial " << dial << " shows no arrow";
+            EXPECT_EQ(reader.NumberAt(frame, centre, *arrow), DialLock::Read(scene)[dial])
+                << "dial " << dial << ", turn " << turn << ", its arrow at " << *arrow << " degrees";
+            player.ClickOn(player.Named(("dial" + std::to_string(dial)).c_str()));
+            driver.FastForward(150);
+        }
+    }
+    Snap("dials");
+}
+
+TEST_F(Play, CellarDialLinesEachHaveAColourOfTheirOwn) {
+    auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
+    const ScenePlayer player(driver, board);
+    OpenDialLock(driver, player);
+    ASSERT_NE(board.GetController().TopSubLocation(), nullptr);
+    const ImageLib::Image frame = driver.Frame();
+    const ispy::Level& scene = board.GetScene();
+    // The colour halfway between each two neighbours of a line.
+    std::vector<std::vector<uint32_t>> colours;
+    for (const auto& line : DialLock::kLines) {
+        std::vector<uint32_t>& seen = colours.emplace_back();
+        for (size_t place = 1; place < line.size() && line[place] >= 0; ++place) {
+            const Lark::Point from = MiddleOfLayer(scene, "dial" + std::to_string(line[place - 1]));
+            const Lark::Point to = MiddleOfLayer(scene, "dial" + std::to_string(line[place]));
+            seen.push_back(frame.pixels[(from.y + to.y) / 2 * frame.width + (from.x + to.x) / 2]);
+        }
+    }
+    const auto apart = [](uint32_t a, uint32_t b) {
+        int most = 0;
+        for (const int shift : {0, 8, 16})
+            most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+        return most;
+    };
+    for (size_t line = 0; line < colours.size(); ++line) {
+        for (const uint32_t colour : colours[line])
+            EXPECT_LT(apart(colour, colours[line][0]), 24) << "line " << line << " keeps its colour";
+        for (size_t other = 0; other < line; ++other)
+            EXPECT_GT(apart(colours[line][0], colours[other][0]), 60) << "lines " << other << " and " << line;
+    }
+}
+
 TEST_F(Play, QvISpyNames4) {
     app.GetProfile().disableTips = true;
     auto& board = Enter<QvISpyBoard>("ATTIC");
@@ -224,8 +446,8 @@ TEST_F(Play, QvISpyNames4) {
     app.mana.maximum = 100;
     app.mana.bonus = 2.7f;
     WinByTheList();
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.mana.current >= 12; }, 2000));
-    EXPECT_EQ(app.mana.current, 12) << "two for each of six tasks, though the toys are six things";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.mana.current >= 16; }, 2000));
+    EXPECT_EQ(app.mana.current, 16) << "two for each of eight tasks, though the toys are six things";
     LeaveWon();
 }
 
@@ -264,7 +486,7 @@ void Play::WinDownstairs() {
     auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     player.FindAll();
-    EXPECT_EQ(board.taskPanel->CountRemaining(), 5);
+    EXPECT_EQ(board.taskPanel->CountRemaining(), 7);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
     ReadOn();
     EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);

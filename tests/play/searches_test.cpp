@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <span>
 
 #include "base/diag/warning.h"
 #include "boards/general_hint.h"
@@ -16,6 +17,7 @@
 #include "minigames/tricks_search/seek/qv_seek.h"
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
+#include "platform/clock.h"
 #include "play/scene_play.h"
 #include "services/player_profile.h"
 #include "support/level_start.h"
@@ -46,6 +48,10 @@ void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board,
         const Lark::Point place = PlaceOf(board, layer);
         return spotlight.rectangles.at(0).Contains(place.x, place.y);
     }));
+    // Long enough to find the place: the spotlight stays for its whole time.
+    const uint32_t lit = platform::Ticks();
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown(); }));
+    EXPECT_GE(platform::Ticks() - lit, 3000u);
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown() && !board.progressHint->disabled; }));
 }
 
@@ -121,6 +127,14 @@ std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board
     };
     const auto hinted = std::ranges::min_element(targets, {}, miss);
     EXPECT_LT(miss(*hinted), 2) << "the flight went elsewhere";
+    // Its last loop goes round the target, not beside it.
+    const std::vector<Lark::Point> path =
+        flight.BuildPath(1, hinted->place, hinted->loopSize).GetControlPoints();
+    const auto loop = std::span(path).last(std::min<size_t>(path.size(), 8));
+    Lark::PointF middle;
+    for (const Lark::Point point : loop)
+        middle = middle + ToPointF(point) * (1.0f / static_cast<float>(loop.size()));
+    EXPECT_LT(Distance(middle, ToPointF(hinted->place)), 6) << "the loop is off its target";
     return hinted->name;
 }
 

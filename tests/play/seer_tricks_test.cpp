@@ -10,6 +10,7 @@
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
 #include "graphic/geometry_helpers.h"
+#include "graphic/image_canvas.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
 #include "minigames/tricks_search/card_illusion/focus_board.h"
 #include "minigames/tricks_search/illusions/optical_illusion_board.h"
@@ -18,6 +19,7 @@
 #include "minigames/tricks_search/vanishing_items/trick3_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "platform/files.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
 #include "sound/abstract_sound_system.h"
@@ -56,6 +58,25 @@ void Play::WinParlourScroll() {
     ClickUntil(driver, [&] { return board.IsPaused(); });
     driver.FastForward(1000);
     Snap("end");
+}
+
+TEST_F(Play, CardsIllusionShowsWhereItTakesNoClick) {
+    auto& board = Enter<FocusBoard>("PARLOUR_SCROLL");
+    ClickUntil(driver, [&] { return board.GetSpread().size() == 6; });
+    driver.FastForward(4000);
+    // Over the cards, where a click could point at one, the pointer says that it will not count.
+    driver.MoveMouse({300, 310});
+    driver.FastForward(50);
+    EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden);
+    driver.Click({300, 310});
+    driver.FastForward(3000);
+    EXPECT_EQ(board.GetSpread().size(), 6u) << "the click on a card is not taken";
+    // Beside the scroll, just below it, a click goes on.
+    driver.MoveMouse({460, 450});
+    driver.FastForward(50);
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden);
+    driver.Click({460, 450});
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSpread().size() == 5; }, 10'000));
 }
 
 TEST_F(Play, Trick3) {
@@ -147,6 +168,16 @@ void Play::WinParlourRunes() {
     ClickUntil(driver, [&] { return board.IsOver(); });
     driver.FastForward(800);
     Snap("end");
+    // Every line of the notes lies in their panel, clear of the skip button; no number touches its rune.
+    const TextArea& notes = board.GetNotes().textArea;
+    ImageCanvas measure(1, 1);
+    measure.graphics.SetFont(notes.font);
+    EXPECT_LE(measure.graphics.MeasureWordWrappedHeight(notes.text, notes.rect.width), notes.rect.height);
+    EXPECT_FALSE(notes.rect.Intersects(test::OnScreen(*board.GetDialogs().skipButton)));
+    for (const runesTrick::RunesGrid::Cell& cell : grid.cells) {
+        const int gap = cell.rune->GetScreenRect().x - cell.number->GetScreenRect().Right();
+        EXPECT_GE(gap, 2) << cell.number->GetText();
+    }
     driver.Click(kCorner);
 }
 

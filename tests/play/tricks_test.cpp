@@ -55,6 +55,7 @@ void Play::FollowParrot(const std::string& parrot) {
     Snap("start");
     for (int deal = 0; deal < 3; ++deal) {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+        EXPECT_FALSE(board.panel.Scrolls()) << "the seer's words do not fit: " << board.panel.GetText();
         driver.Click(PlaceOf(board, "parrot" + parrot));
         driver.Advance(600);
         if (deal == 1) Snap("middle");
@@ -95,6 +96,13 @@ TEST_F(Play, TheSeersWordsWipeInOnlyWhileTheTrickPlays) {
 
 TEST_F(Play, TheSeersLongWordsScrollAndAShortOneStandsStill) {
     auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+    // Words too long for the panel, as a seer may speak them.
+    board.panel.SetText(
+        "Pick a parrot in your mind, by its colour and its hat, and tell nobody. Then click the tree in "
+        "which it "
+        "sits. My parrots will change trees when you do, so keep your eye on yours, and show me its tree "
+        "each "
+        "time they have settled.");
     const QvTrickPanel& panel = board.panel;
     const auto arrow = [&](int id) -> const Lark::Widget& {
         for (const Lark::Widget* child : panel.children) {
@@ -106,7 +114,7 @@ TEST_F(Play, TheSeersLongWordsScrollAndAShortOneStandsStill) {
     const Lark::Widget& up = arrow(QvTrickPanel::kScrollUp);
     const Lark::Widget& down = arrow(QvTrickPanel::kScrollDown);
     EXPECT_TRUE(up.disabled);
-    ASSERT_FALSE(down.disabled) << "the first words are longer than the panel";
+    ASSERT_FALSE(down.disabled);
 
     const int top = panel.GetTextTop();
     for (int press = 0; press < 10 && !down.disabled; ++press) Click(down);

@@ -25,11 +25,13 @@ protected:
         game.AddPicture("green", 100, 100, 0xFF00FF00);
         game.AddPicture("blue", 100, 100, 0xFF0000FF);
         game.AddPicture("button", 60, 20);
+        game.AddPicture("prompt", 40, 20, 0xFFFFFF00);
         game.folder.Write("globals.xml", R"(<Dialog><char color="808080FF"/><time range="0.1"/>
             <x_scale range="0.9"/><y_scale range="0.9"/><character_walk time="0.5"/></Dialog>)");
         game.folder.Write("interface/dialogs.xml", R"(<ButtonParams normal_image="button"/>
             <tooltip anim_time="0.1" char_delay="0.01" left="10" top="10" right="10" bottom="10"/>
-            <skip_button x="900" y="700"><path normal="button"/></skip_button><magic_window min="1" max="1"/>)");
+            <skip_button x="900" y="700"><path normal="button"/></skip_button><magic_window min="1" max="1"/>
+            <click_anywhere image="prompt" x="980" y="0"/>)");
         game.folder.Write("story/story.xml", R"(<Dialogs>
             <Dialog name="VISION" magic_window="green" x="500" y="100" time="1"/></Dialogs>)");
         game.folder.Write("languages/eng_characters_map.xml", R"(<Character name="Ann" pic_path="red"/>
@@ -105,11 +107,13 @@ TEST_F(DialogTest, QuestionWaitsForItsButtonsAndCannotBeSkipped) {
     screen.Update(kSettle);
     ReadAndClick();
     EXPECT_THAT(reports, IsEmpty());
+    EXPECT_THAT(ColorAt(1000, 10), testing::Not(LooksLike(0xFFFF00))) << "no prompt to click on";
     EXPECT_EQ(panel, 0u);
     ClickOn(*dialogs->noButton);
     EXPECT_THAT(reports, ElementsAre("no", "0.0"));
     EXPECT_EQ(Shown(), "Good");
     EXPECT_THAT(RectsOf<FourStateButton>(), IsEmpty());
+    EXPECT_THAT(ColorAt(1000, 10), LooksLike(0xFFFF00));
 }
 
 TEST_F(DialogTest, SkippingAtOnceLeavesTheSceneUncovered) {

@@ -68,11 +68,14 @@ def from_path(path):
     """The thing that a data file names.
 
     "things/old_key-48" is the glyph OLD KEY at 48 pixels; "-r30" turns it by 30 degrees, "-f" flips it and
-    "-l70" dims it to 70 %; "-s" stands it on its own shadow, four pixels wider on each side than it would be. Two
+    "-l70" dims it to 70 %, and "-l30_28_40" lights its red, green and blue by those shares, as a room's light falls on
+    what stands in it; "-s" stands it on its own shadow, four pixels wider on each side than it would be. Two
     underscores stand for a hyphen in the glyph's name.
     """
-    match = re.fullmatch(r"things/(\w+)-(\d+)(?:-r(\d+))?(-f)?(?:-l(\d+))?(-s)?", path)
+    match = re.fullmatch(r"things/(\w+)-(\d+)(?:-r(\d+))?(-f)?(?:-l(\d+(?:_\d+_\d+)?))?(-s)?", path)
     if not match:
         raise ValueError(f"{path} is not of the form things/name-size[-rDEGREES][-f][-lPERCENT][-s]")
     name, size, degrees, flipped, light, standing = match.groups()
-    return thing(name, int(size), int(degrees or 0), bool(flipped), int(light or 100) / 100, bool(standing))
+    shares = [int(share) / 100 for share in (light or "100").split("_")]
+    return thing(name, int(size), int(degrees or 0), bool(flipped), shares[0] if len(shares) == 1 else tuple(shares),
+                 bool(standing))

@@ -13,7 +13,11 @@ GameMenuBoard::GameMenuBoard(GameServices& game, const std::string& path, LevelS
         Settle();
         game.RestartLevel();
     });
-    AddButton("map_button", "BUTTON_MAP", [this] { leaveForMap.Open(); });
+    AddButton("map_button", "BUTTON_MAP", [this] {
+        // The question stands in the menu's place, not over it.
+        SetVisible(false);
+        leaveForMap.Open();
+    });
     AddButton("main_menu_button", "BUTTON_MAIN_MENU", [this, &game] {
         NoteLeaving(LevelResult::LeftForMainMenu);
         game.GotoMainMenu();
@@ -35,6 +39,10 @@ void GameMenuBoard::OnClosed() {
     // What had the focus may have gone meanwhile.
     Lark::WidgetManager* manager = game.GetWidgetManager();
     manager->SetFocus(manager->HasWidget(previousFocus) ? previousFocus : game.GetCurrentScreen());
+}
+
+void GameMenuBoard::OnConfirmRejected() {
+    SetVisible(true);
 }
 
 void GameMenuBoard::OnConfirmAccepted() {

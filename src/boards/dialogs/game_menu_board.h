@@ -14,6 +14,7 @@ public:
     void OnAddedToManager(Lark::WidgetManager* manager) override;
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
     void OnConfirmAccepted() override;
+    void OnConfirmRejected() override;
 
 private:
     void OnClosed() override;

@@ -89,15 +89,26 @@ void LevelMap::LayRoad(const SimpleXmlNode& road) {
 void LevelMap::Hover(const Stop* stop) {
     if (stop == hovered) return;
     hovered = stop;
-    app.SetCursorKind(stop ? Lark::CursorKind::Clickable : Lark::CursorKind::Arrow);
-    if (stop) app.PlaySound("buttonhover");
+    if (!stop) return app.SetCursorKind(Lark::CursorKind::Arrow);
+    app.SetCursorKind(stop->open ? Lark::CursorKind::Clickable : Lark::CursorKind::Arrow);
+    if (stop->open) app.PlaySound("buttonhover");
 }
 
 void LevelMap::OnMouseMove(int atX, int atY) {
     const auto found = std::ranges::find_if(stops, [&](const Stop& stop) {
-        return stop.open && Distance(ToPointF(stop.center), Lark::ToPointF({atX, atY})) <= kStopRadius;
+        return Distance(ToPointF(stop.center), Lark::ToPointF({atX, atY})) <= kStopRadius;
     });
     Hover(found == stops.end() ? nullptr : &*found);
+}
+
+std::string LevelMap::GetCaptionText() const {
+    const Stop* shown = hovered ? hovered : nextToPlay;
+    if (!shown) return {};
+    if (!shown->open) return app.GetTexts().GetText("MAP_LOCKED");
+    const LevelRecord& level = *shown->level;
+    if (app.developerMode) return level.name + ", " + level.type;
+    const std::string name = app.GetLevelTexts().GetText(level.name);
+    return hovered ? name : app.GetTexts().GetText("MAP_NEXT") + " " + name;
 }
 
 void LevelMap::OnMouseLeave() {
@@ -106,7 +117,7 @@ void LevelMap::OnMouseLeave() {
 
 void LevelMap::OnMouseDown(int atX, int atY, int /*clicks*/) {
     OnMouseMove(atX, atY);
-    if (!hovered) return;
+    if (!hovered || !hovered->open) return;
     app.PlaySound("buttonclick");
     app.GotoLevelFromMap(hovered->level->name);
 }
@@ -125,7 +136,7 @@ void LevelMap::DrawRoad(Lark::Graphics* g) const {
 
 void LevelMap::DrawContent(Lark::Graphics* g) {
     DrawRoad(g);
-    const Stop* marked = hovered ? hovered : nextToPlay;
+    const Stop* marked = hovered && hovered->open ? hovered : nextToPlay;
     if (marked) {
         const float pulse = std::sin(static_cast<float>(updateCount) * kTimeStep * kPi);
         const TintScope tint(g, {255, 255, 255, Lark::Trunc(205 + 50 * pulse)});
@@ -135,9 +146,6 @@ void LevelMap::DrawContent(Lark::Graphics* g) {
         DrawImageCentered(g, stop.medallion.get(), stop.center);
         DrawImageCentered(g, stop.icon.get(), stop.center);
     }
-    if (!marked) return;
-    const LevelRecord& level = *marked->level;
-    caption.text =
-        app.developerMode ? level.name + ", " + level.type : app.GetLevelTexts().GetText(level.name);
+    caption.text = GetCaptionText();
     caption.Draw(g);
 }

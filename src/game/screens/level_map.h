@@ -2,6 +2,7 @@
 // captioned with its name and type.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "game/screens/menu_screen.h"
@@ -21,6 +22,8 @@ public:
     void OnMouseMove(int atX, int atY) override;
     void OnMouseLeave() override;
     void OnMouseDown(int atX, int atY, int clicks) override;
+    /// What the line under the road says: the stop under the pointer, or else the next one to play.
+    [[nodiscard]] std::string GetCaptionText() const;
 
 protected:
     void DrawContent(Lark::Graphics* g) override;

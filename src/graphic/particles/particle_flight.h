@@ -56,6 +56,10 @@ public:
     [[nodiscard]] bool IsBusy() const {
         return trails[0].state != State::Idle || trails[1].state != State::Idle;
     }
+    /// Still on its way; once there, its sparks may linger a while.
+    [[nodiscard]] bool IsFlying() const {
+        return trails[0].state == State::Flying || trails[1].state == State::Flying;
+    }
 
     std::array<Trail, 2> trails;
 

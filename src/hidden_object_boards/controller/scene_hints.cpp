@@ -41,8 +41,8 @@ AreaHint::~AreaHint() {
     spotlight.Hide();
 }
 
-void AreaHint::Update(float seconds) {
-    spotlight.Update(seconds);
+void AreaHint::Update(float /*seconds*/) {
+    // The spotlight is the board's, and keeps time with the board.
     over |= !spotlight.IsShown();
 }
 

@@ -80,7 +80,7 @@ void ISpyObjectShower::DrawSlots(Lark::Graphics* g) {
         } else {
             GetContent(slot).Draw(g);
         }
-        if (IsLocked(slot)) flips.animations.DrawDisabled(g, slot);
+        if (IsVeiled(slot)) flips.animations.DrawDisabled(g, slot);
     }
     flips.animations.DrawParticles(g);
 }

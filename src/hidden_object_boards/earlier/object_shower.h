@@ -44,6 +44,9 @@ public:
     [[nodiscard]] Lark::Rect GetSlotRect(int slot) const { return flips.animations.GetSlotRect(slot); }
     /// A locked slot is veiled.
     [[nodiscard]] virtual bool IsLocked(int /*slot*/) const { return false; }
+    /// Drawn under the lock's veil: locked, and holding a thing still to find. A slot whose thing is found
+    /// stands empty, as done, whether it is locked or not.
+    [[nodiscard]] bool IsVeiled(int slot) const { return IsLocked(slot) && GetObject(slot); }
 
 protected:
     /// There is a slot for each `pos` child of the element `cellsName`.

@@ -77,6 +77,8 @@ TEST_F(PuzzleCloseUpTest, TheCarsCompleteOnceAndGiveTheSceneBack) {
     Press({50, 50});
     Press({150, 50});  // A second button takes up no other car.
     DropAt({250, 290});
+    Run(1.5f);
+    EXPECT_TRUE(IsOpen()) << "the car that has driven out stays in view a moment";
     Run(3);
     EXPECT_FALSE(IsOpen());
     EXPECT_THAT(game.sounds.played, ElementsAre("car_remove", "won"));

@@ -21,6 +21,9 @@ constexpr float kStepsFadeSeconds = 0.3f;
 constexpr int kDotSpacing = 20;
 constexpr int kShortestDottedRun = 2;
 constexpr float kLargestDestination = 2;
+constexpr float kRefusalSeconds = 0.8f;
+constexpr int kRefusalArm = 14;
+constexpr Lark::Color kRefusalColor{200, 40, 30};
 
 MazeGrid ReadGrid(const SimpleXml& file) {
     std::vector<std::string> rows;
@@ -82,8 +85,14 @@ Lark::Rect Maze::GetView() const {
 
 void Maze::OnClick(Point point) {
     const bool wasWalking = walk.IsWalking();
-    walk.WalkTo(MazeCellAt(walk.GetPosition() + point - kViewCenter));
+    const Point place = walk.GetPosition() + point - kViewCenter;
+    walk.WalkTo(MazeCellAt(place));
     FadeSteps(wasWalking);
+    if (walk.IsWalking()) {
+        refusal.reset();
+    } else {
+        refusal = {place, kRefusalSeconds};
+    }
 }
 
 void Maze::Update(float seconds) {
@@ -96,6 +105,7 @@ void Maze::Update(float seconds) {
 
     scenery.Update(seconds, walk.GetPosition());
     PulseDestination();
+    if (refusal && (refusal->secondsLeft -= seconds) <= 0) refusal.reset();
     heroes.Update(seconds);
     if (minimap) minimap->Update(seconds);
 }
@@ -110,6 +120,21 @@ void Maze::Draw(Lark::Graphics* g) {
     scenery.Draw(g, GetView());
     DrawPath(g, walk.GetPath(), true);
     heroes.Draw(g);
+    DrawRefusal(g);
+}
+
+void Maze::DrawRefusal(Lark::Graphics* g) const {
+    if (!refusal) return;
+    const Point at = refusal->place + kViewCenter - walk.GetPosition();
+    Lark::Color color = kRefusalColor;
+    color.alpha = Lark::Trunc(255 * std::min(1.0f, 2 * refusal->secondsLeft / kRefusalSeconds));
+    g->SetColor(color);
+    // Strokes side by side make each arm thick enough to see on the flagstones.
+    for (const Point shift : {Point{-1, 0}, Point{0, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}}) {
+        const Point c = at + shift;
+        g->DrawLineSmooth(c.x - kRefusalArm, c.y - kRefusalArm, c.x + kRefusalArm, c.y + kRefusalArm);
+        g->DrawLineSmooth(c.x - kRefusalArm, c.y + kRefusalArm, c.x + kRefusalArm, c.y - kRefusalArm);
+    }
 }
 
 void Maze::DrawPath(Lark::Graphics* g, const MazePath& path, bool fromParty) const {

@@ -15,7 +15,8 @@ public:
     Maze(const Maze&) = delete;
     Maze& operator=(const Maze&) = delete;
 
-    /// Walks to the cell under that point of the view.
+    /// Walks to the cell under that point of the view. Where no short way leads, the party stops and a
+    /// cross marks the place for a moment.
     void OnClick(Lark::Point point);
     void Update(float seconds);
     void SilenceSteps() const;
@@ -26,6 +27,10 @@ public:
     void DrawMinimap(Lark::Graphics* g);
 
     [[nodiscard]] const MazeWalk& GetWalk() const { return walk; }
+    /// In pixels of the maze, while its cross shows.
+    [[nodiscard]] std::optional<Lark::Point> GetRefusedPlace() const {
+        return refusal ? std::optional(refusal->place) : std::nullopt;
+    }
 
 private:
     void LoadStepsSound(const SimpleXmlNode& node);
@@ -35,6 +40,12 @@ private:
     /// The part of the maze that is on the screen.
     [[nodiscard]] Lark::Rect GetView() const;
     void DrawDots(Lark::Graphics* g, Lark::Point start, Lark::Point end) const;
+    void DrawRefusal(Lark::Graphics* g) const;
+
+    struct Refusal {
+        Lark::Point place;
+        float secondsLeft;
+    };
 
     MazeGrid grid;
     MazeWalk walk;
@@ -45,4 +56,5 @@ private:
     std::string stepsSound;
     float destinationScale = 1;
     float destinationGrowth = 0.05f;  ///< At each update.
+    std::optional<Refusal> refusal;
 };

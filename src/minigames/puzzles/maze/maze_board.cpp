@@ -37,14 +37,15 @@ void MazeBoard::OnHintButton(const std::string& /*kind*/) {
 void MazeBoard::UpdateGame(float seconds) {
     if (!IsGameplayActive()) return;
     maze->Update(seconds);
-    if (!hintFlight.IsBusy() && RunsOut(hintTime, seconds)) RestartHintProgress();
+    // The steps show as soon as the trail has arrived, while its sparks die away round the party.
+    if (!hintFlight.IsFlying() && RunsOut(hintTime, seconds)) RestartHintProgress();
     hintFlight.Update(seconds);
     if (GetWalk().HasArrived()) goalReached = true;
 }
 
 void MazeBoard::DrawBoard(Lark::Graphics* g) {
     maze->Draw(g);
-    if (hintTime && !hintFlight.IsBusy()) {
+    if (IsShowingHint()) {
         // It pulses once a second.
         const TintScope tint(
             g, {255, 255, 255, Lark::Trunc(std::abs(std::sin(*hintTime * kPi)) * kHintPeakAlpha)});

@@ -17,6 +17,9 @@ public:
     void OnHintButton(const std::string& kind) override;
 
     [[nodiscard]] const MazeWalk& GetWalk() const { return maze->GetWalk(); }
+    [[nodiscard]] const Maze& GetMaze() const { return *maze; }
+    /// The steps of the hint are on the screen.
+    [[nodiscard]] bool IsShowingHint() const { return hintTime && !hintFlight.IsFlying(); }
 
 protected:
     void ReadConfig(const SimpleXml& document, const SimpleXml& /*panelDocument*/) override {

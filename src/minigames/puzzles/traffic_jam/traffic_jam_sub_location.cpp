@@ -6,6 +6,9 @@
 
 namespace {
 
+/// How long the car that has driven out stays in view before the close-up gives way to the scene.
+constexpr float kSolvedShowing = 1.2f;
+
 TrafficJam LoadJam(const SimpleXmlNode& node) {
     if (!node.HasAttribute("config")) return TrafficJam(node.GetChild("Parking"));
     return TrafficJam(SimpleXml(node.GetString("config")).GetRoot("Parking"));
@@ -29,7 +32,8 @@ bool TrafficJamSubLocation::Show(ispy::SceneController& shownBy, bool show) {
     } else {
         fader->Refresh(*this);
         fader->Close();
-        WithdrawSkipButton();
+        // A solved puzzle has withdrawn it already.
+        if (solvedSeconds == 0) WithdrawSkipButton();
     }
     return true;
 }
@@ -40,7 +44,11 @@ void TrafficJamSubLocation::Update(float seconds) {
     if (ended == Transition::Closing) return HandBack();
     if (ended == Transition::Opening) ShowOwnTutorial();
     jam.Update(seconds);
-    if (fader->IsIdle() && jam.IsSolved()) CloseWith(onComplete);
+    if (!fader->IsIdle() || !jam.IsSolved()) return;
+    // The player sees the way out that they found; a skipped puzzle has nothing to show.
+    if (solvedSeconds == 0) WithdrawSkipButton();
+    solvedSeconds += seconds;
+    if (skipped || solvedSeconds >= kSolvedShowing) CloseWith(onComplete);
 }
 
 void TrafficJamSubLocation::DrawScene(Lark::Graphics* g) {

@@ -14,7 +14,10 @@ public:
 
     /// Refused during a fade.
     bool Show(ispy::SceneController& shownBy, bool show) override;
-    void Skip() override { jam.Skip(); }
+    void Skip() override {
+        jam.Skip();
+        skipped = true;
+    }
     void DrawScene(Lark::Graphics* g) override;
 
     void Update(float seconds) override;
@@ -27,4 +30,6 @@ public:
 private:
     TrafficJam jam;
     Lark::Point offset;
+    float solvedSeconds = 0;
+    bool skipped = false;
 };

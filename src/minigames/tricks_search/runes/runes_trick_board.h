@@ -45,6 +45,8 @@ public:
 
     [[nodiscard]] const RunesGrid& GetGrid() const { return grid; }
     [[nodiscard]] bool IsOver() const { return state == State::End; }
+    /// The seer's notes, with the lines of the steps so far.
+    [[nodiscard]] const OrvandelWidget& GetNotes() const { return seer; }
 
     void OnAddedToManager(Lark::WidgetManager* manager) override;
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;

@@ -53,6 +53,7 @@ void SeerBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
 void SeerBoard::PutOnTop(Lark::Widget& widget) {
     if (!widgetManager) return;
     widget.parent ? widgetManager->RaiseToTop(&widget) : widgetManager->AddWidget(&widget);
+    KeepBehindSpeakers(widget);
 }
 
 void SeerBoard::BlockPointerIn(std::span<const Lark::Rect> areas) {
@@ -61,7 +62,8 @@ void SeerBoard::BlockPointerIn(std::span<const Lark::Rect> areas) {
         if (std::exchange(pointerBlocked, false)) game.SetCursorKind(Lark::CursorKind::Arrow);
     } else if (AreDialogsClosed()) {
         pointerBlocked = true;
-        game.SetCursorKind(Lark::CursorKind::Blocked);
+        // The no-entry pointer, which the screen draws: the stop kind has no picture of its own.
+        game.SetCursorKind(Lark::CursorKind::Forbidden);
     }
 }
 
