@@ -28,7 +28,7 @@ TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
 # Music is streamed from the disk, and the archive does not serve paths that the game begins with "./".
 LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
 # The modules of tools/art that measure what the others draw: a change to them draws nothing again.
-MEASURING = {"survey.py", "saliency.py"}
+MEASURING = {"survey.py", "saliency.py", "faults.py", "glyphs.py"}
 
 
 def is_loose(name):

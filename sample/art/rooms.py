@@ -32,7 +32,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
         f.books(room, left, right, base)
     f.bottles(room, 80, 128, 314)
     room.stand("skull", 203, 232, 38)
-    room.stand("amphora", 46, 396, 56)
+    room.stand("bouquet", 46, 396, 56)
     room.stand("potted_plant", 50, 55, 46)
     room.stand("trophy", 196, 55, 40)
 
@@ -102,12 +102,12 @@ def _study_clutter(room):
     f.book_pile(room, 452, 612, 2, 46)
     f.clutter(room, 62, 128, 150, ("teacup_without_handle", "watch"), 26)
     f.clutter(room, 178, 214, 232, ("spool_of_thread", "memo"), 26)
-    f.clutter(room, 24, 64, 314, ("jar", "pouch"), 26)
-    f.clutter(room, 150, 226, 62, ("scroll", "candle", "jar"), 30)
+    f.clutter(room, 24, 64, 314, ("lotion_bottle", "pouch"), 26)
+    f.clutter(room, 150, 226, 62, ("scroll", "candle", "bottle_with_popping_cork"), 30)
     f.book_pile(room, 300, 448, 2, 44)
     f.book_pile(room, 480, 452, 3, 40)
     f.clutter(room, 600, 660, 300, ("pouch", "coin", "ring"), 26)
-    f.clutter(room, 744, 790, 300, ("jar", "envelope"), 26)
+    f.clutter(room, 744, 790, 300, ("salt_shaker", "envelope"), 26)
     f.papers(room, 640, 612, 3)
     f.heap(room, 560, 600, ("ledger", "scroll", "envelope", "notebook", "rolled__up_newspaper"), 36)
     f.book_pile(room, 880, 604, 3, 50)
@@ -386,13 +386,13 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
     for x, y in ((289, 266), (723, 226), (755, 226)):  # The hooks that the tools and the chains hang on.
         room.hang("hook", x, y, 20)
     f.shelf(room, 244, 180, 96)
-    f.lined(room, 250, 334, 180, stock, 34)
+    f.lined(room, 250, 334, 180, stock, 44)
     f.shelf(room, 700, 330, 120)
-    f.lined(room, 706, 816, 330, stock, 34)
+    f.lined(room, 706, 816, 330, stock, 44)
     f.shelf(room, 244, 380, 90)
-    f.lined(room, 250, 328, 380, stock, 32)
+    f.lined(room, 250, 328, 380, stock, 42)
     f.door(room, 836, 190, 130, 310)
-    f.lined(room, 830, 970, 178, stock, 34)  # On the frame of the door.
+    f.lined(room, 830, 970, 178, stock, 44)  # On the frame of the door.
 
     f.table(room, 300, 412, 420, 180, 42, 4)
     room.stand("alembic", 400, 440, 100)
@@ -402,23 +402,23 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
     f.papers(room, 510, 438, 4)
     f.barrel(room, 736, 452, 104, 124)
     f.barrel(room, 912, 510, 104, 124)
-    f.lined(room, 756, 820, 452, stock, 30)
-    f.lined(room, 930, 1000, 510, stock, 32)
+    f.lined(room, 756, 820, 452, stock, 40)
+    f.lined(room, 930, 1000, 510, stock, 42)
     f.crate(room, 16, 548, 124, 90)
-    f.lined(room, 300, 700, 590, stock, 34)  # Under the bench, against the wall.
+    f.lined(room, 300, 700, 590, stock, 44)  # Under the bench, against the wall.
     room.stand("bucket", 230, 610, 62)
     room.stand("amphora", 430, 596, 74)
     room.stand("wood", 600, 604, 66)
     room.stand("rat", 850, 628, 50)
-    f.lined(room, 440, 500, 206, stock, 32)
-    f.lined(room, 540, 596, 206, stock, 30)
-    f.lined(room, 450, 500, 292, stock, 30)
-    f.lined(room, 110, 160, 392, stock, 30)
-    f.lined(room, 140, 215, 220, stock, 30)
-    f.lined(room, 460, 560, 446, stock, 30)
-    f.lined(room, 30, 220, 130, stock, 36)
-    f.lined(room, 560, 600, 292, stock, 30)
-    f.lined(room, 26, 130, 548, stock, 32)  # On the crate.
+    f.lined(room, 440, 500, 206, stock, 42)
+    f.lined(room, 540, 596, 206, stock, 40)
+    f.lined(room, 450, 500, 292, stock, 40)
+    f.lined(room, 110, 160, 392, stock, 40)
+    f.lined(room, 140, 215, 220, stock, 40)
+    f.lined(room, 460, 560, 446, stock, 40)
+    f.lined(room, 30, 220, 130, stock, 44)
+    f.lined(room, 560, 600, 292, stock, 40)
+    f.lined(room, 26, 130, 548, stock, 42)  # On the crate.
     for x, base, size, rows in ((78, 640, 40, (4, 3, 1)), (300, 640, 40, (5, 3, 2)), (520, 648, 40, (5, 3, 1)),
                                 (700, 644, 38, (4, 3, 1)), (880, 652, 40, (4, 2, 1)), (170, 600, 34, (3, 1)),
                                 (980, 650, 36, (2, 1))):

@@ -45,12 +45,20 @@ def cloth(colour):
     return canvas
 
 
-def painting(width, height, ground, things):
-    """A moonlit clearing, so crowded that no two pieces of it look alike. Places are shares of its size."""
+def painting(width, height, ground, things, daylight=False):
+    """A moonlit clearing, so crowded that no two pieces of it look alike. Places are shares of its size. By
+    daylight every part of it is pale enough to show a red tint."""
     canvas, chance = Canvas(width, height), random.Random(width)
-    night_sky(canvas, chance, 0, 0, width, height)
-    moon(canvas, width * 0.76, height * 0.2, height * 0.11)
-    firs(canvas, chance, 0, width, int(height * 0.72), height // 4, darker(TEAL))
+    if daylight:
+        canvas.rect(0, 0, width, height, linear(0, 0, 0, height * 0.75, "#9fc9ec", "#cfe3f1", "#f4ecd8"))
+        canvas.circle(width * 0.76, height * 0.2, height * 0.3,
+                      radial(width * 0.76, height * 0.2, height * 0.3, fade(CREAM, 0.9), fade(GOLD, 0.3), CLEAR))
+        canvas.circle(width * 0.76, height * 0.2, height * 0.08, "#fff7dc")
+        firs(canvas, chance, 0, width, int(height * 0.72), height // 4, "#86ad8a")
+    else:
+        night_sky(canvas, chance, 0, 0, width, height)
+        moon(canvas, width * 0.76, height * 0.2, height * 0.11)
+        firs(canvas, chance, 0, width, int(height * 0.72), height // 4, darker(TEAL))
     canvas.rect(0, height * 0.7, width, height, linear(0, height * 0.7, 0, height, ground, darker(ground)))
     canvas.circle(width / 2, height * 0.55, height / 2, radial(width / 2, height * 0.55, height / 2, fade(FLAME, 0.5), CLEAR))
     for name, x, y, size in things:
@@ -85,10 +93,10 @@ def jigsaws():
 
 
 def swap_puzzle():
-    castle = painting(640, 560, MOSS, (("european_castle", 0.48, 0.46, 0.68), ("dragon", 0.16, 0.2, 0.32),
+    castle = painting(640, 560, "#a9c77a", (("european_castle", 0.48, 0.46, 0.68), ("dragon", 0.16, 0.2, 0.32),
                                        ("unicorn_face", 0.86, 0.62, 0.26), ("fox_face", 0.13, 0.68, 0.2),
                                        ("sunflower", 0.27, 0.87, 0.2), ("hedgehog", 0.53, 0.89, 0.17),
-                                       ("tulip", 0.79, 0.88, 0.19)))
+                                       ("tulip", 0.79, 0.88, 0.19)), daylight=True)
     wall = cloth(WINE)
     wall.centre(frame(castle.width + 28, castle.height + 28, 14), MIDDLE, 384)
     yield "swap/wall.jpg", wall

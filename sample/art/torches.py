@@ -6,8 +6,9 @@ from art.palette import BRASS, GOLD, INK, NIGHT, STONE, darker, fade
 from art.room import Room
 from art.things import thing
 
-# Each stone, and the sconces to its left and right, as level_meta.xml places them.
-STONES = (((512, 170), 330), ((330, 450), 180), ((790, 450), 90))
+# Each stone, and the sconces to its left and right, as level_meta.xml places them. No sconce is within the
+# tallest flame's reach of another row's stone, so a flame lights only the stone that its sconce is joined to.
+STONES = (((512, 150), 240), ((250, 470), 150), ((800, 470), 80))
 
 
 def sconce(room, x, y):

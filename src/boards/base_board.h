@@ -93,6 +93,8 @@ public:
     /// Lets the board's own threads finish their work on pictures: the display is about to change every
     /// picture there is.
     virtual void AwaitPictureWork() {}
+    /// False when a file that the board cannot do without did not load: such a level cannot be played.
+    [[nodiscard]] virtual bool IsLoaded() const { return true; }
     /// Whether the player's folder keeps what was made of the level, for the next time.
     [[nodiscard]] virtual bool KeepsProgress() const { return false; }
     /// False when the file was due and could not be written.

@@ -1,5 +1,6 @@
 #include "game/base_app.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 
@@ -67,6 +68,9 @@ void BaseApp::Init() {
 
     LoadTexts();
     levelFactory = CreateLevelFactory(kLevelListFile);
+    // A game without its levels has nothing to play.
+    if (levelFactory->GetLevels().empty())
+        ExitForMissingFile(Lark::ResolvePath(kLevelListFile, programFolder));
     OpenPlayerFiles();
     OpenSoundSystem();
     look.Load(*this);
@@ -130,12 +134,19 @@ void BaseApp::RunFrameUpdate() {
     TellOfFailedSave();
 }
 
+void BaseApp::NoteFailedSave(const std::string& path) {
+    if (std::ranges::find(untoldFailures, path) == untoldFailures.end()) untoldFailures.push_back(path);
+}
+
 void BaseApp::TellOfFailedSave() {
-    // Over the screen that follows, rather than one that is about to go and would take the notice with it.
-    if (overlay || !screen || pendingScreenChange) return;
-    std::optional<std::string> path = profiles.TakeUntoldFailure();
-    if (!path) path = std::exchange(untoldProgressFailure, std::nullopt);
-    if (path) OpenOverlay(std::make_unique<SaveFailedNotice>(*this, *path));
+    if (std::optional<std::string> path = profiles.TakeUntoldFailure()) NoteFailedSave(*path);
+    // A notice that stands tells of what failed in its file meanwhile too.
+    if (const auto* notice = dynamic_cast<const SaveFailedNotice*>(overlay.get()))
+        std::erase(untoldFailures, notice->GetPath());
+    // Over the screen that stays, and not over one that is about to go and would take the notice with it.
+    if (untoldFailures.empty() || overlay || !screen || pendingScreenChange || !awaitedLevel.empty()) return;
+    OpenOverlay(std::make_unique<SaveFailedNotice>(*this, untoldFailures.front()));
+    untoldFailures.erase(untoldFailures.begin());
 }
 
 void BaseApp::OnShutdown() {

@@ -117,6 +117,8 @@ protected:
 
     void OnLoadingThreadDone() override;
     void RunFrameUpdate() override;
+    /// Every failed save is told, each file once for as long as a notice of it stands or waits.
+    void NoteFailedSave(const std::string& path);
     void TellOfFailedSave();
     void OnShutdown() override;
     void AwaitImageMakers() override;
@@ -188,7 +190,6 @@ private:
     std::unique_ptr<MenuScreen> overlay;
     Lark::Widget* focusUnderOverlay = nullptr;
     std::function<void()> pendingScreenChange;
-    /// A level's progress file that could not be written, until the player is told.
-    std::optional<std::string> untoldProgressFailure;
-    bool lastProgressSaveFailed = false;
+    /// The files that could not be written, until the player is told.
+    std::vector<std::string> untoldFailures;
 };

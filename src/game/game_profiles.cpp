@@ -31,8 +31,7 @@ bool GameProfiles::Save() {
     const std::string text = current.ToText();
     const bool saved = platform::ReadWholeFile(path) == text || platform::ReplaceFile(path, text);
     if (!saved) Lark::WarnAboutFile(path, "cannot be written");
-    failureUntold |= !saved && !lastSaveFailed;
-    lastSaveFailed = !saved;
+    failureUntold |= !saved;
     return saved;
 }
 

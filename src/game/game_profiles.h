@@ -15,8 +15,7 @@ public:
     /// left as it is: the game saves at every change of screen, mostly with nothing new, and each write
     /// waits for the disk.
     bool Save();
-    /// The file that could not be saved since the player was last told; once, after each save that failed
-    /// where the one before had not.
+    /// The file, once after any save that failed since it was last asked.
     [[nodiscard]] std::optional<std::string> TakeUntoldFailure();
 
     /// Where the player's unfinished levels are kept, with a final separator.
@@ -29,6 +28,5 @@ private:
 
     std::string folder;
     std::string path;  ///< Empty while nothing may be written.
-    bool lastSaveFailed = false;
     bool failureUntold = false;
 };

@@ -17,6 +17,8 @@ thread_local std::string levelBeingBuilt;
 
 LevelFactory::LevelFactory(GameServices& game, const std::string& path) : game(game) {
     const SimpleXml xml(path);
+    // What a damaged list seems to hold is no list of the game's levels.
+    if (!xml.IsOk()) return;
     for (SimpleXmlNode level = xml.GetRoot("Level"); level; level.Next()) {
         levels.push_back({.name = level.GetString("name"),
                           .type = level.GetString("type"),
@@ -64,13 +66,24 @@ const LevelRecord* LevelFactory::FindNextToPlay(const PlayerProfile& player) con
 std::unique_ptr<BaseBoard> LevelFactory::CreateBoardByName(const std::string& name) const {
     levelBeingBuilt = name;
     const LevelRecord* level = FindLevel(name);
-    auto board = level ? CreateBoard(*level) : nullptr;
-    if (!board) {
-        const std::string problem =
-            level ? Lark::FormatString(R"(Level "%s" in levels.xml has the unknown type "%s".)", name.c_str(),
-                                       level->type.c_str())
-                  : Lark::FormatString(R"(No level with name "%s" in levels.xml, can't load level.)",
-                                       name.c_str());
+    std::unique_ptr<BaseBoard> board;
+    std::string problem;
+    if (!level) {
+        problem =
+            Lark::FormatString(R"(No level with name "%s" in levels.xml, can't load level.)", name.c_str());
+    } else if (!level->configPath.empty() && !SimpleXml(level->configPath).IsOk()) {
+        // Every board reads its level from that file; without it the level could never be played.
+        problem = Lark::FormatString(R"(The level "%s" cannot be loaded: its file %s is missing or damaged.)",
+                                     name.c_str(), level->configPath.c_str());
+    } else if (board = CreateBoard(*level); !board) {
+        problem = Lark::FormatString(R"(Level "%s" in levels.xml has the unknown type "%s".)", name.c_str(),
+                                     level->type.c_str());
+    } else if (!board->IsLoaded()) {
+        problem = Lark::FormatString(
+            R"(The level "%s" cannot be loaded: a file of its scene is missing or damaged.)", name.c_str());
+        board.reset();
+    }
+    if (!problem.empty()) {
         game.AppendToLogFile(problem);
         Lark::Warn("%s", problem.c_str());
     }

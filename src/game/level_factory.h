@@ -15,6 +15,7 @@ class PlayerProfile;
 /// Knows the types of the earlier boards. The list never changes, so any thread may use it.
 class LevelFactory {
 public:
+    /// A list that does not load gives no levels.
     LevelFactory(GameServices& game, const std::string& path);
     virtual ~LevelFactory() = default;
 
@@ -29,7 +30,8 @@ public:
     /// The first level that is reached and not completed; null when there is none.
     [[nodiscard]] const LevelRecord* FindNextToPlay(const PlayerProfile& player) const;
 
-    /// Null, with a line in the log, for a name or a type that is not known.
+    /// Null, with a line in the log, for a name or a type that is not known, and for a level whose files do
+    /// not load.
     [[nodiscard]] std::unique_ptr<BaseBoard> CreateBoardByName(const std::string& name) const;
     /// The name that the calling thread last gave to `CreateBoardByName`.
     static const std::string& GetLevelBeingBuilt();

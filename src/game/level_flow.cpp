@@ -239,10 +239,7 @@ void BaseApp::SaveLevelProgress() {
     // The board that is being replaced by a fresh start holds what the player chose to forget.
     if (path.empty() || IsRestartPending()) return;
     Lark::MakeDirectories(Lark::GetFileFolder(path));
-    const bool saved = GetCurrentBoard()->SaveProgress(path);
-    // Told once for a run of failures, as the profile's are.
-    if (!saved && !lastProgressSaveFailed) untoldProgressFailure = path;
-    lastProgressSaveFailed = !saved;
+    if (!GetCurrentBoard()->SaveProgress(path)) NoteFailedSave(path);
 }
 
 void BaseApp::LoadLevelProgress() {

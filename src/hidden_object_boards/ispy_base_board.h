@@ -41,6 +41,7 @@ public:
     /// T makes every task active, and H casts a wand hint.
     bool HandleDebugKey(int key) override;
 
+    [[nodiscard]] bool IsLoaded() const override { return scene && scene->IsLoaded(); }
     [[nodiscard]] std::string GetBoardKind() const override { return "ispy"; }
     [[nodiscard]] int GetStatValue(int index) const override { return controller->GetStatValue(index); }
     void StartGameplay() override;

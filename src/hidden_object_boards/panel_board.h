@@ -18,6 +18,7 @@ public:
     virtual void Load(const std::string& levelPath) = 0;
     /// Null on a board that is not built on one.
     [[nodiscard]] const ispy::Level* GetScene() const { return sceneLevel.get(); }
+    [[nodiscard]] bool IsLoaded() const override { return !sceneLevel || sceneLevel->IsLoaded(); }
 
     void Update() override;
     void UpdateFraction(float fraction) override;

@@ -43,6 +43,8 @@ public:
     /// The pictures come from "room.xml" and the logic from "room_meta.xml", which is left in `meta` for the
     /// caller's own elements. Unless both can be read, the level stays empty.
     void LoadLevel(const std::string& path, SimpleXml& meta, bool link = true);
+    /// Both of its files were read.
+    [[nodiscard]] bool IsLoaded() const { return loaded; }
     /// Resolves what the objects say of each other, and starts their idle effects.
     void LinkObjects();
 
@@ -179,6 +181,7 @@ private:
 
     ActionList finishActions;
     bool finishActionsSpent = false;
+    bool loaded = false;
     LevelTimers timers;
 };
 

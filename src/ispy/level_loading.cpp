@@ -61,6 +61,7 @@ void Level::LoadDocuments(const std::string& path, const std::string& metaPath, 
     AddTop();
     ForEachRoot(meta, "LayerText", [&](const auto& node) { LoadLayerText(node); });
     LoadExtra(layerFile, meta);
+    loaded = true;
 }
 
 void Level::LoadLogic(const SimpleXml& meta) {

@@ -118,7 +118,8 @@ public:
     /// Claims the name in the folder for as long as this desktop object lives. False when another process
     /// holds it there.
     virtual bool ClaimInstance(const std::string& name, const std::string& folder) = 0;
-    /// Gives the process that holds the name in the folder an `InstanceNotify` event, and tells of it.
+    /// Gives the process that holds the name in the folder an `InstanceNotify` event, and tells of it; one
+    /// that is still starting is given a while to show its window first.
     virtual LockHolder NotifyInstance(const std::string& name, const std::string& folder) = 0;
 };
 

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <thread>
 
 namespace platform {
 namespace {
@@ -52,10 +53,13 @@ bool LockWhole(int file) {
     return fcntl(file, F_SETLK, &whole) == 0;
 }
 
-/// The lock file holds "<process> <window shown, 0 or 1> <socket path>".
+/// What the holder is about, as the lock file tells.
+enum class HolderState { Starting = 0, ShowsWindow = 1, ShowsMessage = 2 };
+
+/// The lock file holds "<process> <state> <socket path>".
 struct Record {
     int processId = 0;
-    int showsWindow = 0;
+    int state = 0;
     std::string socketPath;
 };
 
@@ -71,11 +75,23 @@ std::optional<Record> ReadRecord(const std::string& path) {
     Record record;
     char socketPath[sizeof text] = {};
     if (length <= 0 ||
-        std::sscanf(text, "%d %d %511[^\n]", &record.processId, &record.showsWindow, socketPath) < 2) {
+        std::sscanf(text, "%d %d %511[^\n]", &record.processId, &record.state, socketPath) < 2) {
         return std::nullopt;
     }
     record.socketPath = socketPath;
     return record;
+}
+
+/// Whether any process holds the lock, as one that does not hold it sees.
+bool IsHeld(const std::string& path) {
+    const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (file < 0) return false;
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    whole.l_whence = SEEK_SET;
+    const bool held = fcntl(file, F_GETLK, &whole) != 0 || whole.l_type != F_UNLCK;
+    close(file);
+    return held;
 }
 
 }  // namespace
@@ -108,19 +124,28 @@ bool InstanceLock::Claim() {
     if (lockFile < 0) return true;
     if (!LockWhole(lockFile)) return errno != EAGAIN && errno != EACCES;
     if (listener < 0) Listen();
-    WriteRecord(windowShown);
+    WriteRecord();
     return true;
 }
 
 void InstanceLock::MarkWindowShown() {
     if (windowShown || lockFile < 0) return;
     windowShown = true;
-    WriteRecord(true);
+    WriteRecord();
 }
 
-void InstanceLock::WriteRecord(bool showsWindow) const {
-    const std::string record =
-        std::to_string(getpid()) + (showsWindow ? " 1 " : " 0 ") + (listener >= 0 ? socketPath : "") + "\n";
+void InstanceLock::MarkMessageShown(bool shown) {
+    if (messageShown == shown || lockFile < 0) return;
+    messageShown = shown;
+    if (!windowShown) WriteRecord();
+}
+
+void InstanceLock::WriteRecord() const {
+    const HolderState state = windowShown    ? HolderState::ShowsWindow
+                              : messageShown ? HolderState::ShowsMessage
+                                             : HolderState::Starting;
+    const std::string record = std::to_string(getpid()) + " " + std::to_string(static_cast<int>(state)) +
+                               " " + (listener >= 0 ? socketPath : "") + "\n";
     if (ftruncate(lockFile, 0) == 0) {
         [[maybe_unused]] const ssize_t written = pwrite(lockFile, record.data(), record.size(), 0);
     }
@@ -137,8 +162,17 @@ void InstanceLock::Listen() {
     }
 }
 
-LockHolder InstanceLock::NotifyHolder() const {
-    const std::optional<Record> record = ReadRecord(lockPath);
+LockHolder InstanceLock::NotifyHolder(std::chrono::milliseconds wait) const {
+    // A copy started at about the same moment may not have written its record yet, nor shown its window.
+    constexpr std::chrono::milliseconds kPoll{50};
+    const auto deadline = std::chrono::steady_clock::now() + wait;
+    std::optional<Record> record = ReadRecord(lockPath);
+    while ((!record || record->state == static_cast<int>(HolderState::Starting)) &&
+           std::chrono::steady_clock::now() < deadline) {
+        if (!IsHeld(lockPath)) return {.released = true};
+        std::this_thread::sleep_for(kPoll);
+        record = ReadRecord(lockPath);
+    }
     if (!record) return {};
     const std::optional<sockaddr_un> address = AddressOf(record->socketPath);
     if (const int sender = address ? OpenSocket() : -1; sender >= 0) {
@@ -147,7 +181,8 @@ LockHolder InstanceLock::NotifyHolder() const {
                sizeof *address);
         close(sender);
     }
-    return {record->processId, record->showsWindow != 0};
+    return {.processId = record->processId,
+            .showsWindow = record->state == static_cast<int>(HolderState::ShowsWindow)};
 }
 
 bool InstanceLock::TakeNotification() {

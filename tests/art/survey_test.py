@@ -2,6 +2,7 @@
 """The scene survey tells a find that melts into the room from one that a player sees at a glance."""
 
 import sys
+import tempfile
 import unittest
 from pathlib import Path
 
@@ -9,7 +10,8 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import masks, survey  # noqa: E402
+from art import faults, masks, survey  # noqa: E402
+from art.room import Room, save_room  # noqa: E402
 
 SIZE = 120
 WALL = (130, 90, 62)  # A lit plank wall.
@@ -179,6 +181,55 @@ class ThinFinds(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertEqual(measured.clicks_missed(survey.Placed(layer, picture)) > survey.THIN[1], missed)
+
+
+class PictureFaults(unittest.TestCase):
+    def test_a_find_cut_by_an_edge(self):
+        one_page, two_pages = (0, 0, 1024, 640), (0, 0, 2048, 640)
+        for box, view, edge in [((900, 300, 1000, 350), one_page, None), ((990, 300, 1030, 350), one_page,
+                                 "the screen's edge"), ((500, 600, 540, 650), one_page, "the panel"),
+                                ((1000, 300, 1040, 350), two_pages, "the page's edge")]:
+            with self.subTest(box=box, view=view):
+                self.assertEqual(faults.cut(box, view, 640), edge)
+
+    def test_a_thing_drawn_out_of_scale_with_those_beside_it(self):
+        def shown(glyph, longest, x, find=False):
+            return faults.Shown(glyph, glyph, (x, 300, x + longest, 300 + longest), longest, find)
+        skull, lemon, jar = shown("skull", 40, 500), shown("lemon", 20, 545), shown("jar", 30, 600)
+        for name, things, jumps in [
+            ("an egg larger than the skull beside it", [shown("egg", 48, 450, True), skull, lemon], 1),
+            ("a small egg beside the skull", [shown("egg", 16, 450, True), skull, lemon], 0),
+            ("a die drawn only as large as it must be to show", [shown("game_die", 30, 450, True), skull, lemon,
+                                                                 jar], 0),
+            ("a teapot at a quarter of the scale of the things around it", [shown("teapot", 12, 542, True), skull,
+                                                                            shown("jar", 30, 556)], 1),
+            ("an egg far from the skull", [shown("egg", 48, 100, True), skull], 0),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(len(faults.scale_jumps(things)), jumps)
+
+    def test_only_writing_may_not_be_mirrored(self):
+        things = [faults.Shown(glyph, glyph, (0, 0, 9, 9), 9, mirrored=True) for glyph in ("calendar", "teapot")]
+        self.assertEqual(faults.mirrored_writing(things), ["calendar"])
+
+
+class RoomThingsRest(unittest.TestCase):
+    def test_a_thing_of_the_room_that_stands_over_the_end_of_its_shelf_rests_on_nothing(self):
+        picture = Room(width=400, height=300)
+        picture.resting_place(50, 250, 200)
+        picture.stand("ledger", 150, 200, 40)  # On the shelf.
+        picture.stand("ledger", 150, 170, 30)  # On the first ledger.
+        picture.stand("ledger", 262, 200, 40)  # Past the shelf's end, over the post of its case.
+        picture.hang("ledger", 330, 80, 40)  # Hung on the wall on purpose.
+        with tempfile.TemporaryDirectory() as folder:
+            save_room(picture.picture(), picture, Path(folder) / "rooms" / "case.png")
+            files = {Path("rooms/case.png"): Path(folder) / "rooms/case.png",
+                     Path("survey/rooms/case.png"): Path(folder) / "survey/rooms/case.png"}
+            measured = survey.Survey(files, ".")
+            room = survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))
+            floating = measured.room_floating([room], (0, 0, 400, 300))
+        self.assertEqual([name.split(" at ")[0] for name in floating], ["case:ledger"])
+        self.assertIn(" at 262,", floating[0])
 
 
 if __name__ == "__main__":

@@ -75,10 +75,13 @@ TEST(SimpleXml, AnyTextComesBackFromASave) {
 
 TEST(SimpleXml, BadFilesFailWithALineThatNamesThem) {
     const test::TempFolder folder;
-    // The parser would stop early on the last two without an error, and give a document cut short.
-    std::vector<std::string> texts{"", "<a><b></a>", "\xEF\xBB\xBF<a b='\xF0",
+    // The parser would stop early on the last three without an error, and give a document cut short.
+    std::vector<std::string> texts{"",
+                                   "<a><b></a>",
+                                   "\xEF\xBB\xBF<a b='\xF0",
                                    "<!DOCTYPE Levels [ <!ELEMENT Levels ANY> ]>\n<Levels><Level/></Levels>",
-                                   "<a/>\n<b/> more"};
+                                   "<a/>\n<b/> more",
+                                   "<a/>\n<b/>\n<"};
     // Nested without end, each level only seeming to be closed.
     for (const char* level : {"<a b='/>'>", "<a><![CDATA[></a>]]>", "<a><!--></a>-->"}) {
         std::string& deep = texts.emplace_back();

@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -59,6 +60,8 @@ TEST(InstanceLock, KeepsAPlayersFolderToOneCopyAndLetsTheNextWakeIt) {
         EXPECT_TRUE(platform::InstanceLock("A/Game", otherPlayer.Path()).Claim());
     };
     EXPECT_FALSE(first.TakeNotification());
+    // Its start ended in a message, and no window is coming.
+    first.MarkMessageShown(true);
     EXPECT_EQ(InChild([&] { secondCopy(false); }), 0);
     EXPECT_TRUE(first.TakeNotification());
     EXPECT_FALSE(first.TakeNotification());
@@ -87,7 +90,8 @@ TEST(InstanceLock, EndsWithItsHolderThoughAChildOfItLivesOn) {
     pid_t box = 0;
     ASSERT_EQ(read(ready[0], &box, sizeof box), sizeof box);
     close(ready[0]);
-    const platform::LockHolder record = platform::InstanceLock("Game", player.Path()).NotifyHolder();
+    const platform::LockHolder record =
+        platform::InstanceLock("Game", player.Path()).NotifyHolder(std::chrono::milliseconds(0));
     EXPECT_EQ(record.processId, holder);
     EXPECT_EQ(InChild([&] { EXPECT_FALSE(platform::InstanceLock("Game", player.Path()).Claim()); }), 0);
     kill(holder, SIGKILL);
@@ -95,6 +99,41 @@ TEST(InstanceLock, EndsWithItsHolderThoughAChildOfItLivesOn) {
     EXPECT_EQ(InChild([&] { EXPECT_TRUE(platform::InstanceLock("Game", player.Path()).Claim()); }), 0)
         << "the holder's child holds the lock";
     kill(box, SIGKILL);
+}
+
+// Two copies started at about the same moment: the later one waits for the first to show its window, or to
+// end, before it judges.
+TEST(InstanceLock, ACopyThatIsStartingIsWaitedFor) {
+    const test::TempFolder player;
+    for (const bool ends : {false, true}) {
+        SCOPED_TRACE(ends ? "it ends" : "it shows its window");
+        int ready[2];
+        ASSERT_EQ(pipe(ready), 0);
+        const pid_t holder = fork();
+        if (holder == 0) {
+            platform::InstanceLock lock("Game", player.Path());
+            if (!lock.Claim()) _exit(1);
+            [[maybe_unused]] const ssize_t told = write(ready[1], "!", 1);
+            usleep(300'000);
+            if (ends) _exit(0);
+            lock.MarkWindowShown();
+            pause();
+        }
+        close(ready[1]);
+        char signal = 0;
+        ASSERT_EQ(read(ready[0], &signal, 1), 1);
+        close(ready[0]);
+        const auto asked = std::chrono::steady_clock::now();
+        const platform::LockHolder found = platform::InstanceLock("Game", player.Path()).NotifyHolder();
+        EXPECT_LT(std::chrono::steady_clock::now() - asked, platform::InstanceLock::kStartingWait);
+        EXPECT_EQ(found.showsWindow, !ends);
+        EXPECT_EQ(found.released, ends);
+        if (!ends) {
+            EXPECT_EQ(found.processId, holder);
+        }
+        kill(holder, SIGKILL);
+        waitpid(holder, nullptr, 0);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 """Starts the real game and the gallery under abuse, in a real window: killed while a message box is up, started
-twice on one player's folder, and with pipes for files. Run it on a screen of its own (with_display.py), with the
-paths of the game and the gallery. With TALLIS_FRAMES set it saves the screen of each case there."""
+twice on one player's folder, one after the other and at once, and with pipes for files. Run it on a screen of its
+own (with_display.py), with the paths of the game and the gallery. With TALLIS_FRAMES set it saves the screen of
+each case there."""
 
 import os
 import shutil
@@ -216,6 +217,27 @@ def one_copy_for_a_players_folder(game, gallery, root):
     return None if alive else "the first copy ended"
 
 
+def two_copies_started_at_once(game, gallery, root):
+    """Whichever copy comes second waits for the first one's window, wakes it and ends, without a word."""
+    for attempt in range(3):
+        scene = Scene(game, root)
+        copies = [scene.start(runtime="a"), scene.start(runtime="b")]
+        if not wait_for(lambda: any(copy.poll() is not None or children(copy.pid) for copy in copies)):
+            return "both copies run"
+        time.sleep(0.5)  # A box, if one is coming, has its window by now.
+        told = [copy for copy in copies if copy.poll() is None and children(copy.pid)]
+        if told:
+            snap("two-at-once")
+            return f"round {attempt}: a copy told of another without a window"
+        ended = [copy for copy in copies if copy.poll() is not None]
+        if len(ended) != 1 or ended[0].returncode != 0:
+            return f"round {attempt}: the copies ended with {[copy.returncode for copy in copies]}"
+        if not wait_for(lambda: window_of("Tallis 2")):
+            return f"round {attempt}: the first copy shows no window"
+        scene.end()
+    return None
+
+
 def pipes_for_files_hold_nothing(game, gallery, root):
     scene = Scene(game, root)
     scene.replace("main.pak")
@@ -235,7 +257,8 @@ def pipes_for_files_hold_nothing(game, gallery, root):
 
 
 CASES = [fatal_box_goes_with_a_killed_game, terminated_during_a_box, another_game_copy_is_told,
-         another_gallery_copy_is_told, one_copy_for_a_players_folder, pipes_for_files_hold_nothing]
+         another_gallery_copy_is_told, one_copy_for_a_players_folder, two_copies_started_at_once,
+         pipes_for_files_hold_nothing]
 
 
 def main():

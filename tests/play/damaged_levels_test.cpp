@@ -39,7 +39,7 @@ TEST(DamagedLevels, ALevelWhoseBoardCannotBeBuiltLeadsFromTheLoadingScreenBackTo
     std::string levels = *platform::ReadWholeFile(data.Path() + "/levels.xml");
     const std::string type = R"(type="QvISpy")";
     ASSERT_NE(levels.find(type), std::string::npos);
-    levels.replace(levels.find(type), type.size(), R"(type="QvIS)");  // cut short
+    levels.replace(levels.find(type), type.size(), R"(type="QvNone")");  // a type that no board has
     data.Write("levels.xml", levels);
     test::AppDriver driver(data.Path());
     driver.arguments = " -nologo";

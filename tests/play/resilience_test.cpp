@@ -102,10 +102,9 @@ TEST_F(Play, AFailedSaveIsToldInTheGame) {
     LeaveWon();
     expectNotice("won");
 
-    // Told once for a run of failures, not at every screen.
+    // And each failure after, over the screen that it leads to.
     app.GotoMainMenu();
-    driver.FastForward(1500);
-    EXPECT_EQ(app.GetOverlay(), nullptr);
+    expectNotice("menu");
 }
 
 // A folder's name need not be UTF-8, and the notice must not lead the player to a folder that is not there.

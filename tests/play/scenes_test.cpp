@@ -486,7 +486,7 @@ void Play::WinDownstairs() {
     auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     player.FindAll();
-    EXPECT_EQ(board.taskPanel->CountRemaining(), 5);
+    EXPECT_EQ(board.taskPanel->CountRemaining(), 7);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
     ReadOn();
     EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);

@@ -58,6 +58,25 @@ void Play::WinParlourScroll() {
     Snap("end");
 }
 
+TEST_F(Play, CardsIllusionShowsWhereItTakesNoClick) {
+    auto& board = Enter<FocusBoard>("PARLOUR_SCROLL");
+    ClickUntil(driver, [&] { return board.GetSpread().size() == 6; });
+    driver.FastForward(4000);
+    // Over the cards, where a click could point at one, the pointer says that it will not count.
+    driver.MoveMouse({300, 310});
+    driver.FastForward(50);
+    EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden);
+    driver.Click({300, 310});
+    driver.FastForward(3000);
+    EXPECT_EQ(board.GetSpread().size(), 6u) << "the click on a card is not taken";
+    // Beside the scroll, just below it, a click goes on.
+    driver.MoveMouse({460, 450});
+    driver.FastForward(50);
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden);
+    driver.Click({460, 450});
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSpread().size() == 5; }, 10'000));
+}
+
 TEST_F(Play, Trick3) {
     Enter<Trick3Board>("PARLOUR_VANISHING");
     WinParlourVanishing();

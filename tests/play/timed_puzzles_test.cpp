@@ -88,9 +88,48 @@ TEST_F(Play, Jigsaw) {
     EXPECT_EQ(warnings.Lines(), std::vector<std::string>());
 }
 
+TEST_F(Play, JigsawPieceTurnedUprightInItsPlaceJoinsThere) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<JigsawBoard>("OWL_PICTURE");
+        const auto& pieces = board.GetPieces().GetAll();
+        const auto turned = std::ranges::find_if(pieces, [](const auto& piece) {
+            return !piece->picture.IsUpright() && !piece->connections.empty();
+        });
+        ASSERT_NE(turned, pieces.end()) << "some pieces start turned";
+        Pieces::Piece& piece = **turned;
+        const Pieces::Connection& link = piece.connections.front();
+        const JigsawPicture& neighbour = link.neighbour->picture;
+        // A point where the picture lies on top of the heap.
+        const auto gripOn = [&](const JigsawPicture& picture) {
+            for (int spot = 0; spot < 130 * 130; ++spot) {
+                const Lark::Point at = picture.GetCorner() + Lark::Point{spot % 130, spot / 130};
+                if (board.GetPieces().PieceAt(at) && &board.GetPieces().PieceAt(at)->picture == &picture)
+                    return at;
+            }
+            ADD_FAILURE() << "the piece is buried";
+            return Lark::Point{};
+        };
+        TurnUpright(driver, neighbour, gripOn(neighbour));
+        const Lark::Point clear{700, 420};
+        Carry(driver, gripOn(neighbour), gripOn(neighbour) + clear - neighbour.GetCorner());
+        // Laid where it belongs beside its neighbour, but still turned: it cannot join yet.
+        const Lark::Point from = gripOn(piece.picture);
+        Carry(driver, from, from + neighbour.GetCorner() - link.offset - piece.picture.GetCorner());
+        ASSERT_EQ(board.GetProgress().found, 0);
+        const int score = board.GetScore();
+        TurnUpright(driver, piece.picture, gripOn(piece.picture));
+        driver.FastForward(kClickGap);
+        EXPECT_EQ(board.GetProgress().found, 2)
+            << "seed " << seed << ": turned upright in its place, it joins";
+        EXPECT_EQ(board.GetScore() - score, 600) << "each piece pays as it joins";
+    }
+}
+
 void Play::WinOwlPicture() {
     auto& board = Current<JigsawBoard>();
     const auto& pieces = board.GetPieces().GetAll();
+    const int score = board.GetScore();
     EXPECT_EQ(board.GetProgress().found, 0);
     EXPECT_EQ(board.GetProgress().total, 9);
     Snap("start");
@@ -121,6 +160,7 @@ void Play::WinOwlPicture() {
         if (index == 4) Snap("middle");
     }
     Snap("end");
+    EXPECT_EQ(board.GetScore() - score, 300 * 9) << "every piece has paid";
 }
 
 TEST_F(Play, NormalJigsaw) {
@@ -177,6 +217,13 @@ void Play::WinCastleTiles() {
     auto& board = Current<SwapPuzzleBoard>();
     const int astray = static_cast<int>(board.GetGrid().GetElements().size());
     const int score = board.GetScore();
+    const int total = board.GetProgress().total;
+    EXPECT_EQ(board.GetProgress().found, total - astray) << "the tiles that start at home count as found";
+    // Where each tile lies at the start, out of place, and where it belongs.
+    std::vector<std::pair<Lark::Rect, Lark::Rect>> places;
+    for (const SwapPuzzleElement* tile : board.GetGrid().GetElements())
+        places.emplace_back(board.GetDrawer().GetCellRect(*tile), board.GetDrawer().GetHomeRect(*tile));
+    const ImageLib::Image start = driver.Frame();
     Snap("start");
     for (int moves = 0; !board.GetGrid().IsEmpty(); ++moves) {
         ASSERT_LT(moves, astray);
@@ -188,9 +235,28 @@ void Play::WinCastleTiles() {
         if (moves == 5) Snap("middle");
         driver.Click(CenterOf(move[1]));
         driver.FastForward(kClickGap);
-        EXPECT_GT(board.GetProgress().found, moves);
+        EXPECT_GT(board.GetProgress().found, total - astray + moves);
     }
     Snap("end");
+    EXPECT_EQ(board.GetProgress().found, total) << "the finished picture counts every tile";
+    // Out of place a tile is red: its green and blue fall well below what it shows at home.
+    const ImageLib::Image end = driver.Frame();
+    for (const auto& [lies, belongs] : places) {
+        double fall = 0;
+        for (int y = 0; y < lies.height; ++y) {
+            for (int x = 0; x < lies.width; ++x) {
+                const uint32_t astrayPixel = start.pixels[(lies.y + y) * start.width + lies.x + x];
+                const uint32_t homePixel = end.pixels[(belongs.y + y) * end.width + belongs.x + x];
+                for (const int shift : {0, 8})
+                    fall += (static_cast<int>(homePixel >> shift & 0xFF) -
+                             static_cast<int>(astrayPixel >> shift & 0xFF)) /
+                            2.0;
+            }
+        }
+        EXPECT_GT(fall / (lies.width * lies.height), 40)
+            << "the tile that belongs at " << belongs.x << ", " << belongs.y << " lying at " << lies.x << ", "
+            << lies.y;
+    }
     EXPECT_EQ(board.GetScore() - score, 300 * astray);
     EXPECT_EQ(board.GetStatValue(0), board.GetScore()) << "the tally shows the score";
     AwaitClue(driver, board);
@@ -272,6 +338,30 @@ TEST_F(Play, TextFall) {
         Snap("story");
         WinWhispers();
         LeaveWon();
+    }
+}
+
+TEST_F(Play, TextFallWordsAtRestNeverCoverEachOther) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        Open("WHISPERS");
+        driver.FastForward(4000);
+        ReadOn(4000);
+        const auto& board = Current<textfall::TextFallBoard>();
+        for (int look = 0; look < 600; ++look) {
+            driver.FastForward(50);
+            std::vector<const textfall::Visual*> resting;
+            for (const auto& visual : board.GetVisualizer().GetShown()) {
+                if (visual->effectors.size() == 2) resting.push_back(visual.get());
+            }
+            for (size_t one = 0; one < resting.size(); ++one) {
+                for (size_t other = 0; other < one; ++other) {
+                    ASSERT_FALSE(resting[one]->GetScreenRect().Intersects(resting[other]->GetScreenRect()))
+                        << "seed " << seed << ": " << resting[one]->word.text << " over "
+                        << resting[other]->word.text;
+                }
+            }
+        }
     }
 }
 

@@ -1,20 +1,28 @@
-// Every level with one of its files damaged: the game neither crashes nor hangs, whatever it makes of it.
+// Every level with one of its files damaged: the game neither crashes nor hangs, whatever it makes of it. A
+// level whose own file no reader takes is never shown, and a level list that none takes ends the game with
+// its name.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <regex>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/paths.h"
 #include "boards/base_board.h"
 #include "game/level_factory.h"
+#include "game/screens/level_map.h"
 #include "platform/files.h"
 #include "stress/data_damage.h"
 #include "stress/random_player.h"
 #include "stress/round_settings.h"
 #include "stress/watchdog.h"
+#include "support/level_start.h"
 #include "support/project_paths.h"
 #include "support/temp_folder.h"
 
@@ -34,6 +42,11 @@ bool IsText(const std::string& path) {
 
 /// One case in so many damages what the player saved of a scene rather than a file of the game.
 constexpr int kProgressEvery = 6;
+/// One in so many makes the level's own file, or the meta file beside it, one that cannot be read, and one
+/// in so many the level list.
+constexpr int kRefusedEvery = 5;
+constexpr int kRefusedListEvery = 40;
+constexpr const char* kLevelList = "levels.xml";
 
 /// Without the care of the game's own saving, which waits for the disk.
 void Overwrite(const std::string& path, const std::string& bytes) {
@@ -67,6 +80,57 @@ std::vector<std::string> FilesOf(const LevelRecord& level) {
         }
     }
     return {files.begin(), files.end()};
+}
+
+/// The file that the level is read from, and the meta file beside it where the game's data has one.
+std::vector<std::string> OwnFilesOf(const LevelRecord& level) {
+    std::vector<std::string> own;
+    for (const std::string& path : {level.configPath, ChangeExtension(level.configPath, "_meta.xml")}) {
+        if (!level.configPath.empty() && platform::FileExists(path))
+            own.push_back(platform::LocatePath(path));
+    }
+    return own;
+}
+
+/// The way to a level whose file cannot be read ends on the map, with a line in the game's log that names
+/// the level. The file is left refused.
+void ExpectRefused(stress::RandomPlayer& player, const LevelRecord& level, const std::string& path,
+                   const std::string& original, stress::Refusal refusal) {
+    SCOPED_TRACE(level.name + " with " + path + " " + stress::NameOf(refusal));
+    const std::optional<std::string> refused = stress::ApplyRefusal(original, refusal);
+    refused ? Overwrite(path, *refused) : static_cast<void>(platform::RemoveFile(path));
+    // A board that was built before would hide it.
+    if (player.App().GetPreloader().GetLevelName() == level.name) player.Relaunch();
+    Tallis2App& app = player.App();
+    const std::string logPath = Lark::GetAppDataFolder() + "game.log";
+    const size_t logged = platform::ReadWholeFile(logPath).value_or("").size();
+    EXPECT_TRUE(test::EnterLevel(player.Driver(), app, level.name));
+    EXPECT_NE(app.GetCurrentLevelName(), level.name) << "the level opened";
+    EXPECT_NE(dynamic_cast<LevelMap*>(app.GetCurrentScreen()), nullptr) << "the way did not end on the map";
+    const std::string log = platform::ReadWholeFile(logPath).value_or("");
+    EXPECT_NE(log.find('"' + level.name + '"', logged), std::string::npos)
+        << "the log does not name the level: " << log.substr(std::min(logged, log.size()));
+}
+
+/// A game whose level list cannot be read does not start, and says which file is at fault.
+void ExpectListRefused(stress::RandomPlayer& player, stress::Refusal refusal) {
+    SCOPED_TRACE(std::string(kLevelList) + " " + stress::NameOf(refusal));
+    const std::string original = *platform::ReadWholeFile(kLevelList);
+    const std::optional<std::string> refused = stress::ApplyRefusal(original, refusal);
+    refused ? Overwrite(kLevelList, *refused) : static_cast<void>(platform::RemoveFile(kLevelList));
+    const auto& messages = player.Driver().desktop.messages;
+    const size_t told = messages.size();
+    bool ended = false;
+    try {
+        player.Relaunch();
+    } catch (const test::ProcessExit& exit) {
+        ended = exit.status != 0;
+    }
+    EXPECT_TRUE(ended) << "the game started without its levels";
+    EXPECT_TRUE(messages.size() > told && messages.back().text.find(kLevelList) != std::string::npos)
+        << "the player was not told which file is at fault";
+    Overwrite(kLevelList, original);
+    player.Relaunch();
 }
 
 /// The file in the player's folder that keeps the progress of the level, or "" when there is none.
@@ -117,8 +181,13 @@ TEST(Stress, DamagedData) {
     stress::RandomPlayer player(data.Path());
     const std::vector<LevelRecord> levels = player.App().GetLevelFactory().GetLevels();
     std::vector<std::vector<std::string>> files;
+    std::vector<std::vector<std::string>> ownFiles;
     files.reserve(levels.size());
-    for (const LevelRecord& level : levels) files.push_back(FilesOf(level));
+    ownFiles.reserve(levels.size());
+    for (const LevelRecord& level : levels) {
+        files.push_back(FilesOf(level));
+        ownFiles.push_back(OwnFilesOf(level));
+    }
     std::vector<std::string> sharedFiles;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(".")) {
         const std::string path = entry.path().lexically_relative(".").string();
@@ -133,6 +202,30 @@ TEST(Stress, DamagedData) {
         if (!settings.IsMine(item) || !settings.Plays(level.name)) continue;
         if (clock.IsUp()) break;
         std::mt19937 random(settings.seed * kSeedStride + item);
+        if (random() % kRefusedListEvery == 0) {
+            const stress::Refusal refusal = stress::PickRefusal(random);
+            watchdog.Beat(std::string(kLevelList) + " refused (case " + std::to_string(item) + ")");
+            ExpectListRefused(player, refusal);
+            ++kinds[std::string("list-") + stress::NameOf(refusal)];
+            ++cases;
+            continue;
+        }
+        if (const std::vector<std::string>& own = ownFiles[item % levels.size()];
+            !own.empty() && random() % kRefusedEvery == 0) {
+            const std::string& path = own[random() % own.size()];
+            const stress::Refusal refusal = stress::PickRefusal(random);
+            watchdog.Beat(level.name + " refused by " + path + " (case " + std::to_string(item) + ")");
+            const std::string original = *platform::ReadWholeFile(path);
+            try {
+                ExpectRefused(player, level, path, original, refusal);
+            } catch (const test::ProcessExit&) {
+                ADD_FAILURE() << level.name << " with " << path << " ended the game";
+            }
+            Overwrite(path, original);
+            ++kinds[std::string("refused-") + stress::NameOf(refusal)];
+            ++cases;
+            continue;
+        }
         if (random() % kProgressEvery == 0) {
             watchdog.Beat(level.name + " with damaged progress (case " + std::to_string(item) + ")");
             try {

@@ -83,4 +83,27 @@ std::optional<std::string> ApplyDamage(std::string_view bytes, Damage damage, st
     return text.erase(begin, end - begin);
 }
 
+const char* NameOf(Refusal refusal) {
+    constexpr std::array kNames{"missing", "cut-in-a-tag", "garbage", "inner-doctype"};
+    return kNames[static_cast<size_t>(refusal)];
+}
+
+Refusal PickRefusal(std::mt19937& random) {
+    return static_cast<Refusal>(random() % (static_cast<int>(Refusal::InnerDoctype) + 1));
+}
+
+std::optional<std::string> ApplyRefusal(std::string_view bytes, Refusal refusal) {
+    switch (refusal) {
+        case Refusal::Missing: return std::nullopt;
+        case Refusal::CutInATag: {
+            // Just after the opening of the tag that comes next from the middle on.
+            const size_t tag = bytes.find('<', bytes.size() / 2);
+            return std::string(bytes.substr(0, tag == bytes.npos ? bytes.rfind('<') + 1 : tag + 1));
+        }
+        case Refusal::Garbage: return "\x01\xFF<<&\x7F" + std::string(bytes);
+        case Refusal::InnerDoctype: break;
+    }
+    return R"(<!DOCTYPE level [<!ENTITY more "more">]>)" + std::string(bytes);
+}
+
 }  // namespace stress

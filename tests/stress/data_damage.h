@@ -21,4 +21,13 @@ Damage PickDamage(std::string_view bytes, bool isText, std::mt19937& random);
 /// (an XML file without numbers, say), it is cut short instead.
 std::optional<std::string> ApplyDamage(std::string_view bytes, Damage damage, std::mt19937& random);
 
+/// Ways in which an XML file comes to be one that no reader takes: gone, cut in the middle of a tag,
+/// garbage before it, or a document type that declares entities of its own.
+enum class Refusal { Missing, CutInATag, Garbage, InnerDoctype };
+
+const char* NameOf(Refusal refusal);
+Refusal PickRefusal(std::mt19937& random);
+/// Nothing for a file that goes missing.
+std::optional<std::string> ApplyRefusal(std::string_view bytes, Refusal refusal);
+
 }  // namespace stress

@@ -1,5 +1,5 @@
 // The game killed at any moment while it saves, and saving to a full or a read-only folder: the last
-// profile and settings that were saved whole always load, and a save that failed is told in the game.
+// profile and settings that were saved whole always load, and every save that failed is told in the game.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -9,15 +9,21 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <thread>
 
+#include "game/level_factory.h"
+#include "game/screens/level_map.h"
 #include "game/screens/save_failed_notice.h"
 #include "game/tallis2_app.h"
 #include "stress/round_settings.h"
 #include "stress/watchdog.h"
 #include "support/app_driver.h"
+#include "support/level_start.h"
+#include "support/plain_board.h"
 #include "support/project_paths.h"
 #include "support/temp_folder.h"
 
@@ -65,6 +71,45 @@ int32_t VolumeOf(Tallis2App& app) {
     return static_cast<int32_t>(std::lround(app.GetMusicVolume() * 100));
 }
 
+/// The notice of a failed save comes over the screen that `stands` tells, and stays there until the player
+/// closes it.
+bool IsToldOver(test::AppDriver& driver, Tallis2App& app, const std::function<bool()>& stands) {
+    const auto told = [&] { return dynamic_cast<const SaveFailedNotice*>(app.GetOverlay()) && stands(); };
+    if (!driver.AdvanceUntil(told, 20'000)) return false;
+    driver.FastForward(2000);
+    const auto* notice = dynamic_cast<const SaveFailedNotice*>(app.GetOverlay());
+    const Lark::Widget* ok = told() ? notice->FindControl("ok_button") : nullptr;
+    if (!ok) return false;
+    driver.Click(test::MiddleOf(*ok));
+    return driver.AdvanceUntil([&] { return app.GetOverlay() == nullptr; }, 5000);
+}
+
+/// In a folder that takes nothing, each save fails: the one of the options, and those on the way to the
+/// map, into a level and on from it once it is won. The player hears of each in the game.
+int TellsOfEveryFailedSave(test::AppDriver& driver, Tallis2App& app) {
+    const auto untold = [](const char* when, int status) {
+        std::fprintf(stderr, "STRESS saving: the player was not told of the failed save %s\n", when);
+        return status;
+    };
+    if (!IsToldOver(driver, app, [&] { return app.GetCurrentScreen() != nullptr; }))
+        return untold("of the options", 5);
+    app.GotoLevelMap();
+    if (!IsToldOver(driver, app, [&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()) != nullptr; }))
+        return untold("on the way to the map", 6);
+    const std::string first = app.GetLevelFactory().GetLevels().front().name;
+    if (!test::EnterLevel(driver, app, first) ||
+        !IsToldOver(driver, app, [&] { return app.GetCurrentLevelName() == first; })) {
+        return untold("on the way into a level", 7);
+    }
+    // As the board does when the level is won.
+    app.FinishLevel();
+    driver.Advance(100);
+    test::AwaitBuild(driver, app);
+    const auto goneOn = [&] { return app.GetAwaitedLevel().empty() && app.GetCurrentLevelName() != first; };
+    if (!IsToldOver(driver, app, goneOn)) return untold("of a won level", 8);
+    return 0;
+}
+
 /// The game starts on the saved files and saves, ever higher scores, until it is killed. Each score that
 /// was saved is written to `confirmed` afterwards. In a folder that takes nothing it saves once and quits,
 /// and it must have loaded `expected` first and tell the player.
@@ -86,10 +131,7 @@ int SaveUntilKilled(const std::string& home, int confirmed, Folder folder, int32
         app.SetMusicVolume((score % 101) / 100.0);
         app.SaveOptions();
         if (folder != Folder::Writable) {
-            // The player hears of it in the game.
-            const bool told = driver.AdvanceUntil(
-                [&] { return dynamic_cast<const SaveFailedNotice*>(app.GetOverlay()) != nullptr; }, 20'000);
-            if (!told) return 5;
+            if (const int status = TellsOfEveryFailedSave(driver, app); status != 0) return status;
             break;
         }
         if (write(confirmed, &score, sizeof score) != sizeof score) return 3;

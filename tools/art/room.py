@@ -39,6 +39,9 @@ class Room(Canvas):
         self.random = random.Random(seed)
         self.lights = []
         self.things = []  # What stands about, by glyph, with where it was pasted.
+        # How each of the things was drawn: the longest side of its glyph, whether mirrored, and whether it stands on
+        # something rather than hangs.
+        self.drawn = []
         self.resting_places = []  # Where things can rest: left, right, the height they stand at, and how deep it reaches.
 
     def piece(self, blur=8, offset=(4, 6)):
@@ -55,14 +58,17 @@ class Room(Canvas):
         picture = thing(name, size, degrees, flipped)
         self.paste(picture, x - picture.width / 2, base - picture.height + 5)
         self.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
+        self.drawn.append((round(size, 1), flipped, True))
 
     def hang(self, name, x, y, size, degrees=0, flipped=False):
         picture = thing(name, size, degrees, flipped)
         self.centre(picture, x, y)
         self.things.append((name, picture, round(x - picture.width / 2), round(y - picture.height / 2)))
+        self.drawn.append((round(size, 1), flipped, False))
 
     def thing_map(self):
-        """Which of the room's things shows at each pixel, counted from 1, with their names in the picture."""
+        """Which of the room's things shows at each pixel, counted from 1, with their names in the picture and how each
+        was drawn."""
         labels = np.zeros((self.height, self.width), np.uint16)
         for index, (_, picture, x, y) in enumerate(self.things, 1):
             opaque = np.asarray(picture)[..., 3] >= 128
@@ -74,6 +80,7 @@ class Room(Canvas):
         info = PngInfo()
         info.add_text("things", json.dumps([name for name, *_ in self.things]))
         info.add_text("resting_places", json.dumps(self.resting_places))
+        info.add_text("drawn", json.dumps(self.drawn))
         return Image.fromarray(labels), info
 
     def candle(self, x, base, size=46):

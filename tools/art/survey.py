@@ -24,7 +24,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from . import masks, saliency
+from . import faults, masks, saliency
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -180,7 +180,11 @@ class Scene:
     rooms: list  # Every room that the view shows.
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
     floating: list = field(default_factory=list)  # The layers that rest on nothing.
+    room_floating: list = field(default_factory=list)  # The rooms' own things that rest on nothing.
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
+    cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
+    jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
+    mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
 
     @property
     def search(self):
@@ -244,6 +248,15 @@ class Pictures:
             return None, []
         with Image.open(file) as picture:
             return np.asarray(picture, np.int32), json.loads(picture.text["things"])
+
+    def drawn(self, room):
+        """How the room's recipe drew each of its own things, in the order of their map: the longest side of its glyph,
+        whether mirrored, and whether it stands on something rather than hangs."""
+        file = self.files.get(f"survey/{room}")
+        if file is None:
+            return []
+        with Image.open(file) as picture:
+            return json.loads(picture.text.get("drawn", "[]"))
 
     def resting_places(self, room):
         """The surfaces of a room that things can stand on: left, right, the height of the surface and how far below
@@ -445,7 +458,45 @@ class Survey:
                       sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures)
         if only is None and rooms and placed[0] is rooms[0]:
             scene.floating = self.floating(placed, rooms, view)
+            scene.room_floating = self.room_floating(rooms, view)
+        drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
+        scene.cut = [f"{thing.name} by {edge}" for thing in drawn if thing.find
+                     for edge in [faults.cut(thing.box, view, PLAY_HEIGHT)] if edge]
+        scene.jumps, scene.mirrored = faults.scale_jumps(drawn), faults.mirrored_writing(drawn)
         self.scenes.append(scene)
+
+    def things_shown(self, placed, rooms, view, find_layers):
+        """The things of the scene's layers and of its rooms' own pictures that the view shows, where each paints."""
+        shown = []
+        for piece in placed:
+            if any(piece is room for room in rooms) or not piece.layer.path.lower().startswith("things/"):
+                continue
+            colour, alpha = _placed(piece.picture, 0, 0, (0, 0, piece.picture.shape[1], piece.picture.shape[0]))
+            rows, columns = np.nonzero(_solid(colour, alpha))
+            if not rows.size:
+                continue
+            x, y = piece.layer.x, piece.layer.y
+            parts = Path(piece.layer.path).name.lower().split("-")
+            shown.append(faults.Shown(piece.layer.name, parts[0], (x + int(columns.min()), y + int(rows.min()),
+                                      x + int(columns.max()) + 1, y + int(rows.max()) + 1),
+                                      float(parts[1]) if parts[1:] and parts[1].isdigit() else 0.0,
+                                      piece.layer.name in find_layers, "f" in parts[2:]))
+        for room in rooms:
+            labels, glyphs = self.pictures.things_of(room.layer.path.lower())
+            if labels is None:
+                continue
+            drawn = self.pictures.drawn(room.layer.path.lower())
+            rows, columns = np.nonzero(labels)
+            numbers = labels[rows, columns]
+            for number in np.unique(numbers):
+                mine = numbers == number
+                box = (room.layer.x + int(columns[mine].min()), room.layer.y + int(rows[mine].min()),
+                       room.layer.x + int(columns[mine].max()) + 1, room.layer.y + int(rows[mine].max()) + 1)
+                if box[0] < view[2] and box[2] > view[0] and box[1] < view[3] and box[3] > view[1] and \
+                        number <= len(drawn):
+                    size, mirrored, _ = drawn[number - 1]
+                    shown.append(faults.Shown(glyphs[number - 1], glyphs[number - 1], box, size, False, mirrored))
+        return shown
 
     def floating(self, placed, rooms, view):
         """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
@@ -489,6 +540,48 @@ class Survey:
                                                                     if glyph in HOLDERS]) for room, labels, glyphs in maps):
                 continue
             floating.append(piece.layer.name)
+        return floating
+
+    def room_floating(self, rooms, view):
+        """The rooms' own things, shown in the view, that their recipes stand on something but rest on nothing of their
+        room: each must stand with the middle of its foot on a surface that the room declares, lie on another thing
+        just below its foot, or hang from a hook of the room within its upper half."""
+        floating = []
+        for room in rooms:
+            labels, glyphs = self.pictures.things_of(room.layer.path.lower())
+            if labels is None:
+                continue
+            places = self.pictures.resting_places(room.layer.path.lower())
+            standing = [stands for *_, stands in self.pictures.drawn(room.layer.path.lower())]
+            holders = [number for number, glyph in enumerate(glyphs, 1) if glyph in HOLDERS]
+            rows, columns = np.nonzero(labels)
+            numbers = labels[rows, columns]
+            order = np.argsort(numbers, kind="stable")
+            rows, columns, numbers = rows[order], columns[order], numbers[order]
+            starts = np.searchsorted(numbers, np.arange(1, len(glyphs) + 2))
+            for number, glyph in enumerate(glyphs, 1):
+                mine = slice(starts[number - 1], starts[number])
+                its_rows, its_columns = rows[mine], columns[mine]
+                if glyph in HOLDERS | CLIMBERS or its_rows.size < THING_AREA[0] or \
+                        not (number <= len(standing) and standing[number - 1]):
+                    continue
+                top, bottom = int(its_rows.min()), int(its_rows.max())
+                left, right = int(its_columns.min()) + room.layer.x, int(its_columns.max()) + room.layer.x
+                if right < view[0] or left >= view[2] or bottom + room.layer.y < view[1] or \
+                        top + room.layer.y >= view[3]:
+                    continue
+                foot = its_columns[its_rows >= bottom - REST[0]]
+                middle = (int(foot.min()) + int(foot.max())) / 2
+                if any(start <= middle <= end and level - REST[1] <= bottom <= level + depth + REST[1]
+                       for start, end, level, depth in places):
+                    continue
+                below = labels[bottom + 1:bottom + 1 + REST[1], int(foot.min()):int(foot.max()) + 1]
+                if ((below != 0) & (below != number)).any():
+                    continue
+                upper = labels[top:(top + bottom) // 2 + 1, int(its_columns.min()):int(its_columns.max()) + 1]
+                if holders and np.isin(upper, holders).any():
+                    continue
+                floating.append(f"{room.layer.path.split('/')[-1]}:{glyph} at {round(middle)},{bottom}")
         return floating
 
     @staticmethod
@@ -809,13 +902,20 @@ RULES = (
     ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted"),
     ("levels", f"no thing is a find in more than {FIND_LEVELS} levels"),
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
+    ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
+                     "or hangs from a hook"),
+    ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
+    ("scale", f"no find is drawn {faults.JUMP[0]:g} times as large or small for its size in life as the things "
+              "beside it"),
+    ("mirrored", "no thing with writing, such as a calendar or a newspaper, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %"),
 )
-# The rules that every scene keeps, so that the build fails when one stops keeping it.
+# The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
+# until every scene keeps them.
 ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"salience", "variety", "repeats", "levels", "list", "thin"})
+                 if rule not in {"salience", "repeats", "list", "cut", "scale", "mirrored", "room_resting"})
 
 
 def broken_rules(survey):
@@ -840,6 +940,11 @@ def broken_rules(survey):
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
+        broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
+        if survey.list_search(scene):
+            broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
+        broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
+        broken["mirrored"] += [f"{scene.level}:{name}" for name in scene.mirrored]
         ranks = [find.salience for find in finds if find.salience is not None]
         if _median(ranks) > SALIENT[0]:
             broken["salience"].append(f"{scene.level} median {_median(ranks):.0f}")

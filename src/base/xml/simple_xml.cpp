@@ -86,8 +86,12 @@ bool SimpleXml::Parse(std::string_view text) {
     const char* end = document->Parse(prepared.c_str());
     if (document->Error()) return Fail(document->ErrorDesc());
     // The parser stops without a word at what it cannot read between elements, such as the
-    // declarations inside a document type.
-    if (end && std::string_view(end).find_first_not_of(" \t\n") != std::string_view::npos) {
+    // declarations inside a document type, and takes a tag that the file's end cuts short for one of a kind
+    // that it does not know. A whole document ends with the end of a tag.
+    const std::string_view whole = std::string_view(prepared.c_str());
+    const size_t last = whole.find_last_not_of(" \t\n");
+    if ((end && std::string_view(end).find_first_not_of(" \t\n") != std::string_view::npos) ||
+        (last != std::string_view::npos && whole[last] != '>')) {
         return Fail("The document does not end where its last element ends.");
     }
     ok = true;

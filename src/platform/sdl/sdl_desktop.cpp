@@ -180,7 +180,11 @@ public:
     MessageAnswer ShowMessage(const std::string& text, const std::string& caption,
                               MessageStyle style) override {
         if (IsAvailable()) {
-            if (const std::optional<MessageAnswer> answer = ShowBox(text, caption, style)) return *answer;
+            // Meanwhile a later copy need not wait for this one's window.
+            if (instanceLock) instanceLock->MarkMessageShown(true);
+            const std::optional<MessageAnswer> answer = ShowBox(text, caption, style);
+            if (instanceLock) instanceLock->MarkMessageShown(false);
+            if (answer) return *answer;
         }
         std::fprintf(stderr, "%s: %s\n", caption.c_str(), text.c_str());
         return IsQuestion(style) ? MessageAnswer::No : MessageAnswer::Ok;

@@ -134,6 +134,8 @@ void AppBase::OpenPlayerFolder() {
 void AppBase::OnAlreadyRunning() {
     if (!exitIfAlreadyRunning) return;
     const platform::LockHolder holder = desktop.NotifyInstance(productName, GetAppDataFolder());
+    // It ended while this copy waited for its window: the player's files are this copy's now.
+    if (holder.released && desktop.ClaimInstance(productName, GetAppDataFolder())) return;
     // A copy that shows no window cannot be seen to wake, and this one would seem not to start at all.
     if (!holder.showsWindow) {
         const std::string process =

@@ -127,7 +127,8 @@ void QvPhotoRobotBoard::OnMouseUp(int atX, int atY, int clicks) {
 }
 
 void QvPhotoRobotBoard::OnButtonDepress(int id) {
-    for (size_t index = 0; index < parts.size() && !changer->IsRunning(); ++index) {
+    // The matched face stays as it was won.
+    for (size_t index = 0; index < parts.size() && !changer->IsRunning() && !finishing; ++index) {
         const Identikit::Part& part = identikit.parts[index];
         if (id != 0 && (id == part.buttonId || id == -part.buttonId))
             ShowSlide(index, part.GetNeighbour(id > 0));
@@ -179,6 +180,7 @@ void QvPhotoRobotBoard::UpdatePhase() {
         goal.RenderText(loadedText);
     } else if (phase == Phase::Matching && identikit.IsMatched()) {
         finishing = true;
+        for (const auto& button : slideButtons.buttons) button->SetDisabled(true);
         RunSceneFinishActions();
     }
 }

@@ -26,6 +26,9 @@ public:
     void OnMouseUp(int atX, int atY, int clicks) override;
     void OnButtonDepress(int id) override;
     void OnHintButton(const std::string& kind) override;
+    /// The lantern has nothing to find, so the sphere shows no count.
+    [[nodiscard]] std::string GetFoundCountText() const override { return {}; }
+    [[nodiscard]] std::string GetTotalCountText() const override { return {}; }
 
     [[nodiscard]] const Identikit& GetIdentikit() const { return identikit; }
 

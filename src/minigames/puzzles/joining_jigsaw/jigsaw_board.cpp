@@ -28,13 +28,23 @@ void JigsawBoard::OnLeftPress(int atX, int atY, int clicks) {
         pieces.TakePiece({atX, atY});
     } else if (Pieces::Piece* piece = pieces.PieceAt({atX, atY})) {
         piece->picture.RotateQuarters(1);
+        Welcome(pieces.ConnectInPlace(*piece), piece->picture);
     }
 }
 
 void JigsawBoard::OnMouseUp(int atX, int atY, int clicks) {
     Widget::OnMouseUp(atX, atY, clicks);
     if (Lark::ButtonOfClick(clicks) != Lark::MouseButton::Left) return;
-    for (Pieces::Piece* piece : pieces.DropPiece()) Flash(piece->picture);
+    const Pieces::Piece* dropped = pieces.GetHeld();
+    const Pieces::Group group = pieces.DropPiece();
+    if (dropped) Welcome(group, dropped->picture);
+}
+
+void JigsawBoard::Welcome(const Pieces::Group& group, const graphic::Graphic& where) {
+    for (Pieces::Piece* piece : group) Flash(piece->picture);
+    // Each piece pays once, when it first joins another.
+    for (const int joined = pieces.CountJoined(); paidFor < joined; ++paidFor)
+        Reward(where.GetCenterWithOffset());
 }
 
 void JigsawBoard::Flash(graphic::Graphic& picture) const {

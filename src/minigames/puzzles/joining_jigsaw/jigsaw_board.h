@@ -23,9 +23,12 @@ public:
 private:
     void OnLeftPress(int atX, int atY, int clicks) override;
     void Flash(graphic::Graphic& picture) const;
+    /// Flashes a group that has grown and pays for the pieces that joined it.
+    void Welcome(const Pieces::Group& group, const graphic::Graphic& where);
 
     Pieces pieces{config};
     float flashRise;
     float flashFall;
     Lark::Color flashColor;
+    int paidFor = 0;  ///< Pieces joined so far.
 };

@@ -131,9 +131,14 @@ void Pieces::DragPiece(Lark::Point point) {
 }
 
 Pieces::Group Pieces::DropPiece() {
+    if (!held) return {};
+    return ConnectInPlace(*std::exchange(held, nullptr));
+}
+
+Pieces::Group Pieces::ConnectInPlace(Piece& piece) {
     Group tried;
     Group group;
-    if (held) ConnectFrom(*std::exchange(held, nullptr), tried, group);
+    ConnectFrom(piece, tried, group);
     return group;
 }
 

@@ -41,10 +41,13 @@ public:
     /// Those that are joined to at least one other.
     [[nodiscard]] int CountJoined() const;
 
+    [[nodiscard]] const Piece* GetHeld() const { return held; }
     void TakePiece(Lark::Point point);
     void DragPiece(Lark::Point point);
     /// Returns the group that has grown; nothing when no connection was made.
     Group DropPiece();
+    /// Connects a piece where it lies, as a drop does: one turned upright in place joins its neighbours.
+    Group ConnectInPlace(Piece& piece);
 
 private:
     void LoadConnections(Piece& piece, const SimpleXmlNode& node, const SimpleXml& config);

@@ -18,6 +18,7 @@ public:
 
     /// Of the picture's corner when it is at rest, so that a pulse cannot put the piece out of place.
     [[nodiscard]] Lark::PointF GetPosition() const override;
+    [[nodiscard]] Lark::PointF GetSize() const override { return GetHalfSize() * 2; }
     void SetPosition(Lark::PointF position) override;
     [[nodiscard]] bool HitTest(Lark::Point point) const override;
 

@@ -131,7 +131,23 @@ void JigSaw::DragPiece(Point point) {
     if (!held || workingArea.IsEmpty()) return;
     const Point inside{std::clamp(point.x, workingArea.x, workingArea.Right() - 1),
                        std::clamp(point.y, workingArea.y, workingArea.Bottom() - 1)};
-    held->MoveTo(ToPointF(inside) - grabOffset);
+    // The whole group stays on the table, so that no piece goes under the panel or its buttons.
+    PointF low = held->GetPosition();
+    PointF high = low;
+    for (const Piece* member : held->GetGroup()) {
+        low = {std::min(low.x, member->GetPosition().x), std::min(low.y, member->GetPosition().y)};
+        high = {std::max(high.x, member->GetPosition().x + member->GetSize().x),
+                std::max(high.y, member->GetPosition().y + member->GetSize().y)};
+    }
+    const auto keep = [](float shift, float lowest, float highest) {
+        return lowest > highest ? lowest : std::clamp(shift, lowest, highest);
+    };
+    const PointF wanted = ToPointF(inside) - grabOffset - held->GetPosition();
+    const PointF shift{keep(wanted.x, static_cast<float>(workingArea.x) - low.x,
+                            static_cast<float>(workingArea.Right()) - high.x),
+                       keep(wanted.y, static_cast<float>(workingArea.y) - low.y,
+                            static_cast<float>(workingArea.Bottom()) - high.y)};
+    held->MoveTo(held->GetPosition() + shift);
 }
 
 void JigSaw::ReleasePiece() {

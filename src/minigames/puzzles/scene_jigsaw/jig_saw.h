@@ -31,6 +31,8 @@ public:
         virtual ~Piece() = default;
 
         [[nodiscard]] virtual Lark::PointF GetPosition() const = 0;
+        /// Of the box from its position on; a piece of no size is a point.
+        [[nodiscard]] virtual Lark::PointF GetSize() const { return {}; }
         /// Of this piece alone.
         virtual void SetPosition(Lark::PointF position) = 0;
         [[nodiscard]] virtual bool HitTest(Lark::Point point) const = 0;

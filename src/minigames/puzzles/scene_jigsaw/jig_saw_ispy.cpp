@@ -186,9 +186,9 @@ JigSaw::Piece* JigSawIspy::PickLonePiece() const {
 
 void JigSawIspy::UpdateIdlePulse(float seconds) {
     if (RunsOut(idleTimer, seconds) && !held && !IsConnectHintActive()) {
+        // The pulse shows the piece where it lies: raising it would change the heap under the player's hand.
         if (Piece* piece = PickLonePiece()) {
             hintedPiece = &ISpyPiece::From(*piece);
-            BringGroupToFront(*piece);
             game.PlaySound("piece_hinted");
             hintedPiece->Pulse(kIdlePulse);
         }

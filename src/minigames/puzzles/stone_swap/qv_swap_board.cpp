@@ -8,6 +8,7 @@
 #include "ispy/effects/layer_fade.h"
 #include "ispy/level.h"
 #include "minigames/puzzles/named_layer.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 
@@ -142,6 +143,16 @@ void QvSwapBoard::UpdateGlow(float seconds) {
     }
 }
 
+void QvSwapBoard::ShowWhetherStonesTakePresses() {
+    const bool glowing = stage == Stage::Assembled || stage == Stage::Lit;
+    const ispy::Layer* under =
+        widgetManager ? sceneLevel->LayerAt(widgetManager->lastMouseX, widgetManager->lastMouseY) : nullptr;
+    const bool refused =
+        glowing && IsGameplayActive() && std::ranges::find(stones, under, &Stone::layer) != stones.end();
+    if (refused == std::exchange(pointerRefused, refused)) return;
+    game.SetCursorKind(refused ? Lark::CursorKind::Forbidden : Lark::CursorKind::Arrow);
+}
+
 // ---- The stages
 
 void QvSwapBoard::EnterStage(Stage next) {
@@ -164,6 +175,7 @@ void QvSwapBoard::EnterStage(Stage next) {
 
 void QvSwapBoard::UpdateGame(float seconds) {
     sceneLevel->Update(seconds);
+    ShowWhetherStonesTakePresses();
     if (!IsGameplayActive()) return;
     selectionParticles.UpdateAll(seconds);
     selectionParticles.RemoveFinished();

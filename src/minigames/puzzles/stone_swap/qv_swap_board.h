@@ -57,6 +57,8 @@ private:
     void ShowStones(bool show);
     void DarkenStones();
     void UpdateGlow(float seconds);
+    /// While the stones glow by themselves they take no press, and the pointer over one says so.
+    void ShowWhetherStonesTakePresses();
     void EnterStage(Stage next);
 
     StoneBlocks blocks;
@@ -71,5 +73,6 @@ private:
 
     Stage stage = Stage::Swapping;
     float glowLeft = 0;
+    bool pointerRefused = false;
     std::optional<LoopingSound> hum;
 };

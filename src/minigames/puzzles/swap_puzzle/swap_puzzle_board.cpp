@@ -21,7 +21,10 @@ SwapPuzzleBoard::SwapPuzzleBoard(GameServices& game, const std::string& configPa
       swapperDrawer(swapper, drawer, config.GetRoot("Swapper").GetString("particle")),
       remover(drawer, config.GetRoot("Remover").GetFloat("anim_time")) {
     selectionParticles.Stop();
-    for (const SwapPuzzleElement* tile : grid.TakeMatches()) remover.Add(*tile);
+    for (const SwapPuzzleElement* tile : grid.TakeMatches()) {
+        remover.Add(*tile);
+        ++startedHome;
+    }
     CreateMinigameHint("hint");
     RegisterSound("swap");
     RegisterSound("puzzlematch");

@@ -21,12 +21,6 @@ constexpr float kLargestScale = 16;
 constexpr Lark::PointF kFall{0, 600};
 
 /// Words may cover each other's edges.
-Lark::Rect ShrinkRect75(const Lark::Rect& rect) {
-    const Lark::Point size = ToPoint(Lark::ToPointF({rect.width, rect.height}) * 0.75f);
-    const Lark::Point corner = CenterOf(rect) - size / 2;
-    return {corner.x, corner.y, size.x, size.y};
-}
-
 /// Drawn from the edge of the screen on, so the near edge of the area gets more than its share.
 float PickCoordinate(int start, int end, float length) {
     const float last = static_cast<float>(end) - length;
@@ -160,9 +154,11 @@ bool Visualizer::FindPlace(Visual& visual) const {
 }
 
 bool Visualizer::Overlaps(const Visual& visual) const {
-    const Lark::Rect core = ShrinkRect75(visual.GetScreenRect());
-    return std::ranges::any_of(
-        shown, [&](const auto& other) { return core.Intersects(ShrinkRect75(other->GetScreenRect())); });
+    // Whole boxes, not their cores: a word that covers the edge of another hides letters that the player
+    // reads.
+    const Lark::Rect box = visual.GetScreenRect();
+    return std::ranges::any_of(shown,
+                               [&](const auto& other) { return box.Intersects(other->GetScreenRect()); });
 }
 
 }  // namespace textfall

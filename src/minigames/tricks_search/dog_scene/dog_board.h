@@ -27,6 +27,7 @@ public:
     void OnMouseUp(int atX, int atY, int clicks) override;
     void Resize(int newX, int newY, int newWidth, int newHeight) override;
 
+    [[nodiscard]] bool IsLoaded() const override { return scene.IsLoaded(); }
     [[nodiscard]] std::string GetBoardKind() const override { return "ispy"; }
     [[nodiscard]] int GetStatValue(int index) const override { return hud.GetStatValue(index); }
     void OnTutorialFinished() override { names.OpenSlots(); }

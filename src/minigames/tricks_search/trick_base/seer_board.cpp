@@ -61,7 +61,8 @@ void SeerBoard::BlockPointerIn(std::span<const Lark::Rect> areas) {
         if (std::exchange(pointerBlocked, false)) game.SetCursorKind(Lark::CursorKind::Arrow);
     } else if (AreDialogsClosed()) {
         pointerBlocked = true;
-        game.SetCursorKind(Lark::CursorKind::Blocked);
+        // The no-entry pointer, which the screen draws: the stop kind has no picture of its own.
+        game.SetCursorKind(Lark::CursorKind::Forbidden);
     }
 }
 

@@ -1,0 +1,79 @@
+"""What breaks the picture of a scene, judged from the things that its view shows: a find cut off by the edge of the
+screen or the panel, a thing drawn out of scale with those beside it, and writing that a mirror turned backwards."""
+
+import statistics
+from dataclasses import dataclass
+
+from .glyphs import SIZES, WRITING
+
+SCREEN_WIDTH = 1024
+# Things lie beside each other when their boxes, each grown by this share of the longer one's longest side, meet.
+BESIDE = 0.5
+# How many times larger or smaller for its size in life than the things beside it, taken together, a find may be drawn;
+# and how many things beside it, of known sizes, it takes to tell.
+JUMP = (2.0, 2)
+# The longest side, in pixels, that a small thing may be drawn at however small it is in life: less would hardly show.
+LEAST_DRAWN = 36
+
+
+@dataclass
+class Shown:
+    """A thing that a view shows, where it is drawn in the view, and how."""
+    name: str
+    glyph: str
+    box: tuple  # Left, top, right and bottom of what it paints, in the view.
+    longest: float  # The longest side of the glyph as drawn, in pixels.
+    find: bool = False
+    mirrored: bool = False
+
+
+def cut(box, view, play_height):
+    """Where the edge of the screen, of a page of a wide view, or of the panel cuts through what a thing paints, if
+    anywhere."""
+    left, top, right, bottom = box
+    if left < view[0] or right > view[2] or top < view[1]:
+        return "the screen's edge"
+    if bottom > play_height:
+        return "the panel"
+    edges = range(view[0] + SCREEN_WIDTH, view[2], SCREEN_WIDTH)
+    if any(left < edge < right for edge in edges):
+        return "the page's edge"
+    return None
+
+
+def _beside(one, other):
+    reach = BESIDE * max(one.longest, other.longest)
+    return (one.box[0] - reach < other.box[2] and other.box[0] - reach < one.box[2] and
+            one.box[1] - reach < other.box[3] and other.box[1] - reach < one.box[3])
+
+
+def scale_jumps(shown):
+    """Each find drawn out of scale with the things beside it: larger than a thing beside it that is at least JUMP
+    times its size in life, or smaller than one that is at most a JUMP-th of it; or, taken against the median scale
+    of the things beside it, JUMP times too large or too small. A find drawn no larger than LEAST_DRAWN is never too
+    large."""
+    jumps = []
+    for find in (thing for thing in shown if thing.find and thing.glyph in SIZES and thing.longest):
+        life = SIZES[find.glyph]
+        beside = [other for other in shown if other is not find and other.glyph in SIZES and other.longest and
+                  _beside(find, other)]
+        larger = sorted({other.glyph for other in beside if SIZES[other.glyph] >= JUMP[0] * life and
+                         max(other.longest, LEAST_DRAWN) < find.longest})
+        smaller = sorted({other.glyph for other in beside if SIZES[other.glyph] * JUMP[0] <= life and
+                          other.longest > find.longest})
+        if larger or smaller:
+            jumps.append(f"{find.name} larger than {', '.join(larger)}" if larger else
+                         f"{find.name} smaller than {', '.join(smaller)}")
+            continue
+        if len(beside) < JUMP[1]:
+            continue
+        expected = life * statistics.median(other.longest / SIZES[other.glyph] for other in beside)
+        if find.longest >= JUMP[0] * max(expected, LEAST_DRAWN) or find.longest * JUMP[0] <= expected:
+            names = ", ".join(sorted({other.glyph for other in beside}))
+            jumps.append(f"{find.name} {find.longest / expected:.1f}x the scale of {names}")
+    return jumps
+
+
+def mirrored_writing(shown):
+    """The things with writing that are drawn mirrored."""
+    return sorted({thing.name for thing in shown if thing.mirrored and thing.glyph in WRITING})
