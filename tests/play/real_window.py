@@ -13,7 +13,7 @@ PATIENCE = 600  # Seconds; the sanitized game on a busy machine is slow.
 PROFILE = '<Profile><Mode relaxed="1"/><Options disable_tips="1"/><End/></Profile>'
 
 PLAY, SKIP_OR_CLOSE, SATCHEL, FIRST_CELL = (240, 336), (950, 620), (420, 650), (300, 714)
-LOCK, OPEN_LOCK, SHARD = (77, 606), (167, 621), (530, 335)
+LOCK, OPEN_LOCK, SHARD = (77, 606), (180, 622), (530, 335)
 THINGS = [(138, 109), (51, 194), (160, 292), (129, 32), (304, 297), (780, 534), (293, 407),
           (413, 459), (934, 83), (954, 559), (371, 571), (768, 281), (535, 518)]
 
