@@ -225,7 +225,8 @@ TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
         for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
             for (const Point sconce : sconces) {
                 driver.Drag(field.GetTorches()[torch].point, sconce);
-                driver.FastForward(1500);
+                // The longest flight, from one corner of the wall to the other, takes nearly two seconds.
+                driver.FastForward(2000);
                 for (const auto& stone : field.GetStones())
                     EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
             }
@@ -237,11 +238,11 @@ void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
     TakeHint(*board.progressHint, 1500);
-    for (int move = 0; move < 6; ++move) {
+    for (int move = 0; move < 12; ++move) {
         const auto hint = board.GetField().FindHint();
         if (!hint) break;
         driver.Drag(hint->first, hint->second);
-        driver.FastForward(1900);
+        driver.FastForward(2000);
         if (move == 1) Snap("middle");
     }
     Snap("end");
