@@ -439,7 +439,7 @@ void Play::WinMagicLantern() {
     auto& board = Current<QvPhotoRobotBoard>();
     const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
     constexpr Point kLantern{512, 530};
-    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
+    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}, {885, 550}};
     const auto useHint = [&] {
         AwaitHint(*board.progressHint);
         Click(*board.progressHint);
@@ -466,16 +466,21 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
+    // Six slides a part: the eyes go back from the first to the last and on to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
+    EXPECT_EQ(parts[1].current, 5) << "the slides wrap round";
+    step({781, 237});
+    step({781, 237});
+    EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
-    EXPECT_FALSE(board.IsLevelCompleted());
     step({919, 347});
+    EXPECT_FALSE(board.IsLevelCompleted()) << "the collar is not yet his";
+    step({919, 457});
     Snap("end");
     // The face is matched: its arrows no longer turn the slides behind the banner.
     std::vector<int> won(parts.size());
     std::ranges::transform(parts, won.begin(), &Identikit::Part::current);
-    for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}}) step(arrow);
+    for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}, {781, 457}}) step(arrow);
     for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
 }
 
