@@ -8,7 +8,9 @@ from art.things import thing
 
 WIDTH, HEIGHT = 300, 340
 SCREEN = (362, 50)
-ROW_TOPS = (70, 180, 290)
+ROW_TOPS = (70, 180, 290, 400)
+# How many slides each part has.
+KINDS = 6
 
 
 def head():
@@ -33,22 +35,36 @@ def hat(kind):
         canvas.rect(92, 20, 116, 110, "#221c24", INK, 2, 6)
         canvas.rect(92, 100, 116, 20, WINE)
         canvas.ellipse(150, 130, 98, 12, "#221c24", INK, 2)
-    else:
+    elif kind == 3:
         canvas.path("M56 138 L112 114 L160 8 L190 114 L244 138 Z", TEAL, INK, 2)
         canvas.star(153, 88, 16, 7, 5, GOLD)
+    elif kind == 4:
+        # Orlo's hat with another band.
+        canvas.rect(92, 20, 116, 110, "#221c24", INK, 2, 6)
+        canvas.rect(92, 100, 116, 20, TEAL)
+        canvas.ellipse(150, 130, 98, 12, "#221c24", INK, 2)
+    else:
+        canvas.path("M84 130 C80 40 220 40 216 130 Z", "#221c24", INK, 2)
+        canvas.ellipse(150, 130, 92, 12, "#221c24", INK, 2)
     return canvas.picture()
 
 
+# Each slide of eyes: whether they are green, whether the brows are straight, and the glasses.
+EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "monocle"),
+        (True, False, "pair"), (False, False, "monocle"))
+
+
 def eyes(kind):
+    green, straight, glasses = EYES[kind]
     canvas = Canvas(WIDTH, HEIGHT)
     for side in (-1, 1):
         with canvas.placed(150, 176, side):
             canvas.ellipse(31, 0, 14, 9, CREAM, INK, 1.5)
-            canvas.circle(31, 0, 6, MOSS if kind % 2 else WALNUT)
-            canvas.path("M14 -12 L48 -24" if kind == 0 else "M15 -20 C26 -28 40 -28 49 -19", None, INK, 4)
-            if kind == 2 or (kind == 3 and side == 1):
-                canvas.circle(31, 0, 22, "#ffffff30", BRASS if kind == 3 else INK, 4)
-                canvas.path("M9 -2 L0 -4" if kind == 2 else "M50 12 C70 50 60 90 74 120", None, BRASS, 2)
+            canvas.circle(31, 0, 6, MOSS if green else WALNUT)
+            canvas.path("M14 -12 L48 -24" if straight else "M15 -20 C26 -28 40 -28 49 -19", None, INK, 4)
+            if glasses == "pair" or (glasses == "monocle" and side == 1):
+                canvas.circle(31, 0, 22, "#ffffff30", BRASS if glasses == "monocle" else INK, 4)
+                canvas.path("M9 -2 L0 -4" if glasses == "pair" else "M50 12 C70 50 60 90 74 120", None, BRASS, 2)
     return canvas.picture()
 
 
@@ -56,21 +72,39 @@ def whiskers(kind):
     canvas = Canvas(WIDTH, HEIGHT)
     halves = ("M0 227 L26 230 L28 240 L0 238 Z", "M0 226 C24 218 40 244 62 214 C62 254 20 246 0 236 Z",
               "M0 226 C30 222 56 236 72 214 C76 270 40 316 0 326 Z", "M0 268 L16 266 L0 312 Z")
+    # The last two slides are two of the first ones in the other colour.
+    shape, grey = ((0, False), (1, False), (2, True), (3, False), (1, True), (2, False))[kind]
     for side in (-1, 1):
         with canvas.placed(150, 0, side, 1):
-            canvas.path(halves[kind], "#d8d4cc" if kind == 2 else INK)
+            canvas.path(halves[shape], "#d8d4cc" if grey else INK)
     canvas.path("M130 252 C142 261 158 261 170 252", None, WINE, 4)
     return canvas.picture()
 
 
+def collar(kind):
+    canvas = Canvas(WIDTH, HEIGHT)
+    colour = (WINE, TEAL, GOLD, WINE, TEAL, CREAM)[kind]
+    if kind in (3, 4):
+        canvas.path("M136 292 L164 292 L158 306 L170 336 L150 340 L130 336 L142 306 Z", colour, INK, 2)
+    else:
+        for side in (-1, 1):
+            with canvas.placed(150, 0, side, 1):
+                canvas.path("M0 310 L-34 292 L-34 328 Z", colour, INK, 2)
+        canvas.circle(150, 310, 8, colour, INK, 2)
+    return canvas.picture()
+
+
 # How each part is drawn, and which of its slides is Orlo's.
-PARTS = {"Hats": (hat, 2), "Eyes": (eyes, 3), "Whiskers": (whiskers, 1)}
+PARTS = {"Hats": (hat, 2), "Eyes": (eyes, 3), "Whiskers": (whiskers, 1), "Collars": (collar, 1)}
+# The order in which the screen lays the slides over each other, lowest first.
+STACKED = ("Collars", "Whiskers", "Eyes", "Hats")
 
 
 def portrait():
     canvas = Canvas(WIDTH, HEIGHT, radial(150, 150, 260, GOLD, OAK))
     canvas.paste(head())
-    for draw, right in PARTS.values():
+    for name in STACKED:
+        draw, right = PARTS[name]
         canvas.paste(draw(right))
     return resized(canvas.picture(), 210)
 
@@ -126,7 +160,7 @@ def make(out):
     save(beam, folder / "beam")
     for name, (draw, _) in PARTS.items():
         save(stock(name), folder / name.lower())
-        for kind in range(4):
+        for kind in range(KINDS):
             save(draw(kind), folder / f"{name.lower()}{kind}")
     for name, degrees in (("next", 0), ("back", 180)):
         for state, picture in button_states(medallion(58, arrow(32, degrees))).items():

@@ -8,7 +8,7 @@ from art.things import thing
 
 # Each stone, and the sconces to its left and right, as level_meta.xml places them. No sconce is within the
 # tallest flame's reach of another row's stone, so a flame lights only the stone that its sconce is joined to.
-STONES = (((512, 150), 240), ((250, 470), 150), ((800, 470), 80))
+STONES = (((240, 140), 200), ((680, 140), 160), ((165, 450), 125), ((800, 450), 90), ((500, 450), 60))
 
 
 def sconce(room, x, y):

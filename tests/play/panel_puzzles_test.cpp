@@ -225,7 +225,8 @@ TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
         for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
             for (const Point sconce : sconces) {
                 driver.Drag(field.GetTorches()[torch].point, sconce);
-                driver.FastForward(1500);
+                // The longest flight, from one corner of the wall to the other, takes nearly two seconds.
+                driver.FastForward(2000);
                 for (const auto& stone : field.GetStones())
                     EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
             }
@@ -237,11 +238,11 @@ void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
     TakeHint(*board.progressHint, 1500);
-    for (int move = 0; move < 6; ++move) {
+    for (int move = 0; move < 12; ++move) {
         const auto hint = board.GetField().FindHint();
         if (!hint) break;
         driver.Drag(hint->first, hint->second);
-        driver.FastForward(1900);
+        driver.FastForward(2000);
         if (move == 1) Snap("middle");
     }
     Snap("end");
@@ -438,7 +439,7 @@ void Play::WinMagicLantern() {
     auto& board = Current<QvPhotoRobotBoard>();
     const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
     constexpr Point kLantern{512, 530};
-    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}};
+    const Point stocks[] = {{150, 550}, {315, 550}, {730, 550}, {885, 550}};
     const auto useHint = [&] {
         AwaitHint(*board.progressHint);
         Click(*board.progressHint);
@@ -465,16 +466,21 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
+    // Six slides a part: the eyes go back from the first to the last and on to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 3) << "the slides wrap round";
+    EXPECT_EQ(parts[1].current, 5) << "the slides wrap round";
+    step({781, 237});
+    step({781, 237});
+    EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
-    EXPECT_FALSE(board.IsLevelCompleted());
     step({919, 347});
+    EXPECT_FALSE(board.IsLevelCompleted()) << "the collar is not yet his";
+    step({919, 457});
     Snap("end");
     // The face is matched: its arrows no longer turn the slides behind the banner.
     std::vector<int> won(parts.size());
     std::ranges::transform(parts, won.begin(), &Identikit::Part::current);
-    for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}}) step(arrow);
+    for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}, {781, 457}}) step(arrow);
     for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
 }
 

@@ -6,6 +6,7 @@
 #include "base/diag/warning.h"
 #include "base/random.h"
 #include "boards/general_hint.h"
+#include "boards/minigame_interface_hint.h"
 #include "graphic/geometry_helpers.h"
 #include "minigames/puzzles/joining_jigsaw/jigsaw_board.h"
 #include "minigames/puzzles/placing_jigsaw/normal_jigsaw_board.h"
@@ -374,7 +375,18 @@ void Play::WinWhispers() {
         ClickWord(driver, board, false);
     }
     EXPECT_GT(board.GetTimer().elapsed, 30);
+    // The button tells how many hints are left at every step, also while one is shown and the button waits.
+    int hintsLeft = 3;
+    const auto expectCount = [&] {
+        const std::string left = hintsLeft > 0 ? std::to_string(hintsLeft) : std::string();
+        EXPECT_EQ(board.GetMinigameHint()->GetCount().GetText(), left);
+    };
+    expectCount();
     EXPECT_EQ(AskForHint(driver, board).size(), 1u);
+    --hintsLeft;
+    driver.Advance(100);
+    Snap("hint");
+    expectCount();
 
     for (int found = 1; found <= 8; ++found) {
         ClickWord(driver, board, true);
@@ -390,6 +402,8 @@ void Play::WinWhispers() {
                 hint = AskForHint(driver, board);
             }
             ASSERT_EQ(hint.size(), 1u) << "the hint button has not come back";
+            --hintsLeft;
+            expectCount();
             const auto& shown = board.GetVisualizer().GetShown();
             const auto lit = std::ranges::find(shown, hint[0], &textfall::Visual::GetScreenRect);
             ASSERT_NE(lit, shown.end());
@@ -397,6 +411,7 @@ void Play::WinWhispers() {
                 << "the hint lights " << (*lit)->word.text << ", which is no word to find";
         }
         driver.FastForward(kClickGap);
+        expectCount();
         if (found == 3) Snap("middle");
     }
     Snap("end");
