@@ -7,6 +7,8 @@
 #   input     random input on every level, under the address and undefined-behaviour sanitizers; counts events
 #   damage    every level with a damaged data file, under the same sanitizers; counts cases
 #   saving    the game killed while it saves, and saving to a full or read-only folder; counts kills
+#   copies    two copies started at once on one player's folder, with a holder that shows its window late
+#             or ends first; counts cases
 #   switches  level switches with the preloader at work: under the thread sanitizer, then under the address
 #             sanitizer for leaks, then optimised for the resident memory; counts switches
 # -n sets the count of every round that names none (each has a default), -t stops each round after so many
@@ -16,7 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-rounds=input,damage,saving,switches
+rounds=input,damage,saving,copies,switches
 count=
 seconds=
 seed=1
@@ -30,7 +32,7 @@ while getopts "r:n:t:s:j:b:" option; do
         s) seed=$OPTARG ;;
         j) jobs=$OPTARG ;;
         b) switch_builds=$OPTARG ;;
-        *) sed -n '2,15p' "$0" >&2; exit 2 ;;
+        *) sed -n '2,17p' "$0" >&2; exit 2 ;;
     esac
 done
 
@@ -93,6 +95,7 @@ for asked in ${rounds//,/ }; do
         input) run input RandomInput asan "$jobs" "${size:-9000}" ;;
         damage) run damage DamagedData asan "$jobs" "${size:-450}" ;;
         saving) run saving Saving release 1 "${size:-20}" ;;
+        copies) run copies TwoCopies release 1 "${size:-200}" ;;
         switches) for preset in ${switch_builds//,/ }; do run switches LevelSwitches "$preset" 1 "${size:-90}"; done ;;
         *) echo "No round is called $round" >&2; exit 2 ;;
     esac

@@ -82,16 +82,22 @@ std::optional<Record> ReadRecord(const std::string& path) {
     return record;
 }
 
-/// Whether any process holds the lock, as one that does not hold it sees.
-bool IsHeld(const std::string& path) {
+/// The process that holds the lock, as one that does not hold it sees: none when no one holds it, and 0 when
+/// the holder cannot be told (one in another process namespace, say).
+std::optional<pid_t> HolderOf(const std::string& path) {
     const int file = open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (file < 0) return false;
+    if (file < 0) return std::nullopt;
     struct flock whole {};
     whole.l_type = F_WRLCK;
     whole.l_whence = SEEK_SET;
-    const bool held = fcntl(file, F_GETLK, &whole) != 0 || whole.l_type != F_UNLCK;
+    std::optional<pid_t> holder;
+    if (fcntl(file, F_GETLK, &whole) != 0) {
+        holder = 0;
+    } else if (whole.l_type != F_UNLCK) {
+        holder = whole.l_pid;
+    }
     close(file);
-    return held;
+    return holder;
 }
 
 }  // namespace
@@ -167,13 +173,18 @@ LockHolder InstanceLock::NotifyHolder(std::chrono::milliseconds wait) const {
     constexpr std::chrono::milliseconds kPoll{50};
     const auto deadline = std::chrono::steady_clock::now() + wait;
     std::optional<Record> record = ReadRecord(lockPath);
-    while ((!record || record->state == static_cast<int>(HolderState::Starting)) &&
+    // What an earlier holder wrote stays in the file until the new one writes its own.
+    const auto isStale = [&] {
+        const std::optional<pid_t> holder = HolderOf(lockPath);
+        return holder && *holder > 0 && record->processId != *holder;
+    };
+    while ((!record || record->state == static_cast<int>(HolderState::Starting) || isStale()) &&
            std::chrono::steady_clock::now() < deadline) {
-        if (!IsHeld(lockPath)) return {.released = true};
+        if (!HolderOf(lockPath)) return {.released = true};
         std::this_thread::sleep_for(kPoll);
         record = ReadRecord(lockPath);
     }
-    if (!record) return {};
+    if (!record || isStale()) return {};
     const std::optional<sockaddr_un> address = AddressOf(record->socketPath);
     if (const int sender = address ? OpenSocket() : -1; sender >= 0) {
         const char knock = 0;

@@ -171,11 +171,13 @@ void ToolTipHolder::PlaceArrow(TipSide side, Point point, const Rect& bubble) {
     } else {
         constexpr int kHighest = 21;
         constexpr int kLowestBottom = 579;
+        const int top = point.y - size.y + 7;
         corner = {point.x - (side == TipSide::Right ? 5 : 57),
-                  std::min(std::max(point.y - size.y + 7, kHighest), kLowestBottom - size.y)};
+                  std::min(std::max(top, kHighest), kLowestBottom - size.y)};
         if (side == TipSide::Right) turn = Turn::Mirrored;
         // For a point low on the screen the lowest bound alone would part the arrow from its bubble.
-        corner.y = HoldWithin(corner.y, bubble.y + kArrowInset, bubble.Bottom() - kArrowInset - size.y);
+        if (top > kLowestBottom - size.y)
+            corner.y = HoldWithin(corner.y, bubble.y + kArrowInset, bubble.Bottom() - kArrowInset - size.y);
     }
     const Rect held =
         FitRectInside({corner.x, corner.y, size.x, size.y}, GameServices::Instance().GetScreenRect());

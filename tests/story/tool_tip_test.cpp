@@ -19,10 +19,10 @@ protected:
         game.look.tooltipArrow = game.LoadImageForDisplay("interface/tooltip_arrow");
     }
 
-    /// The arrow's corner once a bubble of 200 by 100 has opened beside the point.
-    Point ArrowFor(TipSide side, Point point) {
+    /// The arrow's corner once a bubble of 200 by `height` has opened beside the point.
+    Point ArrowFor(TipSide side, Point point, int height) {
         ToolTipHolder holder;
-        holder.ShowToolTip({.rect = {point.x, point.y, 200, 100}, .text = "Look", .side = side},
+        holder.ShowToolTip({.rect = {point.x, point.y, 200, height}, .text = "Look", .side = side},
                            screen.manager, nullptr, false);
         const std::vector<Lark::Rect> arrows = RectsOf<BubbleArrow>();
         holder.CloseAll();
@@ -33,16 +33,19 @@ protected:
 TEST_F(ToolTipArrow, BesideItsPointItKeepsBelowTheTopOfTheScreen) {
     // The top is the point's height less the picture's, plus 7, and at least 21; the left is 5 to the left
     // of the point on the right side, 57 on the left side; and the arrow stays on the screen. Low on the
-    // screen it stays on the edge of its bubble, 12 below the bubble's top (700 + 33 - 100).
+    // screen it stays on the edge of its bubble, 12 below the bubble's top (700 + 33 - 100); higher up a
+    // short bubble (40 + 33 - 60 = 13 at the top) leaves it where the rule puts it.
     const struct {
         TipSide side;
         Point point;
         Point corner;
-    } cases[] = {{TipSide::Right, {300, 40}, {295, 21}},   {TipSide::Left, {600, 40}, {543, 21}},
-                 {TipSide::Right, {300, 300}, {295, 277}}, {TipSide::Left, {600, 300}, {543, 277}},
-                 {TipSide::Left, {2, 300}, {0, 277}},      {TipSide::Right, {300, 700}, {295, 645}}};
-    for (const auto& [side, point, corner] : cases) {
-        const Point arrow = ArrowFor(side, point);
+        int height = 100;
+    } cases[] = {{TipSide::Right, {300, 40}, {295, 21}},     {TipSide::Left, {600, 40}, {543, 21}},
+                 {TipSide::Right, {300, 300}, {295, 277}},   {TipSide::Left, {600, 300}, {543, 277}},
+                 {TipSide::Left, {2, 300}, {0, 277}},        {TipSide::Right, {300, 700}, {295, 645}},
+                 {TipSide::Right, {300, 40}, {295, 21}, 60}, {TipSide::Left, {600, 40}, {543, 21}, 60}};
+    for (const auto& [side, point, corner, height] : cases) {
+        const Point arrow = ArrowFor(side, point, height);
         EXPECT_EQ(arrow, corner) << "at " << point.x << ", " << point.y << " it stands at " << arrow.x << ", "
                                  << arrow.y;
     }
