@@ -89,6 +89,8 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.heap(room, 860, 590, ("triangular_ruler", "placard", "chestnut", "spoon"), 36)
     if cluttered:
         _study_clutter(room)
+    else:
+        _study_put_away(room)
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
     return room.lit(ambient), room
@@ -114,6 +116,28 @@ def _study_clutter(room):
     f.clutter(room, 338, 396, 322, ("spool_of_thread", "ring"), 24)
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
+
+
+# What Orlo stacks against the walls and under the furniture when he puts the study away for the night.
+PUT_AWAY = ("closed_book", "green_book", "blue_book", "orange_book", "notebook_with_decorative_cover",
+            "card_file_box", "file_folder", "briefcase", "school_satchel", "violin", "musical_score",
+            "globe_with_meridians", "hourglass_with_flowing_sand", "bellhop_bell", "lower_left_paintbrush",
+            "bookmark_tabs", "frame_with_picture", "izakaya_lantern", "bowl_with_spoon", "bottle_with_popping_cork",
+            "wine_glass", "alembic", "test_tube", "gem_stone", "prayer_beads", "money_bag", "shopping_bags",
+            "wrapped_present", "teapot", "umbrella", "crown", "gloves", "scarf", "top_hat", "womans_hat", "ribbon")
+
+
+def _study_put_away(room):
+    """The things of the study stacked out of the way for the night, along the walls and under the furniture."""
+    stock = Stock(room.random, PUT_AWAY)
+    _pile(room, stock, 440, 640, 48, (3, 2))
+    _pile(room, stock, 690, 640, 46, (3, 1))
+    _pile(room, stock, 330, 604, 44, (2, 1))
+    _pile(room, stock, 600, 620, 42, (2, 1))
+    _pile(room, stock, 1000, 560, 40, (2, 1))
+    _pile(room, stock, 290, 530, 38, (3, 1))
+    _row(room, stock, 470, 548, 512, 36)
+    _row(room, stock, 130, 200, 552, 34)
 
 
 def _put_out(room, x, y):
