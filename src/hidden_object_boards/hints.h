@@ -16,6 +16,7 @@ public:
         : Base(arguments...), trail(paths) {}
 
     void Draw(Lark::Graphics* g) override { trail.Draw(g); }
+    [[nodiscard]] const ParticleFlight& GetTrail() const { return trail; }
 
 protected:
     ParticleFlight trail;

@@ -208,3 +208,35 @@ TEST_F(Play, TheJournalLeavesTheMapsTitleWhole) {
         EXPECT_EQ(bright, 0) << "the journal's edge crosses the title at row " << y;
     }
 }
+
+TEST_F(Play, AStoryDimsACountAsItsCaption) {
+    struct Counter {
+        const char* level;
+        Lark::Rect caption;  // Where the panel's picture bears the caption, and where the count shows.
+        Lark::Rect count;
+    };
+    for (const Counter& counter : {Counter{"CELLAR_DOG", {70, 668, 60, 20}, {70, 706, 60, 20}},
+                                   Counter{"PARLOUR_DRESSERS", {48, 648, 56, 20}, {160, 648, 60, 20}}}) {
+        SCOPED_TRACE(counter.level);
+        const auto brightness = [](const ImageLib::Image& frame, const Lark::Rect& rect) {
+            double sum = 0;
+            for (int y = rect.y; y < rect.y + rect.height; ++y) {
+                for (int x = rect.x; x < rect.x + rect.width; ++x) {
+                    const uint32_t pixel = frame.pixels[y * frame.width + x];
+                    sum += std::max({pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF});
+                }
+            }
+            return sum / (rect.width * rect.height);
+        };
+        Open(counter.level);
+        driver.FastForward(1500);
+        ASSERT_TRUE(app.GetCurrentBoard()->IsStoryOrTutorialShowing());
+        const ImageLib::Image told = driver.Frame();
+        ReadOn();
+        const ImageLib::Image played = driver.Frame();
+        const double caption = brightness(told, counter.caption) / brightness(played, counter.caption);
+        const double count = brightness(told, counter.count) / brightness(played, counter.count);
+        EXPECT_NEAR(count, caption, 0.15)
+            << "the caption keeps " << caption << " of its light, its count " << count;
+    }
+}

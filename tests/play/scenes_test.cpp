@@ -13,6 +13,7 @@
 #include "game/level_factory.h"
 #include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
+#include "hidden_object_boards/hints.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "ispy/layer.h"
 #include "ispy/sublocations/sub_location.h"
@@ -474,6 +475,43 @@ void Play::WinAtticPairs() {
     Snap("picked");
     player.ClickOn(player.Named("crown"));
     player.FindAll();
+}
+
+TEST_F(Play, TheEyesSparkCirclesAThingOfTheChosenPair) {
+    auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
+    const ScenePlayer player(driver, board);
+    player.ClickOn(player.Named("dove"));
+    player.ClickOn(player.Named("bat"));
+    driver.FastForward(ScenePlayer::kFlight);
+    app.mana.growth = 0;
+    const ispy::Interface& controller = board.GetController();
+    // The hint picks either thing of the pair: each pair is asked a few times.
+    for (int ask = 0; ask < 4 * board.taskPanel->GetCellCount(); ++ask) {
+        const int cell = ask % board.taskPanel->GetCellCount();
+        const auto* task = board.taskPanel->GetCellTask(cell);
+        if (!task) continue;
+        SCOPED_TRACE(task->name);
+        app.mana.current = 100;
+        driver.Click(CenterOf(board.FindHintButton("ShowObject")->GetRect()));
+        driver.Click(CenterOf(board.taskPanel->GetCellRect(cell)));
+        ASSERT_NE(controller.GetActiveHint(), nullptr);
+        // Where the spark's head is when it stops flying.
+        Lark::PointF spark{};
+        while (const auto* hint = dynamic_cast<const QvShowObjectHint*>(controller.GetActiveHint())) {
+            const ParticleFlight::Trail& head = hint->GetTrail().trails[0];
+            if (head.state == ParticleFlight::State::Flying) spark = head.graphic->wrapper->system.position;
+            driver.FastForward(50);
+        }
+        EXPECT_TRUE(std::ranges::any_of(task->objects,
+                                        [&](const ispy::Object* object) {
+                                            Lark::Rect around = ispy::GetScreenBounds(*object);
+                                            around = {around.x - around.width, around.y - around.height,
+                                                      3 * around.width, 3 * around.height};
+                                            return around.Contains(Lark::Trunc(spark.x),
+                                                                   Lark::Trunc(spark.y));
+                                        }))
+            << "the spark ends at " << spark.x << "," << spark.y;
+    }
 }
 
 TEST_F(Play, QvISpyMultiScreen) {

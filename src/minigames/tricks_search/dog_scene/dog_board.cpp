@@ -54,11 +54,12 @@ void ISpyDogBoard::UpdateFraction(float fraction) {
 void ISpyDogBoard::DrawBoard(Lark::Graphics* g) {
     scene.Draw(g);
     figure.Draw(g);
+    // The counts go with their captions, which the panel's picture bears: a story dims both alike.
+    hud.DrawOverlay(g);
 }
 
 void ISpyDogBoard::DrawInterface(Lark::Graphics* g) {
     names.DrawSlots(g);
-    hud.DrawOverlay(g);
     hud.DrawWrongClickParticles(g);
 }
 

@@ -187,6 +187,11 @@ void FindDifferenceBoard::DrawBoard(Lark::Graphics* g) {
     backgroundParticles.DrawAll(g);
     shakers.Draw(g);
     if (debug) DrawDebug(g);
+    // The counts go with their captions, which the wall bears: a story dims both alike.
+    items.found = set.CountFound();
+    items.total = static_cast<int>(set.differences.size());
+    items.Refresh(g);
+    score.Draw(g);
     wrongClickParticles.Draw(g);
     DrawGraphicList(flyingPenalties, g);
 }
@@ -201,10 +206,6 @@ void FindDifferenceBoard::DrawDebug(Lark::Graphics* g) const {
 void FindDifferenceBoard::DrawInterface(Lark::Graphics* g) {
     g->DrawImage(interfacePicture.get(), 0, 0);
     timer.Draw(g);
-    items.found = set.CountFound();
-    items.total = static_cast<int>(set.differences.size());
-    items.Refresh(g);
-    score.Draw(g);
     if (!IsPlayAllowed() || !widgetManager) return;
     for (const Lark::Point twin : set.GetTwinsOf({widgetManager->lastMouseX, widgetManager->lastMouseY})) {
         twinCursor.SetTopLeft(ToPointF(twin));
