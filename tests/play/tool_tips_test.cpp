@@ -3,16 +3,19 @@
 
 #include <algorithm>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/panel/inventory_page.h"
 #include "hidden_object_boards/panel/recharge_buttons.h"
+#include "hidden_object_boards/panel/tab_button.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "story/tool_tip.h"
+#include "ui/widgets/button_widget.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
@@ -67,6 +70,23 @@ protected:
                 << what << ": the arrow " << Describe(arrow) << " points at " << Describe(other);
         }
     }
+
+    /// No button or tab that the player may press lies under the open bubble, but the one that it explains.
+    void ExpectNothingPressableUnder(const Lark::Rect& target, const std::string& what) {
+        const auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
+        ASSERT_FALSE(tips.empty()) << what;
+        const Lark::Rect tip = OnScreen(*tips.back());
+        std::vector<const Lark::Widget*> pressable;
+        for (const auto* button : Shown<Lark::ButtonWidget>(*app.GetWidgetManager()))
+            pressable.push_back(button);
+        for (const auto* tab : Shown<TabButton>(*app.GetWidgetManager())) pressable.push_back(tab);
+        for (const Lark::Widget* widget : pressable) {
+            const Lark::Rect place = OnScreen(*widget);
+            if (widget->disabled || place.Intersects(target) || !tip.Intersects(place)) continue;
+            ADD_FAILURE() << what << ": the bubble " << Describe(tip) << " covers a "
+                          << typeid(*widget).name() << " " << Describe(place);
+        }
+    }
 };
 
 class HintButtonTips : public ToolTips, public testing::WithParamInterface<std::string> {};
@@ -83,6 +103,7 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
         }
         AwaitHint(*button);
         ExpectTipBeside(OnScreen(*button), button->hintType, others);
+        ExpectNothingPressableUnder(OnScreen(*button), button->hintType);
         driver.MoveMouse(kAway);
         driver.FastForward(kTipWait);
     }

@@ -111,7 +111,7 @@ HintButtonBase::HintButtonBase(int defaultId, const SimpleXmlNode& node, Lark::B
 }
 
 void HintButtonBase::UpdateFraction(float fraction) {
-    if (!disabled) tips.OfferTip(hintType, CenterOf(GetRect()));
+    if (!disabled) tips.OfferTip(hintType, GetRect());
     ready.particles.Update(fraction * kTimeStep);
     AnimatedButton::UpdateFraction(fraction);
 }

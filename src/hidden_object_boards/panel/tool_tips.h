@@ -16,9 +16,10 @@ public:
 /// One tooltip at a time, after a short delay; at once when the last has only just closed.
 class QvToolTipHolder : public HoverToolTipHolder {
 public:
-    void Request(const std::string& text, Lark::Point point, TipSide side);
+    /// The text wraps within `wrapWidth`, or a third of the screen's width when that is 0.
+    void Request(const std::string& text, Lark::Point point, TipSide side, int wrapWidth = 0);
     /// The size of the bubble that shows the text.
-    [[nodiscard]] static Lark::Point MeasureBubble(const std::string& text);
+    [[nodiscard]] static Lark::Point MeasureBubble(const std::string& text, int wrapWidth = 0);
     /// Also cancels one that is about to open.
     void Close();
     void Update(float seconds);
@@ -36,8 +37,9 @@ public:
 
     void PointerEntered(const std::string& id) { armedId = id; }
     void PointerLeft();
-    /// An enabled button offers the id of its text, and its centre, on every update.
-    void OfferTip(const std::string& id, Lark::Point center);
+    /// An enabled button offers the id of its text, and its place, on every update. The tip stands where
+    /// it covers no other button.
+    void OfferTip(const std::string& id, const Lark::Rect& button);
     void Update(float seconds);
 
 private:
