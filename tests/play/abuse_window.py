@@ -222,13 +222,14 @@ def two_copies_started_at_once(game, gallery, root):
     for attempt in range(3):
         scene = Scene(game, root)
         copies = [scene.start(runtime="a"), scene.start(runtime="b")]
-        if not wait_for(lambda: any(copy.poll() is not None or children(copy.pid) for copy in copies)):
+        # A copy that tells of the other in a box stays until the box is closed, so it never ends by itself. A child
+        # process alone proves no box: a sanitized game starts short-lived helpers of its own.
+        if not wait_for(lambda: any(copy.poll() is not None for copy in copies)):
+            if any(children(copy.pid) for copy in copies):
+                snap("two-at-once")
+                return f"round {attempt}: a copy told of another without a window"
             return "both copies run"
-        time.sleep(0.5)  # A box, if one is coming, has its window by now.
-        told = [copy for copy in copies if copy.poll() is None and children(copy.pid)]
-        if told:
-            snap("two-at-once")
-            return f"round {attempt}: a copy told of another without a window"
+        time.sleep(0.5)  # The other copy, had it ended too, has done so by now.
         ended = [copy for copy in copies if copy.poll() is not None]
         if len(ended) != 1 or ended[0].returncode != 0:
             return f"round {attempt}: the copies ended with {[copy.returncode for copy in copies]}"
