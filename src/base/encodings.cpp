@@ -2,6 +2,7 @@
 #include <utf8proc.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 #include "base/text.h"
@@ -29,6 +30,11 @@ bool IsAmong(char16_t surrogates, int32_t unit) {
     return (unit & ~kSurrogateMask) == surrogates;
 }
 
+/// The character that `text` starts with, and how many bytes it takes; none where they are no UTF-8.
+std::ptrdiff_t ReadCharacter(std::string_view text, int32_t& code) {
+    return utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &code);
+}
+
 }  // namespace
 
 std::u16string Utf8ToWide(std::string_view text) {
@@ -36,8 +42,7 @@ std::u16string Utf8ToWide(std::string_view text) {
     wide.reserve(text.size());
     while (!text.empty()) {
         int32_t code = 0;
-        const auto length =
-            utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &code);
+        const std::ptrdiff_t length = ReadCharacter(text, code);
         if (length <= 0) {
             wide += kReplacement;
         } else if (code < kFirstPaired) {
@@ -56,8 +61,7 @@ std::string EscapeMalformedUtf8(std::string_view text) {
     shown.reserve(text.size());
     while (!text.empty()) {
         int32_t code = 0;
-        const auto length =
-            utf8proc_iterate(reinterpret_cast<const uint8_t*>(text.data()), std::ssize(text), &code);
+        const std::ptrdiff_t length = ReadCharacter(text, code);
         if (length > 0) {
             shown.append(text.substr(0, length));
             text.remove_prefix(length);
