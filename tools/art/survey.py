@@ -10,6 +10,9 @@ Whether a find draws the eye is judged by the mean of two standard static salien
 the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
 the pixels of the play field above the panel.
 
+Where a click lands is worked out as the game's hit test does it, from the layers' pictures and masks in the order they
+are drawn: every pixel where a player sees a find must take a click on it.
+
 Run as `python3 -m art.survey --scene LEVEL [--picture FILE.png]` from tools/, after a build, to see how each find of
 a level ranks, and its view beside its saliency map.
 """
@@ -69,6 +72,10 @@ SALIENT = (65, 90)
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
 # of its filled shape.
 THIN = (0.1, 0.05)
+# A pixel shows a find when the find changes it by at least the first number, in levels of 255, and makes more than the
+# second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
+# does. A click on what shows takes the find but on at most the fourth share of it.
+SHOWS = (12.0, 0.5, 0.25, 0.05)
 # A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
 # of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
 VARIETY = (40, 3)
@@ -118,6 +125,8 @@ class Layer:
     mask: str | None = None  # The picture that takes its clicks in place of its own, at (mask_x, mask_y).
     mask_x: int = 0
     mask_y: int = 0
+    transparent: bool = False  # Never takes a click.
+    by_rect: bool = False  # Takes clicks all over its box.
 
 
 @dataclass
@@ -141,6 +150,8 @@ class Find:
     thing: str = ""  # What its picture shows: the glyph it is drawn from.
     missed: float = 0.0  # The share of its shape, holes and narrow gaps filled, where a click does not take it.
     salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
+    shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
+    unclicked: float = 0.0  # The share of them where a click does not take it.
 
     @property
     def covered(self):
@@ -276,7 +287,9 @@ def _layers(scene_root):
         if path:
             layers.append(Layer(node.get("name"), path, int(node.get("x", 0)), int(node.get("y", 0)),
                                 int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0", node.get("mask"),
-                                int(float(node.get("mask_x", 0))), int(float(node.get("mask_y", 0)))))
+                                int(float(node.get("mask_x", 0))), int(float(node.get("mask_y", 0))),
+                                node.get("transparent", "0") not in ("0", "false"),
+                                node.get("by_rect", "0") not in ("0", "false")))
     return layers
 
 
@@ -395,7 +408,7 @@ class Survey:
         of its own is a figure of the view, if it has one."""
         if not layers or self.pictures(layers[0].path) is None:
             return
-        finds, tasks, hidden_layers = {}, {}, set()
+        finds, tasks, hidden_layers, owned = {}, {}, set(), {}
         for node in meta.findall("Object"):
             name = node.get("name")
             own = [layer.get("name") for layer in node.findall("Layer")]
@@ -404,6 +417,7 @@ class Survey:
             if node.find("Clicker") is not None and (only is None or name in only):
                 finds[name] = (active or own or [name])[0]
                 tasks[name] = node.find("Clicker").get("task_name", name)
+                owned[name] = set(own or [name])
         placed = [Placed(layer, self.pictures(layer.path)) for layer in layers
                   if layer.shown and layer.name not in hidden_layers and self.pictures(layer.path) is not None]
         room = layers[0].path.lower()
@@ -412,6 +426,7 @@ class Survey:
         width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
         view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
+        takers = self.click_takers(placed, view)
         found = []
         for name, layer_name in finds.items():
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
@@ -419,6 +434,8 @@ class Survey:
                 find = Find(level, name, tasks[name], room, thing=_thing(placed[index].layer.path))
                 find.missed = self.clicks_missed(placed[index])
                 found.append(self.measure_find(find, placed, index, view, mist))
+                mine = [number for number, piece in enumerate(placed) if piece.layer.name in owned[name]]
+                find.unclicked = unclicked(find, takers, view, mine)
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
         # A view of several pages may show another room beside the first: its finds stand in that room.
@@ -639,10 +656,12 @@ class Survey:
             behind = _over(behind, *piece.over(window))
         # What is drawn later covers the find where it paints solidly; its shadow only dims the find, and what
         # shows through it is judged as blended or not with the rest of what shows.
-        scene, cover = _over(behind, colour, alpha), np.zeros_like(mask)
+        scene, cover, through = _over(behind, colour, alpha), np.zeros_like(mask), np.ones_like(alpha)
         for piece in placed[index + 1:]:
             above = piece.over(window)
             scene, behind, cover = _over(scene, *above), _over(behind, *above), cover | _solid(*above)
+            through *= 1 - above[1]
+        find.shows = _showing(colour, alpha, through, np.abs(scene - behind).max(2))
         seen = mask & ~cover
         find.window, find.mask, find.seen = window, mask, seen
         find.area, find.visible = int(mask.sum()), int(seen.sum())
@@ -663,6 +682,23 @@ class Survey:
             near = np.abs(veiled - own).max(2) < VEIL_MATCH[0]
             find.under_veil = float(near[seen].mean())
         return find
+
+    def click_takers(self, placed, view):
+        """Which of the layers takes a click at each pixel of the view, as the game decides, or -1 for none: the last
+        drawn whose mask, where it names one, or else its picture, is more than half opaque there; or anywhere in its
+        box when it takes clicks so; a transparent layer never."""
+        takers = np.full((view[3] - view[1], view[2] - view[0]), -1, np.int32)
+        for index, piece in enumerate(placed):
+            if piece.layer.transparent:
+                continue
+            mask = self.pictures(piece.layer.mask) if piece.layer.mask else None
+            picture, x, y = (piece.picture, piece.layer.x, piece.layer.y) if mask is None else \
+                (mask, piece.layer.mask_x, piece.layer.mask_y)
+            _, alpha = _placed(picture, x, y, view)
+            if piece.layer.by_rect:
+                alpha = _placed(np.full(picture.shape, 255, np.float32), x, y, view)[1]
+            takers[alpha > OPAQUE / 255] = index
+        return takers
 
     def clicks_missed(self, piece):
         """The share of a thing's filled shape where a click misses it, when its holes and gaps are wide enough that a
@@ -810,6 +846,27 @@ class Survey:
         return unchanged
 
 
+def _showing(colour, alpha, through, change):
+    """Where a player sees a thing, as premultiplied colour and opacity, that shows through what lies over it by the
+    share `through` and changes the view by `change`: not in its own shadow, and making enough of the colour."""
+    own = colour.max(2) / np.maximum(alpha, 1e-6)
+    shadow = (own < SHADOW[0]) & (alpha < SHADOW[1])
+    share = alpha * through
+    strong = share > SHOWS[1]
+    faint = (share > SHOWS[2]) & ~(strong | _ring(strong, 1))
+    return ~shadow & (change >= SHOWS[0]) & (strong | faint)
+
+
+def unclicked(find, takers, view, mine):
+    """The share of what shows of a find where a click takes another layer, or none, rather than one of its own, the
+    layers numbered `mine`."""
+    if find.shows is None or not find.shows.any():
+        return 0.0
+    left, top = find.window[0] - view[0], find.window[1] - view[1]
+    part = takers[top:top + find.shows.shape[0], left:left + find.shows.shape[1]]
+    return float((find.shows & ~np.isin(part, mine)).sum() / find.shows.sum())
+
+
 def composed(placed, view):
     """What a view shows, in levels of 255: its layers drawn in their order, with nothing veiling them."""
     picture = np.zeros((view[3] - view[1], view[2] - view[0], 3), np.float32)
@@ -914,6 +971,8 @@ RULES = (
               "beside it"),
     ("mirrored", "no thing with writing, such as a calendar or a newspaper, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
+    ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
+               f"{SHOWS[3]:.0%} of it"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %"),
 )
@@ -945,6 +1004,8 @@ def broken_rules(survey):
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
+        broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
+                             if find.unclicked > SHOWS[3]]
         broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
         if survey.list_search(scene):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
