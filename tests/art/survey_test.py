@@ -226,6 +226,25 @@ def ring_picture():
     return picture
 
 
+class BareStretches(unittest.TestCase):
+    def test_the_largest_square_bare_of_things_within_one_screen(self):
+        def taken(width, holes):
+            field = np.ones((300, width), bool)
+            for left, top, side in holes:
+                field[top:top + side, left:left + side] = False
+            return field
+
+        for name, field, bare in [
+            ("all taken", taken(1024, []), (0, 0, 0)),
+            ("the wider of two holes", taken(1024, [(10, 20, 40), (500, 100, 90)]), (90, 500, 100)),
+            ("a hole on the second screen of a wide view", taken(2048, [(1100, 50, 60)]), (60, 1100, 50)),
+            ("a hole across the screens' edge, seen one screen at a time", taken(2048, [(1000, 50, 60)]),
+             (36, 1024, 50)),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(survey.bare_square(field, (0, 0, field.shape[1], 300)), bare)
+
+
 class PictureFaults(unittest.TestCase):
     def test_a_find_cut_by_an_edge(self):
         one_page, two_pages = (0, 0, 1024, 640), (0, 0, 2048, 640)

@@ -76,6 +76,9 @@ THIN = (0.1, 0.05)
 # second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
 # does. A click on what shows takes the find but on at most the fourth share of it.
 SHOWS = (12.0, 0.5, 0.25, 0.05)
+# A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
+# of the median size of the scene's, side by side.
+BARE = 4
 # A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
 # of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
 VARIETY = (40, 3)
@@ -197,6 +200,8 @@ class Scene:
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
     jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
+    bare: tuple = (0, 0, 0)  # The side of the largest square of the play field where no thing is drawn, and its corner.
+    find_side: float = 0.0  # The median of the longer sides of what its finds paint.
 
     @property
     def search(self):
@@ -478,6 +483,10 @@ class Survey:
             scene.floating = self.floating(placed, rooms, view)
             scene.room_floating = self.room_floating(rooms, view)
         drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
+        if only is None:
+            scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
+            scene.find_side = _median([max(thing.box[2] - thing.box[0], thing.box[3] - thing.box[1])
+                                       for thing in drawn if thing.find])
         scene.cut = [f"{thing.name} by {edge}" for thing in drawn if thing.find
                      for edge in [faults.cut(thing.box, view, PLAY_HEIGHT)] if edge]
         scene.jumps, scene.mirrored = faults.scale_jumps(drawn), faults.mirrored_writing(drawn)
@@ -515,6 +524,21 @@ class Survey:
                     size, mirrored, _ = drawn[number - 1]
                     shown.append(faults.Shown(glyphs[number - 1], glyphs[number - 1], box, size, False, mirrored))
         return shown
+
+    def occupied(self, placed, rooms, view):
+        """Where the view shows a thing, the rooms' own or a layer's, however little of it shows there."""
+        taken = np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+        for piece in placed:
+            if any(piece is room for room in rooms):
+                labels, _ = self.pictures.things_of(piece.layer.path.lower())
+                if labels is not None:
+                    taken |= _placed(np.repeat(labels[..., None].astype(np.float32) > 0, 4, axis=2) * 255.0,
+                                     piece.layer.x, piece.layer.y, view)[1] > 0
+                continue
+            solid = _solid(*piece.over(view))
+            if THING_AREA[0] <= int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                taken |= solid
+        return taken
 
     def floating(self, placed, rooms, view):
         """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
@@ -846,6 +870,29 @@ class Survey:
         return unchanged
 
 
+def bare_square(taken, view):
+    """The side of the largest square, within one screen's worth of the view, where nothing is `taken`, and its corner
+    in the view."""
+    best = (0, 0, 0)
+    for left in range(0, taken.shape[1], SCREEN[0]):
+        page = taken[:, left:left + SCREEN[0]]
+        counts = np.pad(page.astype(np.int32).cumsum(0).cumsum(1), ((1, 0), (1, 0)))
+        low, high = best[0], min(page.shape) + 1
+        while high - low > 1:  # The largest side that fits, by halving: a square fits if a smaller one does.
+            side = (low + high) // 2
+            inside = counts[side:, side:] - counts[:-side, side:] - counts[side:, :-side] + counts[:-side, :-side]
+            if (inside == 0).any():
+                low = side
+            else:
+                high = side
+        if low > best[0]:
+            side = low
+            inside = counts[side:, side:] - counts[:-side, side:] - counts[side:, :-side] + counts[:-side, :-side]
+            y, x = np.argwhere(inside == 0)[0]
+            best = (side, view[0] + left + int(x), view[1] + int(y))
+    return best
+
+
 def _showing(colour, alpha, through, change):
     """Where a player sees a thing, as premultiplied colour and opacity, that shows through what lies over it by the
     share `through` and changes the view by `change`: not in its own shadow, and making enough of the colour."""
@@ -971,6 +1018,7 @@ RULES = (
               "beside it"),
     ("mirrored", "no thing with writing, such as a calendar or a newspaper, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
+    ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
                f"{SHOWS[3]:.0%} of it"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
@@ -979,7 +1027,7 @@ RULES = (
 # The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
 # until every scene keeps them.
 ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"salience", "repeats", "cut", "scale", "mirrored", "room_resting"})
+                 if rule not in {"salience", "repeats", "cut", "scale", "mirrored", "room_resting", "bare"})
 
 
 def broken_rules(survey):
@@ -1007,6 +1055,9 @@ def broken_rules(survey):
         broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
                              if find.unclicked > SHOWS[3]]
         broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
+        side, x, y = scene.bare
+        if not scene.close_up and scene.find_side and side >= BARE * scene.find_side:
+            broken["bare"].append(f"{scene.level} {side}x{side} at {x},{y} ({side / scene.find_side:.1f} finds)")
         if survey.list_search(scene):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
@@ -1041,7 +1092,7 @@ def broken_rules(survey):
 
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}{'bare':>5}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1065,7 +1116,8 @@ def table(survey):
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
                      f"{same.get(scene.level, 0):>5}{_median(ranks):>8.0f}{top:>4}{len(copies):>5}"
-                     f"{max(copies.values(), default=0):>5}")
+                     f"{max(copies.values(), default=0):>5}"
+                     f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}")
     ranks = [find.salience for scene in survey.scenes if scene.search for find in scene.finds
              if find.salience is not None]
     lines.append(f"saliency over all searches: the median find at {_median(ranks):.0f}, "
@@ -1078,7 +1130,8 @@ def table(survey):
                  "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another visit of their room has one; "
                  "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
                  "the finds in the top tenth; pics: the pictures that its things are drawn from; most: the most things "
-                 "drawn from one of them")
+                 "drawn from one of them; bare: the side of the largest square of the play field bare of things, in "
+                 "finds of the scene's median size")
     return "\n".join(lines)
 
 
