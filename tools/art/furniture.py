@@ -234,7 +234,9 @@ def _turned_leg(canvas, x, top, bottom, width=18):
 def table(room, x, y, width, height, depth=34, drawers=3):
     """Things stand on it between `y` and `y + depth`."""
     front = y + depth
+    # Seen from above its top narrows to the back: things stand across the whole width at its front edge.
     room.resting_place(x + depth, x + width - depth, y + 4, depth - 4)
+    room.resting_place(x, x + width, front - 8, 8)
     with room.layer(blur=10) as shade:
         shade.ellipse(x + width / 2, y + height - 16, width * 0.56, 24, "#000000a0")
     with room.piece(5) as piece:
