@@ -1016,7 +1016,7 @@ RULES = (
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"no find is drawn {faults.JUMP[0]:g} times as large or small for its size in life as the things "
               "beside it"),
-    ("mirrored", "no thing with writing, such as a calendar or a newspaper, is drawn mirrored"),
+    ("mirrored", "no thing with writing or a sign, such as a calendar or a money bag, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
