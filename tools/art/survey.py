@@ -1148,10 +1148,17 @@ def finds_table(survey, level):
 
 
 def salience_picture(survey, path):
-    """Saves the kept view above its saliency map, where what shows of each find is outlined in red."""
+    """Saves the kept view above its saliency map, where what shows of each find is outlined in red; the view outlines
+    in red the largest square bare of things, when it breaks the rule."""
     picture, field, view = survey.kept
     heat = np.repeat(field[..., None] * 255, 3, axis=2)
     scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
+    side, x, y = scene.bare
+    if scene.find_side and side >= BARE * scene.find_side:
+        picture = picture.copy()
+        square = np.zeros(field.shape, bool)
+        square[y - view[1]:y - view[1] + side, x - view[0]:x - view[0] + side] = True
+        picture[_ring(square, 3)] = (255, 40, 40)
     for find in scene.finds:
         if find.seen is None or not find.seen.any():
             continue
