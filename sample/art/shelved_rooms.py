@@ -248,7 +248,7 @@ def lumber_room():
 TOOLS = ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "chains", "hook", "ladder",
          "carpentry_saw", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
          "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher", "axe",
-         "pick", "hammer_and_pick", "hammer_and_wrench", "brick", "wood", "rock", "electric_torch", "battery",
+         "pick", "hammer_and_pick", "hammer_and_wrench", "ledger", "wood", "rock", "electric_torch", "battery",
          "electric_plug", "electric_light_bulb", "knot", "paperclip", "linked_paperclips", "pushpin", "sponge",
          "roll_of_paper", "bar_of_soap", "plunger", "wheel", "shield", "wastebasket", "basket", "lotion_bottle",
          "safety_pin", "probing_cane", "test_tube", "coin", "fuel_pump", "mouse_trap", "sewing_needle", "goggles",
@@ -283,7 +283,7 @@ def tool_loft():
     _row(room, 896, 990, 250, stock, 42)
     f.shelf(room, 700, 340, 130)
     _row(room, 706, 800, 340, stock, 40)
-    f.crate(room, 820, 360, 180, 90)
+    f.crate(room, 820, 360, 194, 90)
     f.crate(room, 800, 450, 210, 120)
     _row(room, 826, 990, 364, stock, 44)
     f.barrel(room, 660, 520, 110, 110)
