@@ -5,6 +5,7 @@ import math
 from .paint import Canvas, embossed, linear, mottled, radial, shadowed, wood
 from .palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MANA, MOSS, NIGHT, OAK, PARCHMENT, PINE, PLUM, RUST, STONE,
                       TEAL, WALNUT, WINE, darker, fade, lighter, mix)
+from .glyphs import WRITING
 from .room import box, knob, sunk_panel
 from .things import thing
 
@@ -47,9 +48,9 @@ def clutter(room, left, right, base, names, size=38):
     for index in range(len(names) * 4):
         if x > right:
             break
-        height = size * room.random.uniform(0.75, 1.1)
-        room.stand(names[index % len(names)], x + height / 2, base + room.random.uniform(-3, 3), height,
-                   room.random.uniform(-14, 14) % 360, room.random.random() < 0.5)
+        name, height = names[index % len(names)], size * room.random.uniform(0.75, 1.1)
+        room.stand(name, x + height / 2, base + room.random.uniform(-3, 3), height,
+                   room.random.uniform(-14, 14) % 360, room.random.random() < 0.5 and name not in WRITING)
         x += height * room.random.uniform(0.5, 0.75)
 
 
@@ -64,7 +65,7 @@ def heap(room, x, base, names, size=40):
                 return
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
             room.stand(name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.8, 1.05),
-                       room.random.uniform(-25, 25) % 360, room.random.random() < 0.5)
+                       room.random.uniform(-25, 25) % 360, room.random.random() < 0.5 and name not in WRITING)
 
 
 def bottles(room, left, right, base, tallest=50):
