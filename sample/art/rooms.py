@@ -7,6 +7,7 @@ import numpy as np
 from PIL import Image
 
 from art import furniture as f
+from art.glyphs import WRITING
 from art.interface import frame
 from art.paint import linear, mottled, radial, save, wood
 from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PARCHMENT, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
@@ -48,7 +49,10 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     room.hang("crossed_swords", 800, 84, 66)
     room.hang("performing_arts", 556, 200, 52)
     f.fireplace(room, 560, 300, 236, 205)
-    room.candle(564, 300, 54)
+    if cluttered:
+        room.candle(564, 300, 54)
+    else:
+        _lamp(room, 564, 300, 184)
     room.candle(792, 300, 54)
     room.stand("mantelpiece_clock", 676, 300, 74)
 
@@ -65,7 +69,10 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     room.stand("crystal_ball", 222, f.book_pile(room, 222, 456, 2), 58)
     room.light(222, 400, 90, "#b48cff", 0.3)
     room.stand("open_book", 376, 462, 56)
-    room.candle(462, 446, 60)
+    if cluttered:
+        room.candle(462, 446, 60)
+    else:  # Orlo reads late by a lamp.
+        _lamp(room, 462, 446, 204)
     room.stand("wastebasket", 400, 590, 56)
     f.armchair(room, 700, 430)
     room.stand("cat", 610, 566, 78, flipped=True)
@@ -82,7 +89,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.clutter(room, 320, 404, 322, ("seedling", "rose", "pear"), 30)
     f.clutter(room, 250, 300, 446, ("memo", "pencil", "straight_ruler"), 32)
     f.clutter(room, 404, 440, 450, ("hot_beverage", "paperclip"), 30)
-    f.clutter(room, 912, 954, 116, ("military_medal", "lemon"), 28)
+    f.clutter(room, 912, 954, 116, ("alembic", "test_tube"), 28)
     f.heap(room, 78, 552, ("ledger", "purse", "musical_score", "notebook", "ribbon", "abacus", "rosette"), 40)
     f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
                             "bouquet"), 42)
@@ -111,7 +118,7 @@ def _study_clutter(room):
     f.clutter(room, 600, 660, 300, ("pouch", "coin", "ring"), 26)
     f.clutter(room, 744, 790, 300, ("salt_shaker", "envelope"), 26)
     f.papers(room, 640, 612, 3)
-    f.heap(room, 560, 600, ("ledger", "scroll", "envelope", "notebook", "rolled__up_newspaper"), 36)
+    f.heap(room, 560, 600, ("label", "hamsa", "envelope", "lower_left_crayon", "sponge"), 36)
     f.book_pile(room, 880, 604, 3, 50)
     f.clutter(room, 338, 396, 322, ("spool_of_thread", "ring"), 24)
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
@@ -122,7 +129,7 @@ def _study_clutter(room):
 PUT_AWAY = ("closed_book", "green_book", "blue_book", "orange_book", "notebook_with_decorative_cover",
             "card_file_box", "file_folder", "briefcase", "school_satchel", "violin", "musical_score",
             "globe_with_meridians", "hourglass_with_flowing_sand", "bellhop_bell", "lower_left_paintbrush",
-            "bookmark_tabs", "frame_with_picture", "izakaya_lantern", "bowl_with_spoon", "bottle_with_popping_cork",
+            "bookmark_tabs", "frame_with_picture", "izakaya_lantern", "lotion_bottle", "bottle_with_popping_cork",
             "wine_glass", "alembic", "test_tube", "gem_stone", "prayer_beads", "money_bag", "shopping_bags",
             "wrapped_present", "teapot", "umbrella", "crown", "gloves", "scarf", "top_hat", "womans_hat", "ribbon")
 
@@ -138,6 +145,13 @@ def _study_put_away(room):
     _pile(room, stock, 290, 530, 38, (3, 1))
     _row(room, stock, 470, 548, 512, 36)
     _row(room, stock, 130, 200, 552, 34)
+
+
+def _lamp(room, x, base, reach):
+    """A lantern standing on a surface at the height `base`, lighting the room about as a candle does."""
+    f.lantern(room, x, base - 30, base - 64)
+    room.lights.pop()
+    room.light(x, base - 40, reach, strength=0.45)
 
 
 def _put_out(room, x, y):
@@ -200,7 +214,7 @@ class Stock:
 
 
 def _flip(room, name):
-    return name not in WRITTEN and room.random.random() < 0.5
+    return name not in WRITTEN and room.random.random() < 0.5 and name not in WRITING
 
 
 def _row(room, stock, left, right, base, size, among=None, tilt=14):
@@ -208,7 +222,7 @@ def _row(room, stock, left, right, base, size, among=None, tilt=14):
     x = left
     while x < right:
         name, height = stock.take(among), size * room.random.uniform(0.75, 1.1)
-        room.stand(name, x + height / 2, base + room.random.uniform(-3, 2), height,
+        room.stand(name, min(x + height / 2, right - height / 4), base + room.random.uniform(-3, 2), height,
                    room.random.uniform(-tilt, tilt) % 360, _flip(room, name))
         x += height * room.random.uniform(0.5, 0.72)
 
@@ -569,8 +583,7 @@ STUDY_COVERS = {
     "key_rug": (486, 522, 100, 34),
     "boot_basket": (368, 534, 66, 66),
     "yarn_basket": (912, 546, 90, 84),
-    "horn_candle": (770, 236, 40, 72),
-    "horn_books": (726, 272, 56, 36),
+    "horn_books": (232, 560, 76, 50),
 }
 
 
@@ -579,7 +592,7 @@ def _hat_books(canvas):
 
 
 def _horn_books(canvas):
-    f.book_pile(canvas, 752, 303, 2, 34)
+    f.book_pile(canvas, 270, 606, 3, 56)
 
 
 def _owl_books(canvas):
@@ -597,7 +610,7 @@ def _hourglass_frame(canvas):
 def _teapot_cloth(canvas):
     """A striped tea towel hung over the edge of the shelf."""
     cloth = "M138 300 C150 299 168 302 182 306 L184 338 C170 342 152 340 136 337 Z"
-    canvas.path(cloth, mottled(CREAM, 0.15, 6), "#140800a0", 1)
+    canvas.path(cloth, mottled(darker(PARCHMENT, 0.3), 0.15, 6), "#140800a0", 1)
     for stripe in (313, 328):
         canvas.path(f"M137 {stripe} C152 {stripe - 2} 168 {stripe - 1} 183 {stripe + 1}", None, fade(WINE, 0.8), 3)
     for x in range(139, 183, 4):
@@ -627,7 +640,7 @@ def _feather_ink(canvas):
         canvas.rect(260, 424, 16, 5, BRASS, darker(BRASS), 1, 1)
         for index, (x, y) in enumerate(((262, 455), (268, 450))):
             with canvas.placed(x, y, degrees=-6 + 8 * index):
-                canvas.rect(0, -9, 26, 9, darker(PARCHMENT, 0.05 * index), "#140800a0")
+                canvas.rect(0, -9, 26, 9, darker(PARCHMENT, 0.35 + 0.05 * index), "#140800a0")
         canvas.line(282, 451, 286, 442, WINE, 2)
 
 
@@ -673,7 +686,7 @@ def study_covers(picture, room, ambient=(0.74, 0.7, 0.72)):
              "teapot_cloth": _teapot_cloth, "violin_shawl": _violin_shawl, "bear_books": _bear_books,
              "horn_books": _horn_books, "feather_ink": _feather_ink}
     cut = {"parrot_curtain": _curtain_mask(), "key_rug": _rug_mask(), "boot_basket": _thing_mask(room, "wastebasket"),
-           "yarn_basket": _thing_mask(room, "basket"), "horn_candle": _thing_mask(room, "candle", 792)}
+           "yarn_basket": _thing_mask(room, "basket")}
     covers = {}
     for index, (name, box) in enumerate(STUDY_COVERS.items()):
         if name in cut:

@@ -5,6 +5,7 @@ import random
 
 from PIL import Image, ImageFilter
 
+from art.glyphs import WRITING
 from art.interface import frame, sparkle
 from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
 from art.palette import BRASS, CLEAR, CREAM, GOLD, MANA, NIGHT, PLUM, WALNUT, darker, fade
@@ -30,9 +31,9 @@ def trunk():
         room.line(step, 0, step + 400, 400, fade(NIGHT, 0.4), 2)
         room.line(step + 400, 0, step, 400, fade(NIGHT, 0.4), 2)
     for index in range(100):
-        room.stand(TRUNK_CONTENTS[index % len(TRUNK_CONTENTS)], room.random.uniform(44, 516),
-                   room.random.uniform(64, 388), room.random.uniform(30, 48), room.random.uniform(-40, 40) % 360,
-                   room.random.random() < 0.5)
+        name = TRUNK_CONTENTS[index % len(TRUNK_CONTENTS)]
+        room.stand(name, room.random.uniform(44, 516), room.random.uniform(64, 388), room.random.uniform(30, 48),
+                   room.random.uniform(-40, 40) % 360, room.random.random() < 0.5 and name not in WRITING)
     room.rect(8, 8, 544, 384, radial(280, 200, 340, CLEAR, (0.5, CLEAR), "#000000b0"))
     room.paste(frame(560, 400, 22))
     return room
@@ -99,9 +100,10 @@ def rocking_horse():
 
 def shard():
     canvas = Canvas(100, 130)
-    canvas.path("M44 6 L92 50 L70 122 L30 104 L8 58 Z", linear(0, 0, 100, 130, CREAM, MANA, "#ffffff", darker(MANA)), CREAM, 2)
-    canvas.path("M26 62 L58 28 M34 84 L74 44", None, "#ffffffb0", 4)
-    canvas.centre(sparkle(40), 46, 20)
+    # Dull with the trunk's dust, it hardly catches the light among Orlo's things.
+    glass = linear(0, 0, 100, 130, darker(CREAM, 0.45), darker(MANA, 0.4), darker(CREAM, 0.3), darker(MANA, 0.65))
+    canvas.path("M44 6 L92 50 L70 122 L30 104 L8 58 Z", glass, darker(CREAM, 0.4), 2)
+    canvas.path("M26 62 L58 28 M34 84 L74 44", None, "#ffffff40", 4)
     return shadowed(canvas.picture())
 
 

@@ -45,7 +45,7 @@ WRITTEN = {"calendar", "spiral_calendar_pad", "tear__off_calendar", "newspaper",
            "card_index", "receipt", "identification_card", "page_facing_up", "videocassette", "film_frames",
            "playing_card_black_joker", "flower_playing_cards", "ledger", "memo", "placard", "label", "abacus",
            "musical_score", "bookmark_tabs", "card_file_box", "canned_food", "fire_extinguisher", "alarm_clock",
-           "mantelpiece_clock", "watch", "stopwatch", "timer_clock", "globe_with_meridians", "world_map"}
+           "mantelpiece_clock", "watch", "stopwatch", "timer_clock", "globe_with_meridians", "world_map", "money_bag"}
 # How large a thing is beside the others: a coin is smaller than a teapot, and a coat larger.
 SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6, "linked_paperclips": 0.65,
           "safety_pin": 0.6, "sewing_needle": 0.7, "nut_and_bolt": 0.65, "gem_stone": 0.6, "ring": 0.55,
@@ -55,6 +55,7 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
           "diya_lamp": 0.8, "test_tube": 0.85, "jar": 0.85, "memo": 0.85, "envelope": 0.85, "label": 0.7,
           "bookmark": 0.8, "socks": 0.85, "gloves": 0.85, "necktie": 0.95, "ribbon": 0.85, "rosette": 0.8,
           "luggage": 1.3, "coat": 1.3, "dress": 1.25, "kimono": 1.3, "lab_coat": 1.3, "chair": 1.35,
+          "jeans": 1.25, "womans_clothes": 1.25, "t__shirt": 1.2, "one__piece_swimsuit": 1.15, "shorts": 1.1,
           "shopping_bags": 1.15, "basket": 1.15, "package": 1.15, "toolbox": 1.15, "ladder": 1.35, "broom": 1.35,
           "oil_drum": 1.2, "bucket": 1.05, "amphora": 1.15, "potted_plant": 1.1, "guitar": 1.35, "umbrella": 1.2,
           "closed_umbrella": 1.25, "sari": 1.25, "frame_with_picture": 1.15, "wastebasket": 1.1,
@@ -169,7 +170,7 @@ def box_room():
     _pegs(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56)
     _pegs(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56)
     for side, edge in ((1, 0), (-1, 1024)):
-        f.shelf(room, edge + side * 165 - 75, 300, 150)
+        f.shelf(room, edge + side * 165 - 75, 300, 164)
         _row(room, edge + side * 165 - 64, edge + side * 165 + 64, 300, stock, 40)
         for along in (0.3, 0.5, 0.7, 0.9):  # Pegs driven into the slope of the roof.
             x, y = edge + side * 250 * (1 - along) + side * 16, 330 * along + 10
@@ -180,7 +181,7 @@ def box_room():
     f.trunk(room, 800, 420, 190, 110, MOSS)
     _row(room, 50, 240, 404, stock, 44)
     _row(room, 810, 980, 424, stock, 44)
-    f.crate(room, 430, 440, 164, 120)
+    f.crate(room, 430, 440, 176, 120)
     _row(room, 440, 584, 444, stock, 42)
     for x, base in ((120, 600), (330, 636), (690, 630), (900, 616), (520, 648), (260, 540), (640, 540), (790, 536),
                     (60, 530), (960, 540), (420, 590)):
@@ -248,7 +249,7 @@ def lumber_room():
 TOOLS = ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "chains", "hook", "ladder",
          "carpentry_saw", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
          "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher", "axe",
-         "pick", "hammer_and_pick", "hammer_and_wrench", "brick", "wood", "rock", "electric_torch", "battery",
+         "pick", "hammer_and_pick", "hammer_and_wrench", "ledger", "wood", "rock", "electric_torch", "battery",
          "electric_plug", "electric_light_bulb", "knot", "paperclip", "linked_paperclips", "pushpin", "sponge",
          "roll_of_paper", "bar_of_soap", "plunger", "wheel", "shield", "wastebasket", "basket", "lotion_bottle",
          "safety_pin", "probing_cane", "test_tube", "coin", "fuel_pump", "mouse_trap", "sewing_needle", "goggles",
@@ -283,7 +284,7 @@ def tool_loft():
     _row(room, 896, 990, 250, stock, 42)
     f.shelf(room, 700, 340, 130)
     _row(room, 706, 800, 340, stock, 40)
-    f.crate(room, 820, 360, 180, 90)
+    f.crate(room, 820, 360, 194, 90)
     f.crate(room, 800, 450, 210, 120)
     _row(room, 826, 990, 364, stock, 44)
     f.barrel(room, 660, 520, 110, 110)
@@ -394,6 +395,11 @@ STARS = ("globe_with_meridians", "crystal_ball", "ledger", "envelope", "pencil",
          "mirror", "beer_mug", "magic_wand", "ring", "military_medal")
 
 
+# What hangs from a peg by a loop or a cord; a cup or a pen on a peg would seem to float.
+HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_beads", "nazar_amulet", "hamsa", "watch",
+                  "izakaya_lantern", "wind_chime", "stethoscope", "money_bag", "pine_decoration")
+
+
 def observatory():
     """The round room at the top of the stairs: a great window on the stars, charts and glasses on either side."""
     room = Room(15)
@@ -414,11 +420,11 @@ def observatory():
     for y in (160, 260, 360):
         f.shelf(room, 756, y, 268)
         _row(room, 770, 1000, y, stock, 46)
-    _pegs(room, 800, 980, 70, stock, 40, 1, 50)
-    f.table(room, 300, 430, 430, 180, 44, 3)
+    _pegs(room, 800, 980, 70, lambda: stock(HUNG_KEEPSAKES), 40, 1, 50)
+    f.table(room, 300, 430, 452, 180, 44, 3)
     _row(room, 340, 690, 438, stock, 48)
     _row(room, 350, 680, 456, stock, 42)
-    f.trunk(room, 800, 450, 200, 110, PLUM)
+    f.trunk(room, 800, 450, 212, 110, PLUM)
     _row(room, 810, 990, 454, stock, 42)
     for x, base in ((120, 620), (340, 640), (700, 636), (900, 640), (230, 540), (520, 640), (60, 520),
                     (760, 560)):

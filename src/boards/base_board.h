@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "boards/board_clock.h"
 #include "boards/board_handlers.h"
@@ -195,6 +196,8 @@ public:
     void OnTutorialFinished() override {}
     void BlockTutorials() override { tutorialsBlocked = true; }
 
+    /// The names of the help topics that the board can show.
+    [[nodiscard]] std::vector<std::string> GetHelpTopics() const;
     [[nodiscard]] HelpKey MakeHelpKey(const std::string& topic) const;
     [[nodiscard]] bool HasTutorial(const std::string& topic, bool onlyUnseen) const;
     void RecordTutorialSeen(const std::string& topic);

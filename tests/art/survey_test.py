@@ -183,6 +183,68 @@ class ThinFinds(unittest.TestCase):
                 self.assertEqual(measured.clicks_missed(survey.Placed(layer, picture)) > survey.THIN[1], missed)
 
 
+class ClicksOnWhatShows(unittest.TestCase):
+    def unclicked(self, find, *above):
+        """The share of what shows of `find`, laid on the wall at (32, 32) under the layers `above`, where a click
+        does not take it."""
+        measured = survey.Survey({}, ".")
+        measured.pictures.loaded["masks/ring"] = np.asarray(masks.mask_of(Image.fromarray(ring_picture(), "RGBA")),
+                                                            np.float32)
+        layers = [survey.Placed(survey.Layer("room", "rooms/test", 0, 0), wall()),
+                  survey.Placed(survey.Layer("find", "things/find", 32, 32), find)] + list(above)
+        view = (0, 0, SIZE, SIZE)
+        found = survey.Survey.measure_find(survey.Find("TEST", "find", "find", ""), layers, 1, view, None)
+        return survey.unclicked(found, measured.click_takers(layers, view), view, [1])
+
+    def test_a_click_takes_a_find_wherever_it_shows(self):
+        black = disc((20, 20, 20), shadow=0.5)
+        box = np.zeros((28, 56, 4), np.float32)
+        box[...] = (200, 200, 200, 255)  # A pale box over the disc's lower half.
+        faint = np.zeros((56, 56, 4), np.float32)
+        faint[27:29, 4:52] = (250, 250, 250, 100)  # A thin white line, drawn less than half opaque.
+
+        def over(picture, **layer):
+            return survey.Placed(survey.Layer("cover", "things/cover", 32, 60, **layer), picture)
+
+        for name, find, above, taken in [
+            ("a find on its own shadow", black, [], True),
+            ("half behind a box", black, [over(box)], True),
+            ("behind a box that is drawn faint but takes clicks as opaque", black, [over(box, alpha=0.2)], False),
+            ("behind a faint box that takes no clicks", black, [over(box, alpha=0.2, transparent=True)], True),
+            ("seen through a ring whose mask fills its hole",
+             black, [survey.Placed(survey.Layer("ring", "things/ring", 40, 40, mask="masks/ring", mask_x=40,
+                                                mask_y=40), ring_picture())], False),
+            ("a thin part drawn less than half opaque", faint, [], False),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.unclicked(find, *above) <= survey.SHOWS[3], taken)
+
+
+def ring_picture():
+    picture = np.zeros((40, 40, 4), np.uint8)
+    picture[ring(width=6)] = (150, 150, 150, 255)
+    return picture
+
+
+class BareStretches(unittest.TestCase):
+    def test_the_largest_square_bare_of_things_within_one_screen(self):
+        def taken(width, holes):
+            field = np.ones((300, width), bool)
+            for left, top, side in holes:
+                field[top:top + side, left:left + side] = False
+            return field
+
+        for name, field, bare in [
+            ("all taken", taken(1024, []), (0, 0, 0)),
+            ("the wider of two holes", taken(1024, [(10, 20, 40), (500, 100, 90)]), (90, 500, 100)),
+            ("a hole on the second screen of a wide view", taken(2048, [(1100, 50, 60)]), (60, 1100, 50)),
+            ("a hole across the screens' edge, seen one screen at a time", taken(2048, [(1000, 50, 60)]),
+             (36, 1024, 50)),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(survey.bare_square(field, (0, 0, field.shape[1], 300)), bare)
+
+
 class PictureFaults(unittest.TestCase):
     def test_a_find_cut_by_an_edge(self):
         one_page, two_pages = (0, 0, 1024, 640), (0, 0, 2048, 640)
@@ -204,6 +266,8 @@ class PictureFaults(unittest.TestCase):
             ("a teapot at a quarter of the scale of the things around it", [shown("teapot", 12, 542, True), skull,
                                                                             shown("jar", 30, 556)], 1),
             ("an egg far from the skull", [shown("egg", 48, 100, True), skull], 0),
+            ("a teapot among hooks drawn only as large as they must be to show",
+             [shown("teapot", 40, 500, True), shown("hook", 30, 545), shown("hook", 30, 580), skull], 0),
         ]:
             with self.subTest(name):
                 self.assertEqual(len(faults.scale_jumps(things)), jumps)

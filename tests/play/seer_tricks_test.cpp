@@ -23,6 +23,7 @@
 #include "play/play_driver.h"
 #include "services/player_profile.h"
 #include "sound/abstract_sound_system.h"
+#include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -421,6 +422,10 @@ TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
         }
         ASSERT_NE(dialog, nullptr);
         driver.FastForward(1500);  // The dialog slides in.
+        Snap(std::string(name) + " asks");
+        // Only the question's buttons go on from here.
+        for (const auto* spotlight : test::Shown<ToolTipShadowWidget>(*app.GetWidgetManager()))
+            EXPECT_FALSE(spotlight->showClickPicture) << "a spotlight still says to click anywhere";
         Click(*dialog->FindControl("try_again_button"));
         AwaitLevelStart(performed);
         ASSERT_EQ(app.GetCurrentLevelName(), name);

@@ -5,6 +5,7 @@ import math
 from .paint import Canvas, embossed, linear, mottled, radial, shadowed, wood
 from .palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MANA, MOSS, NIGHT, OAK, PARCHMENT, PINE, PLUM, RUST, STONE,
                       TEAL, WALNUT, WINE, darker, fade, lighter, mix)
+from .glyphs import WRITING
 from .room import box, knob, sunk_panel
 from .things import thing
 
@@ -47,9 +48,9 @@ def clutter(room, left, right, base, names, size=38):
     for index in range(len(names) * 4):
         if x > right:
             break
-        height = size * room.random.uniform(0.75, 1.1)
-        room.stand(names[index % len(names)], x + height / 2, base + room.random.uniform(-3, 3), height,
-                   room.random.uniform(-14, 14) % 360, room.random.random() < 0.5)
+        name, height = names[index % len(names)], size * room.random.uniform(0.75, 1.1)
+        room.stand(name, x + height / 2, base + room.random.uniform(-3, 3), height,
+                   room.random.uniform(-14, 14) % 360, room.random.random() < 0.5 and name not in WRITING)
         x += height * room.random.uniform(0.5, 0.75)
 
 
@@ -64,7 +65,7 @@ def heap(room, x, base, names, size=40):
                 return
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
             room.stand(name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.8, 1.05),
-                       room.random.uniform(-25, 25) % 360, room.random.random() < 0.5)
+                       room.random.uniform(-25, 25) % 360, room.random.random() < 0.5 and name not in WRITING)
 
 
 def bottles(room, left, right, base, tallest=50):
@@ -234,7 +235,9 @@ def _turned_leg(canvas, x, top, bottom, width=18):
 def table(room, x, y, width, height, depth=34, drawers=3):
     """Things stand on it between `y` and `y + depth`."""
     front = y + depth
+    # Seen from above its top narrows to the back: things stand across the whole width at its front edge.
     room.resting_place(x + depth, x + width - depth, y + 4, depth - 4)
+    room.resting_place(x, x + width, front - 8, 8)
     with room.layer(blur=10) as shade:
         shade.ellipse(x + width / 2, y + height - 16, width * 0.56, 24, "#000000a0")
     with room.piece(5) as piece:

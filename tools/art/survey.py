@@ -10,6 +10,9 @@ Whether a find draws the eye is judged by the mean of two standard static salien
 the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
 the pixels of the play field above the panel.
 
+Where a click lands is worked out as the game's hit test does it, from the layers' pictures and masks in the order they
+are drawn: every pixel where a player sees a find must take a click on it.
+
 Run as `python3 -m art.survey --scene LEVEL [--picture FILE.png]` from tools/, after a build, to see how each find of
 a level ranks, and its view beside its saliency map.
 """
@@ -69,6 +72,13 @@ SALIENT = (65, 90)
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
 # of its filled shape.
 THIN = (0.1, 0.05)
+# A pixel shows a find when the find changes it by at least the first number, in levels of 255, and makes more than the
+# second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
+# does. A click on what shows takes the find but on at most the fourth share of it.
+SHOWS = (12.0, 0.5, 0.25, 0.05)
+# A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
+# of the median size of the scene's, side by side.
+BARE = 4
 # A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
 # of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
 VARIETY = (40, 3)
@@ -118,6 +128,8 @@ class Layer:
     mask: str | None = None  # The picture that takes its clicks in place of its own, at (mask_x, mask_y).
     mask_x: int = 0
     mask_y: int = 0
+    transparent: bool = False  # Never takes a click.
+    by_rect: bool = False  # Takes clicks all over its box.
 
 
 @dataclass
@@ -141,6 +153,8 @@ class Find:
     thing: str = ""  # What its picture shows: the glyph it is drawn from.
     missed: float = 0.0  # The share of its shape, holes and narrow gaps filled, where a click does not take it.
     salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
+    shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
+    unclicked: float = 0.0  # The share of them where a click does not take it.
 
     @property
     def covered(self):
@@ -186,6 +200,8 @@ class Scene:
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
     jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
+    bare: tuple = (0, 0, 0)  # The side of the largest square of the play field where no thing is drawn, and its corner.
+    find_side: float = 0.0  # The median of the longer sides of what its finds paint.
 
     @property
     def search(self):
@@ -276,7 +292,9 @@ def _layers(scene_root):
         if path:
             layers.append(Layer(node.get("name"), path, int(node.get("x", 0)), int(node.get("y", 0)),
                                 int(node.get("alpha", 255)) / 255, node.get("visible", "1") != "0", node.get("mask"),
-                                int(float(node.get("mask_x", 0))), int(float(node.get("mask_y", 0)))))
+                                int(float(node.get("mask_x", 0))), int(float(node.get("mask_y", 0))),
+                                node.get("transparent", "0") not in ("0", "false"),
+                                node.get("by_rect", "0") not in ("0", "false")))
     return layers
 
 
@@ -395,7 +413,7 @@ class Survey:
         of its own is a figure of the view, if it has one."""
         if not layers or self.pictures(layers[0].path) is None:
             return
-        finds, tasks, hidden_layers = {}, {}, set()
+        finds, tasks, hidden_layers, owned = {}, {}, set(), {}
         for node in meta.findall("Object"):
             name = node.get("name")
             own = [layer.get("name") for layer in node.findall("Layer")]
@@ -404,6 +422,7 @@ class Survey:
             if node.find("Clicker") is not None and (only is None or name in only):
                 finds[name] = (active or own or [name])[0]
                 tasks[name] = node.find("Clicker").get("task_name", name)
+                owned[name] = set(own or [name])
         placed = [Placed(layer, self.pictures(layer.path)) for layer in layers
                   if layer.shown and layer.name not in hidden_layers and self.pictures(layer.path) is not None]
         room = layers[0].path.lower()
@@ -412,6 +431,7 @@ class Survey:
         width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
         view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
+        takers = self.click_takers(placed, view)
         found = []
         for name, layer_name in finds.items():
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
@@ -419,6 +439,8 @@ class Survey:
                 find = Find(level, name, tasks[name], room, thing=_thing(placed[index].layer.path))
                 find.missed = self.clicks_missed(placed[index])
                 found.append(self.measure_find(find, placed, index, view, mist))
+                mine = [number for number, piece in enumerate(placed) if piece.layer.name in owned[name]]
+                find.unclicked = unclicked(find, takers, view, mine)
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
         # A view of several pages may show another room beside the first: its finds stand in that room.
@@ -461,6 +483,10 @@ class Survey:
             scene.floating = self.floating(placed, rooms, view)
             scene.room_floating = self.room_floating(rooms, view)
         drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
+        if only is None:
+            scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
+            scene.find_side = _median([max(thing.box[2] - thing.box[0], thing.box[3] - thing.box[1])
+                                       for thing in drawn if thing.find])
         scene.cut = [f"{thing.name} by {edge}" for thing in drawn if thing.find
                      for edge in [faults.cut(thing.box, view, PLAY_HEIGHT)] if edge]
         scene.jumps, scene.mirrored = faults.scale_jumps(drawn), faults.mirrored_writing(drawn)
@@ -498,6 +524,21 @@ class Survey:
                     size, mirrored, _ = drawn[number - 1]
                     shown.append(faults.Shown(glyphs[number - 1], glyphs[number - 1], box, size, False, mirrored))
         return shown
+
+    def occupied(self, placed, rooms, view):
+        """Where the view shows a thing, the rooms' own or a layer's, however little of it shows there."""
+        taken = np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+        for piece in placed:
+            if any(piece is room for room in rooms):
+                labels, _ = self.pictures.things_of(piece.layer.path.lower())
+                if labels is not None:
+                    taken |= _placed(np.repeat(labels[..., None].astype(np.float32) > 0, 4, axis=2) * 255.0,
+                                     piece.layer.x, piece.layer.y, view)[1] > 0
+                continue
+            solid = _solid(*piece.over(view))
+            if THING_AREA[0] <= int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                taken |= solid
+        return taken
 
     def floating(self, placed, rooms, view):
         """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
@@ -639,10 +680,12 @@ class Survey:
             behind = _over(behind, *piece.over(window))
         # What is drawn later covers the find where it paints solidly; its shadow only dims the find, and what
         # shows through it is judged as blended or not with the rest of what shows.
-        scene, cover = _over(behind, colour, alpha), np.zeros_like(mask)
+        scene, cover, through = _over(behind, colour, alpha), np.zeros_like(mask), np.ones_like(alpha)
         for piece in placed[index + 1:]:
             above = piece.over(window)
             scene, behind, cover = _over(scene, *above), _over(behind, *above), cover | _solid(*above)
+            through *= 1 - above[1]
+        find.shows = _showing(colour, alpha, through, np.abs(scene - behind).max(2))
         seen = mask & ~cover
         find.window, find.mask, find.seen = window, mask, seen
         find.area, find.visible = int(mask.sum()), int(seen.sum())
@@ -663,6 +706,23 @@ class Survey:
             near = np.abs(veiled - own).max(2) < VEIL_MATCH[0]
             find.under_veil = float(near[seen].mean())
         return find
+
+    def click_takers(self, placed, view):
+        """Which of the layers takes a click at each pixel of the view, as the game decides, or -1 for none: the last
+        drawn whose mask, where it names one, or else its picture, is more than half opaque there; or anywhere in its
+        box when it takes clicks so; a transparent layer never."""
+        takers = np.full((view[3] - view[1], view[2] - view[0]), -1, np.int32)
+        for index, piece in enumerate(placed):
+            if piece.layer.transparent:
+                continue
+            mask = self.pictures(piece.layer.mask) if piece.layer.mask else None
+            picture, x, y = (piece.picture, piece.layer.x, piece.layer.y) if mask is None else \
+                (mask, piece.layer.mask_x, piece.layer.mask_y)
+            _, alpha = _placed(picture, x, y, view)
+            if piece.layer.by_rect:
+                alpha = _placed(np.full(picture.shape, 255, np.float32), x, y, view)[1]
+            takers[alpha > OPAQUE / 255] = index
+        return takers
 
     def clicks_missed(self, piece):
         """The share of a thing's filled shape where a click misses it, when its holes and gaps are wide enough that a
@@ -810,6 +870,50 @@ class Survey:
         return unchanged
 
 
+def bare_square(taken, view):
+    """The side of the largest square, within one screen's worth of the view, where nothing is `taken`, and its corner
+    in the view."""
+    best = (0, 0, 0)
+    for left in range(0, taken.shape[1], SCREEN[0]):
+        page = taken[:, left:left + SCREEN[0]]
+        counts = np.pad(page.astype(np.int32).cumsum(0).cumsum(1), ((1, 0), (1, 0)))
+        low, high = best[0], min(page.shape) + 1
+        while high - low > 1:  # The largest side that fits, by halving: a square fits if a smaller one does.
+            side = (low + high) // 2
+            inside = counts[side:, side:] - counts[:-side, side:] - counts[side:, :-side] + counts[:-side, :-side]
+            if (inside == 0).any():
+                low = side
+            else:
+                high = side
+        if low > best[0]:
+            side = low
+            inside = counts[side:, side:] - counts[:-side, side:] - counts[side:, :-side] + counts[:-side, :-side]
+            y, x = np.argwhere(inside == 0)[0]
+            best = (side, view[0] + left + int(x), view[1] + int(y))
+    return best
+
+
+def _showing(colour, alpha, through, change):
+    """Where a player sees a thing, as premultiplied colour and opacity, that shows through what lies over it by the
+    share `through` and changes the view by `change`: not in its own shadow, and making enough of the colour."""
+    own = colour.max(2) / np.maximum(alpha, 1e-6)
+    shadow = (own < SHADOW[0]) & (alpha < SHADOW[1])
+    share = alpha * through
+    strong = share > SHOWS[1]
+    faint = (share > SHOWS[2]) & ~(strong | _ring(strong, 1))
+    return ~shadow & (change >= SHOWS[0]) & (strong | faint)
+
+
+def unclicked(find, takers, view, mine):
+    """The share of what shows of a find where a click takes another layer, or none, rather than one of its own, the
+    layers numbered `mine`."""
+    if find.shows is None or not find.shows.any():
+        return 0.0
+    left, top = find.window[0] - view[0], find.window[1] - view[1]
+    part = takers[top:top + find.shows.shape[0], left:left + find.shows.shape[1]]
+    return float((find.shows & ~np.isin(part, mine)).sum() / find.shows.sum())
+
+
 def composed(placed, view):
     """What a view shows, in levels of 255: its layers drawn in their order, with nothing veiling them."""
     picture = np.zeros((view[3] - view[1], view[2] - view[0], 3), np.float32)
@@ -912,15 +1016,18 @@ RULES = (
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"no find is drawn {faults.JUMP[0]:g} times as large or small for its size in life as the things "
               "beside it"),
-    ("mirrored", "no thing with writing, such as a calendar or a newspaper, is drawn mirrored"),
+    ("mirrored", "no thing with writing or a sign, such as a calendar or a money bag, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
+    ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
+    ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
+               f"{SHOWS[3]:.0%} of it"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %"),
 )
 # The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
 # until every scene keeps them.
 ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"salience", "repeats", "list", "cut", "scale", "mirrored", "room_resting"})
+                 if rule not in {"salience", "repeats", "cut", "scale", "mirrored", "room_resting", "bare"})
 
 
 def broken_rules(survey):
@@ -945,7 +1052,12 @@ def broken_rules(survey):
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
+        broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
+                             if find.unclicked > SHOWS[3]]
         broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
+        side, x, y = scene.bare
+        if not scene.close_up and scene.find_side and side >= BARE * scene.find_side:
+            broken["bare"].append(f"{scene.level} {side}x{side} at {x},{y} ({side / scene.find_side:.1f} finds)")
         if survey.list_search(scene):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
@@ -980,7 +1092,7 @@ def broken_rules(survey):
 
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}{'bare':>5}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1004,7 +1116,8 @@ def table(survey):
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
                      f"{same.get(scene.level, 0):>5}{_median(ranks):>8.0f}{top:>4}{len(copies):>5}"
-                     f"{max(copies.values(), default=0):>5}")
+                     f"{max(copies.values(), default=0):>5}"
+                     f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}")
     ranks = [find.salience for scene in survey.scenes if scene.search for find in scene.finds
              if find.salience is not None]
     lines.append(f"saliency over all searches: the median find at {_median(ranks):.0f}, "
@@ -1017,7 +1130,8 @@ def table(survey):
                  "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another visit of their room has one; "
                  "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
                  "the finds in the top tenth; pics: the pictures that its things are drawn from; most: the most things "
-                 "drawn from one of them")
+                 "drawn from one of them; bare: the side of the largest square of the play field bare of things, in "
+                 "finds of the scene's median size")
     return "\n".join(lines)
 
 
@@ -1034,10 +1148,17 @@ def finds_table(survey, level):
 
 
 def salience_picture(survey, path):
-    """Saves the kept view above its saliency map, where what shows of each find is outlined in red."""
+    """Saves the kept view above its saliency map, where what shows of each find is outlined in red; the view outlines
+    in red the largest square bare of things, when it breaks the rule."""
     picture, field, view = survey.kept
     heat = np.repeat(field[..., None] * 255, 3, axis=2)
     scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
+    side, x, y = scene.bare
+    if scene.find_side and side >= BARE * scene.find_side:
+        picture = picture.copy()
+        square = np.zeros(field.shape, bool)
+        square[y - view[1]:y - view[1] + side, x - view[0]:x - view[0] + side] = True
+        picture[_ring(square, 3)] = (255, 40, 40)
     for find in scene.finds:
         if find.seen is None or not find.seen.any():
             continue
