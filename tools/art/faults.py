@@ -66,8 +66,8 @@ def scale_jumps(shown):
             jumps.append(f"{find.name} larger than {', '.join(larger)}" if larger else
                          f"{find.name} smaller than {', '.join(smaller)}")
             continue
-        # A small thing drawn no larger than it must be to show tells nothing of the scale around it.
-        scaled = [other for other in beside if other.longest > LEAST_DRAWN or SIZES[other.glyph] > SMALL]
+        # A small thing is drawn as large as it must be to show, not to the scale around it.
+        scaled = [other for other in beside if SIZES[other.glyph] > SMALL]
         if len(scaled) < JUMP[1]:
             continue
         expected = life * statistics.median(other.longest / SIZES[other.glyph] for other in scaled)
