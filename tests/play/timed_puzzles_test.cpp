@@ -460,7 +460,7 @@ TEST_P(TimedPuzzle, IsLostWhenItsTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Play, TimedPuzzle,
                          testing::Values(TimedLevel{"OWL_PICTURE", 420}, TimedLevel{"FAIR_PICTURE", 360},
-                                         TimedLevel{"CASTLE_TILES", 300}, TimedLevel{"SPELL_BOOK", 300},
+                                         TimedLevel{"CASTLE_TILES", 300}, TimedLevel{"SPELL_BOOK", 600},
                                          TimedLevel{"WHISPERS", 240}),
                          [](const testing::TestParamInfo<TimedLevel>& info) {
                              return std::string(info.param.name);
