@@ -537,11 +537,10 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-    // Six slides a part: the eyes go back from the first to the last and on to Orlo's monocle.
+    // Eight slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 5) << "the slides wrap round";
-    step({781, 237});
-    step({781, 237});
+    EXPECT_EQ(parts[1].current, 7) << "the slides wrap round";
+    for (int press = 0; press < 4; ++press) step({919, 237});
     EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
     step({919, 347});
