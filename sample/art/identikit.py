@@ -50,8 +50,8 @@ def hat(kind):
 
 # Each slide of eyes: whether they are green, whether the brows are straight, and the glasses: a pair, or a
 # monocle before the eye on that side of the slide.
-EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "right"), (True, False, "left"),
-        (False, False, "right"), (True, True, "left"), (False, False, "left"))
+EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "right"),
+        (True, False, "left"), (False, False, "right"), (True, True, "left"), (False, False, "left"))
 
 
 def eyes(kind):
