@@ -324,6 +324,15 @@ LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "clo
            "open_file_folder", "page_facing_up", "drop_of_blood", "pill", "safety_pin", "nail_polish")
 
 
+# What else lies about the library, put out where its cases' stock has run short.
+LIBRARY_MORE = ("black_nib", "lower_left_ballpoint_pen", "hourglass_with_flowing_sand", "izakaya_lantern", "top_hat",
+                "closed_umbrella", "wastebasket", "gem_stone", "bowl_with_spoon", "sake_bottle_and_cup", "violin",
+                "film_projector", "sewing_needle", "knot", "prayer_beads", "nazar_amulet", "bone", "bell",
+                "roll_of_paper", "beer_mug", "spiral_note_pad", "ticket", "admission_tickets", "reminder_ribbon",
+                "bouquet", "candy", "chocolate_bar", "cookie", "honey_pot", "bottle_with_popping_cork",
+                "lotion_bottle", "candle")
+
+
 def _wall_shelves(room, stock, left, right, heights, size=38):
     """Short boards on the wall, each crowded with keepsakes."""
     for y in heights:
@@ -374,6 +383,10 @@ def library():
                                 (60, 650, 42, (5, 3, 2)), (230, 655, 40, (5, 3, 1)), (420, 650, 40, (5, 3, 1)),
                                 (610, 658, 40, (5, 3, 1)), (790, 655, 40, (5, 3, 1)), (960, 656, 42, (4, 3, 2))):
         f.piled(room, x, base, stock, size, rows)
+    spare = f.Stock(room.random, _spare(room, LIBRARY + LIBRARY_MORE), 1)
+    for left, right in ((24, 146), (840, 1000)):  # Stood against the cupboards under the cases.
+        f.lined(room, left, right, 530, spare, 46)
+        f.lined(room, left + 10, right - 10, 556, spare, 40)
     return room.lit((0.46, 0.42, 0.5)), room
 
 
@@ -453,8 +466,22 @@ LARDER = ("onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "j
           "hamburger", "hot_dog", "taco", "burrito", "falafel", "fondue", "spaghetti", "steaming_bowl", "curry_and_rice",
           "oden", "sushi", "fried_shrimp", "lobster", "squid", "ice_cream", "birthday_cake", "candy", "lollipop",
           "cocktail_glass", "tropical_drink", "ice_cube", "bucket", "fish_cake_with_swirl_design", "lotion_bottle")
+# What hangs on the hooks of the larder's door.
+DOOR_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "poultry_leg", "bell_pepper",
+             "leafy_green", "maple_leaf", "ear_of_rice", "cut_of_meat", "meat_on_bone", "basket", "bucket", "spoon",
+             "fork_and_knife", "hocho", "baguette_bread", "pretzel", "banana", "chopsticks",
+             "shallow_pan_of_food", "teapot", "knot", "black_scissors", "shopping_bags", "beer_mug")
 LARDER_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "sausage", "ear_of_rice",
                "poultry_leg", "bell_pepper", "leafy_green", "maple_leaf")
+
+
+def _spare(room, names, most=1):
+    """The names among `names` that the room shows `most` times or fewer so far, shuffled: what may still be put out
+    without one picture showing too often."""
+    shown = [name for name, *_ in room.things]
+    spare = [name for name in dict.fromkeys(names) if shown.count(name) <= most]
+    room.random.shuffle(spare)
+    return spare
 
 
 def _shelved(room, left, right, y, stock, size):
@@ -494,13 +521,23 @@ def larder():
     f.lined(room, 800, 1000, 424, stock, 44)
     f.lined(room, 810, 890, 304, stock, 38)
     f.lined(room, 920, 1000, 304, stock, 38)
-    f.lined(room, 584, 626, 520, stock, 34)  # Between the shelves and the door.
+    f.lined(room, 584, 626, 530, stock, 34)  # Between the shelves and the door.
     for x, base, size, rows in ((80, 640, 46, (5, 3, 2)), (300, 650, 44, (5, 3, 2)), (520, 645, 44, (4, 3, 1)),
                                 (700, 648, 44, (4, 2, 1)), (900, 650, 46, (5, 3, 2)), (190, 566, 38, (4, 1)),
                                 (420, 568, 38, (3, 1)), (880, 556, 38, (3, 1)), (640, 572, 36, (3,)),
                                 (200, 606, 40, (4, 2)), (420, 610, 40, (4, 2)), (600, 612, 40, (4, 2)),
                                 (790, 606, 40, (4, 2)), (1000, 604, 38, (3, 1)), (40, 570, 36, (2, 1))):
         f.piled(room, x, base, stock, size, rows)
+    f.lined(room, 800, 1000, 540, stock, 40)  # Sacks and baskets against the foot of the crate.
+    spare = _spare(room, DOOR_HUNG, 2)
+    hooks = [(x, y) for row, y in enumerate((236, 300, 364, 428)) for x in range(656 + row % 2 * 16, 752, 36)]
+    for (x, y), name in zip(hooks, spare):  # Hooks on the back of the door.
+        knob(room, x, y - 18, 3)
+        room.hang(name, x, y + 4, 44 * SCALES.get(name, 1), room.random.uniform(-14, 14) % 360)
+    for index, name in enumerate(spare[len(hooks):len(hooks) + len(LARDER_HUNG) - 1]):
+        x = 81 + index * 82  # More strings between those hung first, a little higher.
+        room.line(x, 48, x, 58, PINE, 1.5)
+        room.hang(name, x, 72, 34)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 
