@@ -9,8 +9,9 @@ from art.things import thing
 # The gems, and each sconce with the gems that it is joined to, as level_meta.xml places them. A sconce lies as far
 # from each of its gems as one of the flames reaches, and beyond the tallest flame's reach of every other gem.
 GEMS = ((172, 150), (512, 150), (852, 150), (172, 490), (512, 490), (852, 490))
-SCONCES = (((342, 150), (0, 1)), ((637, 150), (1, 2)), ((342, 490), (3, 4)), ((637, 490), (4, 5)), ((172, 365), (0, 3)),
-           ((512, 275), (1, 4)), ((852, 320), (2, 5)), ((47, 150), (0,)), ((92, 490), (3,)), ((512, 70), (1,)))
+SCONCES = (((342, 150), (0, 1)), ((637, 150), (1, 2)), ((342, 490), (3, 4)), ((637, 490), (4, 5)),
+           ((172, 365), (0, 3)), ((512, 275), (1, 4)), ((852, 320), (2, 5)), ((47, 150), (0,)), ((92, 490), (3,)),
+           ((512, 70), (1,)))
 
 
 def sconce(room, x, y):

@@ -537,11 +537,10 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-    // Six slides a part: the eyes go back from the first to the last and on to Orlo's monocle.
+    // Eight slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 5) << "the slides wrap round";
-    step({781, 237});
-    step({781, 237});
+    EXPECT_EQ(parts[1].current, 7) << "the slides wrap round";
+    for (int press = 0; press < 4; ++press) step({919, 237});
     EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
     step({919, 347});
@@ -553,6 +552,39 @@ void Play::WinMagicLantern() {
     std::ranges::transform(parts, won.begin(), &Identikit::Part::current);
     for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}, {781, 457}}) step(arrow);
     for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
+}
+
+TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
+    auto& board = Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
+    const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
+    constexpr Point kLantern{512, 530};
+    const auto press = [&](int row, bool next) {
+        driver.Click({next ? 919 : 781, 127 + 110 * row});
+        driver.FastForward(500);
+    };
+    driver.Click(kLantern);
+    driver.FastForward(1000);
+    for (const Point stock : {Point{150, 550}, {315, 550}, {730, 550}, {885, 550}})
+        driver.Drag(stock, kLantern);
+    driver.FastForward(2000);
+    // The mirror shows the hat's pin and the bow's stud on the right and the monocle on the left: the slides
+    // that copy it so are the first hat, the fourth eyes and the fifth collar after the first.
+    press(0, true);
+    for (int step = 0; step < 4; ++step) press(1, true);
+    press(2, true);
+    for (int step = 0; step < 5; ++step) press(3, true);
+    driver.FastForward(1000);
+    EXPECT_EQ(parts[0].current, 1);
+    EXPECT_EQ(parts[1].current, 4);
+    EXPECT_EQ(parts[3].current, 5);
+    EXPECT_FALSE(board.IsLevelCompleted()) << "the face in the mirror is the wrong way round";
+    Snap("as the mirror");
+    // Turned round, each of them is Orlo's.
+    press(0, true);
+    press(1, false);
+    for (int step = 0; step < 4; ++step) press(3, true);
+    driver.FastForward(1500);
+    EXPECT_TRUE(board.IsLevelCompleted());
 }
 
 TEST_F(Play, PuzzleCloseUps) {
