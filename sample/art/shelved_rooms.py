@@ -45,7 +45,7 @@ WRITTEN = {"calendar", "spiral_calendar_pad", "tear__off_calendar", "newspaper",
            "card_index", "receipt", "identification_card", "page_facing_up", "videocassette", "film_frames",
            "playing_card_black_joker", "flower_playing_cards", "ledger", "memo", "placard", "label", "abacus",
            "musical_score", "bookmark_tabs", "card_file_box", "canned_food", "fire_extinguisher", "alarm_clock",
-           "mantelpiece_clock", "watch", "stopwatch", "timer_clock", "globe_with_meridians", "world_map"}
+           "mantelpiece_clock", "watch", "stopwatch", "timer_clock", "globe_with_meridians", "world_map", "money_bag"}
 # How large a thing is beside the others: a coin is smaller than a teapot, and a coat larger.
 SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6, "linked_paperclips": 0.65,
           "safety_pin": 0.6, "sewing_needle": 0.7, "nut_and_bolt": 0.65, "gem_stone": 0.6, "ring": 0.55,
@@ -55,6 +55,7 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
           "diya_lamp": 0.8, "test_tube": 0.85, "jar": 0.85, "memo": 0.85, "envelope": 0.85, "label": 0.7,
           "bookmark": 0.8, "socks": 0.85, "gloves": 0.85, "necktie": 0.95, "ribbon": 0.85, "rosette": 0.8,
           "luggage": 1.3, "coat": 1.3, "dress": 1.25, "kimono": 1.3, "lab_coat": 1.3, "chair": 1.35,
+          "jeans": 1.25, "womans_clothes": 1.25, "t__shirt": 1.2, "one__piece_swimsuit": 1.15, "shorts": 1.1,
           "shopping_bags": 1.15, "basket": 1.15, "package": 1.15, "toolbox": 1.15, "ladder": 1.35, "broom": 1.35,
           "oil_drum": 1.2, "bucket": 1.05, "amphora": 1.15, "potted_plant": 1.1, "guitar": 1.35, "umbrella": 1.2,
           "closed_umbrella": 1.25, "sari": 1.25, "frame_with_picture": 1.15, "wastebasket": 1.1,
@@ -169,7 +170,7 @@ def box_room():
     _pegs(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56)
     _pegs(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56)
     for side, edge in ((1, 0), (-1, 1024)):
-        f.shelf(room, edge + side * 165 - 75, 300, 150)
+        f.shelf(room, edge + side * 165 - 75, 300, 164)
         _row(room, edge + side * 165 - 64, edge + side * 165 + 64, 300, stock, 40)
         for along in (0.3, 0.5, 0.7, 0.9):  # Pegs driven into the slope of the roof.
             x, y = edge + side * 250 * (1 - along) + side * 16, 330 * along + 10
@@ -180,7 +181,7 @@ def box_room():
     f.trunk(room, 800, 420, 190, 110, MOSS)
     _row(room, 50, 240, 404, stock, 44)
     _row(room, 810, 980, 424, stock, 44)
-    f.crate(room, 430, 440, 164, 120)
+    f.crate(room, 430, 440, 176, 120)
     _row(room, 440, 584, 444, stock, 42)
     for x, base in ((120, 600), (330, 636), (690, 630), (900, 616), (520, 648), (260, 540), (640, 540), (790, 536),
                     (60, 530), (960, 540), (420, 590)):
@@ -316,6 +317,15 @@ LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "clo
            "open_file_folder", "page_facing_up", "drop_of_blood", "pill", "safety_pin", "nail_polish")
 
 
+# What else lies about the library, put out where its cases' stock has run short.
+LIBRARY_MORE = ("black_nib", "lower_left_ballpoint_pen", "hourglass_with_flowing_sand", "izakaya_lantern", "top_hat",
+                "closed_umbrella", "wastebasket", "gem_stone", "bowl_with_spoon", "sake_bottle_and_cup", "violin",
+                "film_projector", "sewing_needle", "knot", "prayer_beads", "nazar_amulet", "bone", "bell",
+                "roll_of_paper", "beer_mug", "spiral_note_pad", "ticket", "admission_tickets", "reminder_ribbon",
+                "bouquet", "candy", "chocolate_bar", "cookie", "honey_pot", "bottle_with_popping_cork",
+                "lotion_bottle", "candle")
+
+
 def _wall_shelves(room, stock, left, right, heights, size=38):
     """Short boards on the wall, each crowded with keepsakes."""
     for y in heights:
@@ -366,6 +376,10 @@ def library():
                                 (60, 650, 42, (5, 3, 2)), (230, 655, 40, (5, 3, 1)), (420, 650, 40, (5, 3, 1)),
                                 (610, 658, 40, (5, 3, 1)), (790, 655, 40, (5, 3, 1)), (960, 656, 42, (4, 3, 2))):
         f.piled(room, x, base, stock, size, rows)
+    spare = f.Stock(room.random, _spare(room, LIBRARY + LIBRARY_MORE), 1)
+    for left, right in ((24, 146), (840, 1000)):  # Stood against the cupboards under the cases.
+        f.lined(room, left, right, 530, spare, 46)
+        f.lined(room, left + 10, right - 10, 556, spare, 40)
     return room.lit((0.46, 0.42, 0.5)), room
 
 
@@ -379,6 +393,11 @@ STARS = ("globe_with_meridians", "crystal_ball", "ledger", "envelope", "pencil",
          "pushpin", "paperclip", "amphora", "funeral_urn", "bottle_with_popping_cork", "izakaya_lantern",
          "frame_with_picture", "spiral_calendar_pad", "card_index", "incoming_envelope", "package", "film_projector",
          "mirror", "beer_mug", "magic_wand", "ring", "military_medal")
+
+
+# What hangs from a peg by a loop or a cord; a cup or a pen on a peg would seem to float.
+HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_beads", "nazar_amulet", "hamsa", "watch",
+                  "izakaya_lantern", "wind_chime", "stethoscope", "money_bag", "pine_decoration")
 
 
 def observatory():
@@ -401,11 +420,11 @@ def observatory():
     for y in (160, 260, 360):
         f.shelf(room, 756, y, 268)
         _row(room, 770, 1000, y, stock, 46)
-    _pegs(room, 800, 980, 70, stock, 40, 1, 50)
-    f.table(room, 300, 430, 430, 180, 44, 3)
+    _pegs(room, 800, 980, 70, lambda: stock(HUNG_KEEPSAKES), 40, 1, 50)
+    f.table(room, 300, 430, 452, 180, 44, 3)
     _row(room, 340, 690, 438, stock, 48)
     _row(room, 350, 680, 456, stock, 42)
-    f.trunk(room, 800, 450, 200, 110, PLUM)
+    f.trunk(room, 800, 450, 212, 110, PLUM)
     _row(room, 810, 990, 454, stock, 42)
     for x, base in ((120, 620), (340, 640), (700, 636), (900, 640), (230, 540), (520, 640), (60, 520),
                     (760, 560)):
@@ -438,8 +457,22 @@ LARDER = ("onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "j
           "hamburger", "hot_dog", "taco", "burrito", "falafel", "fondue", "spaghetti", "steaming_bowl", "curry_and_rice",
           "oden", "sushi", "fried_shrimp", "lobster", "squid", "ice_cream", "birthday_cake", "candy", "lollipop",
           "cocktail_glass", "tropical_drink", "ice_cube", "bucket", "fish_cake_with_swirl_design", "lotion_bottle")
+# What hangs on the hooks of the larder's door.
+DOOR_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "poultry_leg", "bell_pepper",
+             "leafy_green", "maple_leaf", "ear_of_rice", "cut_of_meat", "meat_on_bone", "basket", "bucket", "spoon",
+             "fork_and_knife", "hocho", "baguette_bread", "pretzel", "banana", "chopsticks",
+             "shallow_pan_of_food", "teapot", "knot", "black_scissors", "shopping_bags", "beer_mug")
 LARDER_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "sausage", "ear_of_rice",
                "poultry_leg", "bell_pepper", "leafy_green", "maple_leaf")
+
+
+def _spare(room, names, most=1):
+    """The names among `names` that the room shows `most` times or fewer so far, shuffled: what may still be put out
+    without one picture showing too often."""
+    shown = [name for name, *_ in room.things]
+    spare = [name for name in dict.fromkeys(names) if shown.count(name) <= most]
+    room.random.shuffle(spare)
+    return spare
 
 
 def _shelved(room, left, right, y, stock, size):
@@ -479,13 +512,23 @@ def larder():
     f.lined(room, 800, 1000, 424, stock, 44)
     f.lined(room, 810, 890, 304, stock, 38)
     f.lined(room, 920, 1000, 304, stock, 38)
-    f.lined(room, 584, 626, 520, stock, 34)  # Between the shelves and the door.
+    f.lined(room, 584, 626, 530, stock, 34)  # Between the shelves and the door.
     for x, base, size, rows in ((80, 640, 46, (5, 3, 2)), (300, 650, 44, (5, 3, 2)), (520, 645, 44, (4, 3, 1)),
                                 (700, 648, 44, (4, 2, 1)), (900, 650, 46, (5, 3, 2)), (190, 566, 38, (4, 1)),
                                 (420, 568, 38, (3, 1)), (880, 556, 38, (3, 1)), (640, 572, 36, (3,)),
                                 (200, 606, 40, (4, 2)), (420, 610, 40, (4, 2)), (600, 612, 40, (4, 2)),
                                 (790, 606, 40, (4, 2)), (1000, 604, 38, (3, 1)), (40, 570, 36, (2, 1))):
         f.piled(room, x, base, stock, size, rows)
+    f.lined(room, 800, 1000, 540, stock, 40)  # Sacks and baskets against the foot of the crate.
+    spare = _spare(room, DOOR_HUNG, 2)
+    hooks = [(x, y) for row, y in enumerate((236, 300, 364, 428)) for x in range(656 + row % 2 * 16, 752, 36)]
+    for (x, y), name in zip(hooks, spare):  # Hooks on the back of the door.
+        knob(room, x, y - 18, 3)
+        room.hang(name, x, y + 4, 44 * SCALES.get(name, 1), room.random.uniform(-14, 14) % 360)
+    for index, name in enumerate(spare[len(hooks):len(hooks) + len(LARDER_HUNG) - 1]):
+        x = 81 + index * 82  # More strings between those hung first, a little higher.
+        room.line(x, 48, x, 58, PINE, 1.5)
+        room.hang(name, x, 72, 34)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "boards/board_clock.h"
 #include "boards/board_handlers.h"
@@ -124,6 +125,7 @@ public:
     [[nodiscard]] virtual bool IsPlayAllowed() const;
     /// Nor is the win being celebrated.
     [[nodiscard]] bool IsGameplayActive() const;
+    [[nodiscard]] bool TakesMoves() const override { return IsGameplayActive() && !IsLevelCompleted(); }
 
     // ---- The end of the level
 
@@ -195,6 +197,8 @@ public:
     void OnTutorialFinished() override {}
     void BlockTutorials() override { tutorialsBlocked = true; }
 
+    /// The names of the help topics that the board can show.
+    [[nodiscard]] std::vector<std::string> GetHelpTopics() const;
     [[nodiscard]] HelpKey MakeHelpKey(const std::string& topic) const;
     [[nodiscard]] bool HasTutorial(const std::string& topic, bool onlyUnseen) const;
     void RecordTutorialSeen(const std::string& topic);

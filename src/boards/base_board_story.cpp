@@ -169,6 +169,14 @@ bool BaseBoard::HasTutorial(const std::string& topic, bool onlyUnseen) const {
     return !onlyUnseen || !game.GetProfile().IsHelpSeen(MakeHelpKey(topic).key);
 }
 
+std::vector<std::string> BaseBoard::GetHelpTopics() const {
+    std::vector<std::string> names;
+    if (help) {
+        for (const TutorialSequence::Topic& topic : help->sequences) names.push_back(topic.name);
+    }
+    return names;
+}
+
 void BaseBoard::RecordTutorialSeen(const std::string& topic) {
     game.GetProfile().SetHelpSeen(MakeHelpKey(topic).key, true);
 }

@@ -175,9 +175,10 @@ void ToolTipHolder::PlaceArrow(TipSide side, Point point, const Rect& bubble) {
         corner = {point.x - (side == TipSide::Right ? 5 : 57),
                   std::min(std::max(top, kHighest), kLowestBottom - size.y)};
         if (side == TipSide::Right) turn = Turn::Mirrored;
-        // For a point low on the screen the lowest bound alone would part the arrow from its bubble.
+        // For a point low on the screen the lowest bound alone would part the arrow from its bubble: there it
+        // stands as near its point as the bubble's edge allows.
         if (top > kLowestBottom - size.y)
-            corner.y = HoldWithin(corner.y, bubble.y + kArrowInset, bubble.Bottom() - kArrowInset - size.y);
+            corner.y = HoldWithin(top, bubble.y + kArrowInset, bubble.Bottom() - kArrowInset - size.y);
     }
     const Rect held =
         FitRectInside({corner.x, corner.y, size.x, size.y}, GameServices::Instance().GetScreenRect());

@@ -266,6 +266,8 @@ class PictureFaults(unittest.TestCase):
             ("a teapot at a quarter of the scale of the things around it", [shown("teapot", 12, 542, True), skull,
                                                                             shown("jar", 30, 556)], 1),
             ("an egg far from the skull", [shown("egg", 48, 100, True), skull], 0),
+            ("a teapot among hooks drawn only as large as they must be to show",
+             [shown("teapot", 40, 500, True), shown("hook", 30, 545), shown("hook", 30, 580), skull], 0),
         ]:
             with self.subTest(name):
                 self.assertEqual(len(faults.scale_jumps(things)), jumps)

@@ -22,7 +22,10 @@
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "services/texts.h"
 #include "sound/abstract_sound_system.h"
+#include "story/story_texts.h"
+#include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -296,7 +299,13 @@ void Play::WinParlourIllusions() {
 }
 
 TEST_F(Play, FindDifference) {
-    Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    const auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    // Orlo, the goal and the counter tell the same number of places.
+    ASSERT_EQ(board.GetDifferences().differences.size(), 8);
+    const auto* opening = story::Texts::Instance().Find("PARLOUR_DRESSERS_BEGIN");
+    ASSERT_TRUE(opening);
+    EXPECT_THAT(opening->front().text, testing::HasSubstr("eight places"));
+    EXPECT_THAT(app.GetTexts().GetText("DRESSERS_TASK"), testing::HasSubstr("eight places"));
     WinParlourDressers();
     LeaveWon();
 }
@@ -421,6 +430,10 @@ TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
         }
         ASSERT_NE(dialog, nullptr);
         driver.FastForward(1500);  // The dialog slides in.
+        Snap(std::string(name) + " asks");
+        // Only the question's buttons go on from here.
+        for (const auto* spotlight : test::Shown<ToolTipShadowWidget>(*app.GetWidgetManager()))
+            EXPECT_FALSE(spotlight->showClickPicture) << "a spotlight still says to click anywhere";
         Click(*dialog->FindControl("try_again_button"));
         AwaitLevelStart(performed);
         ASSERT_EQ(app.GetCurrentLevelName(), name);
@@ -452,4 +465,23 @@ TEST_F(Play, SeerTricksBearAMissingFile) {
         EXPECT_GT(board->updateCount, 0);
         app.GetWidgetManager()->RemoveWidget(board.get());
     }
+}
+
+TEST_F(Play, AClickJustAfterTheStoryEndsCountsOnTheBoard) {
+    Open("PARLOUR_DRESSERS");
+    auto& board = Current<FindDifferenceBoard>();
+    const DifferenceSet& set = board.GetDifferences();
+    const Lark::Point difference = CenterOf(set.InEveryCopy(set.differences[1].area)[1]);
+    // The player reads each of the two lines to its end and clicks it away, then at once clicks a difference.
+    for (int line = 0; line < 2; ++line) {
+        driver.FastForward(3000);
+        driver.Click(kCorner);
+    }
+    driver.FastForward(150);
+    ASSERT_TRUE(board.IsStoryOrTutorialShowing()) << "the story is on its way out";
+    Snap("closing");
+    driver.Click(difference);
+    driver.Advance(50);
+    EXPECT_EQ(set.CountFound(), 1) << "the click after the last line finds what it hits";
+    EXPECT_TRUE(board.IsPlayAllowed());
 }

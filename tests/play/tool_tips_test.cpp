@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "graphic/geometry_helpers.h"
@@ -15,6 +16,7 @@
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "story/tool_tip.h"
+#include "story/tool_tip_shadow.h"
 #include "ui/widgets/button_widget.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -71,7 +73,8 @@ protected:
         }
     }
 
-    /// No button or tab that the player may press lies under the open bubble, but the one that it explains.
+    /// No button or tab lies under the open bubble, but the one that it explains: not even one that may not
+    /// be pressed yet.
     void ExpectNothingPressableUnder(const Lark::Rect& target, const std::string& what) {
         const auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
         ASSERT_FALSE(tips.empty()) << what;
@@ -82,7 +85,7 @@ protected:
         for (const auto* tab : Shown<TabButton>(*app.GetWidgetManager())) pressable.push_back(tab);
         for (const Lark::Widget* widget : pressable) {
             const Lark::Rect place = OnScreen(*widget);
-            if (widget->disabled || place.Intersects(target) || !tip.Intersects(place)) continue;
+            if (place.Intersects(target) || !tip.Intersects(place)) continue;
             ADD_FAILURE() << what << ": the bubble " << Describe(tip) << " covers a "
                           << typeid(*widget).name() << " " << Describe(place);
         }
@@ -90,6 +93,70 @@ protected:
 };
 
 class HintButtonTips : public ToolTips, public testing::WithParamInterface<std::string> {};
+
+/// Every button and tab on the screen, whether or not it may be pressed now.
+std::vector<const Lark::Widget*> ButtonsAndTabs(const Lark::WidgetContainer& screen) {
+    std::vector<const Lark::Widget*> found;
+    for (const auto* button : Shown<Lark::ButtonWidget>(screen)) found.push_back(button);
+    for (const auto* tab : Shown<TabButton>(screen)) found.push_back(tab);
+    return found;
+}
+
+class HelpTips : public ToolTips, public testing::WithParamInterface<std::string> {
+protected:
+    /// The tips of the spotlight on the screen lie on the screen and over no button or tab, and the arrow of
+    /// the first points into the spotlight over nothing else that may be pressed.
+    /// The board's own tips of its tutorial, which wait for the player's move, may show meanwhile.
+    void ExpectTipsBesideTheirSpot(const std::string& what,
+                                   const std::vector<const ToolTipFrameDialog*>& tipsBefore,
+                                   const std::vector<const BubbleArrow*>& arrowsBefore) {
+        const Lark::WidgetManager& screen = *app.GetWidgetManager();
+        const auto shadows = Shown<ToolTipShadowWidget>(screen);
+        const auto tips = Added(tipsBefore, Shown<ToolTipFrameDialog>(screen));
+        ASSERT_EQ(shadows.size(), 1u) << what;
+        ASSERT_FALSE(tips.empty()) << what;
+        const Lark::Rect spot = shadows[0]->GetSpotRect();
+        const Lark::Rect first = OnScreen(*tips.front());
+        auto arrows = Added(arrowsBefore, Shown<BubbleArrow>(screen));
+        std::erase_if(arrows, [&](const BubbleArrow* arrow) { return !OnScreen(*arrow).Intersects(first); });
+        ASSERT_EQ(arrows.size(), 1u) << what << ": the arrows by the first tip " << Describe(first);
+        const Lark::Rect arrow = OnScreen(*arrows[0]);
+        const Lark::Point point = PointOfArrow(arrow, first);
+        constexpr int kReach = 10;  // A point on the ring of sparks round the spotlight points at it, too.
+        const Lark::Rect near{spot.x - kReach, spot.y - kReach, spot.width + 2 * kReach,
+                              spot.height + 2 * kReach};
+        EXPECT_TRUE(near.Contains(point)) << what << ": the arrow " << Describe(arrow) << " points at ("
+                                          << point.x << ", " << point.y << "), not into " << Describe(spot);
+        for (const ToolTipFrameDialog* tip : tips) {
+            const Lark::Rect bubble = OnScreen(*tip);
+            EXPECT_TRUE(app.GetScreenRect().Encloses(bubble))
+                << what << ": the bubble " << Describe(bubble) << " leaves the screen";
+            EXPECT_FALSE(bubble.Contains(CenterOf(spot)))
+                << what << ": the bubble " << Describe(bubble) << " covers the spot " << Describe(spot);
+            for (const Lark::Widget* widget : ButtonsAndTabs(screen)) {
+                if (!bubble.Intersects(OnScreen(*widget))) continue;
+                ADD_FAILURE() << what << ": the bubble " << Describe(bubble) << " covers a "
+                              << typeid(*widget).name() << " " << Describe(OnScreen(*widget));
+            }
+        }
+        for (const Lark::Widget* widget : ButtonsAndTabs(screen)) {
+            const Lark::Rect place = OnScreen(*widget);
+            // It may lie over a button that the tip explains.
+            if (!arrow.Intersects(place) || spot.Encloses(place)) continue;
+            ADD_FAILURE() << what << ": the arrow " << Describe(arrow) << " covers a "
+                          << typeid(*widget).name() << " " << Describe(place);
+        }
+    }
+
+    /// Where the tip of a tooltip's arrow lies, from the side of the bubble on which the arrow stands: the
+    /// tail's picture has its point 7 px from one edge and 11 px from its end.
+    static Lark::Point PointOfArrow(const Lark::Rect& arrow, const Lark::Rect& bubble) {
+        if (arrow.Bottom() > bubble.Bottom()) return {arrow.x + 7, arrow.Bottom() - 11};
+        if (arrow.y < bubble.y) return {arrow.Right() - 8, arrow.y + 10};
+        if (arrow.Right() > bubble.Right()) return {arrow.Right() - 8, CenterOf(arrow).y};
+        return {arrow.x + 7, CenterOf(arrow).y};
+    }
+};
 
 }  // namespace
 
@@ -112,11 +179,41 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
 INSTANTIATE_TEST_SUITE_P(Play, HintButtonTips, testing::ValuesIn(test::SampleLevels()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
+TEST_P(HelpTips, PointIntoTheirSpotAndCoverNoButtonOrTab) {
+    auto& board = Enter<BaseBoard>(GetParam());
+    for (const std::string& topic : board.GetHelpTopics()) {
+        const auto tipsBefore = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
+        const auto arrowsBefore = Shown<BubbleArrow>(*app.GetWidgetManager());
+        board.ShowTutorial(topic, true);
+        for (int group = 0; board.IsStoryOrTutorialShowing(); ++group) {
+            ASSERT_LT(group, 20) << topic << " never ends";
+            driver.FastForward(1500);  // Until the spot stands still and the bubble has grown.
+            if (!board.IsStoryOrTutorialShowing()) break;
+            Snap(topic + "-" + std::to_string(group));
+            ExpectTipsBesideTheirSpot(topic + " " + std::to_string(group), tipsBefore, arrowsBefore);
+            driver.Click(CenterOf(Shown<ToolTipShadowWidget>(*app.GetWidgetManager()).back()->GetSpotRect()));
+        }
+        driver.FastForward(1000);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, HelpTips, testing::ValuesIn(test::SampleLevels()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
 TEST_F(ToolTips, OfTheSatchelStayOnTheScreenAboveTheirThing) {
     auto& board = Enter<QvISpyBoard>("STUDY");
     const test::ScenePlayer player(driver, board);
     player.ClickOn(player.Named("key"));
-    driver.FastForward(test::ScenePlayer::kFlight);
+    driver.FastForward(test::ScenePlayer::kFlight + 1500);
+    // The first thing in the satchel brings its help, which leaves the lock that the key opens in sight.
+    const Lark::Rect lock = ispy::GetScreenBounds(player.Named("lock"));
+    const auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
+    ASSERT_FALSE(tips.empty());
+    Snap("the satchel");
+    for (const ToolTipFrameDialog* tip : tips) {
+        EXPECT_FALSE(OnScreen(*tip).Intersects(lock))
+            << "the bubble " << Describe(OnScreen(*tip)) << " covers the lock " << Describe(lock);
+    }
     ReadOn();
     Click(*board.inventory->GetTab());
     const Lark::PointF key = board.inventory->GetItemPoint(&player.Named("key"));

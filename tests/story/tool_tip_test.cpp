@@ -33,17 +33,19 @@ protected:
 TEST_F(ToolTipArrow, BesideItsPointItKeepsBelowTheTopOfTheScreen) {
     // The top is the point's height less the picture's, plus 7, and at least 21; the left is 5 to the left
     // of the point on the right side, 57 on the left side; and the arrow stays on the screen. Low on the
-    // screen it stays on the edge of its bubble, 12 below the bubble's top (700 + 33 - 100); higher up a
-    // short bubble (40 + 33 - 60 = 13 at the top) leaves it where the rule puts it.
+    // screen, below 579 less the picture, it stands as the point puts it while the bubble's edge reaches
+    // that far, and else 12 short of the bubble's bottom (the bubble of a point at 750 ends at the screen's
+    // foot); higher up a short bubble (40 + 33 - 60 = 13 at the top) leaves it where the rule puts it.
     const struct {
         TipSide side;
         Point point;
         Point corner;
         int height = 100;
-    } cases[] = {{TipSide::Right, {300, 40}, {295, 21}},     {TipSide::Left, {600, 40}, {543, 21}},
-                 {TipSide::Right, {300, 300}, {295, 277}},   {TipSide::Left, {600, 300}, {543, 277}},
-                 {TipSide::Left, {2, 300}, {0, 277}},        {TipSide::Right, {300, 700}, {295, 645}},
-                 {TipSide::Right, {300, 40}, {295, 21}, 60}, {TipSide::Left, {600, 40}, {543, 21}, 60}};
+    } cases[] = {{TipSide::Right, {300, 40}, {295, 21}},   {TipSide::Left, {600, 40}, {543, 21}},
+                 {TipSide::Right, {300, 300}, {295, 277}}, {TipSide::Left, {600, 300}, {543, 277}},
+                 {TipSide::Left, {2, 300}, {0, 277}},      {TipSide::Right, {300, 700}, {295, 677}},
+                 {TipSide::Right, {300, 750}, {295, 726}}, {TipSide::Right, {300, 40}, {295, 21}, 60},
+                 {TipSide::Left, {600, 40}, {543, 21}, 60}};
     for (const auto& [side, point, corner, height] : cases) {
         const Point arrow = ArrowFor(side, point, height);
         EXPECT_EQ(arrow, corner) << "at " << point.x << ", " << point.y << " it stands at " << arrow.x << ", "

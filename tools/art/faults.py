@@ -14,6 +14,7 @@ BESIDE = 0.5
 JUMP = (2.0, 2)
 # The longest side, in pixels, that a small thing may be drawn at however small it is in life: less would hardly show.
 LEAST_DRAWN = 36
+SMALL = 9  # Things this long in life, or less, are drawn larger than the room's scale so that they show.
 
 
 @dataclass
@@ -65,11 +66,13 @@ def scale_jumps(shown):
             jumps.append(f"{find.name} larger than {', '.join(larger)}" if larger else
                          f"{find.name} smaller than {', '.join(smaller)}")
             continue
-        if len(beside) < JUMP[1]:
+        # A small thing drawn no larger than it must be to show tells nothing of the scale around it.
+        scaled = [other for other in beside if other.longest > LEAST_DRAWN or SIZES[other.glyph] > SMALL]
+        if len(scaled) < JUMP[1]:
             continue
-        expected = life * statistics.median(other.longest / SIZES[other.glyph] for other in beside)
+        expected = life * statistics.median(other.longest / SIZES[other.glyph] for other in scaled)
         if find.longest >= JUMP[0] * max(expected, LEAST_DRAWN) or find.longest * JUMP[0] <= expected:
-            names = ", ".join(sorted({other.glyph for other in beside}))
+            names = ", ".join(sorted({other.glyph for other in scaled}))
             jumps.append(f"{find.name} {find.longest / expected:.1f}x the scale of {names}")
     return jumps
 

@@ -1016,7 +1016,7 @@ RULES = (
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"no find is drawn {faults.JUMP[0]:g} times as large or small for its size in life as the things "
               "beside it"),
-    ("mirrored", "no thing with writing, such as a calendar or a newspaper, is drawn mirrored"),
+    ("mirrored", "no thing with writing or a sign, such as a calendar or a money bag, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
@@ -1027,7 +1027,7 @@ RULES = (
 # The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
 # until every scene keeps them.
 ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"salience", "repeats", "cut", "scale", "mirrored", "room_resting", "bare"})
+                 if rule not in {"salience", "cut", "scale", "room_resting", "bare"})
 
 
 def broken_rules(survey):
@@ -1148,10 +1148,17 @@ def finds_table(survey, level):
 
 
 def salience_picture(survey, path):
-    """Saves the kept view above its saliency map, where what shows of each find is outlined in red."""
+    """Saves the kept view above its saliency map, where what shows of each find is outlined in red; the view outlines
+    in red the largest square bare of things, when it breaks the rule."""
     picture, field, view = survey.kept
     heat = np.repeat(field[..., None] * 255, 3, axis=2)
     scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
+    side, x, y = scene.bare
+    if scene.find_side and side >= BARE * scene.find_side:
+        picture = picture.copy()
+        square = np.zeros(field.shape, bool)
+        square[y - view[1]:y - view[1] + side, x - view[0]:x - view[0] + side] = True
+        picture[_ring(square, 3)] = (255, 40, 40)
     for find in scene.finds:
         if find.seen is None or not find.seen.any():
             continue

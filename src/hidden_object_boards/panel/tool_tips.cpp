@@ -114,14 +114,16 @@ void QvHintTips::OfferTip(const std::string& id, const Lark::Rect& button) {
     };
     // Beside the button on its right, where there is room; otherwise above it, the arrow's side of the
     // bubble over the button, and narrower or higher where a wide bubble would lie over the buttons or tabs
-    // nearby; else on its left.
+    // nearby; else on its left, or on its left and up to its top, over a button below that place.
     const Lark::Point left{button.x + 8, center.y + 20};
+    const Lark::Point upperLeft{center.x - 12, button.y};
     const Place places[] = {{TipSide::Right, center + Lark::Point{30, 20}, 0},
                             {TipSide::Bottom, center + Lark::Point{-16, -30}, 0},
                             {TipSide::Bottom, center + Lark::Point{-16, -30}, kNarrowWrap},
                             {TipSide::Bottom, center + Lark::Point{-16, -42}, kNarrowWrap},
                             {TipSide::Left, left, 0},
-                            {TipSide::Left, left, kNarrowWrap}};
+                            {TipSide::Left, left, kNarrowWrap},
+                            {TipSide::Left, upperLeft, 0}};
     const Lark::WidgetContainer* screen = GameServices::Instance().GetWidgetManager();
     for (const Place& place : places) {
         if (place.side == TipSide::Right && center.y > game.GetHeight() - 40) continue;

@@ -137,7 +137,7 @@ void RunesTrickBoard::OnDialogNext() {
 }
 
 void RunesTrickBoard::Update() {
-    BaseBoard::Update();
+    SpotlightTrickBoard::Update();
     if (IsPaused()) return;
     if (WatchSkipButton()) state = State::End;
     if (gameplayStarted && grid.IsIdle()) UpdateState();

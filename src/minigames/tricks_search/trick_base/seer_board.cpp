@@ -148,6 +148,11 @@ SpotlightTrickBoard::SpotlightTrickBoard(GameServices& game, const SimpleXml& co
     dialogs.skipButton->PlaceAt(skipPlace.x, skipPlace.y);
 }
 
+void SpotlightTrickBoard::Update() {
+    SpokenTrickBoard::Update();
+    spotlight.showClickPicture = !IsPaused();
+}
+
 void SpotlightTrickBoard::OnAddedToManager(Lark::WidgetManager* manager) {
     SpokenTrickBoard::OnAddedToManager(manager);
     PutOnTop(sphereParticles);

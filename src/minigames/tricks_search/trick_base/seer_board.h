@@ -76,6 +76,8 @@ protected:
 /// A spoken trick of one dialog, each step of which has a spotlight and may work some magic.
 class SpotlightTrickBoard : public SpokenTrickBoard {
 public:
+    /// While a question or the menu pauses the trick, the spotlight asks for no click.
+    void Update() override;
     void OnAddedToManager(Lark::WidgetManager* manager) override;
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
 

@@ -131,7 +131,7 @@ void Trick3Board::RaiseLastItem() {
 }
 
 void Trick3Board::Update() {
-    BaseBoard::Update();
+    SpotlightTrickBoard::Update();
     if (IsPaused()) return;
     if (step > 0 && !askedToContinue) BlockPointerIn(forbiddenAreas);
     if (WatchSkipButton()) {

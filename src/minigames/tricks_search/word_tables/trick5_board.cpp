@@ -20,7 +20,7 @@ void Trick5Board::ShowNextStep() {
 }
 
 void Trick5Board::Update() {
-    BaseBoard::Update();
+    SpotlightTrickBoard::Update();
     if (IsPaused()) return;
     if (step > 0) BlockPointerInArea(step);
     if (WatchSkipButton()) state = State::End;
