@@ -86,7 +86,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.papers(room, 540, 618, 4)
     f.clutter(room, 588, 636, 300, ("teacup_without_handle", "coin", "jar"), 30)
     f.clutter(room, 716, 768, 300, ("ring", "diya_lamp", "pouch"), 30)
-    f.clutter(room, 96, 160, 62, ("rolled__up_newspaper", "envelope", "wrapped_present"), 34)
+    f.clutter(room, 96, 160, 62, ("newspaper", "envelope", "wrapped_present"), 34)
     f.clutter(room, 132, 176, 314, ("tumbler_glass", "nazar_amulet"), 30)
     f.clutter(room, 68, 110, 396, ("spool_of_thread", "watch"), 30)
     f.clutter(room, 320, 404, 322, ("seedling", "rose", "pear"), 30)
