@@ -86,7 +86,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.papers(room, 540, 618, 4)
     f.clutter(room, 588, 636, 300, ("teacup_without_handle", "coin", "jar"), 30)
     f.clutter(room, 716, 768, 300, ("ring", "diya_lamp", "pouch"), 30)
-    f.clutter(room, 96, 160, 62, ("rolled__up_newspaper", "envelope", "wrapped_present"), 34)
+    f.clutter(room, 96, 160, 62, ("newspaper", "envelope", "wrapped_present"), 34)
     f.clutter(room, 132, 176, 314, ("tumbler_glass", "nazar_amulet"), 30)
     f.clutter(room, 68, 110, 396, ("spool_of_thread", "watch"), 30)
     f.clutter(room, 320, 404, 322, ("seedling", "rose", "pear"), 30)
@@ -276,7 +276,7 @@ ATTIC_STOCK = (
     "wood", "link_symbol",
 )
 # What the attic's pegs, hooks and rails carry.
-HUNG = ("lab_coat", "necktie", "t__shirt", "jeans", "scarf", "gloves", "socks", "dress", "kimono", "womans_clothes",
+ATTIC_HUNG = ("lab_coat", "necktie", "t__shirt", "jeans", "scarf", "gloves", "socks", "dress", "kimono", "womans_clothes",
         "top_hat", "billed_cap", "graduation_cap", "handbag", "purse", "pouch", "school_satchel", "shopping_bags",
         "ribbon", "izakaya_lantern", "chains", "carpentry_saw", "prayer_beads", "reminder_ribbon",
         "badminton_racquet_and_shuttlecock", "headphone", "watch", "military_medal", "knot", "sari")
@@ -303,7 +303,8 @@ def attic(late=False):
     f.beam(room, 0, 76, 1024, 76, 28)
     for x in (150, 186, 600, 636, 874):  # What is tied to the beam by a string hangs below it.
         room.line(x, 88, x, 104, PINE, 1.5)
-        room.hang(stock.take(HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360)
+        room.hang(stock.take(ATTIC_HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360)
+    room.hang("spider_web", 742, 124, 64)  # Spun between the beam and the roof.
     f.lantern(room, 250, 190, 90)
     if late:
         _put_out(room, 250, 190)
@@ -325,9 +326,9 @@ def attic(late=False):
     room.hang("shield", 634, 150, 56)
     room.hang("coat", 640, 300, 104)
     f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
-    _pegs(room, stock, 150, 436, 352, 46, HUNG)
-    _pegs(room, stock, 700, 846, 346, 44, HUNG)
-    _pegs(room, stock, 4, 60, 318, 40, HUNG)
+    _pegs(room, stock, 150, 436, 352, 46, ATTIC_HUNG)
+    _pegs(room, stock, 700, 846, 346, 44, ATTIC_HUNG)
+    _pegs(room, stock, 4, 60, 318, 40, ATTIC_HUNG)
 
     f.crate(room, 20, 420, 130, 110)
     f.crate(room, 150, 452, 100, 84)
