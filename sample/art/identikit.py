@@ -1,4 +1,6 @@
-"""The magic lantern: the room with its screen and a portrait, and the slides from which a face is made."""
+"""The magic lantern: the room with its screen and Orlo's mirror, and the slides from which a face is made."""
+
+from PIL import Image
 
 from art.interface import arrow, button_states, frame, glow, medallion, plaque, recess
 from art.paint import Canvas, lettering, linear, mottled, radial, resized, save, shadowed, wood
@@ -10,7 +12,7 @@ WIDTH, HEIGHT = 300, 340
 SCREEN = (362, 50)
 ROW_TOPS = (70, 180, 290, 400)
 # How many slides each part has.
-KINDS = 6
+KINDS = 8
 
 
 def head():
@@ -23,89 +25,104 @@ def head():
     return canvas.picture()
 
 
+# Each slide of hats: its shape, its band and the side of the band's gold pin, as the slide shows it.
+HATS = (("bowler", WALNUT, None), ("top", WINE, "right"), ("top", WINE, "left"), ("top", TEAL, "left"),
+        ("top", TEAL, "right"), ("top", WINE, None), ("bowler", "#221c24", None), ("pointed", TEAL, None))
+
+
 def hat(kind):
+    shape, colour, pin = HATS[kind]
     canvas = Canvas(WIDTH, HEIGHT)
-    if kind == 0:
-        canvas.path("M84 130 C80 40 220 40 216 130 Z", WALNUT, INK, 2)
-        canvas.ellipse(150, 130, 92, 12, WALNUT, INK, 2)
-    elif kind == 1:
-        canvas.path("M94 134 L110 56 L190 56 L206 134 C170 122 130 122 94 134 Z", RUST, INK, 2)
-        canvas.path("M150 56 C200 46 210 70 212 104", None, GOLD, 5)
-    elif kind == 2:
-        canvas.rect(92, 20, 116, 110, "#221c24", INK, 2, 6)
-        canvas.rect(92, 100, 116, 20, WINE)
-        canvas.ellipse(150, 130, 98, 12, "#221c24", INK, 2)
-    elif kind == 3:
-        canvas.path("M56 138 L112 114 L160 8 L190 114 L244 138 Z", TEAL, INK, 2)
+    if shape == "bowler":
+        canvas.path("M84 130 C80 40 220 40 216 130 Z", colour, INK, 2)
+        canvas.ellipse(150, 130, 92, 12, colour, INK, 2)
+    elif shape == "pointed":
+        canvas.path("M56 138 L112 114 L160 8 L190 114 L244 138 Z", colour, INK, 2)
         canvas.star(153, 88, 16, 7, 5, GOLD)
-    elif kind == 4:
-        # Orlo's hat with another band.
-        canvas.rect(92, 20, 116, 110, "#221c24", INK, 2, 6)
-        canvas.rect(92, 100, 116, 20, TEAL)
-        canvas.ellipse(150, 130, 98, 12, "#221c24", INK, 2)
     else:
-        canvas.path("M84 130 C80 40 220 40 216 130 Z", "#221c24", INK, 2)
-        canvas.ellipse(150, 130, 92, 12, "#221c24", INK, 2)
+        canvas.rect(92, 20, 116, 110, "#221c24", INK, 2, 6)
+        canvas.rect(92, 100, 116, 20, colour)
+        canvas.ellipse(150, 130, 98, 12, "#221c24", INK, 2)
+        if pin:
+            canvas.star(110 if pin == "left" else 190, 110, 11, 5, 6, GOLD)
     return canvas.picture()
 
 
-# Each slide of eyes: whether they are green, whether the brows are straight, and the glasses.
-EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "monocle"),
-        (True, False, "pair"), (False, False, "monocle"))
+# Each slide of eyes: whether they are green, whether the brows are straight, and the glasses: a pair, or a
+# monocle before the eye on that side of the slide.
+EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "right"),
+        (True, False, "left"), (False, False, "right"), (True, True, "left"), (False, False, "left"))
 
 
 def eyes(kind):
     green, straight, glasses = EYES[kind]
     canvas = Canvas(WIDTH, HEIGHT)
     for side in (-1, 1):
+        monocle = glasses == ("right" if side == 1 else "left")
         with canvas.placed(150, 176, side):
             canvas.ellipse(31, 0, 14, 9, CREAM, INK, 1.5)
             canvas.circle(31, 0, 6, MOSS if green else WALNUT)
             canvas.path("M14 -12 L48 -24" if straight else "M15 -20 C26 -28 40 -28 49 -19", None, INK, 4)
-            if glasses == "pair" or (glasses == "monocle" and side == 1):
-                canvas.circle(31, 0, 22, "#ffffff30", BRASS if glasses == "monocle" else INK, 4)
+            if glasses == "pair" or monocle:
+                canvas.circle(31, 0, 22, "#ffffff30", BRASS if monocle else INK, 4)
                 canvas.path("M9 -2 L0 -4" if glasses == "pair" else "M50 12 C70 50 60 90 74 120", None, BRASS, 2)
     return canvas.picture()
+
+
+# Each slide of whiskers: its shape and its colour.
+WHISKERS = ((0, INK), (1, INK), (2, "#d8d4cc"), (3, INK), (1, "#d8d4cc"), (2, INK), (1, WALNUT), (0, WALNUT))
 
 
 def whiskers(kind):
     canvas = Canvas(WIDTH, HEIGHT)
     halves = ("M0 227 L26 230 L28 240 L0 238 Z", "M0 226 C24 218 40 244 62 214 C62 254 20 246 0 236 Z",
               "M0 226 C30 222 56 236 72 214 C76 270 40 316 0 326 Z", "M0 268 L16 266 L0 312 Z")
-    # The last two slides are two of the first ones in the other colour.
-    shape, grey = ((0, False), (1, False), (2, True), (3, False), (1, True), (2, False))[kind]
+    shape, colour = WHISKERS[kind]
     for side in (-1, 1):
         with canvas.placed(150, 0, side, 1):
-            canvas.path(halves[shape], "#d8d4cc" if grey else INK)
+            canvas.path(halves[shape], colour)
     canvas.path("M130 252 C142 261 158 261 170 252", None, WINE, 4)
     return canvas.picture()
 
 
+# Each slide of collars: a bow or a cravat, its colour, and the side of the bow's gold stud.
+COLLARS = (("bow", WINE, None), ("bow", WINE, "left"), ("bow", GOLD, None), ("cravat", WINE, None),
+           ("cravat", TEAL, None), ("bow", WINE, "right"), ("bow", TEAL, "left"), ("bow", CREAM, None))
+
+
 def collar(kind):
+    shape, colour, stud = COLLARS[kind]
     canvas = Canvas(WIDTH, HEIGHT)
-    colour = (WINE, TEAL, GOLD, WINE, TEAL, CREAM)[kind]
-    if kind in (3, 4):
+    if shape == "cravat":
         canvas.path("M136 292 L164 292 L158 306 L170 336 L150 340 L130 336 L142 306 Z", colour, INK, 2)
     else:
         for side in (-1, 1):
             with canvas.placed(150, 0, side, 1):
                 canvas.path("M0 310 L-34 292 L-34 328 Z", colour, INK, 2)
         canvas.circle(150, 310, 8, colour, INK, 2)
+        if stud:
+            canvas.circle(126 if stud == "left" else 174, 310, 6, GOLD, INK, 1.5)
     return canvas.picture()
 
 
-# How each part is drawn, and which of its slides is Orlo's.
+# How each part is drawn, and which of its slides is Orlo's: his hat's pin and his bow's stud on the left of the
+# slide, his monocle on the right. His mirror shows each on the other side.
 PARTS = {"Hats": (hat, 2), "Eyes": (eyes, 3), "Whiskers": (whiskers, 1), "Collars": (collar, 1)}
 # The order in which the screen lays the slides over each other, lowest first.
 STACKED = ("Collars", "Whiskers", "Eyes", "Hats")
 
 
 def portrait():
-    canvas = Canvas(WIDTH, HEIGHT, radial(150, 150, 260, GOLD, OAK))
-    canvas.paste(head())
+    """Orlo in his mirror: the wrong way round, with the glass's sheen over him."""
+    face = Canvas(WIDTH, HEIGHT)
+    face.paste(head())
     for name in STACKED:
         draw, right = PARTS[name]
-        canvas.paste(draw(right))
+        face.paste(draw(right))
+    canvas = Canvas(WIDTH, HEIGHT, radial(150, 150, 260, "#b8c8cc", "#56676c"))
+    canvas.paste(face.picture().transpose(Image.FLIP_LEFT_RIGHT))
+    for x, width in ((40, 26), (84, 10), (210, 18)):
+        canvas.path(f"M{x} {HEIGHT} L{x + 160} 0 L{x + 160 + width} 0 L{x + width} {HEIGHT} Z", "#ffffff26")
     return resized(canvas.picture(), 210)
 
 

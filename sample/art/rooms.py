@@ -41,6 +41,9 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.curtain(room, 262, 56, 70, 340)
     f.curtain(room, 500, 56, 70, 340, -1)
     box(room, 250, 44, 262, 10, BRASS, 5)
+    room.hang("wind_chime", 384, 112, 44)  # From the window's head, where the draught moves it.
+    room.hang("herb", 286, 86, 40, 350)  # A bunch of lavender drying on the curtain rail.
+    room.hang("herb", 474, 88, 38, 10)
     room.stand("cactus", 428, 320, 42)
 
     f.painting(room, 606, 72, 140, 130, "sailboat", "#3b5a78")
@@ -269,7 +272,7 @@ ATTIC_STOCK = (
     "closed_mailbox_with_raised_flag", "ice_hockey_stick_and_puck", "dagger_knife", "hocho", "fork_and_knife", "spoon",
     "salt_shaker", "canned_food", "bottle_with_popping_cork", "wine_glass", "beer_mug", "tumbler_glass", "bell",
     "bookmark", "test_tube", "alembic", "syringe", "pill", "adhesive_bandage", "stethoscope", "mouse_trap", "razor",
-    "toothbrush", "broom", "ladder", "satellite_antenna", "performing_arts", "hamsa", "oil_drum", "brick", "rock",
+    "toothbrush", "broom", "file_cabinet", "satellite_antenna", "performing_arts", "hamsa", "oil_drum", "brick", "rock",
     "wood", "link_symbol",
 )
 # What the attic's pegs, hooks and rails carry.
@@ -279,8 +282,8 @@ HUNG = ("lab_coat", "necktie", "t__shirt", "jeans", "scarf", "gloves", "socks", 
         "badminton_racquet_and_shuttlecock", "headphone", "watch", "military_medal", "knot", "sari")
 HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "funeral_urn", "card_file_box", "oil_drum",
          "amphora", "school_satchel", "shopping_bags", "brick",
-         "wood", "rock", "curling_stone", "mouse_trap", "broom", "ladder")
-SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("ladder", "broom"))
+         "wood", "rock", "curling_stone", "mouse_trap", "broom", "file_cabinet")
+SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("broom",))
 
 
 def attic(late=False):

@@ -59,7 +59,7 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
           "shopping_bags": 1.15, "basket": 1.15, "package": 1.15, "toolbox": 1.15, "ladder": 1.35, "broom": 1.35,
           "oil_drum": 1.2, "bucket": 1.05, "amphora": 1.15, "potted_plant": 1.1, "guitar": 1.35, "umbrella": 1.2,
           "closed_umbrella": 1.25, "sari": 1.25, "frame_with_picture": 1.15, "wastebasket": 1.1,
-          "briefcase": 1.15, "school_satchel": 1.05, "carpentry_saw": 1.15, "axe": 1.15, "probing_cane": 1.3,
+          "briefcase": 1.15, "school_satchel": 1.2, "carpentry_saw": 1.15, "axe": 1.15, "probing_cane": 1.3,
           "fire_extinguisher": 1.1, "microscope": 1.1, "globe_with_meridians": 1.05, "crystal_ball": 0.9,
           "wood": 1.1, "brick": 0.85, "rock": 0.8}
 
@@ -205,8 +205,15 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
           "bottle_with_popping_cork", "tumbler_glass", "beer_mug", "crystal_ball", "globe_with_meridians", "abacus",
           "film_projector", "videocassette", "fax_machine", "printer", "keyboard", "joystick", "graduation_cap",
           "military_medal", "jigsaw_puzzle_piece", "pinata", "scroll", "notebook", "closed_book", "roll_of_paper",
-          "wood", "brick", "toolbox", "ladder", "wastebasket", "socks", "gloves", "scarf", "mans_shoe",
+          "wood", "candle", "toolbox", "ladder", "wastebasket", "socks", "gloves", "scarf", "mans_shoe",
           "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
+
+
+# What the lumber room hangs on its pegs: what has a loop, a strap or a collar to hang by.
+HUNG_LUMBER = ("coat", "dress", "kimono", "lab_coat", "t__shirt", "jeans", "scarf", "necktie", "socks", "gloves",
+               "ribbon", "rosette", "military_medal", "purse", "handbag", "pouch", "school_satchel", "shopping_bags",
+               "umbrella", "mirror", "frame_with_picture", "billed_cap", "graduation_cap", "izakaya_lantern",
+               "wind_chime", "pine_decoration", "stethoscope")
 
 
 def lumber_room():
@@ -216,7 +223,7 @@ def lumber_room():
     room.wallpaper(mix(MOSS, OAK, 0.4), 520)
     room.floorboards(520, WALNUT)
     room.rug(560, 650, 300, 70, PLUM)
-    f.bookcase(room, 24, 70, 250, 470, (170, 270, 370))
+    f.bookcase(room, 24, 70, 270, 470, (170, 270, 370))
     for base in (170, 270, 370):
         f.books(room, 40, 80, base, 60)
         _row(room, 80, 250, base, stock, 46)
@@ -226,16 +233,16 @@ def lumber_room():
     f.armchair(room, 316, 330, WINE)
     _pile(room, 400, 470, stock, 38, (4, 2))
     for y in (190, 300, 410):
-        f.shelf(room, 576, y, 428)
+        f.shelf(room, 576, y, 442)
         _row(room, 590, 990, y, stock, 46)
-    _pegs(room, 520, 560, 100, stock, 40, 3, 40)
-    _pegs(room, 620, 980, 80, stock, 40, 1, 64)
-    f.crate(room, 500, 440, 120, 110)
+    _pegs(room, 520, 560, 100, lambda: stock(HUNG_LUMBER), 40, 3, 40)
+    _pegs(room, 620, 980, 80, lambda: stock(HUNG_LUMBER), 40, 1, 64)
+    f.crate(room, 500, 440, 152, 110)
     _row(room, 508, 612, 444, stock, 40)
     for x, base in ((90, 630), (250, 600), (600, 636), (830, 626), (970, 604), (430, 600), (720, 570),
                     (150, 560), (900, 560)):
         _pile(room, x, base, stock, 40, (4, 3, 1))
-    f.trunk(room, 820, 500, 150, 80, RUST)
+    f.trunk(room, 820, 500, 162, 80, RUST)
     _row(room, 826, 966, 504, stock, 38)
     for x, base in ((200, 660), (480, 660), (760, 664)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
@@ -441,6 +448,8 @@ def observatory():
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((220, 640), (430, 616), (600, 600), (800, 640), (990, 620), (30, 600), (420, 540), (640, 540),
                    (150, 580)))
+    f.shelf(room, 424, 222, 268)  # A board across the window, for what likes the light.
+    _row(room, 440, 670, 222, stock, 40)
     room.light(512, 220, 360, MANA, 0.5)
     room.candle(300, 360, 40)
     return room.lit((0.48, 0.52, 0.7)), room

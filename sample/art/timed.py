@@ -12,9 +12,13 @@ from art.things import thing
 SIDE = 284  # The width of the side panel.
 MIDDLE = (SIDE + 1024) // 2
 
-# Each with its thing and its page.
-SOUGHT_WORDS = {"HAT": ("top_hat", 1), "DOVE": ("dove_of_peace", 2), "MIRROR": ("mirror", 2), "RING": ("ring", 2),
-                "WAND": ("magic_wand", 3), "RABBIT": ("rabbit", 3), "CANDLE": ("candle", 3)}
+# The words in the order of the level file, each with its thing. The first has the lesson's page to itself; the
+# others are dealt to the three pages in turn, so that a page holds four.
+SOUGHT_WORDS = {"HAT": "top_hat", "DOVE": "dove_of_peace", "MIRROR": "mirror", "RING": "ring", "WAND": "magic_wand",
+                "RABBIT": "rabbit", "CANDLE": "candle", "ROSE": "rose", "CROWN": "crown", "BELL": "bell",
+                "VIOLIN": "violin", "TEAPOT": "teapot", "KEY": "old_key"}
+# The cards lie in two rows below the page.
+CARD_SIZE = (98, 76)
 WHISPERED_THINGS = ("owl", "bell", "old_key", "crown", "rose", "feather", "compass", "violin")
 
 
@@ -105,14 +109,16 @@ def swap_puzzle():
     yield "swap/selection", frame(168, 148, 7)
 
 
-def card(word, name, page, found):
-    canvas = Canvas(98, 150)
-    canvas.paste(parchment(98, 150))
-    canvas.centre(lettering(f"page {page}", 15, WINE), y=20)
-    canvas.centre(thing(name, 68) if found else silhouette(thing(name, 68), fade(INK, 0.35)), y=72)
-    canvas.centre(lettering(word, 18, MOSS if found else INK, "Bold"), y=126)
+def card(word, name, found):
+    """Until its word is found, a card shows the thing and a dash for each letter; then the word, crossed out."""
+    canvas = Canvas(*CARD_SIZE)
+    canvas.paste(parchment(*CARD_SIZE))
+    canvas.centre(thing(name, 42), y=28)
     if found:
-        canvas.line(12, 126, 86, 126, fade(MOSS, 0.8), 2)
+        canvas.centre(lettering(word, 16, MOSS, "Bold"), y=60)
+        canvas.line(12, 60, CARD_SIZE[0] - 12, 60, fade(MOSS, 0.8), 2)
+    else:
+        canvas.centre(lettering(" ".join("_" * len(word)), 16, INK, "Bold"), y=60)
     return canvas
 
 
@@ -123,9 +129,9 @@ def word_seek():
     bar = side_panel()
     bar.centre(thing("open_book", 170), SIDE / 2, 370)
     yield "words/panel", bar
-    for word, (name, page) in SOUGHT_WORDS.items():
-        yield f"words/{word.lower()}", card(word, name, page, False)
-        yield f"words/{word.lower()}_found", card(word, name, page, True)
+    for word, name in SOUGHT_WORDS.items():
+        yield f"words/{word.lower()}", card(word, name, False)
+        yield f"words/{word.lower()}_found", card(word, name, True)
     mask = Canvas(48, 48)
     mask.rect(1, 1, 46, 46, "#ffffff70", "#ffffff", 2, radius=14)
     yield "words/selection", mask

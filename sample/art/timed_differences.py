@@ -6,22 +6,23 @@ from art.palette import CREAM, GOLD, OAK, PLUM, TEAL, WALNUT
 from art.things import thing
 
 # Shelf by shelf, seven things to a shelf: a name and a size, or a pair of (name, size, turn, flipped, light)
-# looks, of which the second is what the mirror shows. Its differences are of every kind: a thing turned, grown
-# smaller, tilted, moved, dimmed, missing or exchanged for a look-alike. The level file has their places.
+# looks, of which the second is what the mirror shows. Its differences are small and of every kind: a thing turned
+# the other way, grown a little smaller, tilted, moved a little or dimmed; none is missing or exchanged for
+# another. The level file has their places.
 SHELVES = (
     (("candle", 50), (("teapot", 54, 0, False, 1), ("teapot", 54, 0, True, 1)), ("top_hat", 56), ("books", 52),
-     ("scroll", 50), (("hourglass", 54, 0, False, 1), ("hourglass", 40, 0, False, 1)), ("lemon", 44)),
-    (("owl", 56), ("feather", 50), (("red_apple", 46, 0, False, 1), ("green_apple", 46, 0, False, 1)),
-     ("bell", 48), ("grapes", 50), ("mushroom", 46), (("old_key", 44, 0, False, 1), None)),
-    ((("books", 54, 0, False, 1), ("books", 54, 25, False, 1)), ("violin", 58), ("game_die", 40), ("compass", 48),
-     (("rose", 50, 0, False, 1), ("tulip", 50, 0, False, 1)), ("snail", 46), ("cherries", 46)),
+     ("scroll", 50), (("hourglass", 54, 0, False, 1), ("hourglass", 46, 0, False, 1)), ("lemon", 44)),
+    (("owl", 56), ("feather", 50), (("red_apple", 46, 0, False, 1), ("red_apple", 46, 20, False, 1)),
+     ("bell", 48), ("grapes", 50), ("mushroom", 46), (("old_key", 44, 0, False, 1), ("old_key", 44, 0, True, 1))),
+    ((("books", 54, 0, False, 1), ("books", 54, 14, False, 1)), ("violin", 58), ("game_die", 40), ("compass", 48),
+     (("rose", 50, 0, False, 1), ("rose", 50, 0, False, 0.7)), ("snail", 46), ("cherries", 46)),
     (("anchor", 52), ("teddy_bear", 56), ("cheese_wedge", 46), (("bell", 50, 0, False, 1), ("bell", 50, 0, False, 1)),
      ("trumpet", 56), ("pear", 46), ("spiral_shell", 46)),
     (("crown", 52), ("butterfly", 48), ("turtle", 50), ("amphora", 54), ("maple_leaf", 46),
-     (("crystal_ball", 54, 0, False, 1), ("crystal_ball", 54, 0, False, 0.62)), ("alarm_clock", 50)),
+     (("crystal_ball", 54, 0, False, 1), ("crystal_ball", 54, 0, False, 0.74)), ("alarm_clock", 50)),
 )
-# The bell on the fourth shelf stands further along in the mirror.
-MOVED = {(3, 3): 16}
+# The bell on the fourth shelf stands a little further along in the mirror.
+MOVED = {(3, 3): 12}
 
 
 def dresser(mirrored):

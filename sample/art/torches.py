@@ -6,9 +6,12 @@ from art.palette import BRASS, GOLD, INK, NIGHT, STONE, darker, fade
 from art.room import Room
 from art.things import thing
 
-# Each stone, and the sconces to its left and right, as level_meta.xml places them. No sconce is within the
-# tallest flame's reach of another row's stone, so a flame lights only the stone that its sconce is joined to.
-STONES = (((240, 140), 200), ((680, 140), 160), ((165, 450), 125), ((800, 450), 90), ((500, 450), 60))
+# The gems, and each sconce with the gems that it is joined to, as level_meta.xml places them. A sconce lies as far
+# from each of its gems as one of the flames reaches, and beyond the tallest flame's reach of every other gem.
+GEMS = ((172, 150), (512, 150), (852, 150), (172, 490), (512, 490), (852, 490))
+SCONCES = (((342, 150), (0, 1)), ((637, 150), (1, 2)), ((342, 490), (3, 4)), ((637, 490), (4, 5)),
+           ((172, 365), (0, 3)), ((512, 275), (1, 4)), ((852, 320), (2, 5)), ((47, 150), (0,)), ((92, 490), (3,)),
+           ((512, 70), (1,)))
 
 
 def sconce(room, x, y):
@@ -24,11 +27,14 @@ def make(out):
     room.masonry(0, 0, 1024, 768, darker(STONE, 0.25), 48)
     room.cobweb(0, 0, 130)
     room.cobweb(1024, 0, 100, -1)
-    for (x, y), reach in STONES:
-        room.line(x - reach, y, x + reach, y, "#00000090", 7)
-        room.line(x - reach, y, x + reach, y, fade(GOLD, 0.55), 2)
+    for (x, y), gems in SCONCES:
+        for gem in gems:
+            room.line(*GEMS[gem], x, y, "#000000a0", 8)
+            room.line(*GEMS[gem], x, y, fade(GOLD, 0.75), 3)
+    # The gem above its sconce hides the sconce's stem.
+    for (x, y), _ in SCONCES:
+        sconce(room, x, y)
+    for x, y in GEMS:
         room.centre(medallion(84, thing("gem_stone", 44, light=0.55), NIGHT), x, y)
-        for side in (-1, 1):
-            sconce(room, x + side * reach, y)
     room.light(512, 330, 520, strength=0.2)
     save(room.lit((0.62, 0.6, 0.66)), out / "minigames" / "torches" / "wall.jpg")

@@ -125,6 +125,7 @@ public:
     [[nodiscard]] virtual bool IsPlayAllowed() const;
     /// Nor is the win being celebrated.
     [[nodiscard]] bool IsGameplayActive() const;
+    [[nodiscard]] bool TakesMoves() const override { return IsGameplayActive() && !IsLevelCompleted(); }
 
     // ---- The end of the level
 

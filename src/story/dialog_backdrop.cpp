@@ -65,6 +65,12 @@ void DialogBackdrop::Close() {
     particles.Stop();
 }
 
+void DialogBackdrop::FinishClosing() {
+    shade.FinishEffectors();
+    if (magicPicture) magicPicture->FinishEffectors();
+    particles.ClearParticles();
+}
+
 void DialogBackdrop::Update(float seconds) {
     shade.Update(seconds);
     screenshot.Update(seconds);

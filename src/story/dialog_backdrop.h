@@ -36,6 +36,8 @@ public:
 
     void Open(DialogMode newMode, const MagicWindow& window);
     void Close();
+    /// Ends the fading out that `Close` began.
+    void FinishClosing();
     void Update(float seconds);
     void Draw(Lark::Graphics* g);
 

@@ -254,11 +254,22 @@ void DialogSequence::FinishBubbleTyping() {
     if (!bubbles.empty()) bubbles.back()->FinishTyping();
 }
 
-void DialogSequence::OnMouseDown(int /*atX*/, int /*atY*/, int /*clicks*/) {
+void DialogSequence::OnMouseDown(int atX, int atY, int clicks) {
     if (swappedOut) return;
     if (IsBubbleTyping()) return FinishBubbleTyping();
-    if (awaitingStage || !HasGroupsLeft()) return stage->FinishAnimations();
+    if (!HasGroupsLeft()) return HandOnClick(GetAbsPos() + Lark::Point{atX, atY}, clicks);
+    if (awaitingStage) return stage->FinishAnimations();
     if (const DialogFrame* frame = GetCurrentFrame(); frame && frame->buttons.empty()) Advance();
+}
+
+void DialogSequence::HandOnClick(Lark::Point at, int clicks) {
+    // The last line has been read: the player who clicks while the speakers leave means the board.
+    stage->FinishAnimations();
+    backdrop->FinishClosing();
+    Lark::WidgetManager* manager = widgetManager;
+    StoryBoard& below = board;
+    Update();
+    if (manager && IsFinished() && below.TakesMoves()) manager->MouseDown(at.x, at.y, clicks);
 }
 
 void DialogSequence::OnButtonDepress(int id) {
@@ -319,6 +330,6 @@ void DialogSequence::DrawSpeakers(Lark::Graphics* g) {
     stage->Draw(g);
     // A frame with buttons waits for them, and a click elsewhere does nothing.
     const DialogFrame* frame = GetCurrentFrame();
-    if (!frame || frame->buttons.empty())
+    if (HasGroupsLeft() && (!frame || frame->buttons.empty()))
         g->DrawImage(clickAnywhere.get(), clickAnywherePlace.x, clickAnywherePlace.y);
 }

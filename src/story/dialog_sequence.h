@@ -105,6 +105,8 @@ private:
     void ShowNextFrame(bool selectSpeaker);
     void OnReadyForButtons();
     void Skip();
+    /// Ends the leaving at once and gives the click to what lies below.
+    void HandOnClick(Lark::Point at, int clicks);
     void Close();
     void CoverScene(bool cover);
 

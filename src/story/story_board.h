@@ -30,6 +30,8 @@ public:
     virtual void ShowTutorialSpot(const std::string& event) = 0;
     /// The player has skipped a tutorial and wants no more of them in this level.
     virtual void BlockTutorials() = 0;
+    /// A click on the board would now be a move of play.
+    [[nodiscard]] virtual bool TakesMoves() const = 0;
 
 protected:
     ~StoryBoard() = default;

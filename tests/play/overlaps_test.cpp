@@ -1,5 +1,5 @@
-// Through the story and the tutorials of every level, every bubble lies on the screen and covers no button
-// that the player may press, and the portraits leave the dialog's own buttons free. Nor does the journal cut
+// Through the story and the tutorials of every level, every bubble and arrow lies on the screen and covers no
+// button or tab, and the portraits leave the dialog's own buttons free. Nor does the journal cut
 // through the map's title.
 
 #include <algorithm>
@@ -12,11 +12,13 @@
 #include "game/cursor_widget.h"
 #include "game/screens/menu_screen.h"
 #include "graphic/image_canvas.h"
+#include "hidden_object_boards/panel/tab_button.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/texts.h"
 #include "story/bubble.h"
 #include "story/dialog_sequence.h"
+#include "story/tool_tip_shadow.h"
 #include "ui/widgets/button_widget.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -38,19 +40,33 @@ protected:
     void ExpectNothingCovered(const std::string& step) {
         const Lark::WidgetManager& manager = *app.GetWidgetManager();
         std::vector<const Lark::ButtonWidget*> buttons = Shown<Lark::ButtonWidget>(manager);
+        // A button that cannot be pressed yet is still on show; and so are the panel's tabs.
+        std::vector<const Lark::Widget*> shown(buttons.begin(), buttons.end());
+        for (const TabButton* tab : Shown<TabButton>(manager)) shown.push_back(tab);
         std::erase_if(buttons, [](const Lark::ButtonWidget* button) { return button->disabled; });
+        // A tip's arrow may point at a button in the spotlight, which is what it explains.
+        std::vector<Lark::Rect> spots;
+        for (const ToolTipShadowWidget* shadow : Shown<ToolTipShadowWidget>(manager))
+            spots.push_back(shadow->GetSpotRect());
         for (const BubbleArrow* arrow : Shown<BubbleArrow>(manager)) {
             EXPECT_TRUE(app.GetScreenRect().Encloses(OnScreen(*arrow)))
                 << step << ": an arrow " << Describe(OnScreen(*arrow)) << " leaves the screen";
+            for (const Lark::Widget* button : shown) {
+                const Lark::Rect place = OnScreen(*button);
+                if (!OnScreen(*arrow).Intersects(place) ||
+                    std::ranges::any_of(spots, [&](const Lark::Rect& spot) { return spot.Encloses(place); }))
+                    continue;
+                ADD_FAILURE() << step << ": an arrow " << Describe(OnScreen(*arrow)) << " covers a "
+                              << typeid(*button).name() << " " << Describe(place);
+            }
         }
         for (const Bubble* bubble : Shown<Bubble>(manager)) {
             EXPECT_TRUE(app.GetScreenRect().Encloses(OnScreen(*bubble)))
                 << step << ": a bubble " << Describe(OnScreen(*bubble)) << " leaves the screen";
-            for (const Lark::ButtonWidget* button : buttons) {
+            for (const Lark::Widget* button : shown) {
                 if (IsWithin(*button, *bubble) || !OnScreen(*bubble).Intersects(OnScreen(*button))) continue;
-                ADD_FAILURE() << step << ": a bubble " << Describe(OnScreen(*bubble))
-                              << " covers the button \"" << button->label << "\" "
-                              << Describe(OnScreen(*button));
+                ADD_FAILURE() << step << ": a bubble " << Describe(OnScreen(*bubble)) << " covers a "
+                              << typeid(*button).name() << " " << Describe(OnScreen(*button));
             }
         }
         const std::string skip = app.GetTexts().GetText("BUTTON_SKIP_DIALOG");

@@ -203,21 +203,44 @@ TEST_F(Play, QvFakels) {
     }
 }
 
+namespace {
+
+/// The wall draws a rod from each stone to the sconces in line with it that no other stone stands between; a
+/// sconce between two stones is joined to both.
+std::vector<float> RodsOf(const TorchField& field, Point sconce) {
+    std::vector<float> rods;
+    const auto between = [](Point a, Point middle, Point b) {
+        const auto within = [](int low, int value, int high) {
+            return std::min(low, high) < value && value < std::max(low, high);
+        };
+        return (a.x == b.x && middle.x == a.x && within(a.y, middle.y, b.y)) ||
+               (a.y == b.y && middle.y == a.y && within(a.x, middle.x, b.x));
+    };
+    for (const auto& stone : field.GetStones()) {
+        const Point at = stone.point;
+        const bool inLine = at.x == sconce.x || at.y == sconce.y;
+        const bool hidden = std::ranges::any_of(field.GetStones(), [&](const TorchField::Stone& other) {
+            return between(at, other.point, sconce);
+        });
+        rods.push_back(inLine && !hidden ? std::hypot(at.x - sconce.x, at.y - sconce.y) : -1.0F);
+    }
+    return rods;
+}
+
+}  // namespace
+
 TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
         const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
-        // The wall joins each stone to the two sconces nearest it; every sconce holds a torch.
+        // Every sconce holds a torch.
         std::vector<Point> sconces;
         for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
-        const auto apart = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
-        const auto shouldBeLit = [&](const TorchField::Stone& stone) {
-            std::vector<Point> own = sconces;
-            std::ranges::sort(own, {}, [&](Point sconce) { return apart(sconce, stone.point); });
+        const auto shouldBeLit = [&](size_t stone) {
             int reaching = 0;
-            for (const Point sconce : {own[0], own[1]}) {
-                for (const auto& torch : field.GetTorches())
-                    reaching += torch.point == sconce && torch.range + 1 >= apart(sconce, stone.point);
+            for (const auto& torch : field.GetTorches()) {
+                const float rod = RodsOf(field, torch.point)[stone];
+                reaching += rod >= 0 && torch.range + 1 >= rod;
             }
             return reaching >= 2;
         };
@@ -227,10 +250,58 @@ TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
                 driver.Drag(field.GetTorches()[torch].point, sconce);
                 // The longest flight, from one corner of the wall to the other, takes nearly two seconds.
                 driver.FastForward(2000);
-                for (const auto& stone : field.GetStones())
-                    EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
+                for (size_t stone = 0; stone < field.GetStones().size(); ++stone) {
+                    EXPECT_EQ(field.GetStones()[stone].IsLit(), shouldBeLit(stone))
+                        << "seed " << seed << ", torch " << torch;
+                }
             }
         }
+    }
+}
+
+TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
+    for (const uint32_t seed : kSeeds) {
+        Lark::SeedGameRand(seed);
+        const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+        // The start lights no whole row of stones, and fewer than half of them.
+        std::map<int, std::pair<int, int>> rows;  // lit and all, by height
+        for (const auto& stone : field.GetStones()) {
+            rows[stone.point.y].first += stone.IsLit();
+            ++rows[stone.point.y].second;
+        }
+        ASSERT_EQ(rows.size(), 2);
+        for (const auto& [y, row] : rows)
+            EXPECT_LT(row.first, row.second) << "seed " << seed << ", row " << y;
+        EXPECT_LT(2 * field.CountLitStones(), std::ssize(field.GetStones())) << "seed " << seed;
+
+        // Sconces by their longest rod, longest first; the flames, tallest first, go to them in that order.
+        std::vector<Point> sconces;
+        for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+        std::ranges::stable_sort(sconces, std::greater{},
+                                 [&](Point sconce) { return std::ranges::max(RodsOf(field, sconce)); });
+        std::vector<float> ranges;
+        for (const auto& torch : field.GetTorches()) ranges.push_back(torch.range);
+        std::ranges::sort(ranges, std::greater{});
+        for (size_t place = 0; place < sconces.size(); ++place) {
+            const auto standsAt = [&](Point point) {
+                return std::ranges::find(field.GetTorches(), point, &TorchField::Torch::point);
+            };
+            if (standsAt(sconces[place])->range == ranges[place]) continue;
+            const auto fitting =
+                std::find_if(sconces.begin() + static_cast<long>(place) + 1, sconces.end(),
+                             [&](Point other) { return standsAt(other)->range == ranges[place]; });
+            ASSERT_NE(fitting, sconces.end());
+            driver.Drag(*fitting, sconces[place]);
+            driver.FastForward(2000);
+        }
+        for (size_t place = 0; place < sconces.size(); ++place) {
+            EXPECT_EQ(std::ranges::find(field.GetTorches(), sconces[place], &TorchField::Torch::point)->range,
+                      ranges[place]);
+        }
+        driver.FastForward(2500);
+        EXPECT_FALSE(field.AreAllStonesLit()) << "seed " << seed;
+        EXPECT_FALSE(field.IsSolved()) << "seed " << seed;
+        if (seed == kSeeds[0]) Snap("greedy");
     }
 }
 
@@ -466,11 +537,10 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-    // Six slides a part: the eyes go back from the first to the last and on to Orlo's monocle.
+    // Eight slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 5) << "the slides wrap round";
-    step({781, 237});
-    step({781, 237});
+    EXPECT_EQ(parts[1].current, 7) << "the slides wrap round";
+    for (int press = 0; press < 4; ++press) step({919, 237});
     EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
     step({919, 347});
@@ -482,6 +552,39 @@ void Play::WinMagicLantern() {
     std::ranges::transform(parts, won.begin(), &Identikit::Part::current);
     for (const Point arrow : {Point{919, 127}, {781, 237}, {919, 347}, {781, 457}}) step(arrow);
     for (size_t part = 0; part < parts.size(); ++part) EXPECT_EQ(parts[part].current, won[part]) << part;
+}
+
+TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
+    auto& board = Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
+    const std::vector<Identikit::Part>& parts = board.GetIdentikit().parts;
+    constexpr Point kLantern{512, 530};
+    const auto press = [&](int row, bool next) {
+        driver.Click({next ? 919 : 781, 127 + 110 * row});
+        driver.FastForward(500);
+    };
+    driver.Click(kLantern);
+    driver.FastForward(1000);
+    for (const Point stock : {Point{150, 550}, {315, 550}, {730, 550}, {885, 550}})
+        driver.Drag(stock, kLantern);
+    driver.FastForward(2000);
+    // The mirror shows the hat's pin and the bow's stud on the right and the monocle on the left: the slides
+    // that copy it so are the first hat, the fourth eyes and the fifth collar after the first.
+    press(0, true);
+    for (int step = 0; step < 4; ++step) press(1, true);
+    press(2, true);
+    for (int step = 0; step < 5; ++step) press(3, true);
+    driver.FastForward(1000);
+    EXPECT_EQ(parts[0].current, 1);
+    EXPECT_EQ(parts[1].current, 4);
+    EXPECT_EQ(parts[3].current, 5);
+    EXPECT_FALSE(board.IsLevelCompleted()) << "the face in the mirror is the wrong way round";
+    Snap("as the mirror");
+    // Turned round, each of them is Orlo's.
+    press(0, true);
+    press(1, false);
+    for (int step = 0; step < 4; ++step) press(3, true);
+    driver.FastForward(1500);
+    EXPECT_TRUE(board.IsLevelCompleted());
 }
 
 TEST_F(Play, PuzzleCloseUps) {

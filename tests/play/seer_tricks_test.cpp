@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <vector>
 
 #include "base/diag/warning.h"
 #include "base/paths.h"
 #include "base/xml/simple_xml.h"
 #include "boards/dialogs/focus_restart_dialog.h"
+#include "boards/dialogs/game_menu_board.h"
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
+#include "game/screens/level_map.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
 #include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
@@ -22,7 +26,9 @@
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "services/texts.h"
 #include "sound/abstract_sound_system.h"
+#include "story/story_texts.h"
 #include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
 #include "ui/widgets/widget_manager.h"
@@ -297,7 +303,13 @@ void Play::WinParlourIllusions() {
 }
 
 TEST_F(Play, FindDifference) {
-    Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    const auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    // Orlo, the goal and the counter tell the same number of places.
+    ASSERT_EQ(board.GetDifferences().differences.size(), 8);
+    const auto* opening = story::Texts::Instance().Find("PARLOUR_DRESSERS_BEGIN");
+    ASSERT_TRUE(opening);
+    EXPECT_THAT(opening->front().text, testing::HasSubstr("eight places"));
+    EXPECT_THAT(app.GetTexts().GetText("DRESSERS_TASK"), testing::HasSubstr("eight places"));
     WinParlourDressers();
     LeaveWon();
 }
@@ -404,6 +416,38 @@ TEST_F(Play, TryAgainRestartsASeerTrick) {
     LeaveWon();
 }
 
+namespace {
+
+/// Where the map's road puts the level's stop: along rows of nine stops, to and fro.
+Lark::Point StopOnTheMap(const std::string& name) {
+    const std::vector<std::string> levels = test::SampleLevels();
+    const auto index = static_cast<int>(std::ranges::find(levels, name) - levels.begin());
+    const int row = index / 9;
+    const int column = row % 2 == 0 ? index % 9 : 8 - index % 9;
+    return {112 + 100 * column, 186 + 98 * row};
+}
+
+/// How much greener than red and blue the ring of a stop's medallion is, round its picture: a done stop's is
+/// green, an open one's red, a locked one's grey.
+int Greenness(const ImageLib::Image& frame, Lark::Point stop) {
+    int sum = 0;
+    int count = 0;
+    for (int y = stop.y - 30; y <= stop.y + 30; ++y) {
+        for (int x = stop.x - 30; x <= stop.x + 30; ++x) {
+            const int distance = (x - stop.x) * (x - stop.x) + (y - stop.y) * (y - stop.y);
+            if (distance < 23 * 23 || distance > 27 * 27) continue;
+            const uint32_t pixel = frame.pixels[y * frame.width + x];
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            const int blue = static_cast<int>(pixel & 0xFF);
+            sum += static_cast<int>((pixel >> 8) & 0xFF) - (red + blue) / 2;
+            ++count;
+        }
+    }
+    return count > 0 ? sum / count : 0;
+}
+
+}  // namespace
+
 TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
     // Every board that ends by offering to try again, each by its own way to the end.
     for (const char* name : {"PARLOUR_SCROLL", "PARLOUR_VANISHING", "PARLOUR_RUNES", "PARLOUR_WORDS",
@@ -433,6 +477,25 @@ TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
         EXPECT_THAT(platform::ReadWholeFile(Lark::GetAppDataFolder() + "0.profile").value_or(""),
                     testing::HasSubstr('"' + std::string(name) + '"'))
             << "the win is saved as it is won";
+        // The player leaves the second try for the map, which shows the trick done.
+        ReadOn();
+        // A trick's own tip may still ask for a click to go on.
+        for (int tries = 0; tries < 3 && !test::FindWidget<GameMenuBoard>(*app.GetWidgetManager()); ++tries) {
+            Press("BUTTON_MENU");
+            driver.FastForward(1000);
+        }
+        Press("BUTTON_MAP");
+        driver.FastForward(1000);
+        Press("BUTTON_OK");
+        ASSERT_TRUE(
+            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+        driver.FastForward(1000);
+        Snap(std::string(name) + " on the map");
+        // The first stop is open and not done, the last not reached yet.
+        const ImageLib::Image map = driver.Frame();
+        const int notDone = std::max(Greenness(map, StopOnTheMap("STUDY")),
+                                     Greenness(map, StopOnTheMap(test::SampleLevels().back())));
+        EXPECT_GT(Greenness(map, StopOnTheMap(name)), notDone + 10) << "its stop does not look done";
     }
 }
 
@@ -457,4 +520,23 @@ TEST_F(Play, SeerTricksBearAMissingFile) {
         EXPECT_GT(board->updateCount, 0);
         app.GetWidgetManager()->RemoveWidget(board.get());
     }
+}
+
+TEST_F(Play, AClickJustAfterTheStoryEndsCountsOnTheBoard) {
+    Open("PARLOUR_DRESSERS");
+    auto& board = Current<FindDifferenceBoard>();
+    const DifferenceSet& set = board.GetDifferences();
+    const Lark::Point difference = CenterOf(set.InEveryCopy(set.differences[1].area)[1]);
+    // The player reads each of the two lines to its end and clicks it away, then at once clicks a difference.
+    for (int line = 0; line < 2; ++line) {
+        driver.FastForward(3000);
+        driver.Click(kCorner);
+    }
+    driver.FastForward(150);
+    ASSERT_TRUE(board.IsStoryOrTutorialShowing()) << "the story is on its way out";
+    Snap("closing");
+    driver.Click(difference);
+    driver.Advance(50);
+    EXPECT_EQ(set.CountFound(), 1) << "the click after the last line finds what it hits";
+    EXPECT_TRUE(board.IsPlayAllowed());
 }

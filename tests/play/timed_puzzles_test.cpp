@@ -302,7 +302,10 @@ void Play::WinSpellBook() {
     ReadOn();
     EXPECT_GT(board.GetTimer().elapsed, 0);
 
-    for (int found = 1; found < 7; ++found) {
+    // Four words to each of three pages, after the lesson's own.
+    const int words = static_cast<int>(field.GetPlacements().size());
+    EXPECT_EQ(words, 13);
+    for (int found = 1; found < words; ++found) {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return field.GetFirstUnfound() != nullptr; }));
         const LetterRun run = field.GetFirstUnfound()->cells;
         if (found < 3) {
@@ -320,7 +323,7 @@ void Play::WinSpellBook() {
         EXPECT_EQ(board.GetProgress().found, found + 1);
     }
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }));
-    EXPECT_EQ(board.GetStatValue(0), 7 * 300) << "the tally shows the score";
+    EXPECT_EQ(board.GetStatValue(0), words * 300) << "the tally shows the score";
     EXPECT_GT(board.GetStatValue(4), 0) << "and a bonus for the time left";
     driver.FastForward(3000);
     Snap("tally");
@@ -457,7 +460,7 @@ TEST_P(TimedPuzzle, IsLostWhenItsTimeRunsOut) {
 
 INSTANTIATE_TEST_SUITE_P(Play, TimedPuzzle,
                          testing::Values(TimedLevel{"OWL_PICTURE", 420}, TimedLevel{"FAIR_PICTURE", 360},
-                                         TimedLevel{"CASTLE_TILES", 300}, TimedLevel{"SPELL_BOOK", 300},
+                                         TimedLevel{"CASTLE_TILES", 300}, TimedLevel{"SPELL_BOOK", 600},
                                          TimedLevel{"WHISPERS", 240}),
                          [](const testing::TestParamInfo<TimedLevel>& info) {
                              return std::string(info.param.name);

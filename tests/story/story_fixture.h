@@ -27,6 +27,7 @@ protected:
     void SetSceneCovered(bool covered) override { covers += covered ? 1 : -1; }
     void ShowTutorialSpot(const std::string& event) override { reports.push_back(event); }
     void BlockTutorials() override { reports.emplace_back("blocked"); }
+    [[nodiscard]] bool TakesMoves() const override { return false; }
     void OnSequenceFinished(int /*index*/) override { reports.emplace_back("finished"); }
     void OnSequenceFrame(int /*index*/, int group, int frame) override {
         reports.push_back(std::to_string(group) + "." + std::to_string(frame));

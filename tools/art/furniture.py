@@ -235,9 +235,10 @@ def _turned_leg(canvas, x, top, bottom, width=18):
 def table(room, x, y, width, height, depth=34, drawers=3):
     """Things stand on it between `y` and `y + depth`."""
     front = y + depth
-    # Seen from above its top narrows to the back: things stand across the whole width at its front edge.
-    room.resting_place(x + depth, x + width - depth, y + 4, depth - 4)
-    room.resting_place(x, x + width, front - 8, 8)
+    # Seen from above its top narrows to the back, in strips that widen to its whole width at the front edge.
+    for strip in range(4):
+        inset = depth * (1 - strip / 3)
+        room.resting_place(x + inset, x + width - inset, y + 4 + (depth - 8) * strip / 3, 4 if strip < 3 else 8)
     with room.layer(blur=10) as shade:
         shade.ellipse(x + width / 2, y + height - 16, width * 0.56, 24, "#000000a0")
     with room.piece(5) as piece:
@@ -303,7 +304,7 @@ def crate(room, x, y, width, height):
 
 
 def barrel(room, x, y, width, height):
-    room.resting_place(x + width * 0.15, x + width * 0.85, y + 4)
+    room.resting_place(x + width * 0.1, x + width * 0.9, y + 4)  # Its lid.
     with room.piece(6) as piece, piece.placed(x + width / 2, y):
         half = width / 2
         body = (f"M{-half * 0.8} 0 C{-half * 1.07} {height * 0.3} {-half * 1.07} {height * 0.7} {-half * 0.8} {height}"

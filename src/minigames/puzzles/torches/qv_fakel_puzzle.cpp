@@ -1,5 +1,6 @@
 #include "minigames/puzzles/torches/qv_fakel_puzzle.h"
 
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -13,7 +14,7 @@ namespace {
 /// A flame is this old when it is first seen.
 constexpr float kKindlingSeconds = 3;
 constexpr float kLitSoundGap = 0.02f;
-/// So many deals find a start that is not already won on any field that has one.
+/// So many deals find a start that lights fewer than half the stones on any field that has one.
 constexpr int kDeals = 100;
 
 /// The particles are the puzzle, so they are drawn even for a player who wants no eye candy.
@@ -42,8 +43,12 @@ void QvFakelPuzzle::ReadConfig(const SimpleXml& meta, const SimpleXml& /*panelDo
     for (const SimpleXmlNode& kind : root.Children("Fakel")) {
         if (!AddTorches(kind)) Lark::WarnAboutFile(meta.GetPath(), "there are fewer positions than torches");
     }
-    // Standing so, the torches would win the level before the player has moved one.
-    for (int deal = 0; deal < kDeals && field.AreAllStonesLit(); ++deal) field.Deal();
+    // A start that lights many stones gives away how far the flames reach, or wins before the player has
+    // moved.
+    const auto showsTooMuch = [&] {
+        return !field.GetStones().empty() && 2 * field.CountLitStones() >= std::ssize(field.GetStones());
+    };
+    for (int deal = 0; deal < kDeals && showsTooMuch(); ++deal) field.Deal();
     ShowField();
 }
 

@@ -91,6 +91,10 @@ bool TorchField::AreAllStonesLit() const {
     return std::ranges::all_of(stones, &Stone::IsLit);
 }
 
+int TorchField::CountLitStones() const {
+    return static_cast<int>(std::ranges::count_if(stones, &Stone::IsLit));
+}
+
 void TorchField::UpdateStones(const Torch& torch, int delta) {
     for (Stone& stone : stones) {
         if (torch.range + 1 < DistanceBetween(torch.point, stone.point)) continue;

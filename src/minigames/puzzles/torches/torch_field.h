@@ -45,6 +45,7 @@ public:
     /// Stands every torch again on a position picked at random.
     void Deal();
     [[nodiscard]] bool AreAllStonesLit() const;
+    [[nodiscard]] int CountLitStones() const;
 
     /// Takes up the torch near the mouse, unless that one is flying or another is in hand.
     void Grab(Lark::Point mouse);
