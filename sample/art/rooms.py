@@ -465,6 +465,18 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
                                 (700, 644, 38, (4, 3, 1)), (880, 652, 40, (4, 2, 1)), (170, 600, 34, (3, 1)),
                                 (980, 650, 36, (2, 1))):
         f.piled(room, x, base, stock, size, rows)
+    shown = [name for name, *_ in room.things]
+    spare = f.Stock(room.random, [name for name in CELLAR if shown.count(name) <= 1], 1)
+    f.lined(room, 30, 224, 524, spare, 58)  # Sacks and tins before the case's cupboard.
+    _pegs(room, spare, 446, 596, 336, 40)  # Tools and tins on a rail over the bench.
+    f.lined(room, 756, 818, 452, spare, 38)  # On the cask by the door, beside what stands there.
+    hooks = ((856, 222), (948, 222), (856, 344), (902, 352), (948, 344), (862, 424), (930, 430))
+    tools = [name for name in ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "link_symbol", "pick",
+                               "magnet", "hammer_and_wrench", "spool_of_thread", "basket", "bucket", "garlic",
+                               "herb", "hot_pepper", "lock", "mouse_trap", "money_bag") if shown.count(name) <= 1]
+    for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
+        knob(room, x, y - 16, 3)
+        room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
     return room.lit(ambient), room

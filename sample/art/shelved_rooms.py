@@ -365,6 +365,7 @@ def library():
     _wall_shelves(room, stock, 286, 378, (150, 250, 350))
     _wall_shelves(room, stock, 646, 740, (150, 250, 350))
     f.painting(room, 430, 70, 164, 130, "european_castle", NIGHT)
+
     f.fireplace(room, 392, 300, 240, 220)
     f.lined(room, 380, 620, 300, stock, 40)
     room.candle(386, 300, 48)
@@ -387,6 +388,9 @@ def library():
     for left, right in ((24, 146), (840, 1000)):  # Stood against the cupboards under the cases.
         f.lined(room, left, right, 530, spare, 46)
         f.lined(room, left + 10, right - 10, 556, spare, 40)
+    room.hang("crossed_swords", 512, 38, 50)
+    room.line(512, 352, 512, 374, darker(STONE, 0.5), 2)  # The kettle on its chain over the fire.
+    room.hang("teapot", 512, 392, 42)
     return room.lit((0.46, 0.42, 0.5)), room
 
 
@@ -567,9 +571,12 @@ def wine_vault():
     for left in (60, 390):
         f.shelf(room, left, 50, 250)
         f.lined(room, left + 14, left + 236, 50, stock, 40)
-        for y in (130, 210, 290):
+        for row, y in enumerate((130, 210, 290)):
             f.shelf(room, left, y, 250)
-            f.bottles(room, left + 12, left + 238, y, 58)
+            middle = left + 80 + row * 40  # Among the bottles, what was put away with them.
+            f.bottles(room, left + 12, middle, y, 58)
+            f.lined(room, middle, middle + 56, y, stock, 40)
+            f.bottles(room, middle + 60, left + 238, y, 58)
     f.lined(room, 80, 290, 370, stock, 44)
     f.shelf(room, 60, 370, 250)
     f.lined(room, 400, 630, 370, stock, 44)
@@ -580,15 +587,21 @@ def wine_vault():
     for x in (730, 850):
         f.barrel(room, x, 240, 110, 130)
         f.barrel(room, x - 10, 380, 120, 140)
-    f.lined(room, 740, 960, 244, stock, 36)
+    f.lined(room, 746, 822, 244, stock, 36)
+    f.lined(room, 856, 942, 244, stock, 36)
     f.table(room, 250, 470, 300, 140, 36, 0)
-    f.lined(room, 290, 520, 480, stock, 42)
+    f.lined(room, 290, 500, 480, stock, 42)
     f.lined(room, 50, 240, 524, stock, 38)  # Along the foot of the wall.
     f.lined(room, 560, 700, 524, stock, 38)
     for x, base, size, rows in ((100, 645, 46, (5, 3, 2)), (620, 650, 46, (4, 3, 1)), (900, 652, 48, (5, 3, 1)),
                                 (400, 650, 44, (5, 3, 1)), (210, 590, 40, (4, 2)), (660, 585, 40, (4, 2)),
                                 (990, 570, 38, (2, 1)), (800, 590, 40, (4, 2)), (480, 580, 36, (3, 1))):
         f.piled(room, x, base, stock, size, rows)
+    spare = _spare(room, ("beer_mug", "wine_glass", "old_key", "chains", "hook", "lock", "link_symbol", "diya_lamp",
+                          "hamsa", "spiral_shell", "bellhop_bell", "tumbler_glass", "teacup_without_handle"))
+    for (x, y), name in zip(((786, 316), (904, 316), (780, 458), (900, 458)), spare):  # On the casks' taps.
+        knob(room, x, y - 14, 3)
+        room.hang(name, x, y + 4, 32 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360)
     f.lantern(room, 160, 440, 300)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)
