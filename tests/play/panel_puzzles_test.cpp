@@ -1,5 +1,6 @@
 // The puzzles over the bottom panel, and the sliding cars, won by the mouse alone.
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -203,36 +204,49 @@ TEST_F(Play, QvFakels) {
     }
 }
 
-TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
-    for (const uint32_t seed : kSeeds) {
-        Lark::SeedGameRand(seed);
-        const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
-        // The wall joins each stone to the two sconces nearest it; every sconce holds a torch.
-        std::vector<Point> sconces;
-        for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
-        const auto apart = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
-        const auto shouldBeLit = [&](const TorchField::Stone& stone) {
-            std::vector<Point> own = sconces;
-            std::ranges::sort(own, {}, [&](Point sconce) { return apart(sconce, stone.point); });
-            int reaching = 0;
-            for (const Point sconce : {own[0], own[1]}) {
-                for (const auto& torch : field.GetTorches())
-                    reaching += torch.point == sconce && torch.range + 1 >= apart(sconce, stone.point);
-            }
-            return reaching >= 2;
-        };
-        // Every torch tried in every sconce.
-        for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
-            for (const Point sconce : sconces) {
-                driver.Drag(field.GetTorches()[torch].point, sconce);
-                // The longest flight, from one corner of the wall to the other, takes nearly two seconds.
-                driver.FastForward(2000);
-                for (const auto& stone : field.GetStones())
-                    EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
-            }
+namespace {
+/// Each seed's wall is a test of its own, since trying every torch in every sconce takes minutes.
+class Torches : public Play, public testing::WithParamInterface<uint32_t> {};
+}  // namespace
+
+TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
+    const uint32_t seed = GetParam();
+    Lark::SeedGameRand(seed);
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    // The wall joins each stone to the two sconces nearest it; every sconce holds a torch.
+    std::vector<Point> sconces;
+    for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+    const auto apart = [](Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); };
+    const auto shouldBeLit = [&](const TorchField::Stone& stone) {
+        std::vector<Point> own = sconces;
+        std::ranges::sort(own, {}, [&](Point sconce) { return apart(sconce, stone.point); });
+        int reaching = 0;
+        for (const Point sconce : {own[0], own[1]}) {
+            for (const auto& torch : field.GetTorches())
+                reaching += torch.point == sconce && torch.range + 1 >= apart(sconce, stone.point);
+        }
+        return reaching >= 2;
+    };
+    // Every torch tried in every sconce.
+    for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
+        for (const Point sconce : sconces) {
+            driver.Drag(field.GetTorches()[torch].point, sconce);
+            // The longest flight, from one corner of the wall to the other, takes nearly two seconds; the
+            // stones change only as a torch lands.
+            EXPECT_TRUE(driver.AdvanceUntil(
+                [&] {
+                    return std::ranges::none_of(field.GetTorches(),
+                                                [](const auto& each) { return each.flight.has_value(); });
+                },
+                2000))
+                << "a torch is still flying";
+            for (const auto& stone : field.GetStones())
+                EXPECT_EQ(stone.IsLit(), shouldBeLit(stone)) << "seed " << seed << ", torch " << torch;
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Play, Torches, testing::ValuesIn(kSeeds));
 
 void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
