@@ -12,12 +12,14 @@ import concurrent.futures
 import contextlib
 import functools
 import hashlib
+import os
 import re
 import runpy
 import shutil
 import subprocess
 import sys
 import tempfile
+import time
 from pathlib import Path
 
 TOOLS = Path(__file__).resolve().parent
@@ -54,7 +56,9 @@ def cached(cache, name, sources, make):
         if module.name not in MEASURING:
             digest.update(module.read_bytes())
     folder = cache / f"{name}-{digest.hexdigest()[:16]}"
-    if not folder.exists():
+    if folder.exists():
+        os.utime(folder)
+    else:
         with tempfile.TemporaryDirectory(dir=cache) as scratch:
             make(Path(scratch) / "out")
             with contextlib.suppress(OSError):  # Another build may have made the same folder meanwhile.
@@ -143,6 +147,10 @@ def main():
     parser.add_argument("out", type=Path, help="the game's folder")
     arguments = parser.parse_args()
     arguments.cache.mkdir(parents=True, exist_ok=True)
+    # The cache may be shared by every checkout on the machine: what no build has used for a month goes.
+    for old in arguments.cache.iterdir():
+        if old.is_dir() and old.stat().st_mtime < time.time() - 30 * 24 * 3600:
+            shutil.rmtree(old, ignore_errors=True)
 
     with concurrent.futures.ProcessPoolExecutor() as pool:
         files = sample_files(pool, arguments.cache)

@@ -25,13 +25,21 @@ extra=(-Wno-unknown-warning-option -Wno-unknown-pragmas "-idirafter$(g++ -print-
 # nor some of g++'s flags. The copy holds the files asked for, each once, leaves out what clang does not know, and
 # has clang precompile the headers again for each set of flags that uses them; where that fails, the files include
 # the headers' sources instead.
+#
+# A file that clang-tidy has found nothing in is not checked again while nothing that decides its answer has
+# changed: the bytes of the file and of every header it reaches, where each was found, its flags, clang-tidy's and
+# clang's versions, the .clang-tidy files and this script. The cache holds an empty file named by the digest of all
+# that, for each such pass; it lives beside ccache's, outside the checkout, so that a fresh clone finds it, and an
+# empty or missing cache only means that every file is checked. TIDY_CACHE names another folder, or "off" to check
+# every file. Entries that no run has used for 30 days are removed.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-count=$(python3 - "$work" "$@" -- "${extra[@]}" <<'EOF_PY'
-import concurrent.futures, json, os, pathlib, re, shlex, shutil, subprocess, sys
-work = pathlib.Path(sys.argv[1])
+cache=${TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tallis/tidy}
+python3 - "$work" "$cache" "${TIDY_JOBS:-3}" "$@" -- "${extra[@]}" <<'EOF_PY' >"$work/log" || exit
+import concurrent.futures, hashlib, json, os, pathlib, random, re, shlex, shutil, subprocess, sys, time
+work, cache, jobs = pathlib.Path(sys.argv[1]), sys.argv[2], int(sys.argv[3])
 split = sys.argv.index("--")
-wanted = [os.path.realpath(path) for path in sys.argv[2:split]]
+wanted = [os.path.realpath(path) for path in sys.argv[4:split]]
 extra = sys.argv[split + 1:]
 def is_wanted(file):
     return any(file == path or file.startswith(path + "/") for path in wanted)
@@ -42,16 +50,95 @@ for database in ["build/compile_commands.json", "build/fuzz/compile_commands.jso
             if is_wanted(entry["file"]):
                 entries.setdefault(entry["file"], entry)
 entries = list(entries.values())
+if not entries:
+    print("nothing of that is compiled in build/", file=sys.stderr)
+    sys.exit(2)
 plain = {}
 def plain_header(match):
     if match.group(1) not in plain:
-        plain[match.group(1)] = work / f"pch{len(plain)}.hxx"
+        name = hashlib.sha256(os.path.relpath(match.group(1)).encode()).hexdigest()[:16]
+        plain[match.group(1)] = work / f"pch-{name}.hxx"
         shutil.copyfile(match.group(1), plain[match.group(1)])
     return f"-include {plain[match.group(1)]}"
 for entry in entries:
     command = re.sub(r"-Xclang -include-pch -Xclang \S+", "", entry["command"])
     command = re.sub(r"(?:-Xclang )?-include (?:-Xclang )?(\S+cmake_pch\.hxx)", plain_header, command)
     entry["command"] = re.sub(r" -(fpch-preprocess|fvect-cost-model=\S+|Winvalid-pch)\b", "", command)
+
+def flags_of(entry):
+    """The command's arguments but for the compiler, the file and the output."""
+    arguments, flags = iter(shlex.split(entry["command"])[1:]), []
+    for argument in arguments:
+        if argument in ("-o", "-c"):
+            next(arguments)
+        elif argument != entry["file"]:
+            flags.append(argument)
+    return flags
+
+# What decides every file's answer, and then each file's own part: the files that clang reads for it, found as
+# clang finds them now, by their contents.
+def output(*command):
+    return subprocess.run(command, capture_output=True, text=True, check=True).stdout
+# Paths in the checkout count from its top, so that every checkout of the same sources shares the passes.
+root = os.getcwd()
+def relative(text):
+    return text.replace(str(work), "<work>").replace(root + "/", "<root>/")
+common = hashlib.sha256()
+for part in [output("clang-tidy", "--version"), output("clang++", "--version"), *extra,
+             open("tools/tidy.sh").read()]:
+    common.update(part.encode() + b"\0")
+configs = {}
+def config(folder):
+    """The .clang-tidy files that clang-tidy reads for a file in the folder, and whether the checkout's own path
+    matches the filter of the headers to report on, which is all that the checkout's place can change."""
+    if folder not in configs:
+        text = pathlib.Path(folder, ".clang-tidy").read_text() if os.path.isfile(f"{folder}/.clang-tidy") else ""
+        above = config(os.path.dirname(folder)) if folder != root and folder.startswith(root + "/") else ""
+        place = [str(bool(re.search(found[1], root + "/"))) for found in
+                 re.finditer(r"^HeaderFilterRegex:\s*'?(.*?)'?\s*$", text, re.M)]
+        configs[folder] = f"{above}\0{relative(folder)}\0{text}\0{place}"
+    return configs[folder]
+digests = {}
+def digest(path):
+    if path not in digests:
+        digests[path] = hashlib.sha256(pathlib.Path(path).read_bytes()).hexdigest()
+    return digests[path]
+def key(entry):
+    """The digest of all that decides the file's answer, or None when clang cannot tell what it reads."""
+    flags = flags_of(entry)
+    found = subprocess.run(["clang++", *flags, *extra, "-M", "-MF", "-", entry["file"]], cwd=entry["directory"],
+                           capture_output=True, text=True)
+    if found.returncode:
+        return None
+    reads = found.stdout.replace("\\\n", " ").split(":", 1)[1].split()
+    own = hashlib.sha256(common.digest())
+    for part in [config(os.path.dirname(entry["file"])), relative(entry["file"]), *map(relative, flags)]:
+        own.update(part.encode() + b"\0")
+    for read in reads:
+        path = os.path.normpath(os.path.join(entry["directory"], read))
+        own.update(f"{relative(path)}\0{digest(path)}\0".encode())
+    return own.hexdigest()
+use_cache = cache != "off"
+todo = entries
+if use_cache:
+    os.makedirs(cache, exist_ok=True)
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        for entry, entry_key in zip(entries, pool.map(key, entries)):
+            entry["key"] = entry_key
+            entry["passed"] = bool(entry_key) and os.path.exists(os.path.join(cache, entry_key))
+            if entry["passed"]:
+                os.utime(os.path.join(cache, entry_key))
+    passes = [entry for entry in entries if entry["passed"]]
+    # A few of the files that have passed are checked all the same, each time, so that a cache that misses
+    # something that decides the answer shows.
+    proofs = random.sample(passes, min(len(passes), jobs))
+    todo = [entry for entry in entries if not entry["passed"]] + proofs
+    print(f"clang-tidy: {len(passes)} of {len(entries)} files have passed as they are; checking "
+          f"{len(todo) - len(proofs)}, and {len(proofs)} of those that have passed again", file=sys.stderr)
+    month_ago = time.time() - 30 * 24 * 3600
+    for old in os.scandir(cache):
+        if old.stat().st_mtime < month_ago:
+            os.remove(old.path)
 
 # Parsing the standard headers, and the test framework's, again for every file is a good part of the work.
 precompiled = {}
@@ -71,28 +158,41 @@ def precompile(header, flags, directory, output):
                "-o", str(output)]
     return subprocess.run(command, cwd=directory, capture_output=True).returncode == 0
 headers = {str(header) for header in plain.values()}
-for entry in entries:
-    if key := header_and_flags(entry):
-        precompiled.setdefault(key, (entry["directory"], work / f"header{len(precompiled)}.pch"))
+for entry in todo:
+    if pch := header_and_flags(entry):
+        precompiled.setdefault(pch, (entry["directory"], work / f"header{len(precompiled)}.pch"))
 with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
-    made = {key: pool.submit(precompile, *key, *place) for key, place in precompiled.items()}
-for entry in entries:
-    if (key := header_and_flags(entry)) and made[key].result():
-        entry["command"] = entry["command"].replace(f"-include {key[0]}", f"-include-pch {precompiled[key][1]}", 1)
-json.dump(entries, open(work / "compile_commands.json", "w"))
-print(len(entries))
-EOF_PY
-)
-((count)) || { echo "nothing of that is compiled in build/" >&2; exit 2; }
+    made = {pch: pool.submit(precompile, *pch, *place) for pch, place in precompiled.items()}
+for entry in todo:
+    if (pch := header_and_flags(entry)) and made[pch].result():
+        entry["command"] = entry["command"].replace(f"-include {pch[0]}", f"-include-pch {precompiled[pch][1]}", 1)
+json.dump([{name: entry[name] for name in ("directory", "command", "file")} for entry in todo],
+          open(work / "compile_commands.json", "w"))
 
-run-clang-tidy -quiet -j "${TIDY_JOBS:-3}" -p "$work" "${extra[@]/#/-extra-arg=}" >"$work/log" 2>&1 || true
-# Keep the diagnostics and the lines that show where they are; drop the tool's progress lines, and a header's
-# diagnostic when a file before has brought it already.
-sed 's/\x1b\[[0-9;]*m//g' "$work/log" |
-    grep -vE '^(clang-tidy|Running|[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.|Suppressed [0-9]+ warnings|Use -header-filter|Error while processing|$)' |
-    awk '/: (warning|error):/ { if (block != "" && !seen[block]++) printf "%s", block; block = "" }
-         { block = block $0 "\n" }
-         END { if (block != "" && !seen[block]++) printf "%s", block }' >"$work/kept" || true
+# Keep the diagnostics and the lines that show where they are; drop the tool's progress lines.
+noise = re.compile(r"^(clang-tidy|Running|[0-9]+ (warnings?|errors?)( and [0-9]+ errors?)? generated\.|"
+                   r"Suppressed [0-9]+ warnings|Use -header-filter|Error while processing|$)")
+def tidy(entry):
+    run = subprocess.run(["clang-tidy", "-quiet", f"-p={work}", *[f"-extra-arg={arg}" for arg in extra],
+                          entry["file"]], capture_output=True, text=True)
+    kept = [line for line in (run.stdout + run.stderr).splitlines()
+            if not noise.match(re.sub(r"\x1b\[[0-9;]*m", "", line))]
+    if not kept and run.returncode == 0 and use_cache and entry["key"]:
+        pathlib.Path(cache, entry["key"]).touch()
+    if (kept or run.returncode) and entry.get("passed"):
+        print(f"clang-tidy: {entry['file']} had passed as it is, in the cache at {cache}, which is wrong: it "
+              "misses something that decides the answer", file=sys.stderr)
+    return kept
+with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
+    for kept in pool.map(tidy, todo):
+        print("\n".join(kept), end="\n" if kept else "")
+print(len(entries), file=open(work / "count", "w"))
+EOF_PY
+count=$(<"$work/count")
+# Drop a header's diagnostic when a file before has brought it already.
+awk '/: (warning|error):/ { if (block != "" && !seen[block]++) printf "%s", block; block = "" }
+     { block = block $0 "\n" }
+     END { if (block != "" && !seen[block]++) printf "%s", block }' "$work/log" >"$work/kept"
 if [[ -s $work/kept ]]; then
     cat "$work/kept"
     echo "clang-tidy: $(grep -cE ': (warning|error):' "$work/kept") findings in $count files" >&2

@@ -1,5 +1,6 @@
 // The puzzles over the bottom panel, and the sliding cars, won by the mouse alone.
 
+#include <algorithm>
 #include <deque>
 #include <map>
 #include <optional>
@@ -227,37 +228,48 @@ std::vector<float> RodsOf(const TorchField& field, Point sconce) {
     return rods;
 }
 
+/// Each seed's wall is a test of its own, since trying every torch in every sconce takes minutes.
+class Torches : public Play, public testing::WithParamInterface<uint32_t> {};
+
 }  // namespace
 
-TEST_F(Play, TorchesLightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
-    for (const uint32_t seed : kSeeds) {
-        Lark::SeedGameRand(seed);
-        const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
-        // Every sconce holds a torch.
-        std::vector<Point> sconces;
-        for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
-        const auto shouldBeLit = [&](size_t stone) {
-            int reaching = 0;
-            for (const auto& torch : field.GetTorches()) {
-                const float rod = RodsOf(field, torch.point)[stone];
-                reaching += rod >= 0 && torch.range + 1 >= rod;
-            }
-            return reaching >= 2;
-        };
-        // Every torch tried in every sconce.
-        for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
-            for (const Point sconce : sconces) {
-                driver.Drag(field.GetTorches()[torch].point, sconce);
-                // The longest flight, from one corner of the wall to the other, takes nearly two seconds.
-                driver.FastForward(2000);
-                for (size_t stone = 0; stone < field.GetStones().size(); ++stone) {
-                    EXPECT_EQ(field.GetStones()[stone].IsLit(), shouldBeLit(stone))
-                        << "seed " << seed << ", torch " << torch;
-                }
+TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
+    const uint32_t seed = GetParam();
+    Lark::SeedGameRand(seed);
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    // Every sconce holds a torch.
+    std::vector<Point> sconces;
+    for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+    const auto shouldBeLit = [&](size_t stone) {
+        int reaching = 0;
+        for (const auto& torch : field.GetTorches()) {
+            const float rod = RodsOf(field, torch.point)[stone];
+            reaching += rod >= 0 && torch.range + 1 >= rod;
+        }
+        return reaching >= 2;
+    };
+    // Every torch tried in every sconce.
+    for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
+        for (const Point sconce : sconces) {
+            driver.Drag(field.GetTorches()[torch].point, sconce);
+            // The longest flight, from one corner of the wall to the other, takes nearly two seconds; the
+            // stones change only as a torch lands.
+            EXPECT_TRUE(driver.AdvanceUntil(
+                [&] {
+                    return std::ranges::none_of(field.GetTorches(),
+                                                [](const auto& each) { return each.flight.has_value(); });
+                },
+                2000))
+                << "a torch is still flying";
+            for (size_t stone = 0; stone < field.GetStones().size(); ++stone) {
+                EXPECT_EQ(field.GetStones()[stone].IsLit(), shouldBeLit(stone))
+                    << "seed " << seed << ", torch " << torch;
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Play, Torches, testing::ValuesIn(kSeeds));
 
 TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
     for (const uint32_t seed : kSeeds) {

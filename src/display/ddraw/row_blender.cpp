@@ -1,6 +1,7 @@
 #include "display/ddraw/row_blender.h"
 
 #include <algorithm>
+#include <cstring>
 #include <type_traits>
 
 #include "display/software/pixel.h"
@@ -80,14 +81,25 @@ void BlendSpan(Pixel* __restrict pixels, const uint32_t* __restrict texels, size
     for (size_t i = 0; i < count; ++i) pixels[i] = rule(pixels[i], texels[i], tint);
 }
 
+/// Copied whole, a span is checked once by the sanitizers, not pixel by pixel, which costs a sanitized frame
+/// much of its time.
 template <class Pixel>
 void CopySpan(Pixel* __restrict pixels, const uint32_t* __restrict texels, size_t count) {
-    for (size_t i = 0; i < count; ++i) pixels[i] = static_cast<Pixel>(texels[i]);
+    if constexpr (sizeof(Pixel) == sizeof(uint32_t)) {
+        std::memcpy(pixels, texels, count * sizeof(Pixel));
+    } else {
+        for (size_t i = 0; i < count; ++i) pixels[i] = static_cast<Pixel>(texels[i]);
+    }
 }
 
 template <class Pixel, auto rule>
 LARK_PIXEL_LOOP void BlendRow(std::byte* row, int x, std::span<const uint32_t> texels, Tint tint) {
     BlendSpan<Pixel, rule>(reinterpret_cast<Pixel*>(row) + x, texels.data(), texels.size(), tint);
+}
+
+template <class Pixel>
+void CopyRow(std::byte* row, int x, std::span<const uint32_t> texels, Tint /*tint*/) {
+    CopySpan(reinterpret_cast<Pixel*>(row) + x, texels.data(), texels.size());
 }
 
 /// Blending this many texels, visible or not, costs less than finding out which of them are.
@@ -161,7 +173,7 @@ Loops ChooseLoops(Blend blend, bool isTinted, const Levels& levels) {
     using Pixel = typename Format::Pixel;
     using Rule = Rules<Format>;
     switch (blend) {
-        case Blend::Copy: return kLoops<Pixel, Rule::Copy>;
+        case Blend::Copy: return {CopyRow<Pixel>, BlendVisibleRuns<Pixel, Rule::Copy, false>};
         case Blend::CopyVisible: return kLoops<Pixel, Rule::CopyVisible, true>;
         case Blend::Straight: return kLoops<Pixel, Rule::Straight>;
         case Blend::Add: return isTinted ? kLoops<Pixel, Rule::AddTinted> : kLoops<Pixel, Rule::Add>;
