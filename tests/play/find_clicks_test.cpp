@@ -1,4 +1,5 @@
-// A click on any part of a find that the screen shows finds it, wherever other things lie over the rest of it.
+// A click on any part of a find that the screen shows finds it, wherever other things lie over the rest of
+// it.
 
 #include <algorithm>
 #include <cstdlib>
@@ -28,8 +29,8 @@ bool DiffersPlainly(uint32_t one, uint32_t other) {
     });
 }
 
-/// The points of the play area where the frame shows the object's picture: where the picture is opaque and the
-/// frame changes plainly when the picture is taken away.
+/// The points of the play area where the frame shows the object's picture: where the picture is opaque and
+/// the frame changes plainly when the picture is taken away.
 std::vector<Lark::Point> PointsShowing(test::AppDriver& driver, ISpyBaseBoard& board, ispy::Object& object) {
     ispy::Layer& layer = *object.GetCurrentLayer();
     const auto frame = [&] {
@@ -69,13 +70,14 @@ Lark::Point Outermost(const std::vector<Lark::Point>& points) {
 std::vector<Lark::Point> Unclicked(const ISpyBaseBoard& board, const ispy::Object& object,
                                    const std::vector<Lark::Point>& points) {
     std::vector<Lark::Point> missed;
-    std::ranges::copy_if(points, std::back_inserter(missed),
-                         [&](Lark::Point point) { return board.GetScene().ObjectAt(point.x, point.y) != &object; });
+    std::ranges::copy_if(points, std::back_inserter(missed), [&](Lark::Point point) {
+        return board.GetScene().ObjectAt(point.x, point.y) != &object;
+    });
     return missed;
 }
 
-/// Expects a click on what shows of the find to take it, and clicks the outermost part of it that shows, and then
-/// the partner that a pairs level asks for with it.
+/// Expects a click on what shows of the find to take it, and clicks the outermost part of it that shows, and
+/// then the partner that a pairs level asks for with it.
 void ExpectWhatShowsToFindIt(test::AppDriver& driver, ISpyBaseBoard& board, const char* name,
                              const char* partner = nullptr) {
     SCOPED_TRACE(name);
