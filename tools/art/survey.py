@@ -1027,7 +1027,7 @@ RULES = (
 # The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
 # until every scene keeps them.
 ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"salience", "scale", "room_resting", "bare"})
+                 if rule not in {"scale"})
 
 
 def broken_rules(survey):
