@@ -27,6 +27,10 @@ struct ChannelLayout {
     uint32_t Premultiply(uint32_t value, uint32_t alpha) const {
         return (value * (alpha + 1) >> (16 - bitCount) << shift) & mask;
     }
+    /// An opaque value lands where ARGB keeps it.
+    [[nodiscard]] bool IsArgbChannel(int argbShift) const {
+        return bitCount == 8 && shift == argbShift && mask == 0xFFu << argbShift;
+    }
     uint32_t Restore(uint32_t word) const {
         const uint32_t undivided = (((word & mask) << 8) / (AlphaOf(word) + 1)) & mask;
         return undivided >> shift << (8 - bitCount);
@@ -43,6 +47,10 @@ struct DisplayFormat {
         const uint32_t alpha = AlphaOf(pixel);
         return (pixel & kAlphaMask) | red.Premultiply(RedOf(pixel), alpha) |
                green.Premultiply(GreenOf(pixel), alpha) | blue.Premultiply(BlueOf(pixel), alpha);
+    }
+    /// Opaque pixels are the same words in ARGB and in this format.
+    [[nodiscard]] bool KeepsOpaquePixels() const {
+        return red.IsArgbChannel(16) && green.IsArgbChannel(8) && blue.IsArgbChannel(0);
     }
     uint32_t ToArgb(uint32_t word) const {
         return PackArgb(AlphaOf(word), red.Restore(word), green.Restore(word), blue.Restore(word));
@@ -237,6 +245,13 @@ void MemoryImage::UpdateAlphaFlags() {
     hasAlpha = flags.hasAlpha;
 }
 
+void MemoryImage::MarkOpaque() {
+    if (alphaModeForced) return;
+    alphaFlagsDirty = false;
+    hasTransparency = false;
+    hasAlpha = false;
+}
+
 void MemoryImage::SetAlphaMode(bool transparency, bool alpha) {
     alphaModeForced = true;
     hasTransparency = transparency;
@@ -270,7 +285,10 @@ const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) 
     } else if (const uint32_t* bits = ReadBits()) {
         displayPixels.assign(bits, bits + PixelCount());
     }
-    ConvertToDisplayFormat(displayPixels, DisplayFormat(display));
+    // Forced flags may be wrong about the pixels, so only flags found in them spare the conversion.
+    const DisplayFormat format(display);
+    const bool opaque = !alphaModeForced && !hasTransparency && !hasAlpha;
+    if (!opaque || !format.KeepsOpaquePixels()) ConvertToDisplayFormat(displayPixels, format);
     return displayPixels.data();
 }
 

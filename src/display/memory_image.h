@@ -70,6 +70,8 @@ public:
     /// The same where the host wants it for the pictures of the calling thread.
     void PrepareForDrawingIfMadeAhead();
     virtual void UpdateAlphaFlags();
+    /// For whoever has just written pixels that are all opaque: the flags say so without a scan.
+    void MarkOpaque();
     /// Fixes the two alpha flags for good.
     virtual void SetAlphaMode(bool transparency, bool alpha);
     virtual void SetDrawHint(bool hint) { drawHint = hint; }

@@ -43,7 +43,7 @@ void ScreenshotImage::Capture() {
 void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
     BlurAndDarken({image.GetBits(), image.PixelCount()}, image.width, image.height, blurRadius, darkening);
     image.MarkBitsChanged();
-    image.UpdateAlphaFlags();
+    image.MarkOpaque();
 }
 
 void ScreenshotImage::Draw(Lark::Graphics* g) {

@@ -149,6 +149,30 @@ TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
                 ElementsAre(0xFFF88008, 0x7F780000, 0));
 }
 
+// An opaque picture on a display of eight bits a channel keeps its words; anything else is converted.
+TEST(MemoryImage, OnlyPixelsFoundOpaqueKeepTheirWordsOnTheDisplay) {
+    Host host;
+    const Pixels opaque{0xFFFF8008, 0xFF123456};
+    EXPECT_THAT(std::span(ImageOf(2, opaque)->GetDisplayFormatBits(host.display), 2),
+                ElementsAre(0xFF00FC01, 0xFF0011AA));
+    host.display = NativeDisplay::Rgb888();
+    EXPECT_THAT(std::span(ImageOf(2, opaque)->GetDisplayFormatBits(host.display), 2),
+                testing::ElementsAreArray(opaque));
+
+    // Flags set by hand may be wrong about the pixels, which are premultiplied all the same.
+    const auto forced = ImageOf(2, Pixels{0x7FFF0000, 0xFF123456});
+    forced->SetAlphaMode(false, false);
+    EXPECT_THAT(std::span(forced->GetDisplayFormatBits(host.display), 2),
+                ElementsAre(0x7F7F0000, 0xFF123456));
+
+    const auto written = test::SolidImage(2, 1, 0);
+    std::ranges::copy(opaque, written->GetBits());
+    written->MarkBitsChanged();
+    written->MarkOpaque();
+    EXPECT_FALSE(written->alphaFlagsDirty || written->hasTransparency || written->hasAlpha);
+    EXPECT_THAT(std::span(written->GetDisplayFormatBits(host.display), 2), testing::ElementsAreArray(opaque));
+}
+
 TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {
     Host host;
     const auto shared = std::make_shared<const Pixels>(Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
