@@ -27,7 +27,8 @@ def side_panel(copy=None):
     canvas = Canvas(SIDE, 768)
     canvas.paste(panel(SIDE, 768, wood(WALNUT, upright=True), 8))
     canvas.paste(parchment(SIDE - 36, 200), 18, 22)
-    canvas.paste(recess(SIDE - 16, 92), 8, 520)
+    # The strip begins right of the clock, which the game centres near the window's edge.
+    canvas.paste(recess(SIDE - 78, 92), 70, 520)
     for y, caption in ((658, "Found"), (712, "Score")):
         canvas.centre(lettering(caption, 22, CREAM), 70, y)
         canvas.centre(recess(130, 38), 190, y)

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 #include "base/numbers.h"
 #include "base/random.h"
@@ -262,7 +263,17 @@ void QvISpyBoard::RestoreOwnState(const ispy::SceneProgress& progress) {
 }
 
 std::string QvISpyBoard::GetFoundCountText() const {
-    return std::to_string(taskPanel->total - taskPanel->CountRemaining());
+    // A find counts from the click that made it, not from when its sparkle ends and the list takes it.
+    const std::vector<ispy::Object*> underWay =
+        controller ? controller->GetObjectsUnderWay() : std::vector<ispy::Object*>{};
+    const auto completedUnderWay = std::ranges::count_if(taskPanel->GetTasks(), [&](const auto& task) {
+        return !task.hidden && task.count > 0 &&
+               std::ranges::count_if(task.objects, [&](const ispy::Object* object) {
+                   return std::ranges::count(underWay, object) > 0;
+               }) >= task.count;
+    });
+    return std::to_string(taskPanel->total - taskPanel->CountRemaining() +
+                          static_cast<int>(completedUnderWay));
 }
 
 void QvISpyBoard::OnTaskObjectFound() {

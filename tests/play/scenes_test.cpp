@@ -582,6 +582,24 @@ void Play::WinFinale() {
     Snap("freed");
 }
 
+TEST_F(Play, TheSphereNeverCountsFewerPanesThanAreInTheFrame) {
+    auto& board = Enter<QvMiniIspyBoard>("FINALE");
+    const ScenePlayer player(driver, board);
+    std::string lowest;
+    for (int placed = 0; placed < 4; ++placed) {
+        const ispy::Object& pane = player.Named(("pane" + std::to_string(placed)).c_str());
+        driver.Drag(PointOn(board.GetController(), pane), CenterOf(pane.drag->dropArea));
+        for (int step = 0; step < 60 && !board.IsStoryDialogRunning(); ++step) {
+            const std::string shown = board.sphere.counter.GetShownCount();
+            if (!shown.empty()) {
+                EXPECT_GE(std::stoi(shown), placed + 1) << "with " << placed + 1 << " in place";
+            }
+            driver.Advance(50);
+        }
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
+}
+
 TEST_F(Play, MiniSceneCanBeSkipped) {
     auto& board = Enter<QvMiniIspyBoard>("STAGE_PROPS");
     Click(*board.skipButton);

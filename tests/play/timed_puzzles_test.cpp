@@ -345,7 +345,7 @@ TEST_F(Play, TextFall) {
     }
 }
 
-TEST_F(Play, TextFallWordsAtRestNeverCoverEachOther) {
+TEST_F(Play, TextFallWordsAtRestNeverCoverNorTouchEachOther) {
     for (const int seed : kSeeds) {
         Seed(seed);
         Open("WHISPERS");
@@ -360,8 +360,11 @@ TEST_F(Play, TextFallWordsAtRestNeverCoverEachOther) {
             }
             for (size_t one = 0; one < resting.size(); ++one) {
                 for (size_t other = 0; other < one; ++other) {
-                    ASSERT_FALSE(resting[one]->GetScreenRect().Intersects(resting[other]->GetScreenRect()))
-                        << "seed " << seed << ": " << resting[one]->word.text << " over "
+                    // Two words closer than a narrow letter read as one.
+                    const Lark::Rect box = resting[one]->GetScreenRect();
+                    const Lark::Rect spaced{box.x - 12, box.y - 12, box.width + 24, box.height + 24};
+                    ASSERT_FALSE(spaced.Intersects(resting[other]->GetScreenRect()))
+                        << "seed " << seed << ": " << resting[one]->word.text << " against "
                         << resting[other]->word.text;
                 }
             }

@@ -81,7 +81,7 @@ void QvTipQueue::Draw(Lark::Graphics* g, Lark::Point sphereCorner) const {
         g->SetFont(with);
         g->DrawString(text, left, center.y + with->GetAscent() - with->GetHeight() / 2);
     };
-    const std::string& first = message.empty() ? queue.front().found : message;
+    const std::string first = message.empty() ? provider->GetFoundCountText() : message;
     const int firstWidth = glowFont->StringWidthA(first);
 
     Lark::Color color = glowColor;
@@ -92,11 +92,11 @@ void QvTipQueue::Draw(Lark::Graphics* g, Lark::Point sphereCorner) const {
     if (!message.empty() || middleText.empty()) return write(first, glowFont, center.x - firstWidth / 2);
 
     const int middleWidth = textFont->StringWidthA(middleText);
-    const int left =
-        center.x - (firstWidth + middleWidth + glowFont->StringWidthA(queue.front().total) + 15) / 2;
+    const std::string total = provider->GetTotalCountText();
+    const int left = center.x - (firstWidth + middleWidth + glowFont->StringWidthA(total) + 15) / 2;
     write(first, glowFont, left);
     write(middleText, textFont, left + firstWidth + 5);
-    write(queue.front().total, glowFont, left + firstWidth + middleWidth + 15);
+    write(total, glowFont, left + firstWidth + middleWidth + 15);
 }
 
 // ---- The slideshow

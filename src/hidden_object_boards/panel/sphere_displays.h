@@ -32,9 +32,10 @@ public:
     /// While the sphere is busy, no tip comes by itself.
     void Update(float seconds, bool sphereIsBusy);
     void Draw(Lark::Graphics* g, Lark::Point sphereCorner) const;
-    /// The count that shows or fades now, "" between tips.
+    /// The count that shows or fades now, "" between tips. A tip always tells the count as it is now, even
+    /// when the count has changed while the tip was waiting its turn or fading.
     [[nodiscard]] std::string GetShownCount() const {
-        return waiting || queue.empty() ? "" : queue.front().found;
+        return waiting || queue.empty() ? "" : provider->GetFoundCountText();
     }
 
     bool waiting = true;  ///< For the next tip; else it is showing the queue.

@@ -19,6 +19,8 @@ constexpr int kMostTries = 10'000;
 constexpr int kMostWords = 500;
 constexpr float kLargestScale = 16;
 constexpr Lark::PointF kFall{0, 600};
+/// The least room between two words, in pixels.
+constexpr int kWordGap = 12;
 
 /// Words may cover each other's edges.
 /// Drawn from the edge of the screen on, so the near edge of the area gets more than its share.
@@ -155,10 +157,12 @@ bool Visualizer::FindPlace(Visual& visual) const {
 
 bool Visualizer::Overlaps(const Visual& visual) const {
     // Whole boxes, not their cores: a word that covers the edge of another hides letters that the player
-    // reads.
+    // reads. And a gap around each, or two words that touch read as one.
     const Lark::Rect box = visual.GetScreenRect();
+    const Lark::Rect spaced{box.x - kWordGap, box.y - kWordGap, box.width + 2 * kWordGap,
+                            box.height + 2 * kWordGap};
     return std::ranges::any_of(shown,
-                               [&](const auto& other) { return box.Intersects(other->GetScreenRect()); });
+                               [&](const auto& other) { return spaced.Intersects(other->GetScreenRect()); });
 }
 
 }  // namespace textfall
