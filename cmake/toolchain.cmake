@@ -33,10 +33,10 @@ if(CCACHE)
         env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1
         CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
     add_compile_options(-fpch-preprocess)
-    # clang stamps a precompiled header with the times of the headers in it, so that one from the cache would
-    # not match a fresh checkout, and every file that uses it would be compiled again.
+    # clang's precompiled headers hold the checkout's own path, which the cache cannot take out of what it
+    # compares, so that every file that used one would be compiled again in a checkout elsewhere.
     if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-        add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+        set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)
     endif()
 endif()
 

@@ -31,15 +31,16 @@ extra=(-Wno-unknown-warning-option -Wno-unknown-pragmas "-idirafter$(g++ -print-
 # clang's versions, the .clang-tidy files and this script. The cache holds an empty file named by the digest of all
 # that, for each such pass; it lives beside ccache's, outside the checkout, so that a fresh clone finds it, and an
 # empty or missing cache only means that every file is checked. TIDY_CACHE names another folder, or "off" to check
-# every file. Entries that no run has used for 30 days are removed.
+# every file. Entries that no run has used for 30 days are removed. TIDY_KEYS names a file to write each file's key
+# to, by its place in the checkout, instead of checking anything.
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cache=${TIDY_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/tallis/tidy}
-python3 - "$work" "$cache" "${TIDY_JOBS:-3}" "$@" -- "${extra[@]}" <<'EOF_PY' >"$work/log" || exit
+python3 - "$work" "$cache" "${TIDY_JOBS:-3}" "${TIDY_KEYS:-}" "$@" -- "${extra[@]}" <<'EOF_PY' >"$work/log" || exit
 import concurrent.futures, hashlib, json, os, pathlib, random, re, shlex, shutil, subprocess, sys, time
-work, cache, jobs = pathlib.Path(sys.argv[1]), sys.argv[2], int(sys.argv[3])
+work, cache, jobs, keys = pathlib.Path(sys.argv[1]), sys.argv[2], int(sys.argv[3]), sys.argv[4]
 split = sys.argv.index("--")
-wanted = [os.path.realpath(path) for path in sys.argv[4:split]]
+wanted = [os.path.realpath(path) for path in sys.argv[5:split]]
 extra = sys.argv[split + 1:]
 def is_wanted(file):
     return any(file == path or file.startswith(path + "/") for path in wanted)
@@ -79,10 +80,13 @@ def flags_of(entry):
 # clang finds them now, by their contents.
 def output(*command):
     return subprocess.run(command, capture_output=True, text=True, check=True).stdout
-# Paths in the checkout count from its top, so that every checkout of the same sources shares the passes.
+# Paths in the checkout count from its top, so that every checkout of the same sources shares the passes: the top
+# itself too, wherever it stands as a whole path (the top folder's own name, a quoted definition), but not where it
+# only begins a longer name.
 root = os.getcwd()
 def relative(text):
-    return text.replace(str(work), "<work>").replace(root + "/", "<root>/")
+    text = text.replace(str(work), "<work>")
+    return re.sub(re.escape(root) + r"(?![\w.+-])", "<root>", text)
 common = hashlib.sha256()
 for part in [output("clang-tidy", "--version"), output("clang++", "--version"), *extra,
              open("tools/tidy.sh").read()]:
@@ -118,6 +122,13 @@ def key(entry):
         path = os.path.normpath(os.path.join(entry["directory"], read))
         own.update(f"{relative(path)}\0{digest(path)}\0".encode())
     return own.hexdigest()
+if keys:
+    # Each file's key, by its place in the checkout, and nothing checked.
+    with concurrent.futures.ThreadPoolExecutor(len(os.sched_getaffinity(0))) as pool:
+        with open(keys, "w") as listing:
+            for entry, entry_key in zip(entries, pool.map(key, entries)):
+                print(relative(entry["file"]), entry_key, file=listing)
+    sys.exit()
 use_cache = cache != "off"
 todo = entries
 if use_cache:
@@ -188,6 +199,7 @@ with concurrent.futures.ThreadPoolExecutor(jobs) as pool:
         print("\n".join(kept), end="\n" if kept else "")
 print(len(entries), file=open(work / "count", "w"))
 EOF_PY
+[[ -z ${TIDY_KEYS:-} ]] || exit 0
 count=$(<"$work/count")
 # Drop a header's diagnostic when a file before has brought it already.
 awk '/: (warning|error):/ { if (block != "" && !seen[block]++) printf "%s", block; block = "" }
