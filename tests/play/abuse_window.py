@@ -32,6 +32,13 @@ def running(pid):
         return False
 
 
+def is_a_fork(child, parent):
+    try:
+        return os.readlink(f"/proc/{child}/exe") == os.readlink(f"/proc/{parent}/exe")
+    except OSError:
+        return False
+
+
 def children(pid):
     found = []
     for task in Path(f"/proc/{pid}/task").glob("*"):
@@ -118,9 +125,14 @@ class Scene:
         self.processes, self.boxes = [], []
 
     def box_of(self, process):
-        """The process that shows its message box, once there is one."""
+        """The process that shows its message box, once there is one: a fork of the program that lives on. Helpers
+        that a sanitized program starts run other programs, or end at once."""
         found = []
-        wait_for(lambda: found.extend(children(process.pid)) or found or process.poll() is not None)
+
+        def look():
+            found[:] = [child for child in children(process.pid) if is_a_fork(child, process.pid) and running(child)]
+            return found or process.poll() is not None
+        wait_for(look)
         self.boxes += found
         return found[0] if found else None
 
@@ -183,6 +195,10 @@ def another_copy_without_a_window_is_told(program, name, damage, root, arguments
         return "the second copy said nothing"
     time.sleep(1)
     snap(f"{name}-another-copy")
+    # The box stays until it is closed; whatever else the copy started has ended by now.
+    notice = scene.box_of(second)
+    if not notice:
+        return "the second copy's box went away by itself"
     os.kill(notice, signal.SIGKILL)
     second.wait(PATIENCE)
     first_alive = first.poll() is None
