@@ -39,7 +39,7 @@ const bench::Figures kCampaign(
                 {level + ": 99th-percentile frame / full-screen OVER", frame / over, bench::AtMost(12)});
         }
         readings.push_back(
-            {"campaign: peak resident memory, MB", PeakResidentMegabytes(), bench::AtMost(200)});
+            {"campaign: peak resident memory, MB", PeakResidentMegabytes(), bench::AtMost(160)});
         return readings;
     },
     true);

@@ -51,6 +51,7 @@ BaseBoard::BaseBoard(GameServices& game, const std::string& configPath, const st
       pauseOverlay(std::make_unique<PauseWidget>()),
       generalHint(std::make_unique<GeneralHint>(*this, kGeneralHintDuration)),
       timeUpEffect(std::make_unique<TimeUpEffect>(*this)),
+      finishBanner(game.LoadImageForDisplay(LevelFinishedEffect::kBanner, false)),
       helpButtonParticles("ps/help_btn.ps", kHelpGlowDuration),
       seerCountdown(kFirstSeerPhrase) {
     if (SimpleXml document; !configPath.empty() && document.Load(configPath)) LoadConfiguration(document);

@@ -337,6 +337,9 @@ private:
     DrawOnTopButBelowDialogsHelper drawOnTop{*this};
     std::unique_ptr<GeneralHint> generalHint;
     std::unique_ptr<TimeUpEffect> timeUpEffect;
+    /// The level-finished effect is made at the win, on the thread that draws: the board holds the pixels of
+    /// its banner from its build on, so that the effect finds the picture decoded.
+    ImageHandle finishBanner;
     std::unique_ptr<ZoomSnapshot> zoom;
     ParticlesAutoStopWrapper helpButtonParticles;
     std::optional<GoalText> goalText;

@@ -51,7 +51,7 @@ void BaseBoard::WithdrawDialogs() {
 
 void BaseBoard::OpenGameMenu() {
     if (!IsPlayAllowed() || IsLevelCompleted()) return;
-    Replace(gameMenu, std::make_unique<GameMenuBoard>(game, "interface/game_menu.xml", statistics));
+    Replace(gameMenu, std::make_unique<GameMenuBoard>(game, GameMenuBoard::kDescription, statistics));
     OpenOverPauseOverlay(*gameMenu);
 }
 

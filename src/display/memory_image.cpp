@@ -2,6 +2,7 @@
 #include "display/memory_image.h"
 
 #include <algorithm>
+#include <cstring>
 #include <limits>
 #include <new>
 
@@ -84,22 +85,49 @@ LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
     return {transparent != 0, partial != 0};
 }
 
-/// Fills `runs`, whose storage is kept from one build to the next.
-template <class Classify>
-void BuildRunLengths(const TexelView& texels, Classify classify, std::vector<uint8_t>& runs) {
-    constexpr int kLongestRun = 255;
+template <class Classifier>
+LARK_PIXEL_LOOP void Classify(std::span<const uint32_t> row, std::span<uint8_t> classes,
+                              Classifier classify) {
+    for (size_t x = 0; x < row.size(); ++x) classes[x] = static_cast<uint8_t>(classify(row[x]));
+}
+
+/// Where the run of `classes[end - 1]` begins: whole words at a time over long runs.
+size_t RunStart(std::span<const uint8_t> classes, size_t end) {
+    const uint8_t runClass = classes[end - 1];
+    constexpr size_t kWord = sizeof(uint64_t);
+    const uint64_t wordOfClass = runClass * 0x0101010101010101u;
+    size_t start = end - 1;
+    while (start >= kWord) {
+        uint64_t word = 0;
+        std::memcpy(&word, &classes[start - kWord], kWord);
+        if (word != wordOfClass) break;
+        start -= kWord;
+    }
+    while (start > 0 && classes[start - 1] == runClass) --start;
+    return start;
+}
+
+/// Each texel of the run from `start` to `end` counts the texels from it to the run's end.
+LARK_PIXEL_LOOP void CountDown(std::span<uint8_t> runs, size_t start, size_t end) {
+    constexpr size_t kLongestRun = 255;
+    for (size_t x = start; x < end; ++x) runs[x] = static_cast<uint8_t>(std::min(end - x, kLongestRun));
+}
+
+/// Fills `runs`, whose storage is kept from one build to the next. A row's classes are found all at once,
+/// and then its runs one after the other from its end.
+template <class Classifier>
+void BuildRunLengths(const TexelView& texels, Classifier classify, std::vector<uint8_t>& runs) {
     runs.resize(texels.Offset(0, texels.height));
+    const auto width = static_cast<size_t>(texels.width);
     std::vector<uint32_t> scratch;
+    std::vector<uint8_t> classes(width);
     for (int y = 0; y < texels.height; ++y) {
-        const auto row = texels.Row(0, y, texels.width, scratch);
-        uint8_t* rowRuns = runs.data() + texels.Offset(0, y);
-        int length = 0;
-        int classToTheRight = -1;
-        for (int x = texels.width - 1; x >= 0; --x) {
-            const int pixelClass = classify(row[x]);
-            length = pixelClass == classToTheRight ? length + 1 : 1;
-            rowRuns[x] = static_cast<uint8_t>(std::min(length, kLongestRun));
-            classToTheRight = pixelClass;
+        Classify(texels.Row(0, y, texels.width, scratch), classes, classify);
+        const std::span<uint8_t> rowRuns(runs.data() + texels.Offset(0, y), width);
+        for (size_t end = width; end > 0;) {
+            const size_t start = RunStart(classes, end);
+            CountDown(rowRuns, start, end);
+            end = start;
         }
     }
 }
@@ -127,6 +155,7 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       palette(other.palette),
       paletteIndices(other.paletteIndices),
       displayPixels(other.displayPixels),
+      displayIsPixels(other.displayIsPixels),
       alphaRuns(other.alphaRuns),
       additiveRuns(other.additiveRuns) {
     if (!HasPixels() && !HasPalette()) {
@@ -207,6 +236,7 @@ void MemoryImage::MarkBitsChanged() {
     ++changeCount;
     alphaFlagsDirty = true;
     displayPixels.clear();
+    displayIsPixels = false;
     alphaRuns.clear();
     additiveRuns.clear();
 }
@@ -278,17 +308,23 @@ bool MemoryImage::ConvertToPalette() {
 }
 
 const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) {
-    if (HasDisplayPixels()) return displayPixels.data();
+    if (displayIsPixels) return ReadBits();
+    if (!displayPixels.empty()) return displayPixels.data();
     UpdateAlphaFlags();
+    // Forced flags may be wrong about the pixels, so only flags found in them spare the conversion.
+    const DisplayFormat format(display);
+    const bool keepsWords = !alphaModeForced && !hasTransparency && !hasAlpha && format.KeepsOpaquePixels();
     if (HasPalette()) {
         displayPixels = palette;
     } else if (const uint32_t* bits = ReadBits()) {
+        // The words that the display would get are the pixels: one copy of the picture serves both.
+        if (keepsWords && HasPixels()) {
+            displayIsPixels = true;
+            return bits;
+        }
         displayPixels.assign(bits, bits + PixelCount());
     }
-    // Forced flags may be wrong about the pixels, so only flags found in them spare the conversion.
-    const DisplayFormat format(display);
-    const bool opaque = !alphaModeForced && !hasTransparency && !hasAlpha;
-    if (!opaque || !format.KeepsOpaquePixels()) ConvertToDisplayFormat(displayPixels, format);
+    if (!keepsWords) ConvertToDisplayFormat(displayPixels, format);
     return displayPixels.data();
 }
 
@@ -334,6 +370,8 @@ void MemoryImage::PurgeMemoryBits() {
     } else {
         if (!HasPixels() && !HasPalette()) return;
         GetDisplayFormatBits(HostDisplay());
+        // The pixels are the only copy already.
+        if (displayIsPixels) return;
     }
     FreePixels();
 }
@@ -341,6 +379,7 @@ void MemoryImage::PurgeMemoryBits() {
 void MemoryImage::DeleteDisplayCaches() {
     if (!HasPixels() && !HasPalette()) GetBits();
     Free(displayPixels);
+    displayIsPixels = false;
     Free(additiveRuns);
 }
 
@@ -400,6 +439,7 @@ void MemoryImage::CopyPixelsFrom(const uint32_t* bits) {
 void MemoryImage::FreePixels() {
     Free(pixels);
     sharedPixels.reset();
+    displayIsPixels = false;
 }
 
 void MemoryImage::FreePalette() {
@@ -411,6 +451,7 @@ void MemoryImage::FreePalette() {
 
 void MemoryImage::FreeCaches() {
     Free(displayPixels);
+    displayIsPixels = false;
     Free(alphaRuns);
     Free(additiveRuns);
 }

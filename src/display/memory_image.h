@@ -109,7 +109,9 @@ public:
     /// The pixels are shared, not yet the image's own.
     [[nodiscard]] bool SharesPixels() const { return sharedPixels != nullptr; }
     [[nodiscard]] bool HasPalette() const { return !palette.empty(); }
-    [[nodiscard]] bool HasDisplayPixels() const { return !displayPixels.empty(); }
+    [[nodiscard]] bool HasDisplayPixels() const { return displayIsPixels || !displayPixels.empty(); }
+    /// The display takes the pixels as they are, so they serve as the display-format copy too.
+    [[nodiscard]] bool ShowsPixelsAsTheyAre() const { return displayIsPixels; }
     [[nodiscard]] bool HasAlphaRuns() const { return !alphaRuns.empty(); }
     [[nodiscard]] bool HasAdditiveRuns() const { return !additiveRuns.empty(); }
 
@@ -184,6 +186,8 @@ private:
     std::vector<uint32_t> palette;
     std::vector<uint8_t> paletteIndices;
     std::vector<uint32_t> displayPixels;
+    /// The pixels are their own display-format copy, and `displayPixels` holds none.
+    bool displayIsPixels = false;
     std::vector<uint8_t> alphaRuns;
     std::vector<uint8_t> additiveRuns;
 };

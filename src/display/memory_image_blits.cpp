@@ -49,9 +49,17 @@ uint32_t OntoOpaque(uint32_t dest, uint32_t texel) {
 }
 
 /// Long transparent runs are skipped and long opaque ones copied. Everything else is blended a block
-/// at a time, which costs less than following short runs.
-void BltOntoOpaque(const Blit& blit, const uint8_t* alphaRuns) {
+/// at a time, which costs less than following short runs. A picture found opaque is copied whole, and
+/// needs no runs.
+void BltOntoOpaque(const Blit& blit, MemoryImage& source) {
     constexpr size_t kBlock = 32;
+    source.UpdateAlphaFlags();
+    if (!source.alphaModeForced && !source.hasAlpha && !source.hasTransparency) {
+        return blit.ForEachRow([](uint32_t* dest, std::span<const uint32_t> texels, int) {
+            std::memmove(dest, texels.data(), texels.size_bytes());
+        });
+    }
+    const uint8_t* alphaRuns = source.GetAlphaRunLengths();
     blit.ForEachRow([&](uint32_t* dest, std::span<const uint32_t> texels, int sourceY) {
         const uint8_t* runs = alphaRuns + blit.source.Offset(blit.sourceRect.x, sourceY);
         for (size_t x = 0; x < texels.size();) {
@@ -131,7 +139,7 @@ void MemoryImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const
     if (mode == DrawMode::Additive) {
         BltAdditive(blit, color, picture->hasAlpha);
     } else if (!hasAlpha && !hasTransparency && color == Color::White) {
-        BltOntoOpaque(blit, picture->GetAlphaRunLengths());
+        BltOntoOpaque(blit, *picture);
     } else {
         BltNormal(blit, color);
     }

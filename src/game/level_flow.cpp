@@ -5,8 +5,10 @@
 #include "base/paths.h"
 #include "base/text.h"
 #include "boards/base_board.h"
+#include "boards/dialogs/game_menu_board.h"
 #include "game/base_app.h"
 #include "game/level_factory.h"
+#include "game/screens/journal.h"
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
@@ -175,10 +177,17 @@ void BaseApp::DecodeMapPicturesAhead() {
         mapFonts = LevelMap::ListFonts();
     }
     mapPicturesAhead = platform::Thread(
-        [this] {
-            // Fonts are kept once loaded.
+        [this, level = currentLevel] {
+            // Fonts are kept once loaded. The map, which may open first, comes first.
             for (const std::string& path : mapFonts) GetFont(path);
             for (const std::string& path : mapPictures) DecodeAhead(path);
+            for (const std::string& path : QvJournal::ListFonts()) GetFont(path);
+            for (const std::string& path : QvJournal::ListPictures(level)) DecodeAhead(path);
+            for (const std::string& path :
+                 BoardDialog::ListPictures(GameMenuBoard::kDescription, GameMenuBoard::kButtons))
+                DecodeAhead(path);
+            for (const std::string& path : BoardDialog::ListPictures(ConfirmDialog::kProgressFile, {}))
+                DecodeAhead(path);
         },
         LevelPreloader::kBehindPlay);
 }

@@ -10,12 +10,10 @@
 namespace graphic {
 namespace {
 
-/// The three channels of a sum of pixels, 16 bits each: a sum of up to 257 pixels cannot carry over.
-using ChannelSums = uint64_t;
-
-constexpr ChannelSums Spread(uint32_t pixel) {
-    return (pixel & 0xFF) | (pixel & 0xFF00) << 8 | static_cast<ChannelSums>(pixel & 0xFF0000) << 16;
-}
+/// A pixel is blurred as its four bytes, each a lane of its own: the channels do not mix, and alpha, which
+/// rides along, is set at the end. A sum of up to 21 bytes fits in a lane.
+using Lane = uint16_t;
+constexpr size_t kLanesPerPixel = 4;
 
 /// Divides by a constant with a multiplication and a shift, exactly for every sum below `kSumLimit`:
 /// the multiplier exceeds 2^shift / divisor by less than 1 / sum limit of a unit.
@@ -27,13 +25,8 @@ public:
         : shift(std::bit_width(kSumLimit * static_cast<uint32_t>(divisor))),
           multiplier(static_cast<uint32_t>(((uint64_t{1} << shift) + divisor - 1) / divisor)) {}
 
-    /// The quotients of the three sums, as an opaque pixel.
-    [[nodiscard]] uint32_t Opaque(ChannelSums sums) const {
-        const auto quotient = [&](ChannelSums sum) {
-            return static_cast<uint32_t>(sum) * multiplier >> shift;
-        };
-        return 0xFF000000 | quotient(sums >> 32) << 16 | quotient(sums >> 16 & 0xFFFF) << 8 |
-               quotient(sums & 0xFFFF);
+    [[nodiscard]] uint8_t Quotient(Lane sum) const {
+        return static_cast<uint8_t>(static_cast<uint32_t>(sum) * multiplier >> shift);
     }
 
 private:
@@ -41,58 +34,48 @@ private:
     uint32_t multiplier;
 };
 
-LARK_PIXEL_LOOP void SpreadRow(std::span<const uint32_t> row, std::span<ChannelSums> to) {
-    for (size_t x = 0; x < to.size(); ++x) to[x] = Spread(row[x]);
+/// The row's bytes as lanes, after `pad` lanes of black that stay as they are.
+LARK_PIXEL_LOOP void Widen(std::span<const uint8_t> bytes, std::span<Lane> padded, size_t pad) {
+    Lane* to = padded.data() + pad;
+    for (size_t i = 0; i < bytes.size(); ++i) to[i] = bytes[i];
 }
 
-/// Each of the row's sums becomes the sum of the row's window about it.
-void SumWindows(std::span<const ChannelSums> row, std::span<ChannelSums> to, int radius) {
-    const int width = static_cast<int>(row.size());
-    // Where the window enters the row, where it lies inside, and where it leaves it.
-    const int entered = std::min(radius + 1, width);
-    const int inside = std::max(width - radius, entered);
-    ChannelSums sums = 0;
-    for (int x = 0; x < std::min(radius, width); ++x) sums += row[x];
-    int x = 0;
-    for (; x < entered; ++x) {
-        if (x + radius < width) sums += row[x + radius];
-        to[x] = sums;
-    }
-    for (; x < inside; ++x) {
-        sums += row[x + radius] - row[x - radius - 1];
-        to[x] = sums;
-    }
-    for (; x < width; ++x) {
-        if (x + radius < width) sums += row[x + radius];
-        sums -= row[x - radius - 1];
-        to[x] = sums;
+/// Each lane of `to` becomes the sum of the `diameter` pixels' lanes of `padded` from its own on.
+LARK_PIXEL_LOOP void SumWindows(std::span<const Lane> padded, std::span<Lane> to, int diameter) {
+    for (size_t i = 0; i < to.size(); ++i) to[i] = padded[i];
+    for (int pixel = 1; pixel < diameter; ++pixel) {
+        const Lane* from = padded.data() + pixel * kLanesPerPixel;
+        for (size_t i = 0; i < to.size(); ++i) to[i] = static_cast<Lane>(to[i] + from[i]);
     }
 }
 
-// The divider is a copy, so that the compiler sees that writing the pixels does not change it.
-LARK_PIXEL_LOOP void Divide(std::span<const ChannelSums> sums, std::span<uint32_t> to,
-                            const Divider divider) {
-    for (size_t x = 0; x < to.size(); ++x) to[x] = divider.Opaque(sums[x]);
+// The divider is a copy, so that the compiler sees that writing the bytes does not change it.
+LARK_PIXEL_LOOP void Divide(std::span<const Lane> sums, std::span<uint8_t> to, const Divider divider) {
+    for (size_t i = 0; i < to.size(); ++i) to[i] = divider.Quotient(sums[i]);
 }
 
-LARK_PIXEL_LOOP void Add(std::span<ChannelSums> sums, std::span<const uint32_t> row) {
-    for (size_t x = 0; x < sums.size(); ++x) sums[x] += Spread(row[x]);
+LARK_PIXEL_LOOP void Add(std::span<Lane> sums, std::span<const uint8_t> row) {
+    for (size_t i = 0; i < sums.size(); ++i) sums[i] = static_cast<Lane>(sums[i] + row[i]);
 }
 
-LARK_PIXEL_LOOP void Subtract(std::span<ChannelSums> sums, std::span<const uint32_t> row) {
-    for (size_t x = 0; x < sums.size(); ++x) sums[x] -= Spread(row[x]);
+LARK_PIXEL_LOOP void Subtract(std::span<Lane> sums, std::span<const uint8_t> row) {
+    for (size_t i = 0; i < sums.size(); ++i) sums[i] = static_cast<Lane>(sums[i] - row[i]);
 }
 
 /// The window of each column takes the row that enters it, gives its pixel, and lets go of the row that
 /// leaves it.
-LARK_PIXEL_LOOP void SlideDown(std::span<ChannelSums> sums, std::span<const uint32_t> entering,
-                               std::span<const uint32_t> leaving, std::span<uint32_t> to,
+LARK_PIXEL_LOOP void SlideDown(std::span<Lane> sums, std::span<const uint8_t> entering,
+                               std::span<const uint8_t> leaving, std::span<uint8_t> to,
                                const Divider divider) {
-    for (size_t x = 0; x < sums.size(); ++x) {
-        const ChannelSums sum = sums[x] + Spread(entering[x]);
-        to[x] = divider.Opaque(sum);
-        sums[x] = sum - Spread(leaving[x]);
+    for (size_t i = 0; i < sums.size(); ++i) {
+        const auto sum = static_cast<Lane>(sums[i] + entering[i]);
+        to[i] = divider.Quotient(sum);
+        sums[i] = static_cast<Lane>(sum - leaving[i]);
     }
+}
+
+LARK_PIXEL_LOOP void MakeOpaque(std::span<uint32_t> row) {
+    for (uint32_t& pixel : row) pixel |= Lark::kAlphaMask;
 }
 
 }  // namespace
@@ -104,21 +87,24 @@ LARK_PIXEL_LOOP void SlideDown(std::span<ChannelSums> sums, std::span<const uint
 void BlurAndDarken(std::span<uint32_t> pixels, int width, int height, int radius, int darkening) {
     if (width <= 0 || height <= 0) return;
     const int diameter = 2 * radius + 1;
-    const auto rowWidth = static_cast<size_t>(width);
-    std::vector<ChannelSums> sums(rowWidth);
-    std::vector<ChannelSums> rowSums(rowWidth);
-    std::vector<ChannelSums> spread(rowWidth);
-    std::vector<uint32_t> ring(static_cast<size_t>(diameter) * rowWidth);
+    const size_t lanes = static_cast<size_t>(width) * kLanesPerPixel;
+    const size_t pad = static_cast<size_t>(radius) * kLanesPerPixel;
+    const std::span<uint8_t> bytes(reinterpret_cast<uint8_t*>(pixels.data()), pixels.size_bytes());
+    const auto rowBytes = [&](int y) { return bytes.subspan(y * lanes, lanes); };
+    std::vector<Lane> padded(lanes + 2 * pad);
+    std::vector<Lane> rowSums(lanes);
+    std::vector<Lane> sums(lanes);
+    std::vector<uint8_t> ring(static_cast<size_t>(diameter) * lanes);
     const auto blurred = [&](int y) {
-        return std::span(ring).subspan(static_cast<size_t>(y % diameter) * rowWidth, rowWidth);
+        return std::span(ring).subspan(static_cast<size_t>(y % diameter) * lanes, lanes);
     };
 
     const Divider rowDivider(diameter * darkening);
     int rowsBlurred = 0;
     const auto blurRowsThrough = [&](int last) {
         for (; rowsBlurred <= std::min(last, height - 1); ++rowsBlurred) {
-            SpreadRow(pixels.subspan(rowsBlurred * rowWidth, rowWidth), spread);
-            SumWindows(spread, rowSums, radius);
+            Widen(rowBytes(rowsBlurred), padded, pad);
+            SumWindows(padded, rowSums, diameter);
             Divide(rowSums, blurred(rowsBlurred), rowDivider);
         }
     };
@@ -128,14 +114,15 @@ void BlurAndDarken(std::span<uint32_t> pixels, int width, int height, int radius
     for (int y = 0; y < std::min(radius, height); ++y) Add(sums, blurred(y));
     for (int y = 0; y < height; ++y) {
         blurRowsThrough(y + radius);
-        const std::span<uint32_t> to = pixels.subspan(y * rowWidth, rowWidth);
+        const std::span<uint8_t> to = rowBytes(y);
         if (y + radius < height && y >= radius) {
             SlideDown(sums, blurred(y + radius), blurred(y - radius), to, columnDivider);
-            continue;
+        } else {
+            if (y + radius < height) Add(sums, blurred(y + radius));
+            Divide(sums, to, columnDivider);
+            if (y >= radius) Subtract(sums, blurred(y - radius));
         }
-        if (y + radius < height) Add(sums, blurred(y + radius));
-        Divide(sums, to, columnDivider);
-        if (y >= radius) Subtract(sums, blurred(y - radius));
+        MakeOpaque(pixels.subspan(static_cast<size_t>(y) * width, width));
     }
 }
 

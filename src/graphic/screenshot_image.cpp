@@ -25,7 +25,9 @@ void ScreenshotImage::PrepareMemory() {
     if (picture->width != game.GetWidth() || picture->height != game.GetHeight()) {
         picture->Create(game.GetWidth(), game.GetHeight());
     }
-    picture->PrepareMemory();
+    // A capture is opaque, and a display of eight bits a channel shows its pixels as they are: it needs no
+    // memory for drawing caches.
+    picture->GetBits();
 }
 
 void ScreenshotImage::Capture() {

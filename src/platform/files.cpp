@@ -228,6 +228,15 @@ std::unique_ptr<MappedFile> MappedFile::Open(std::string_view path) {
     return std::unique_ptr<MappedFile>(new MappedFile({static_cast<const uint8_t*>(view), size}));
 }
 
+void MappedFile::ReleasePages(std::span<const uint8_t> part) {
+    if (part.empty()) return;
+    static const auto kPageSize = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<uintptr_t>(part.data()) & ~(kPageSize - 1);
+    const auto end = reinterpret_cast<uintptr_t>(part.data()) + part.size();
+    // The mapping is private and never written, so its pages come back from the file as they were.
+    madvise(reinterpret_cast<void*>(start), end - start, MADV_DONTNEED);
+}
+
 MappedFile::~MappedFile() {
     munmap(const_cast<uint8_t*>(bytes.data()), bytes.size());
 }

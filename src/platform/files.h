@@ -71,6 +71,11 @@ public:
 
     [[nodiscard]] std::span<const uint8_t> Bytes() const { return bytes; }
 
+    /// Lets the system take back the memory that the pages holding `part` of a mapping take in this process;
+    /// they are read from the file again when next touched. What has been read of an archive need not stay
+    /// resident for as long as the archive is open.
+    static void ReleasePages(std::span<const uint8_t> part);
+
 private:
     explicit MappedFile(std::span<const uint8_t> bytes) : bytes(bytes) {}
 

@@ -73,6 +73,8 @@ struct Case {
     Rule rule;
     uint32_t sourceBits = 0;
     uint32_t destBits = 0;
+    /// Every texel is drawn, so the source's runs are not wanted.
+    bool needsNoRuns = false;
 };
 
 const std::vector<Case> kCases{
@@ -83,6 +85,11 @@ const std::vector<Case> kCases{
          return Output{in.sA == 255 ? in.s : Packed(in, in.s, in.sA), 255};
      },
      0, kOpaque},
+    {"opaque onto opaque", Operation::Blit, DrawMode::Normal, Color::White,
+     [](auto& in) {
+         return Output{in.s, 255};
+     },
+     kOpaque, kOpaque, true},
     {"white", Operation::Blit, DrawMode::Normal, Color::White, WhiteOver},
     {"grey",
      Operation::Blit,
@@ -176,6 +183,9 @@ TEST_P(Blending, FillsBlitsAndStretchesFollowTheirRules) {
         }
         EXPECT_TRUE(test::SamePicture(*dest, *test::ImageOf(kWidth, pixels))) << c.name;
         EXPECT_EQ(source->HasPalette(), GetParam()) << c.name;
+        if (c.needsNoRuns) {
+            EXPECT_FALSE(source->HasAlphaRuns()) << c.name;
+        }
     }
 }
 

@@ -130,6 +130,30 @@ TEST(MemoryImage, RunLengthsCountToTheEndOfEachRunWithinItsRow) {
     EXPECT_THAT(std::span(test::SolidImage(256, 1, 0)->GetAlphaRunLengths(), 3), ElementsAre(255, 255, 254));
 }
 
+// Rows of runs of every length up to past the longest that a run length tells, against a plain count.
+TEST(MemoryImage, RunLengthsOfLongAndShortRunsAlike) {
+    constexpr int kWidth = 700;
+    constexpr uint32_t kAlphas[] = {0, 0x40, 0xFF};
+    std::mt19937 random(5);
+    Pixels pixels;
+    while (pixels.size() < kWidth * 6) {
+        const auto length = std::uniform_int_distribution<size_t>(1, random() % 4 == 0 ? 600 : 12)(random);
+        pixels.insert(pixels.end(), length, kAlphas[random() % 3] << 24 | (random() & 0xFFFFFF));
+    }
+    pixels.resize(kWidth * 6);
+    const auto image = ImageOf(kWidth, pixels);
+    const std::span runs(image->GetAlphaRunLengths(), pixels.size());
+    for (size_t row = 0; row < 6; ++row) {
+        int length = 0;
+        for (size_t x = kWidth; x-- > 0;) {
+            const size_t at = row * kWidth + x;
+            const bool sameAsRight = x + 1 < kWidth && pixels[at] >> 24 == pixels[at + 1] >> 24;
+            length = sameAsRight ? length + 1 : 1;
+            ASSERT_EQ(runs[at], std::min(length, 255)) << "row " << row << ", column " << x;
+        }
+    }
+}
+
 TEST(MemoryImage, APurgedPictureLivesOnInTheDisplaysFormat) {
     Host host;
     const auto image = ImageOf(3, Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
@@ -171,6 +195,31 @@ TEST(MemoryImage, OnlyPixelsFoundOpaqueKeepTheirWordsOnTheDisplay) {
     written->MarkOpaque();
     EXPECT_FALSE(written->alphaFlagsDirty || written->hasTransparency || written->hasAlpha);
     EXPECT_THAT(std::span(written->GetDisplayFormatBits(host.display), 2), testing::ElementsAreArray(opaque));
+}
+
+// Where the display takes an opaque picture's words as they are, one copy serves as both, shared or not.
+TEST(MemoryImage, AnOpaquePictureIsItsOwnDisplayCopy) {
+    Host host;
+    host.display = NativeDisplay::Rgb888();
+    const auto shared = std::make_shared<const Pixels>(Pixels{0xFFFF8008, 0xFF123456});
+    MemoryImage image;
+    image.ShareBits({shared, shared->data()}, 2, 1);
+    EXPECT_EQ(image.GetDisplayFormatBits(host.display), shared->data());
+    image.PurgeMemoryBits();
+    EXPECT_TRUE(image.SharesPixels());
+    EXPECT_EQ(image.GetDisplayFormatBits(host.display), shared->data());
+
+    // Once written to, the image's own pixels are the copy, and a change that brings alpha makes one apart.
+    uint32_t* own = image.GetBits();
+    EXPECT_EQ(image.GetDisplayFormatBits(host.display), own);
+    own[1] = 0x80FF0000;
+    image.MarkBitsChanged();
+    const uint32_t* converted = image.GetDisplayFormatBits(host.display);
+    EXPECT_NE(converted, image.ReadBits());
+    EXPECT_THAT(std::span(converted, 2), ElementsAre(0xFFFF8008, 0x80800000));
+    image.PurgeMemoryBits();
+    EXPECT_FALSE(image.HasPixels());
+    EXPECT_THAT(PixelsOf(image), ElementsAre(0xFFFF8008, 0x80FE0000));
 }
 
 TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {

@@ -10,6 +10,8 @@
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <thread>
 
 #include "platform/fault.h"
@@ -128,6 +130,43 @@ TEST_F(Files, ThatAreNoRegularFilesAreRefusedWithoutWaiting) {
     const File written = OpenFile("fresh.txt", "w");
     ASSERT_NE(written, nullptr);
     EXPECT_EQ(std::fputs("fresh", written.get()), 1);
+}
+
+/// The kilobytes of the mapping that begins at `start` that are resident in this process.
+long ResidentKibOfMapping(const void* start) {
+    std::ifstream maps("/proc/self/smaps");
+    const auto wanted = reinterpret_cast<uintptr_t>(start);
+    bool inside = false;
+    for (std::string line; std::getline(maps, line);) {
+        unsigned long from = 0;
+        unsigned long to = 0;
+        char dash = 0;
+        if (std::istringstream range(line); range >> std::hex >> from >> dash >> to && dash == '-') {
+            inside = from <= wanted && wanted < to;
+        } else if (inside && line.starts_with("Rss:")) {
+            return std::stol(line.substr(4));
+        }
+    }
+    return -1;
+}
+
+TEST_F(Files, MappedGiveBackTheirPagesAndReadTheSameAfterwards) {
+    constexpr size_t kBytes = size_t{1} << 20;
+    std::string content(kBytes, '\0');
+    for (size_t i = 0; i < kBytes; ++i) content[i] = static_cast<char>(i * 7 % 251);
+    folder.Write("main.pak", content);
+    const auto mapped = MappedFile::Open("main.pak");
+    ASSERT_NE(mapped, nullptr);
+    const std::span<const uint8_t> bytes = mapped->Bytes();
+    const std::string read(bytes.begin(), bytes.end());
+    ASSERT_EQ(read, content);
+    EXPECT_GE(ResidentKibOfMapping(bytes.data()), 1000);
+
+    // A part that starts and ends inside pages takes those pages with it.
+    MappedFile::ReleasePages(bytes.subspan(10, kBytes - 20));
+    EXPECT_LE(ResidentKibOfMapping(bytes.data()), 8);
+    EXPECT_EQ(std::string(bytes.begin(), bytes.end()), content);
+    MappedFile::ReleasePages(bytes.first(0));
 }
 
 TEST_F(Files, BehindALinkAreReplacedByAFileWhenAppendedTo) {

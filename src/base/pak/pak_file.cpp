@@ -6,6 +6,10 @@
 #include "base/pak/pak_format.h"
 #include "base/pak/pak_interface.h"
 
+PakFileHandle::~PakFileHandle() {
+    platform::MappedFile::ReleasePages(entry);
+}
+
 PakFile PakOpenFile(std::string_view path, const char* mode) {
     return GetPakInterface().OpenFile(path, mode);
 }
@@ -75,5 +79,6 @@ std::optional<std::string> PakReadWholeFile(std::string_view path) {
     if (!record) return platform::ReadWholeFile(path);
     std::string bytes(record->data.size(), '\0');
     pak_format::CopyScrambling(record->data, bytes.data());
+    platform::MappedFile::ReleasePages(record->data);
     return bytes;
 }

@@ -13,6 +13,9 @@
 
 /// One open file. Each thread uses handles of its own.
 struct PakFileHandle {
+    /// The archive's pages of an entry that has been read need not stay in memory.
+    ~PakFileHandle();
+
     platform::File diskFile;         ///< Null for an entry of an archive.
     std::span<const uint8_t> entry;  ///< The entry's bytes, still scrambled.
     size_t position = 0;             ///< Within the entry.

@@ -23,6 +23,19 @@ void DialogText::Draw(Lark::Graphics* g) const {
     g->DrawWordWrappedText(text, box, -1, justification);
 }
 
+std::vector<std::string> BoardDialog::ListPictures(const std::string& path,
+                                                   std::span<const char* const> buttons) {
+    const SimpleXml description(path);
+    std::vector<std::string> paths{description.GetRoot("Screen").GetString("background")};
+    for (const char* button : buttons) {
+        const SimpleXmlNode look = description.GetRoot(button).GetChild("path");
+        for (const char* state : {"normal", "hover", "pressed", "disabled"})
+            paths.push_back(look.GetString(state));
+    }
+    std::erase_if(paths, [](const std::string& picture) { return picture.empty(); });
+    return paths;
+}
+
 BoardDialog::BoardDialog(GameServices& game, const std::string& path)
     : CommonMenuWidget(game),
       description(path),

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,10 @@ struct DialogText {
 /// It covers the screen, so no click gets past it. Its opener owns it, also after it has closed.
 class BoardDialog : public CommonMenuWidget {
 public:
+    /// The pictures of the dialog that the file describes: its background and those of the named buttons.
+    static std::vector<std::string> ListPictures(const std::string& path,
+                                                 std::span<const char* const> buttons);
+
     ~BoardDialog() override;
 
     /// Has the background's corner come to rest there instead of being centred.

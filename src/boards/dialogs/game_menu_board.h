@@ -8,6 +8,10 @@
 
 class GameMenuBoard : public BoardDialog {
 public:
+    static constexpr char kDescription[] = "interface/game_menu.xml";
+    static constexpr const char* kButtons[] = {"resume_button", "options_button", "restart_button",
+                                               "map_button", "main_menu_button"};
+
     /// The statistics are those of the board, in which the menu notes how the level was left.
     GameMenuBoard(GameServices& game, const std::string& path, LevelStatistics& statistics);
 

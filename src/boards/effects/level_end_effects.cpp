@@ -35,7 +35,7 @@ void BannerEffect::Update(float seconds) {
 }
 
 LevelFinishedEffect::LevelFinishedEffect(LevelFinishedEffectHandler& handler)
-    : BannerEffect("interface/level_finished"), handler(handler) {}
+    : BannerEffect(kBanner), handler(handler) {}
 
 void LevelFinishedEffect::Start() {
     BannerEffect::Start();

@@ -43,6 +43,8 @@ private:
 /// Sparkles, and has faded away after three and a half seconds.
 class LevelFinishedEffect : public BannerEffect {
 public:
+    static constexpr const char* kBanner = "interface/level_finished";
+
     explicit LevelFinishedEffect(LevelFinishedEffectHandler& handler);
     void Start() override;
     void Draw(Lark::Graphics* g) override;

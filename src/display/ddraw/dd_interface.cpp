@@ -17,6 +17,16 @@
 namespace Lark {
 namespace {
 
+/// Runs `show` without the lock that `held` holds, when there is one.
+template <class Show>
+bool WhileLetGo(std::unique_lock<CriticalSection>* held, const Show& show) {
+    if (!held) return show();
+    held->unlock();
+    const bool shown = show();
+    held->lock();
+    return shown;
+}
+
 using platform::PixelFormat;
 using platform::SurfaceMemory;
 using platform::VideoResult;
@@ -236,15 +246,15 @@ void DDInterface::ReleaseTextures(MemoryImage* image) {
 
 bool DDInterface::Redraw(const Rect* rect) {
     const DisplaySettings settings = host.GetDisplaySettings();
-    const std::scoped_lock lock(critSect);
+    std::unique_lock lock(critSect);
     if (!isInitialized) return false;
 
     const bool waitForRefresh = isWindowed ? settings.waitForVerticalBlank : settings.pageFlipping;
-    if (is3D && !surfaceOnlyDrawing) return Present3D(waitForRefresh);
+    if (is3D && !surfaceOnlyDrawing) return Present3D(waitForRefresh, &lock);
 
     isPresenting = true;
     VideoResult result = ComposeFrame(rect);
-    if (!Failed(result)) result = PresentPrimary(waitForRefresh);
+    if (!Failed(result)) result = PresentPrimary(waitForRefresh, &lock);
     isPresenting = false;
 
     const char* call = isWindowed              ? "Redraw Windowed"
@@ -266,15 +276,16 @@ VideoResult DDInterface::ComposeFrame(const Rect* rect) {
     return result;
 }
 
-VideoResult DDInterface::PresentPrimary(bool waitForRefresh) {
+VideoResult DDInterface::PresentPrimary(bool waitForRefresh, std::unique_lock<CriticalSection>* held) {
     cursorMoveUnseen = false;
     const platform::Frame frame{primarySurface->Bytes(), displayWidth, displayHeight, primarySurface->Pitch(),
                                 DepthOfFormat(format)};
-    return window->Present(frame, waitForRefresh) ? VideoResult::Ok : VideoResult::SurfaceLost;
+    const bool shown = WhileLetGo(held, [&] { return window->Present(frame, waitForRefresh); });
+    return shown ? VideoResult::Ok : VideoResult::SurfaceLost;
 }
 
 /// The cursor is on the target only while that is being shown.
-bool DDInterface::Present3D(bool waitForRefresh) {
+bool DDInterface::Present3D(bool waitForRefresh, std::unique_lock<CriticalSection>* held) {
     cursorMoveUnseen = false;
     drawnCursorPos = requestedCursorPos.load();
     Rect covered;
@@ -287,7 +298,10 @@ bool DDInterface::Present3D(bool waitForRefresh) {
         if (!covered.IsEmpty()) d3dInterface->ReadTarget(covered, background);
         Graphics(screenImage.get()).DrawImage(cursorImage, corner.x, corner.y);
     }
-    const bool shown = d3dInterface->Present(presentationRect, waitForRefresh);
+    isPresenting = true;
+    const bool shown =
+        WhileLetGo(held, [&] { return d3dInterface->Present(presentationRect, waitForRefresh); });
+    isPresenting = false;
     if (!covered.IsEmpty()) d3dInterface->WriteTarget(covered, background);
 
     if (!d3dInterface->errorText.empty()) is3D = false;
@@ -306,7 +320,8 @@ void DDInterface::SetCursorPos(int x, int y) {
     RequestCursorPos(x, y);
     if (isPresenting) return;
     const std::scoped_lock lock(critSect);
-    if (!isInitialized) return;
+    // A frame may have begun to be shown while this thread waited for the lock.
+    if (!isInitialized || isPresenting) return;
     if (cursor->Erase() || cursorImage) cursorMoveUnseen = true;
     if (!is3D || surfaceOnlyDrawing) DrawCursor();
 }

@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <memory>
+#include <mutex>
 #include <set>
 #include <string>
 #include <string_view>
@@ -132,8 +133,11 @@ private:
 
     platform::VideoResult ComposeFrame(const Rect* rect);
     void DrawCursor();
-    bool Present3D(bool waitForRefresh);
-    platform::VideoResult PresentPrimary(bool waitForRefresh);
+    /// The window may wait for the screen's refresh. While it does, `held`, when given, is let go, so that
+    /// other threads can go on making images; `isPresenting` keeps the cursor thread away meanwhile.
+    bool Present3D(bool waitForRefresh, std::unique_lock<CriticalSection>* held = nullptr);
+    platform::VideoResult PresentPrimary(bool waitForRefresh,
+                                         std::unique_lock<CriticalSection>* held = nullptr);
 
     platform::Window* window = nullptr;
     platform::PixelFormat format = platform::PixelFormat::Xrgb8888;

@@ -9,8 +9,31 @@
 #include "graphic/image_graphic.h"
 #include "services/xml_values.h"
 
+namespace {
+
+constexpr const char* kDescription = "interface/journal.xml";
+constexpr const char* kButtons[] = {"previous", "next", "close"};
+
+}  // namespace
+
+std::vector<std::string> QvJournal::ListPictures(const std::string& level) {
+    std::vector<std::string> paths = BoardDialog::ListPictures(kDescription, kButtons);
+    const SimpleXml description(kDescription);
+    for (SimpleXmlNode entry = description.GetRoot("Entry"); entry; entry.Next()) {
+        if (!level.empty() && entry.GetString("level") == level) paths.push_back(entry.GetString("picture"));
+    }
+    return paths;
+}
+
+std::vector<std::string> QvJournal::ListFonts() {
+    const SimpleXml description(kDescription);
+    std::vector<std::string> paths{description.GetRoot("Caption").GetString("font")};
+    std::erase_if(paths, [](const std::string& path) { return path.empty(); });
+    return paths;
+}
+
 QvJournal::QvJournal(BaseApp& app)
-    : MenuScreen(app, "interface/journal.xml", Kind::Overlay), caption(description.GetRoot("Caption"), {}) {
+    : MenuScreen(app, kDescription, Kind::Overlay), caption(description.GetRoot("Caption"), {}) {
     AddButton("previous", "BUTTON_PREVIOUS", [this] { TurnTo(page - 1); });
     AddButton("next", "BUTTON_NEXT_PAGE", [this] { TurnTo(page + 1); });
     AddButton("close", "BUTTON_CLOSE", [this] { closing = true; });

@@ -45,6 +45,22 @@ TEST(DDInterface, NamesTheStepOfInitThatFailed) {
     EXPECT_EQ(GetDirectXErrorName(VideoResult{0xABCD}), "abcd");
 }
 
+// The window may wait for the screen's refresh: a level built meanwhile on another thread must not wait with
+// it.
+TEST(DDInterface, ShowingAFrameLeavesTheDisplayLockFree) {
+    TestDisplay test;
+    test.Start();
+    bool taken = false;
+    test.whilePresenting = [&] {
+        std::thread([&] {
+            taken = test.display.critSect.try_lock();
+            if (taken) test.display.critSect.unlock();
+        }).join();
+    };
+    ASSERT_TRUE(test.display.Redraw());
+    EXPECT_TRUE(taken);
+}
+
 TEST(DDInterface, A24BitDesktopWorksOnlyInFullScreen) {
     TestDisplay test(24);
     EXPECT_EQ(test.display.Init(test, true), Result::InvalidColorDepth);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 #include <vector>
 
 #include "display/ddraw/dd_image.h"
@@ -47,6 +48,8 @@ public:
     platform::FullScreenResult fullScreenResult = platform::FullScreenResult::Ok;
     bool vsyncBroken = false;
     bool canPresent = true;
+    /// Runs while the window shows a frame.
+    std::function<void()> whilePresenting;
     int presentCount = 0;
     int shownWidth = 0;
     std::vector<uint32_t> shown;  ///< The last frame, without top bytes.
@@ -63,6 +66,7 @@ private:
 
     bool Present(const platform::Frame& frame, bool) override {
         ++presentCount;
+        if (whilePresenting) whilePresenting();
         shownWidth = frame.width;
         shown.assign(frame.width * frame.height, 0);
         const int size = frame.colorDepth == 32 ? 4 : 2;
