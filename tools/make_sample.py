@@ -123,12 +123,8 @@ def check_scenes(files):
 
     measured = survey.Survey(files, SAMPLE).run()
     print(survey.table(measured))
-    broken = survey.broken_rules(measured)
-    for rule, text in survey.RULES:
-        if broken[rule]:
-            held = "BROKEN" if rule in survey.ENFORCED else "not yet held"
-            print(f"{held}: {text}: {', '.join(broken[rule])}")
-    failed = [rule for rule in survey.ENFORCED if broken[rule]]
+    lines, failed = survey.report(survey.broken_rules(measured))
+    print("\n".join(lines))
     if failed:
         sys.exit(f"scenes break the rules: {', '.join(failed)}")
 

@@ -2,8 +2,8 @@
 
 from art.audio import HARP, echoed, glide, melody, mix, rustle, tone, write_ogg
 from art.interface import panel, parchment, plaque, recess
-from art.paint import Canvas, lettering, resized, save, silhouette, wood
-from art.palette import CREAM, INK, WALNUT, fade
+from art.paint import Canvas, embossed, lettering, resized, save, silhouette, wood
+from art.palette import CREAM, INK, WALNUT, darker, fade
 from art.things import thing
 
 PANEL_TOP = 640
@@ -17,10 +17,15 @@ def bar():
     return canvas
 
 
+def carved(picture):
+    """A shape cut into the wood of the bar: an ornament, not a thing to press."""
+    return embossed(silhouette(picture, darker(WALNUT, 0.45)), 2, -0.9)
+
+
 def plain_bar():
     canvas = bar()
-    canvas.centre(thing("candle", 72), 96, 64)
-    canvas.centre(thing("left__pointing_magnifying_glass", 64), 928, 64)
+    canvas.centre(carved(thing("candle", 72)), 96, 64)
+    canvas.centre(carved(thing("left__pointing_magnifying_glass", 64)), 928, 64)
     return canvas
 
 
@@ -60,6 +65,12 @@ def tracks():
     return canvas
 
 
+def quack():
+    """A duck's nasal call: a buzz of many partials that falls in pitch."""
+    return mix(*((0, glide(330 * partial, 250 * partial, 0.16) / partial ** 0.7) for partial in range(1, 11)),
+               (0, 0.15 * rustle(0.12, 1500)))
+
+
 def repeated(sound, *starts):
     return mix(*((start, sound) for start in starts))
 
@@ -75,8 +86,10 @@ def voices():
     yield "banjo", echoed(melody("G4 B4 D5 G5 D5 B4 G4 D4", 0.08, 0.25, HARP), 0.15)
     yield "bell", repeated(tone("A6", 0.6), 0, 0.25)
     yield "cat", mix((0, glide(420, 720, 0.25)), (0.25, glide(720, 380, 0.4)))
-    yield "bee", mix(*((start, 0.5 * glide(210, 240, 0.12)) for start in (0, 0.11, 0.22, 0.33, 0.44, 0.55)))
-    yield "cricket", repeated(melody("C8 C8 C8", 0.03, 0.04), 0, 0.3, 0.6, 0.9)
+    # A songbird: a high whistle, a lower one, then a falling trill.
+    trill = ((0.5 + 0.055 * step, 0.6 * glide(3800 - 150 * step, 3000 - 150 * step, 0.045)) for step in range(7))
+    yield "bird", mix((0, glide(3950, 3850, 0.2)), (0.22, glide(3100, 3000, 0.24)), *trill)
+    yield "duck", repeated(quack(), 0, 0.24, 0.62)
     yield "radio", mix((0, 0.4 * rustle(0.5, 3500)), (0.5, melody("C5 E5 G5", 0.16, 0.3)))
 
 

@@ -9,10 +9,11 @@ from PIL import Image
 from art import furniture as f
 from art.glyphs import WRITING
 from art.interface import frame
-from art.paint import linear, mottled, radial, save, wood
+from art.paint import linear, mottled, radial, save, shaded, wood
 from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PARCHMENT, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
                          darker, fade, mix)
 from art.room import Room, box, knob, save_room
+from art.things import thing
 
 
 STUDY_WINDOW = (306, 84, 150, 236)
@@ -78,7 +79,10 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
         _lamp(room, 462, 446, 204)
     room.stand("wastebasket", 400, 590, 56)
     f.armchair(room, 700, 430)
-    room.stand("cat", 610, 566, 78, flipped=True)
+    if cluttered:  # Curled up by the fire, in its glow's shadow under the armchair's arm.
+        _stand_dim(room, "cat", 606, 568, 70, (0.5, 0.44, 0.4), flipped=True)
+    else:
+        room.stand("cat", 610, 566, 78, flipped=True)
     f.trunk(room, 8, 548, 140, 88)
     room.stand("basket", 956, 624, 74)
     f.book_pile(room, 900, 632, 4)
@@ -96,7 +100,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.heap(room, 78, 552, ("ledger", "purse", "musical_score", "notebook", "ribbon", "abacus", "rosette"), 40)
     f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
                             "bouquet"), 42)
-    f.heap(room, 860, 590, ("triangular_ruler", "placard", "chestnut", "spoon"), 36)
+    f.heap(room, 860, 590, ("triangular_ruler", "file_folder", "chestnut", "spoon"), 36)
     if cluttered:
         _study_clutter(room)
     else:
@@ -126,6 +130,25 @@ def _study_clutter(room):
     f.clutter(room, 338, 396, 322, ("spool_of_thread", "ring"), 24)
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
+    for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 62), (926, 372, "handbag", 40)):
+        knob(room, x, y - size * 0.42, 3)  # Hooks on the back of the door.
+        room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360)
+    f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "candle",
+                            "lotion_bottle", "closed_book"), 36)
+    room.resting_place(566, 790, 506)  # The hearth.
+    f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
+    room.hang("frame_with_picture", 668, 30, 40, 4)  # High over the painting, where the wall was bare.  # Logs for the fire, and the hearth's broom.
+
+
+def _stand_dim(room, name, x, base, size, light, flipped=False):
+    """Stands a thing as the room does, and darkens it by `light`: for a bright glyph that the fire's glow would
+    leave brighter than anything else about it."""
+    with room.placed(x + 2, base - 1, size * 0.5, size * 0.1):
+        room.circle(0, 0, 1, radial(0, 0, 1, "#000000b0", CLEAR))
+    picture = shaded(thing(name, size, 0, flipped), light)
+    room.paste(picture, x - picture.width / 2, base - picture.height + 5)
+    room.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
+    room.drawn.append((round(size, 1), flipped, True))
 
 
 # What Orlo stacks against the walls and under the furniture when he puts the study away for the night.
@@ -134,7 +157,7 @@ PUT_AWAY = ("closed_book", "green_book", "blue_book", "orange_book", "notebook_w
             "globe_with_meridians", "hourglass_with_flowing_sand", "bellhop_bell", "lower_left_paintbrush",
             "bookmark_tabs", "frame_with_picture", "izakaya_lantern", "lotion_bottle", "bottle_with_popping_cork",
             "wine_glass", "alembic", "test_tube", "gem_stone", "prayer_beads", "money_bag", "shopping_bags",
-            "wrapped_present", "teapot", "umbrella", "crown", "gloves", "scarf", "top_hat", "womans_hat", "ribbon")
+            "wrapped_present", "teapot", "handbag", "crown", "gloves", "scarf", "top_hat", "womans_hat", "ribbon")
 
 
 def _study_put_away(room):
@@ -284,6 +307,11 @@ HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "fu
          "amphora", "school_satchel", "shopping_bags", "brick",
          "wood", "rock", "curling_stone", "mouse_trap", "broom", "file_cabinet")
 SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("broom",))
+# The misty attic asks for a fishing rod: it keeps no white cane, which passes for one, in a doll's place.
+MIST_SWAPS = {"probing_cane": "japanese_dolls"}
+# The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
+ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
+               "brick": "briefcase"}  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
 
 
 def attic(late=False):
@@ -291,7 +319,9 @@ def attic(late=False):
     trunk thrown open and its clothes pulled out, and the banjo and the boxes moved about. Every board of it holds
     something that was put up here and forgotten."""
     room = Room(2)
-    stock = Stock(room.random, ATTIC_STOCK)
+    swaps = MIST_SWAPS if late else ATTIC_SWAPS
+    stock = Stock(room.random, _swapped(ATTIC_STOCK, swaps))
+    small, heavy = _swapped(SMALL, swaps), _swapped(HEAVY, swaps)
     room.boarded_wall(490)
     room.floorboards(490, PINE)
     room.rug(500, 600, 250, 58, TEAL)
@@ -313,17 +343,20 @@ def attic(late=False):
     f.shelf(room, 60, 300, 240)
     f.books(room, 70, 130, 300, 48)
     room.stand("radio", 262, 300, 54)
-    _row(room, stock, 134, 232, 300, 40, SMALL)
+    _row(room, stock, 134, 232, 300, 40, small)
     f.shelf(room, 724, 290, 250)
     f.bottles(room, 734, 800, 290)
     room.stand("moyai", 944, 290, 54)
-    _row(room, stock, 804, 920, 290, 40, SMALL)
+    _row(room, stock, 804, 920, 290, 40, small)
     f.shelf(room, 600, 236, 110)  # A short shelf right of the window, over the coat's hook.
-    _row(room, stock, 606, 700, 236, 36, SMALL)
+    _row(room, stock, 606, 700, 236, 36, small)
     room.hang("frame_with_picture", 210, 196, 56, 4)
     room.hang("mirror", 890, 190, 60)
     room.hang("bow_and_arrow", 392, 170, 66)
     room.hang("shield", 634, 150, 56)
+    if not late:  # Each hangs from a nail in the boards.
+        for x, y in ((890, 158), (386, 146), (634, 124)):
+            knob(room, x, y, 3)
     room.hang("coat", 640, 300, 104)
     f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
     _pegs(room, stock, 150, 436, 352, 46, ATTIC_HUNG)
@@ -332,8 +365,8 @@ def attic(late=False):
 
     f.crate(room, 20, 420, 130, 110)
     f.crate(room, 150, 452, 100, 84)
-    _row(room, stock, 24, 140, 424, 46, HEAVY + SMALL)
-    _row(room, stock, 156, 240, 456, 42, SMALL)
+    _row(room, stock, 24, 140, 424, 46, heavy + small)
+    _row(room, stock, 156, 240, 456, 42, small)
     if late:
         room.stand("banjo", 262, 560, 100, 340)
         room.stand("amphora", 330, 560, 104)
@@ -342,11 +375,11 @@ def attic(late=False):
     f.table(room, 392, 402, 240, 140, 30, 2)
     room.candle(590, 420, 52)
     f.book_pile(room, 448, 424, 3)
-    _row(room, stock, 470, 570, 406, 36, SMALL)
+    _row(room, stock, 470, 570, 406, 36, small)
     _pile(room, stock, 512, 544, 44, (4, 2))  # Under the table.
     f.bookcase(room, 850, 352, 160, 180, (430,))
     f.books(room, 863, 920, 430, 54)
-    _row(room, stock, 924, 1000, 430, 38, SMALL)
+    _row(room, stock, 924, 1000, 430, 38, small)
     if late:
         mouth = _open_trunk(room, 668, 466, 164, 96, MOSS)
         f.clutter(room, 676, 820, mouth + 10, ("dress", "kimono", "scarf", "womans_clothes", "necktie", "ribbon"),
@@ -355,17 +388,17 @@ def attic(late=False):
         room.candle(960, 352, 44)
     else:
         f.trunk(room, 668, 466, 164, 96, MOSS)
-        _row(room, stock, 680, 820, 470, 44, SMALL)
+        _row(room, stock, 680, 820, 470, 44, small)
     room.stand("chair", 96, 634, 128)
     room.stand("briefcase", 946, 632, 84)
     room.stand("package", 850, 630, 64)
     if not late:
         room.stand("banjo", 200, 640, 100, 20)
     f.papers(room, 560, 610, 5)
-    _row(room, stock, 860, 1000, 352, 40, SMALL)
+    _row(room, stock, 860, 1000, 352, 40, small)
     _pile(room, stock, 880, 546, 48, (3, 1))
-    _pile(room, stock, 990, 566, 50, (2, 2), HEAVY)
-    _pile(room, stock, 40, 566, 50, (2, 1), HEAVY)
+    _pile(room, stock, 990, 566, 50, (2, 2), heavy)
+    _pile(room, stock, 40, 566, 50, (2, 1), heavy)
     _pile(room, stock, 240, 560, 46, (3, 2))
     _pile(room, stock, 30, 640, 52, (2, 2, 1))
     _pile(room, stock, 150 if late else 300, 628 if late else 634, 50, (3, 2, 1))
@@ -396,20 +429,34 @@ CELLAR = ("onion", "potato", "ear_of_maize", "chestnut", "peanuts", "jar", "salt
           "avocado", "baby_bottle", "stuffed_flatbread", "hamsa", "candle")
 HUNG = ("garlic", "herb", "hot_pepper", "bell_pepper", "leafy_green", "bacon", "cut_of_meat", "poultry_leg",
         "ear_of_rice", "maple_leaf", "garlic", "herb")  # What hangs from the beam to dry.
+# The riddles' cellar keeps no second of what a riddle asks for, nor anything that passes for one (garlic for an onion,
+# a sweet potato for a potato), and none of what is far too large in life to stand among its jars (an oil drum, a
+# ladder), nor a piece of brick wall, which stands on a bench or the flagstones like a patch pasted on. Each is swapped
+# for a thing drawn at the same scale, so that the room keeps its order.
+RIDDLE_SWAPS = {"onion": "strawberry", "potato": "tomato", "ear_of_maize": "mango", "roasted_sweet_potato": "knot",
+                "garlic": "wilted_flower", "oil_drum": "shopping_bags", "ladder": "melon", "brick": "pretzel"}
+DOOR_TOOLS = ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "link_symbol", "pick", "magnet",
+              "hammer_and_wrench", "spool_of_thread", "basket", "bucket", "garlic", "herb", "hot_pepper", "lock",
+              "mouse_trap", "money_bag")
 
 
-def cellar(ambient=(0.7, 0.68, 0.68)):
+def _swapped(names, swaps):
+    return tuple(swaps.get(name, name) for name in names)
+
+
+def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     """The cellar under the kitchen: the stores on shelves and in a case, the workbench, casks by the door, and what
-    has piled up on the flagstones."""
+    has piled up on the flagstones. `swaps` names the things that it shows in place of others."""
     room = Room(3)
-    stock = f.Stock(room.random, CELLAR)
+    stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
+    stock = f.Stock(room.random, stores)
     room.masonry(0, 0, 1024, 500)
     room.flagstones(500, darker(STONE, 0.1))
     room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", CLEAR))
     f.beam(room, 0, 24, 1024, 24, 48)
     f.lantern(room, 300, 120, 48)
     f.lantern(room, 740, 110, 48)
-    for index, (x, name) in enumerate(zip((100, 170, 370, 420, 468, 520, 570, 620, 670, 800, 870, 990), HUNG)):
+    for index, (x, name) in enumerate(zip((100, 170, 370, 420, 468, 520, 570, 620, 670, 800, 870, 990), hung)):
         drop = 14 * (index % 3)
         room.line(x, 48, x, 84 + drop, PINE, 1.5)
         room.hang(name, x, 98 + drop, 40)
@@ -466,14 +513,12 @@ def cellar(ambient=(0.7, 0.68, 0.68)):
                                 (980, 650, 36, (2, 1))):
         f.piled(room, x, base, stock, size, rows)
     shown = [name for name, *_ in room.things]
-    spare = f.Stock(room.random, [name for name in CELLAR if shown.count(name) <= 1], 1)
+    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1], 1)
     f.lined(room, 30, 224, 524, spare, 58)  # Sacks and tins before the case's cupboard.
     _pegs(room, spare, 446, 596, 336, 40)  # Tools and tins on a rail over the bench.
     f.lined(room, 756, 818, 452, spare, 38)  # On the cask by the door, beside what stands there.
     hooks = ((856, 222), (948, 222), (856, 344), (902, 352), (948, 344), (862, 424), (930, 430))
-    tools = [name for name in ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "link_symbol", "pick",
-                               "magnet", "hammer_and_wrench", "spool_of_thread", "basket", "bucket", "garlic",
-                               "herb", "hot_pepper", "lock", "mouse_trap", "money_bag") if shown.count(name) <= 1]
+    tools = [name for name in door_tools if shown.count(name) <= 1]
     for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
         knob(room, x, y - 16, 3)
         room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360)
@@ -487,9 +532,15 @@ def study_late():
     return study(ambient=(0.26, 0.25, 0.36), cluttered=False)
 
 
+# Late at night the long tools, the broom, the firewood and the padlock are put away, and what was used at supper
+# stands there.
+LATE_SWAPS = {"carpentry_saw": "black_scissors", "pick": "electric_torch", "wood": "honey_pot", "package": "teapot",
+              "broom": "clinking_glasses", "lock": "fondue"}
+
+
 def cellar_late():
-    """The cellar with its lanterns turned down."""
-    return cellar(ambient=(0.3, 0.28, 0.32))
+    """The cellar with its lanterns turned down, its stores as they were but for the tools put away."""
+    return cellar(ambient=(0.3, 0.28, 0.32), swaps=LATE_SWAPS)
 
 
 def stage():

@@ -19,7 +19,7 @@ MIST = "#b9c4dc"
 TRUNK_CONTENTS = ("ribbon", "ring", "coin", "envelope", "necktie", "rosette", "military_medal", "spool_of_thread",
                   "pouch", "purse", "watch", "prayer_beads", "nazar_amulet", "crystal_ball", "bouquet", "rose",
                   "pencil", "memo", "ledger", "notebook", "label", "bookmark", "film_frames", "musical_score",
-                  "hamsa", "diya_lamp", "candle", "wrapped_present", "top_hat", "sports_medal", "handbag",
+                  "hamsa", "diya_lamp", "candle", "wrapped_present", "lipstick", "sports_medal", "handbag",
                   "teacup_without_handle", "jar", "money_bag", "dress", "kimono", "billed_cap", "placard")
 
 

@@ -3,8 +3,8 @@
 Each has its own walls, furniture and light, and is crammed with what it stores, on shelves and in heaps."""
 
 from art import furniture as f
-from art.palette import CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
-from art.paint import wood
+from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
+from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
 
 
@@ -50,7 +50,7 @@ WRITTEN = {"calendar", "spiral_calendar_pad", "tear__off_calendar", "newspaper",
 SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6, "linked_paperclips": 0.65,
           "safety_pin": 0.6, "sewing_needle": 0.7, "nut_and_bolt": 0.65, "gem_stone": 0.6, "ring": 0.55,
           "battery": 0.7, "electric_plug": 0.75, "spool_of_thread": 0.7, "key": 0.7, "old_key": 0.7, "pencil": 0.85,
-          "lock": 0.75, "hook": 0.75, "bar_of_soap": 0.7, "sponge": 0.75, "teacup_without_handle": 0.7,
+          "lock": 0.75, "hook": 0.75, "magnet": 0.65, "bar_of_soap": 0.7, "sponge": 0.75, "teacup_without_handle": 0.7,
           "hot_beverage": 0.75, "watch": 0.65, "nazar_amulet": 0.6, "hamsa": 0.7, "prayer_beads": 0.75,
           "diya_lamp": 0.8, "test_tube": 0.85, "jar": 0.85, "memo": 0.85, "envelope": 0.85, "label": 0.7,
           "bookmark": 0.8, "socks": 0.85, "gloves": 0.85, "necktie": 0.95, "ribbon": 0.85, "rosette": 0.8,
@@ -191,6 +191,9 @@ def box_room():
     for x, base in ((160, 650), (560, 660), (860, 660)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
+    for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
+        knob(room, x, 34, 4)
+        room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354)
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
@@ -201,10 +204,10 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
           "purse", "teacup_without_handle", "ribbon", "wrapped_present", "spool_of_thread", "placard",
           "card_file_box", "rosette", "hot_beverage", "lotion_bottle", "broom", "sponge", "bucket", "billed_cap",
           "package", "basket", "handbag", "pouch", "school_satchel", "briefcase", "newspaper", "frame_with_picture",
-          "chair", "umbrella", "mirror", "diya_lamp", "izakaya_lantern", "funeral_urn", "jar",
+          "chair", "womans_hat", "mirror", "diya_lamp", "izakaya_lantern", "funeral_urn", "jar",
           "bottle_with_popping_cork", "tumbler_glass", "beer_mug", "crystal_ball", "globe_with_meridians", "abacus",
           "film_projector", "videocassette", "fax_machine", "printer", "keyboard", "joystick", "graduation_cap",
-          "military_medal", "jigsaw_puzzle_piece", "pinata", "scroll", "notebook", "closed_book", "roll_of_paper",
+          "military_medal", "jigsaw_puzzle_piece", "ballet_shoes", "scroll", "notebook", "closed_book", "roll_of_paper",
           "wood", "candle", "toolbox", "ladder", "wastebasket", "socks", "gloves", "scarf", "mans_shoe",
           "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
 
@@ -212,7 +215,7 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
 # What the lumber room hangs on its pegs: what has a loop, a strap or a collar to hang by.
 HUNG_LUMBER = ("coat", "dress", "kimono", "lab_coat", "t__shirt", "jeans", "scarf", "necktie", "socks", "gloves",
                "ribbon", "rosette", "military_medal", "purse", "handbag", "pouch", "school_satchel", "shopping_bags",
-               "umbrella", "mirror", "frame_with_picture", "billed_cap", "graduation_cap", "izakaya_lantern",
+               "womans_hat", "mirror", "frame_with_picture", "billed_cap", "graduation_cap", "izakaya_lantern",
                "wind_chime", "pine_decoration", "stethoscope")
 
 
@@ -254,16 +257,16 @@ def lumber_room():
 
 
 TOOLS = ("hammer", "wrench", "nut_and_bolt", "gear", "screwdriver", "toolbox", "chains", "hook", "ladder",
-         "carpentry_saw", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
+         "headphone", "link_symbol", "lock", "jar", "canned_food", "oil_drum", "bucket", "broom", "package",
          "spool_of_thread", "straight_ruler", "triangular_ruler", "pencil", "candle", "fire_extinguisher", "axe",
          "pick", "hammer_and_pick", "hammer_and_wrench", "ledger", "wood", "rock", "electric_torch", "battery",
          "electric_plug", "electric_light_bulb", "knot", "paperclip", "linked_paperclips", "pushpin", "sponge",
          "roll_of_paper", "bar_of_soap", "plunger", "wheel", "shield", "wastebasket", "basket", "lotion_bottle",
-         "safety_pin", "probing_cane", "test_tube", "coin", "fuel_pump", "mouse_trap", "sewing_needle", "goggles",
+         "safety_pin", "magnet", "test_tube", "coin", "fuel_pump", "mouse_trap", "sewing_needle", "goggles",
          "lab_coat", "military_helmet", "gloves", "bottle_with_popping_cork", "hot_beverage", "teacup_without_handle",
          "rolled__up_newspaper", "clipboard", "memo", "file_folder", "envelope", "mirror", "chair", "potted_plant")
-HUNG_TOOLS = ("hammer", "wrench", "carpentry_saw", "screwdriver", "chains", "hook", "straight_ruler",
-              "triangular_ruler", "axe", "pick", "hammer_and_pick", "hammer_and_wrench", "knot", "probing_cane",
+HUNG_TOOLS = ("hammer", "wrench", "headphone", "screwdriver", "chains", "hook", "straight_ruler",
+              "triangular_ruler", "axe", "pick", "hammer_and_pick", "hammer_and_wrench", "knot", "magnet",
               "electric_torch", "link_symbol", "shield", "plunger", "broom", "ladder")
 
 
@@ -308,26 +311,26 @@ def tool_loft():
 
 
 LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "closed_book", "green_book", "blue_book",
-           "orange_book", "envelope", "pencil", "straight_ruler", "triangular_ruler", "lower_left_paintbrush",
-           "lower_left_crayon", "pushpin", "paperclip", "linked_paperclips", "bookmark", "file_folder",
+           "orange_book", "envelope", "gear", "straight_ruler", "triangular_ruler", "sailboat",
+           "cupcake", "pushpin", "paperclip", "linked_paperclips", "bookmark", "file_folder",
            "card_index", "clipboard", "scroll", "page_with_curl", "musical_score", "abacus", "crystal_ball",
-           "diya_lamp", "jar", "teacup_without_handle", "hot_beverage", "teapot", "microscope", "test_tube",
+           "diya_lamp", "jar", "teacup_without_handle", "hot_beverage", "teapot", "microscope", "tangerine",
            "alembic", "bouquet", "rose", "potted_plant", "tulip", "wilted_flower", "mantelpiece_clock", "watch",
            "alarm_clock", "postal_horn", "artist_palette", "frame_with_picture", "eyeglasses", "womans_hat", "scarf",
            "purse", "pouch", "ribbon", "wrapped_present", "rosette", "military_medal", "sports_medal", "trophy",
            "game_die", "playing_card_black_joker", "flower_playing_cards", "hamsa", "amphora", "funeral_urn",
-           "spiral_shell", "feather", "spool_of_thread", "ball_of_yarn", "old_key", "lock", "film_frames", "camera",
+           "spiral_shell", "japanese_dolls", "spool_of_thread", "ball_of_yarn", "magnet", "lock", "film_frames", "camera",
            "sunflower", "herb", "maple_leaf", "wine_glass", "tumbler_glass", "bellhop_bell", "petri_dish",
-           "stethoscope", "thermometer", "compass", "world_map", "money_bag", "lipstick", "basket", "radio",
+           "stethoscope", "glass_of_milk", "compass", "world_map", "money_bag", "lipstick", "basket", "radio",
            "telephone_receiver", "handbag", "school_satchel", "briefcase", "billed_cap", "graduation_cap",
            "necktie", "socks", "seedling", "cactus", "spiral_calendar_pad", "label", "card_file_box", "hibiscus", "fallen_leaf",
            "open_file_folder", "page_facing_up", "drop_of_blood", "pill", "safety_pin", "nail_polish")
 
 
 # What else lies about the library, put out where its cases' stock has run short.
-LIBRARY_MORE = ("black_nib", "lower_left_ballpoint_pen", "hourglass_with_flowing_sand", "izakaya_lantern", "top_hat",
+LIBRARY_MORE = ("performing_arts", "nesting_dolls", "hourglass_with_flowing_sand", "izakaya_lantern", "top_hat",
                 "closed_umbrella", "wastebasket", "gem_stone", "bowl_with_spoon", "sake_bottle_and_cup", "violin",
-                "film_projector", "sewing_needle", "knot", "prayer_beads", "nazar_amulet", "bone", "bell",
+                "film_projector", "carousel_horse", "knot", "prayer_beads", "nazar_amulet", "bone", "bell",
                 "roll_of_paper", "beer_mug", "spiral_note_pad", "ticket", "admission_tickets", "reminder_ribbon",
                 "bouquet", "candy", "chocolate_bar", "cookie", "honey_pot", "bottle_with_popping_cork",
                 "lotion_bottle", "candle")
@@ -391,6 +394,9 @@ def library():
     room.hang("crossed_swords", 512, 38, 50)
     room.line(512, 352, 512, 374, darker(STONE, 0.5), 2)  # The kettle on its chain over the fire.
     room.hang("teapot", 512, 392, 42)
+    f.shelf(room, 404, 232, 216)  # Under the picture, for what he reads by the fire.
+    f.lined(room, 410, 540, 232, stock, 40)
+    f.piled(room, 670, 548, stock, 36, (3, 2))  # Between the hearth and the chair.
     return room.lit((0.46, 0.42, 0.5)), room
 
 
@@ -401,14 +407,14 @@ STARS = ("globe_with_meridians", "crystal_ball", "ledger", "envelope", "pencil",
          "green_book", "orange_book", "notebook_with_decorative_cover", "bookmark", "page_with_curl", "label", "jar",
          "tumbler_glass", "teacup_without_handle", "hot_beverage", "money_bag", "mantelpiece_clock", "timer_clock",
          "thermometer", "lower_left_paintbrush", "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon",
-         "pushpin", "paperclip", "amphora", "funeral_urn", "bottle_with_popping_cork", "izakaya_lantern",
+         "pushpin", "paperclip", "amphora", "funeral_urn", "bottle_with_popping_cork", "ribbon",
          "frame_with_picture", "spiral_calendar_pad", "card_index", "incoming_envelope", "package", "film_projector",
          "mirror", "beer_mug", "magic_wand", "ring", "military_medal")
 
 
 # What hangs from a peg by a loop or a cord; a cup or a pen on a peg would seem to float.
 HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_beads", "nazar_amulet", "hamsa", "watch",
-                  "izakaya_lantern", "wind_chime", "stethoscope", "money_bag", "pine_decoration")
+                  "ribbon", "wind_chime", "stethoscope", "money_bag", "pine_decoration")
 
 
 def observatory():
@@ -462,11 +468,11 @@ LARDER = ("onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "j
           "strawberry", "mango", "kiwifruit", "coconut", "tomato", "avocado", "hot_pepper", "bell_pepper",
           "leafy_green", "roasted_sweet_potato", "bread", "baguette_bread", "pretzel", "pancakes", "waffle", "butter",
           "cheese_wedge", "sandwich", "stuffed_flatbread", "shallow_pan_of_food", "pot_of_food", "green_salad",
-          "canned_food", "rice_cracker", "rice_ball", "cooked_rice", "dumpling", "fortune_cookie", "crab", "shrimp",
+          "canned_food", "mouse_trap", "rice_ball", "cooked_rice", "dumpling", "fortune_cookie", "crab", "shrimp",
           "oyster", "doughnut", "cookie", "shortcake", "cupcake", "custard", "chocolate_bar", "honey_pot",
           "glass_of_milk", "teapot", "sake_bottle_and_cup", "wine_glass", "clinking_beer_mugs", "cup_with_straw",
-          "beverage_box", "mate_drink", "chopsticks", "hocho", "olive", "blueberries", "flatbread", "beans",
-          "egg", "bento_box", "moon_cake", "tamale", "hot_beverage", "baby_bottle", "popcorn", "bubble_tea",
+          "beverage_box", "mate_drink", "chopsticks", "hocho", "olive", "blueberries", "scales", "beans",
+          "egg", "bento_box", "peach", "tamale", "hot_beverage", "baby_bottle", "popcorn", "bubble_tea",
           "hamburger", "hot_dog", "taco", "burrito", "falafel", "fondue", "spaghetti", "steaming_bowl", "curry_and_rice",
           "oden", "sushi", "fried_shrimp", "lobster", "squid", "ice_cream", "birthday_cake", "candy", "lollipop",
           "cocktail_glass", "tropical_drink", "ice_cube", "bucket", "fish_cake_with_swirl_design", "lotion_bottle")
@@ -547,11 +553,11 @@ def larder():
 
 
 VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora", "funeral_urn", "wood", "bucket",
-         "package", "oil_drum", "candle", "diya_lamp", "hammer", "wrench", "chains", "hook", "lock", "link_symbol",
-         "coin", "money_bag", "tumbler_glass", "cockroach", "beetle", "worm", "sake_bottle_and_cup", "clinking_glasses",
+         "package", "briefcase", "candle", "diya_lamp", "hammer", "wrench", "chains", "hook", "lock", "link_symbol",
+         "coin", "closed_book", "tumbler_glass", "cockroach", "beetle", "worm", "sake_bottle_and_cup", "clinking_glasses",
          "cocktail_glass", "tropical_drink", "glass_of_milk", "teacup_without_handle", "basket", "rock", "brick",
          "old_key", "closed_lock_with_key", "nut_and_bolt", "gear", "screwdriver", "carpentry_saw", "broom",
-         "ladder", "mouse_trap", "spider_web", "scroll", "ledger", "envelope", "hourglass", "crossed_swords",
+         "trophy", "mouse_trap", "spider_web", "scroll", "ledger", "envelope", "hourglass", "crossed_swords",
          "dagger_knife", "bow_and_arrow", "crown", "ring", "spiral_shell", "bone", "skull", "mushroom", "chestnut",
          "grapes", "cheese_wedge", "bread", "canned_food", "salt_shaker", "spoon", "fork_and_knife", "hocho",
          "cooking", "pot_of_food", "roll_of_paper", "sponge", "toolbox", "magnet", "hamsa", "alembic",
@@ -566,8 +572,10 @@ def wine_vault():
     room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26)
     room.flagstones(500, darker(STONE, 0.3))
     room.rect(0, 500, 1024, 70, "#00000070")
-    for x in (0, 330, 680, 984):
+    for x in (0, 330, 680, 984):  # Pillars, rounded by the shade at their sides, casting a shadow to the right.
         room.masonry(x, 0, 44, 520, mix(STONE, RUST, 0.2), 18)
+        room.rect(x, 0, 44, 520, linear(x, 0, x + 44, 0, "#00000078", (0.35, CLEAR), (0.7, CLEAR), "#000000a0"))
+        room.rect(x + 44, 0, 16, 500, linear(x + 44, 0, x + 60, 0, "#00000070", CLEAR))
     for left in (60, 390):
         f.shelf(room, left, 50, 250)
         f.lined(room, left + 14, left + 236, 50, stock, 40)
@@ -595,14 +603,15 @@ def wine_vault():
     f.lined(room, 560, 700, 524, stock, 38)
     for x, base, size, rows in ((100, 645, 46, (5, 3, 2)), (620, 650, 46, (4, 3, 1)), (900, 652, 48, (5, 3, 1)),
                                 (400, 650, 44, (5, 3, 1)), (210, 590, 40, (4, 2)), (660, 585, 40, (4, 2)),
-                                (990, 570, 38, (2, 1)), (800, 590, 40, (4, 2)), (480, 580, 36, (3, 1))):
+                                (990, 570, 38, (2, 1)), (800, 590, 40, (4, 2)), (480, 612, 36, (3, 1))):
         f.piled(room, x, base, stock, size, rows)
     spare = _spare(room, ("beer_mug", "wine_glass", "old_key", "chains", "hook", "lock", "link_symbol", "diya_lamp",
                           "hamsa", "spiral_shell", "bellhop_bell", "tumbler_glass", "teacup_without_handle"))
     for (x, y), name in zip(((786, 316), (904, 316), (780, 458), (900, 458)), spare):  # On the casks' taps.
         knob(room, x, y - 14, 3)
         room.hang(name, x, y + 4, 32 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360)
-    f.lantern(room, 160, 440, 300)
+    knob(room, 160, 382, 3)  # The hook under the lowest shelf that the lantern hangs from.
+    f.lantern(room, 160, 440, 386)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)
     return room.lit((0.5, 0.48, 0.52)), room

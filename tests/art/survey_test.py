@@ -12,6 +12,7 @@ from PIL import Image
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
 from art import faults, masks, survey  # noqa: E402
 from art.room import Room, save_room  # noqa: E402
+from art.things import thing  # noqa: E402
 
 SIZE = 120
 WALL = (130, 90, 62)  # A lit plank wall.
@@ -148,6 +149,12 @@ class Variety(unittest.TestCase):
         self.assertEqual(broken["levels"], ["anchor (A B C)"])
         self.assertEqual(broken["list"], ["B 2", "C 2"])
 
+    def test_a_thing_counts_as_one_whatever_glyph_shows_it(self):
+        scenes = [level("A", [], ["things/bell-30"]), level("B", [], ["things/bellhop_bell-30"]),
+                  level("C", [], ["things/bellhop_bell-40-f", "things/roller_skate-40"]),
+                  level("D", [], ["things/ice_skate-40"])]
+        self.assertEqual(self.broken(*scenes)["levels"], ["bell (A B C)"])
+
 
 def ring(size=40, width=5, gap=0):
     """An opaque ring, open at the right by a gap of this many pixels when `gap` is set."""
@@ -272,28 +279,125 @@ class PictureFaults(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(len(faults.scale_jumps(things)), jumps)
 
+    def test_a_thing_whose_size_in_life_is_unknown_is_named(self):
+        things = [faults.Shown("find", "egg", (450, 300, 480, 330), 30, True),
+                  faults.Shown("thing", "whatsit", (490, 300, 530, 340), 40)]
+        self.assertEqual(faults.scale_jumps(things), ["whatsit has no size in life"])
+
     def test_only_writing_may_not_be_mirrored(self):
         things = [faults.Shown(glyph, glyph, (0, 0, 9, 9), 9, mirrored=True) for glyph in ("calendar", "teapot")]
         self.assertEqual(faults.mirrored_writing(things), ["calendar"])
 
 
+class CoverSides(unittest.TestCase):
+    def test_where_a_cover_lies_is_seen_from_the_find(self):
+        black = disc((20, 20, 20))
+        box = np.zeros((28, 28, 4), np.float32)
+        box[...] = (200, 200, 200, 255)
+        x, y = measured(black, box).covered_from  # The box lies over the disc's lower left quarter.
+        self.assertLess(x, -3)
+        self.assertGreater(y, 3)
+
+    def test_one_offset_repeated_is_told_from_covers_in_front(self):
+        # Covers 10 to 15 pixels right of and below finds 45 pixels wide, as a player learns to look for.
+        repeated = [(12, 10), (15, 11), (10, 14), (13, 12), (11, 10), (14, 9)]
+        elsewhere = [(-20, 5), (0, 25), (25, -10), (-10, -20), (30, 20), (-25, 25)]
+        for name, offsets, share in [
+            ("one offset repeated", repeated, 1),
+            ("one cover above of seven", repeated + [(2, -12)], 6 / 7),
+            ("half at one offset", repeated + elsewhere, 1 / 2),
+            # Things in front stand lower: below their finds, at many distances and to either side.
+            ("in front at many distances", [(-14, 6), (14, 6), (0, 14), (-6, 24), (8, 30), (20, 18), (-20, 16),
+                                            (2, 4)], 1 / 8),
+            ("all right of their finds, at many distances", [(6, 2), (16, 4), (26, -2), (36, 6), (46, 0)], 1 / 5),
+            ("too few to tell", repeated[:3], 0),
+            ("laid over the middle", repeated[:3] + [(1, -1), (-1, 1)], 0),
+        ]:
+            with self.subTest(name):
+                self.assertAlmostEqual(survey.one_offset(offsets, 45)[0], share)
+        x, y = survey.one_offset(repeated, 45)[1]
+        self.assertTrue(10 < x < 15 and 9 < y < 14)
+        # The same offsets beside finds a quarter as wide lie too far apart to be one.
+        self.assertAlmostEqual(survey.one_offset(repeated, 11)[0], 1 / 3)
+
+
+class UnmadePictures(unittest.TestCase):
+    def test_a_find_whose_picture_or_layer_is_missing_breaks_its_scene(self):
+        with tempfile.TemporaryDirectory() as folder:
+            sample = Path(folder)
+            (sample / "scenes").mkdir()
+            (sample / "levels.xml").write_text('<Level name="A" xml_cfg_path="scenes/a.xml"/>')
+            (sample / "scenes/a.xml").write_text(
+                '<Layer name="room" path="rooms/a" x="0" y="0"/><Layer name="jar" path="things/jar-30" x="10" y="10"/>'
+                '<Layer name="egg" path="things/egg-30" x="60" y="10"/>')
+            (sample / "scenes/a_meta.xml").write_text(
+                "".join(f'<Object name="{name}"><Clicker/></Object>' for name in ("jar", "egg", "cup")))
+            Image.fromarray(wall().astype(np.uint8), "RGBA").save(sample / "room.png")
+            thing("jar", 30).save(sample / "jar.png")
+            files = {Path("rooms/a.png"): sample / "room.png", Path("things/jar-30.png"): sample / "jar.png"}
+            broken = survey.broken_rules(survey.Survey(files, sample).run())
+            self.assertEqual(broken["unmade"], ["A:things/egg-30", "A:cup's layer cup"])
+            del files[Path("rooms/a.png")]
+            broken = survey.broken_rules(survey.Survey(files, sample).run())
+            self.assertEqual(broken["unmade"], ["A:rooms/a", "A:things/egg-30"], "a room never made is not skipped")
+
+    def test_a_level_that_does_not_keep_a_rule_yet_waives_only_itself(self):
+        broken = {rule: [] for rule, _ in survey.RULES}
+        broken["scale"] = ["A:egg larger than jar", "B/close:egg larger than jar"]
+        saved = survey.NOT_YET_HELD
+        try:
+            survey.NOT_YET_HELD = {"scale": {"B"}}
+            lines, failed = survey.report(broken)
+        finally:
+            survey.NOT_YET_HELD = saved
+        self.assertEqual(failed, ["scale"])
+        self.assertEqual([line.split(":")[0] for line in lines], ["BROKEN", "not yet held"])
+        self.assertIn("A:egg", lines[0])
+        self.assertNotIn("B/close", lines[0])
+
+
 class RoomThingsRest(unittest.TestCase):
-    def test_a_thing_of_the_room_that_stands_over_the_end_of_its_shelf_rests_on_nothing(self):
+    @staticmethod
+    def case():
+        """A room with a shelf, a ledger standing on it and another hung on the wall."""
         picture = Room(width=400, height=300)
         picture.resting_place(50, 250, 200)
         picture.stand("ledger", 150, 200, 40)  # On the shelf.
-        picture.stand("ledger", 150, 170, 30)  # On the first ledger.
-        picture.stand("ledger", 262, 200, 40)  # Past the shelf's end, over the post of its case.
         picture.hang("ledger", 330, 80, 40)  # Hung on the wall on purpose.
+        return picture
+
+    @staticmethod
+    def floating(picture, things=()):
+        """What rests on nothing: the room's own things, and the scene's `things` (a glyph and its foot's middle)."""
         with tempfile.TemporaryDirectory() as folder:
             save_room(picture.picture(), picture, Path(folder) / "rooms" / "case.png")
             files = {Path("rooms/case.png"): Path(folder) / "rooms/case.png",
                      Path("survey/rooms/case.png"): Path(folder) / "survey/rooms/case.png"}
             measured = survey.Survey(files, ".")
-            room = survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))
-            floating = measured.room_floating([room], (0, 0, 400, 300))
+            placed = [survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))]
+            for glyph, x, base in things:
+                drawn = np.asarray(thing(glyph, 36), np.float32)
+                rows = np.nonzero(drawn[..., 3] >= 128)[0]
+                placed.append(survey.Placed(survey.Layer(f"{glyph} at {x},{base}", f"things/{glyph}-36",
+                                                         x - drawn.shape[1] // 2, base - int(rows.max())), drawn))
+            view = (0, 0, 400, 300)
+            return measured.room_floating(placed[:1], view), measured.floating(placed, placed[:1], view)
+
+    def test_a_thing_of_the_room_that_stands_over_the_end_of_its_shelf_rests_on_nothing(self):
+        picture = self.case()
+        picture.stand("ledger", 150, 170, 30)  # On the first ledger.
+        picture.stand("ledger", 262, 200, 40)  # Past the shelf's end, over the post of its case.
+        floating, _ = self.floating(picture)
         self.assertEqual([name.split(" at ")[0] for name in floating], ["case:ledger"])
         self.assertIn(" at 262,", floating[0])
+
+    def test_what_hangs_holds_nothing_up(self):
+        picture = self.case()
+        picture.stand("teapot", 330, 92, 30)  # On the hung ledger's lower edge.
+        floating, _ = self.floating(picture)
+        self.assertEqual([name.split(" at ")[0] for name in floating], ["case:teapot"])
+        _, things = self.floating(self.case(), [("jar", 150, 172), ("jar", 200, 201), ("jar", 330, 94)])
+        self.assertEqual(things, ["jar at 330,94"], "on the standing ledger and the shelf they rest")
 
 
 if __name__ == "__main__":

@@ -1,11 +1,14 @@
 // The earlier scene modes, which list the finds in a row of slots, each played to its end with the mouse.
 
+#include <memory>
 #include <set>
 
+#include "display/memory_image.h"
 #include "hidden_object_boards/earlier/name_boards.h"
 #include "hidden_object_boards/earlier/picture_boards.h"
 #include "minigames/tricks_search/dog_scene/dog_board.h"
 #include "play/play_driver.h"
+#include "services/game_services.h"
 
 namespace {
 
@@ -29,6 +32,23 @@ Lark::Point PointOn(const ispy::Object& object) {
 
 Lark::Point SlotCenter(const EarlierISpyBoard& board, int slot) {
     return ToPoint(board.GetFindList().GetObjectCellCenter(board.GetFindList().GetObject(slot)));
+}
+
+/// The share of the padlock's solid pixels that the frame shows as they are over that slot.
+double ShareOfPadlockShown(const ImageLib::Image& frame, Lark::MemoryImage& padlock, Lark::Rect slot) {
+    const uint32_t* bits = padlock.ReadBits();
+    int solid = 0;
+    int shown = 0;
+    for (int y = 0; y < padlock.GetHeight(); ++y) {
+        for (int x = 0; x < padlock.GetWidth(); ++x) {
+            const uint32_t own = bits[y * padlock.GetWidth() + x];
+            if (own >> 24 != 0xFF) continue;
+            ++solid;
+            const uint32_t there = frame.pixels[static_cast<size_t>(slot.y + y) * frame.width + slot.x + x];
+            shown += (own & 0xFFFFFF) == (there & 0xFFFFFF) ? 1 : 0;
+        }
+    }
+    return solid > 0 ? static_cast<double>(shown) / solid : 0;
 }
 
 /// Returns how many things it clicked.
@@ -101,6 +121,11 @@ void Play::WinStudyRiddles() {
     Snap("riddle");
     driver.MoveMouse(SlotCenter(board, 0));
     EXPECT_FALSE(board.IsRiddleShown()) << "the first slot is locked now";
+    // The riddles not chosen stand under a padlock.
+    const std::unique_ptr<Lark::MemoryImage> padlock =
+        GameServices::Instance().LoadImageForDisplay("interface/earlier/veil", false);
+    ASSERT_TRUE(padlock);
+    EXPECT_GT(ShareOfPadlockShown(driver.Frame(), *padlock, board.GetFindList().GetSlotRect(0)), 0.8);
 
     EXPECT_EQ(FindAllListed(driver, board), 12);
     // The slots of the riddles solved stand empty, not under the lock of those not chosen.
@@ -108,7 +133,9 @@ void Play::WinStudyRiddles() {
     driver.FastForward(500);
     Snap("solved");
     EXPECT_TRUE(list.IsLocked(1));
-    for (int slot = 0; slot < list.GetSlotCount(); ++slot) EXPECT_FALSE(list.IsVeiled(slot)) << slot;
+    const ImageLib::Image frame = driver.Frame();
+    for (int slot = 0; slot < list.GetSlotCount(); ++slot)
+        EXPECT_LT(ShareOfPadlockShown(frame, *padlock, list.GetSlotRect(slot)), 0.1) << slot;
 }
 
 TEST_F(Play, ISpySound) {
@@ -145,15 +172,18 @@ void Play::WinCellarDog() {
     driver.FastForward(5000);
     EXPECT_TRUE(board.GetFigure().IsHidden());
 
-    driver.MoveMouse({800, 520});
-    driver.FastForward(2000);
+    // A hand kept on the barrel, not still, brings him out.
+    for (const Lark::Point on : {Lark::Point{760, 470}, {820, 540}, {790, 590}, {840, 480}}) {
+        driver.MoveMouse(on);
+        driver.FastForward(500);
+    }
     EXPECT_EQ(board.GetFigure().GetState(), DogFigure::State::Appear);
     driver.FastForward(1000);
     EXPECT_EQ(board.GetFigure().GetState(), DogFigure::State::Idle);
     driver.Click({400, 300}, test::AppDriver::Button::Right);
     EXPECT_FALSE(board.IsLevelCompleted());
     Snap("out");
-    driver.Click({400, 300});
+    driver.Click({200, 560});  // Anywhere: the coal pile.
     driver.FastForward(1500);
     Snap("end");
 }

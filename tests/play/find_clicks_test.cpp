@@ -76,19 +76,27 @@ std::vector<Lark::Point> Unclicked(const ISpyBaseBoard& board, const ispy::Objec
     return missed;
 }
 
+/// Expects a click on any point that shows of the find, but for its rims, to take it; returns those points.
+std::vector<Lark::Point> ExpectEveryPointShowingToTakeIt(test::AppDriver& driver, ISpyBaseBoard& board,
+                                                         ispy::Object& find) {
+    std::vector<Lark::Point> shown = PointsShowing(driver, board, find);
+    EXPECT_GT(shown.size(), 100U) << "it shows";
+    const std::vector<Lark::Point> missed = Unclicked(board, find, shown);
+    const Lark::Point example = missed.empty() ? Lark::Point{} : missed.front();
+    EXPECT_LE(static_cast<double>(missed.size()), kRims * static_cast<double>(shown.size()))
+        << missed.size() << " of " << shown.size() << " points that show it take no click on it, such as "
+        << example.x << "," << example.y;
+    return shown;
+}
+
 /// Expects a click on what shows of the find to take it, and clicks the outermost part of it that shows, and
 /// then the partner that a pairs level asks for with it.
 void ExpectWhatShowsToFindIt(test::AppDriver& driver, ISpyBaseBoard& board, const char* name,
                              const char* partner = nullptr) {
     SCOPED_TRACE(name);
     ispy::Object& find = *board.GetScene().FindObject(name);
-    const std::vector<Lark::Point> shown = PointsShowing(driver, board, find);
-    ASSERT_GT(shown.size(), 100U) << "it shows";
-    const std::vector<Lark::Point> missed = Unclicked(board, find, shown);
-    const Lark::Point example = missed.empty() ? Lark::Point{} : missed.front();
-    EXPECT_LE(static_cast<double>(missed.size()), kRims * static_cast<double>(shown.size()))
-        << missed.size() << " of " << shown.size() << " points that show it take no click on it, such as "
-        << example.x << "," << example.y;
+    const std::vector<Lark::Point> shown = ExpectEveryPointShowingToTakeIt(driver, board, find);
+    if (shown.empty()) return;
 
     driver.Click(Outermost(shown));
     if (partner) driver.Click(test::PointOn(board.GetController(), *board.GetScene().FindObject(partner)));
@@ -128,4 +136,18 @@ TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
     driver.FastForward(test::ScenePlayer::kFlight);
     ExpectWhatShowsToFindIt(driver, board, "clock", "telephone");
     ExpectWhatShowsToFindIt(driver, board, "anchor", "magnet");
+}
+
+// A money bag whose tied top shows above a notepad, and a pick whose handle shows below a newspaper, each lit
+// by the candle that the pointer carries through the dark.
+TEST_F(Play, AClickOnAMoneyBagsTopOrAPicksHandleThatShowsInTheCandlelightFindsIt) {
+    auto& board = Enter<QvISpyBoard>("CELLAR_DARK");
+    for (const char* name : {"money_bag", "pick"}) {
+        SCOPED_TRACE(name);
+        ispy::Object& find = *board.GetScene().FindObject(name);
+        const Lark::Rect box = ispy::GetScreenBounds(find);
+        driver.MoveMouse({box.x + box.width / 2, box.y + box.height / 2});
+        driver.FastForward(200);  // The candle is over it now.
+        ExpectEveryPointShowingToTakeIt(driver, board, find);
+    }
 }

@@ -18,6 +18,7 @@
 #include "ispy/layer.h"
 #include "ispy/sublocations/sub_location.h"
 #include "play/dial_lock.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
 #include "services/player_profile.h"
@@ -598,6 +599,36 @@ TEST_F(Play, TheSphereNeverCountsFewerPanesThanAreInTheFrame) {
         }
     }
     EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
+}
+
+// A board whose goal is reached leaves its free hint dark: there is nothing left to hint at.
+TEST_F(Play, AReachedGoalPutsOutTheFreeHint) {
+    const auto brightness = [&](const Lark::Rect& rect) {
+        const ImageLib::Image frame = driver.Frame();
+        double sum = 0;
+        for (int y = rect.y; y < rect.Bottom(); ++y) {
+            for (int x = rect.x; x < rect.Right(); ++x) {
+                const uint32_t pixel = frame.pixels[y * frame.width + x];
+                sum += std::max({pixel & 0xFF, (pixel >> 8) & 0xFF, (pixel >> 16) & 0xFF});
+            }
+        }
+        return sum / (rect.width * rect.height);
+    };
+    for (const char* name : {"STAGE_PROPS", "GALLERY_PAINTINGS"}) {
+        SCOPED_TRACE(name);
+        Enter<BaseBoard>(name);
+        const auto hints = test::Shown<QvProgressHintButton>(*app.GetWidgetManager());
+        ASSERT_EQ(hints.size(), 1u);
+        const QvProgressHintButton& hint = *hints.front();
+        AwaitHint(hint);
+        const double lit = brightness(test::OnScreen(hint));
+        (this->*Solutions().at(name))();
+        driver.FastForward(1500);
+        Snap(std::string(name) + " done");
+        EXPECT_TRUE(hint.disabled);
+        EXPECT_LT(brightness(test::OnScreen(hint)), 0.85 * lit);
+        LeaveWon();
+    }
 }
 
 TEST_F(Play, MiniSceneCanBeSkipped) {

@@ -67,7 +67,9 @@ void Play::WinEstateMap() {
         return driver.AdvanceUntil([&] { return board.GetScene()->GetViewOrigin() == origin; });
     };
     Snap("start");
-    driver.Click({300, 714});  // Takes the owl's picture in hand.
+    // The panel says what to do, and the strip of things to find stands apart from it.
+    EXPECT_TRUE(board.goal.visible);
+    driver.Click({71, 594});  // Takes the owl's picture in hand.
     ClickLayers(driver, board, {"owl", "deer"});
     ExpectHintToLight(driver, board, {"fountain"});
     ClickLayers(driver, board, {"fountain"});
@@ -215,6 +217,40 @@ void Play::WinStudyAlbum() {
     ClickLayers(driver, board, {"rabbit2a", "dove_of_peace2c", "top_hat2d"});  // One dove stands for both.
     EXPECT_TRUE(board.GetScene()->FindLayer("rabbit_found")->visible);
     Snap("end");
+}
+
+TEST_F(Play, TheAlbumsListCountsTheKeysFoundSoFar) {
+    auto& board = Enter<QvSeek>("STUDY_ALBUM");
+    // The list's place for the key, which must be found twice.
+    const Lark::Rect keyInList{60, 250, 146, 160};
+    const auto changed = [&](const ImageLib::Image& from, const ImageLib::Image& to) {
+        int count = 0;
+        for (int y = keyInList.y; y < keyInList.y + keyInList.height; ++y) {
+            for (int x = keyInList.x; x < keyInList.x + keyInList.width; ++x) {
+                const uint32_t a = from.pixels[y * from.width + x];
+                const uint32_t b = to.pixels[y * to.width + x];
+                int most = 0;
+                for (const int shift : {0, 8, 16})
+                    most = std::max(most, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                   static_cast<int>((b >> shift) & 0xFF)));
+                count += most > 48 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    const ImageLib::Image none = driver.Frame();
+    // Long after each find, once its flash is over, the list still tells how many keys are found.
+    ClickLayers(driver, board, {"old_key1b"});
+    driver.FastForward(2500);
+    const ImageLib::Image one = driver.Frame();
+    Snap("one key");
+    ClickLayers(driver, board, {"old_key1c"});
+    driver.FastForward(2500);
+    const ImageLib::Image two = driver.Frame();
+    Snap("two keys");
+    EXPECT_GT(changed(none, one), 200) << "one key found looks like none";
+    EXPECT_GT(changed(one, two), 200) << "two keys found look like one";
+    EXPECT_EQ(board.GetPageIndex(), 0u);
 }
 
 TEST_F(Play, QvSeekImages) {

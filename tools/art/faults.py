@@ -52,8 +52,8 @@ def scale_jumps(shown):
     """Each find drawn out of scale with the things beside it: larger than a thing beside it that is at least JUMP
     times its size in life, or smaller than one that is at most a JUMP-th of it; or, taken against the median scale
     of the things beside it, JUMP times too large or too small. A find drawn no larger than LEAST_DRAWN is never too
-    large."""
-    jumps = []
+    large. A thing whose size in life is unknown cannot be judged, so it is named as a fault of its own."""
+    jumps = [f"{glyph} has no size in life" for glyph in sorted({thing.glyph for thing in shown} - SIZES.keys())]
     for find in (thing for thing in shown if thing.find and thing.glyph in SIZES and thing.longest):
         life = SIZES[find.glyph]
         beside = [other for other in shown if other is not find and other.glyph in SIZES and other.longest and

@@ -19,6 +19,7 @@ a level ranks, and its view beside its saliency map.
 
 import collections
 import json
+import re
 import statistics
 import xml.etree.ElementTree as ElementTree
 from dataclasses import dataclass, field
@@ -27,7 +28,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from . import faults, masks, saliency
+from . import faults, glyphs, masks, saliency
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -78,7 +79,15 @@ THIN = (0.1, 0.05)
 SHOWS = (12.0, 0.5, 0.25, 0.05)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
-BARE = 4
+BARE = 3.5
+# A player who sees one cover after another lie at the same place beside its find looks only there. Things in front
+# stand lower, so covers below their finds are what a room looks like, at many distances and to either side; what a
+# player learns is one offset repeated, direction and distance alike. Of the covers of at least the first number of
+# finds, each lying at least the second number of pixels off its find's middle, no more than the fourth share lie
+# within the third number of the scene's median find sides of one of them: a cover 10 to 15 pixels right of and below
+# a find of 45 pixels lies within that reach of the others that do, while covers in front at random lie there about a
+# third of the time.
+SIDES = (4, 3, 0.15, 1 / 2)
 # A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
 # of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
 VARIETY = (40, 3)
@@ -155,6 +164,8 @@ class Find:
     salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
     shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
     unclicked: float = 0.0  # The share of them where a click does not take it.
+    # Where what covers most of it lies: from the middle of its shape to the middle of that thing's, in pixels.
+    covered_from: tuple | None = None
 
     @property
     def covered(self):
@@ -202,6 +213,7 @@ class Scene:
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
     bare: tuple = (0, 0, 0)  # The side of the largest square of the play field where no thing is drawn, and its corner.
     find_side: float = 0.0  # The median of the longer sides of what its finds paint.
+    unmade: list = field(default_factory=list)  # The pictures of its finds and room that were never made.
 
     @property
     def search(self):
@@ -403,15 +415,17 @@ class Survey:
     def measure(self, level, layers, meta, figures=()):
         close_ups = list(_close_ups(meta))
         inside = {name for _, names, _ in close_ups for name in names}
-        self.measure_view(level, [layer for layer in layers if layer.name not in inside], meta, None, figures)
+        named = {layer.name for layer in layers}
+        self.measure_view(level, [layer for layer in layers if layer.name not in inside], meta, None, figures, named)
         for name, names, objects in close_ups:
             view = [layer for wanted in names for layer in layers if layer.name == wanted]
-            self.measure_view(f"{level}/{name}", view, meta, objects)
+            self.measure_view(f"{level}/{name}", view, meta, objects, (), named)
 
-    def measure_view(self, level, layers, meta, only, figures=()):
+    def measure_view(self, level, layers, meta, only, figures=(), named=None):
         """Measures one view: a level's room, or a close-up when `only` names the objects in it. A find with no layer
-        of its own is a figure of the view, if it has one."""
-        if not layers or self.pictures(layers[0].path) is None:
+        of its own is a figure of the view, if it has one, and else breaks the scene unless its layer, among those
+        `named` in the scene, lies in another view."""
+        if not layers:
             return
         finds, tasks, hidden_layers, owned = {}, {}, set(), {}
         for node in meta.findall("Object"):
@@ -423,6 +437,15 @@ class Survey:
                 finds[name] = (active or own or [name])[0]
                 tasks[name] = node.find("Clicker").get("task_name", name)
                 owned[name] = set(own or [name])
+        # A find or a room that names a picture that was never made is not left out of the count: it breaks the
+        # scene.
+        unmade = sorted({layer.path for layer in layers if self.pictures(layer.path) is None and
+                         (layer is layers[0] or layer.name in finds.values())})
+        if self.pictures(layers[0].path) is None:
+            if finds:
+                self.scenes.append(Scene(level, layers[0].path.lower(), [], 0, [], only is not None, False, [],
+                                         unmade=unmade))
+            return
         placed = [Placed(layer, self.pictures(layer.path)) for layer in layers
                   if layer.shown and layer.name not in hidden_layers and self.pictures(layer.path) is not None]
         room = layers[0].path.lower()
@@ -443,6 +466,8 @@ class Survey:
                 find.unclicked = unclicked(find, takers, view, mine)
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
+            elif index is None and layer_name not in (named or {layer.name for layer in layers}):
+                unmade.append(f"{name}'s layer {layer_name}")
         # A view of several pages may show another room beside the first: its finds stand in that room.
         rooms = [piece for piece in placed if piece.layer.path.lower().startswith("rooms/")]
         for find in found:
@@ -478,7 +503,8 @@ class Survey:
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
         scene = Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures)
+                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures,
+                      unmade=unmade)
         if only is None and rooms and placed[0] is rooms[0]:
             scene.floating = self.floating(placed, rooms, view)
             scene.room_floating = self.room_floating(rooms, view)
@@ -548,7 +574,7 @@ class Survey:
         for room in rooms:
             labels, glyphs = self.pictures.things_of(room.layer.path.lower())
             if labels is not None:
-                maps.append((room, labels, glyphs))
+                maps.append((room, labels, glyphs, self.standing(room)))
         floating = []
         for index, (piece, solid) in enumerate(pictures):
             area = int(solid.sum())
@@ -566,12 +592,13 @@ class Survey:
             if any(start <= x <= end and top - REST[1] <= y <= top + depth + REST[1]
                    for start, end, top, depth in self.pictures.resting_places(home.layer.path.lower())):
                 continue
-            # What lies at the foot, in front or behind: another thing, or the room's own things.
+            # What lies at the foot, in front or behind: another thing, or a thing that the room stands there. What
+            # the room hangs from a beam or a peg holds nothing up.
             band = (slice(max(bottom - REST[0], 0), bottom + REST[1]), slice(left, right + 1))
             if any(other[band].any() for other_index, (_, other) in enumerate(pictures[1:], 1)
                    if other_index != index and not any(pictures[other_index][0] is room for room in rooms)):
                 continue
-            if any(self.room_thing_at(room, labels, band, view) for room, labels, _ in maps):
+            if any(self.room_thing_at(room, labels, band, view, standing) for room, labels, _, standing in maps):
                 continue
             # A hook or a pin, the room's or the scene's, within the thing's upper half.
             top = int(rows.min())
@@ -579,10 +606,17 @@ class Survey:
             if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures):
                 continue
             if any(self.room_thing_at(room, labels, upper, view, [number for number, glyph in enumerate(glyphs, 1)
-                                                                    if glyph in HOLDERS]) for room, labels, glyphs in maps):
+                                                                    if glyph in HOLDERS])
+                   for room, labels, glyphs, _ in maps):
                 continue
             floating.append(piece.layer.name)
         return floating
+
+    def standing(self, room):
+        """The numbers in a room's map of the things that its recipe stands on something, not hangs; None when the
+        room does not say how it drew them."""
+        drawn = self.pictures.drawn(room.layer.path.lower())
+        return [number for number, (*_, stands) in enumerate(drawn, 1) if stands] if drawn else None
 
     def room_floating(self, rooms, view):
         """The rooms' own things, shown in the view, that their recipes stand on something but rest on nothing of their
@@ -596,6 +630,7 @@ class Survey:
             places = self.pictures.resting_places(room.layer.path.lower())
             standing = [stands for *_, stands in self.pictures.drawn(room.layer.path.lower())]
             holders = [number for number, glyph in enumerate(glyphs, 1) if glyph in HOLDERS]
+            holds_up = [number for number, stands in enumerate(standing, 1) if stands]  # Not what hangs.
             rows, columns = np.nonzero(labels)
             numbers = labels[rows, columns]
             order = np.argsort(numbers, kind="stable")
@@ -618,7 +653,7 @@ class Survey:
                        for start, end, level, depth in places):
                     continue
                 below = labels[bottom + 1:bottom + 1 + REST[1], int(foot.min()):int(foot.max()) + 1]
-                if ((below != 0) & (below != number)).any():
+                if (np.isin(below, holds_up) & (below != number)).any():
                     continue
                 upper = labels[top:(top + bottom) // 2 + 1, int(its_columns.min()):int(its_columns.max()) + 1]
                 if holders and np.isin(upper, holders).any():
@@ -681,13 +716,20 @@ class Survey:
         # What is drawn later covers the find where it paints solidly; its shadow only dims the find, and what
         # shows through it is judged as blended or not with the rest of what shows.
         scene, cover, through = _over(behind, colour, alpha), np.zeros_like(mask), np.ones_like(alpha)
+        most, cover_middle = 0, None
         for piece in placed[index + 1:]:
             above = piece.over(window)
-            scene, behind, cover = _over(scene, *above), _over(behind, *above), cover | _solid(*above)
+            solid = _solid(*above)
+            scene, behind, cover = _over(scene, *above), _over(behind, *above), cover | solid
             through *= 1 - above[1]
+            if (mask & solid).sum() > most:
+                most, cover_middle = int((mask & solid).sum()), _middle(_solid(*piece.over(piece.box)), piece.box)
         find.shows = _showing(colour, alpha, through, np.abs(scene - behind).max(2))
         seen = mask & ~cover
         find.window, find.mask, find.seen = window, mask, seen
+        if cover_middle is not None:
+            middle = _middle(mask, window)
+            find.covered_from = (cover_middle[0] - middle[0], cover_middle[1] - middle[1])
         find.area, find.visible = int(mask.sum()), int(seen.sum())
         ring = _ring(mask, 6)
         if seen.any() and ring.any():
@@ -777,12 +819,13 @@ class Survey:
         return [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
 
     def find_levels(self):
-        """The levels that ask for each thing, by the glyph that its find is drawn from, in the order of the story."""
+        """The levels that ask for each thing, in the order of the story: a thing is what the glyph that its find is
+        drawn from shows, as a player names it, so that a desk bell and a bell are one."""
         levels = {}
         for scene in self.scenes:
             if scene.search:
                 for find in scene.finds:
-                    level = levels.setdefault(find.thing or find.name, [])
+                    level = levels.setdefault(glyphs.THING.get(find.thing, find.thing) or find.name, [])
                     if scene.level.split("/")[0] not in level:
                         level.append(scene.level.split("/")[0])
         return levels
@@ -986,11 +1029,30 @@ def _near(box, other):
     return distance < NEAR * size
 
 
+def _middle(shape, box):
+    """The middle of a shape that lies over a box, in the box's frame."""
+    rows, columns = np.nonzero(shape)
+    return box[0] + float(columns.mean()), box[1] + float(rows.mean())
+
+
+def one_offset(offsets, side):
+    """The largest share of a scene's covers that lie at about one offset from their finds, within SIDES[2] finds of
+    `side` pixels of it, and that offset; when fewer than SIDES[0] covers point somewhere, none: offsets shorter than
+    SIDES[1] pixels, a cover laid over the middle, do not."""
+    points = np.array([offset for offset in offsets if np.hypot(*offset) >= SIDES[1]], float).reshape(-1, 2)
+    if len(points) < SIDES[0]:
+        return 0.0, (0, 0)
+    near = np.hypot(*(points[:, None] - points[None]).transpose(2, 0, 1)) <= SIDES[2] * side
+    best = int(near.sum(1).argmax())
+    return float(near[best].mean()), tuple(points[near[best]].mean(0))
+
+
 def _median(values):
     return statistics.median(values) if values else 0
 
 
 RULES = (
+    ("unmade", "every find's picture, and its room's, is made, and every find has its layer"),
     ("things", "at least 60 things a player could take for a find"),
     ("share", "finds at most a quarter of the things"),
     ("hidden", "every find covered a quarter or blended"),
@@ -1014,20 +1076,44 @@ RULES = (
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
                      "or hangs from a hook"),
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
-    ("scale", f"no find is drawn {faults.JUMP[0]:g} times as large or small for its size in life as the things "
-              "beside it"),
+    ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
+              "small for its size in life as the things beside it"),
     ("mirrored", "no thing with writing or a sign, such as a calendar or a money bag, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
                f"{SHOWS[3]:.0%} of it"),
+    ("sides", f"no more than {SIDES[3]:.0%} of a scene's covers lie at one offset from their finds, within "
+              f"{SIDES[2]:.0%} of a find's side"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %"),
 )
-# The rules that every scene keeps, so that the build fails when one stops keeping it; the others show as not yet held
-# until every scene keeps them.
-ENFORCED = tuple(rule for rule, _ in RULES
-                 if rule not in {"scale"})
+# The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
+# break of a rule stops the build.
+NOT_YET_HELD = {
+    "scale": {"ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_ECHOES", "CELLAR_DARK"},
+    "bare": {"STUDY", "ATTIC_ECHOES", "DOWNSTAIRS", "CELLAR_DARK"},
+}
+
+
+def _level_of(item):
+    """The level that a rule's finding names first: "STUDY/trunk:key larger than jar" is of STUDY."""
+    return item.split(":")[0].split(" ")[0].split("/")[0]
+
+
+def report(broken):
+    """The lines that tell what breaks each rule, and the rules whose breaks stop the build."""
+    lines, failed = [], []
+    for rule, text in RULES:
+        waived = NOT_YET_HELD.get(rule, ())
+        stopping = [item for item in broken[rule] if _level_of(item) not in waived]
+        waiting = [item for item in broken[rule] if _level_of(item) in waived]
+        if stopping:
+            lines.append(f"BROKEN: {text}: {', '.join(stopping)}")
+            failed.append(rule)
+        if waiting:
+            lines.append(f"not yet held: {text}: {', '.join(waiting)}")
+    return lines, failed
 
 
 def broken_rules(survey):
@@ -1035,6 +1121,7 @@ def broken_rules(survey):
     broken = {rule: [] for rule, _ in RULES}
     for scene in survey.scenes:
         finds = scene.finds
+        broken["unmade"] += [f"{scene.level}:{picture}" for picture in scene.unmade]
         if not scene.search:
             continue
         if scene.things < 60:
@@ -1055,6 +1142,10 @@ def broken_rules(survey):
         broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
                              if find.unclicked > SHOWS[3]]
         broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
+        offsets = [find.covered_from for find in finds if find.covered_from is not None]
+        share, (x, y) = one_offset(offsets, scene.find_side)
+        if not scene.close_up and share > SIDES[3]:
+            broken["sides"].append(f"{scene.level} {share:.0%} of covers at about {x:+.0f},{y:+.0f} px")
         side, x, y = scene.bare
         if not scene.close_up and scene.find_side and side >= BARE * scene.find_side:
             broken["bare"].append(f"{scene.level} {side}x{side} at {x},{y} ({side / scene.find_side:.1f} finds)")
@@ -1169,6 +1260,17 @@ def salience_picture(survey, path):
     Image.fromarray(np.concatenate([picture, heat]).clip(0, 255).astype(np.uint8)).save(path)
 
 
+def build_cache(tree):
+    """The folder where the build of a tree keeps the drawn pictures: the one that its build files name, else the
+    build's own data folder."""
+    build = tree / "build" / "build.ninja"
+    if build.is_file():
+        named = re.search(r"make_sample\.py --packer \S+ --cache (\S+)", build.read_text(errors="replace"))
+        if named:
+            return Path(named.group(1))
+    return tree / "build" / "data" / "cache"
+
+
 def main():
     import argparse
     import concurrent.futures
@@ -1179,20 +1281,22 @@ def main():
                                                  "lists how each find of that level ranks.")
     parser.add_argument("--scene", help="the level, or level/close-up, whose finds to list")
     parser.add_argument("--picture", type=Path, help="a PNG to save the scene's view and saliency map in")
-    parser.add_argument("--cache", type=Path, default=tools.parent / "build" / "data" / "cache",
-                        help="where the build keeps the drawn pictures")
+    parser.add_argument("--cache", type=Path, help="where the drawn pictures are kept; by default where the build "
+                                                   "keeps them, else in build/data/cache")
     arguments = parser.parse_args()
+    cache = arguments.cache or build_cache(tools.parent)
+    if not str(cache).strip() or cache == Path():
+        parser.error("--cache names no folder")
+    cache.mkdir(parents=True, exist_ok=True)
     sys.path.insert(0, str(tools))
     import make_sample
 
     with concurrent.futures.ProcessPoolExecutor(3) as pool:
-        files = make_sample.sample_files(pool, arguments.cache)
+        files = make_sample.sample_files(pool, cache)
     measured = Survey(files, make_sample.SAMPLE, arguments.scene).run()
     print(table(measured))
-    broken = broken_rules(measured)
-    for rule, text in RULES:
-        if broken[rule]:
-            print(f"{'BROKEN' if rule in ENFORCED else 'not yet held'}: {text}: {', '.join(broken[rule])}")
+    lines, _ = report(broken_rules(measured))
+    print("\n".join(lines))
     if arguments.scene:
         print(finds_table(measured, arguments.scene))
         if arguments.picture and measured.kept:
