@@ -3,8 +3,8 @@
 from PIL import Image
 
 from art.interface import arrow, button_states, frame, glow, medallion, plaque, recess
-from art.paint import Canvas, lettering, linear, mottled, radial, resized, save, shadowed, wood
-from art.palette import BRASS, CREAM, GOLD, INK, MOSS, OAK, PLUM, RUST, TEAL, WALNUT, WINE, fade
+from art.paint import Canvas, blurred, greyed, lettering, linear, mottled, radial, resized, save, shadowed, wood
+from art.palette import BRASS, CREAM, GOLD, INK, OAK, PLUM, RUST, TEAL, WALNUT, WINE, fade
 from art.room import Room, box
 from art.things import thing
 
@@ -13,6 +13,7 @@ SCREEN = (362, 50)
 ROW_TOPS = (70, 180, 290, 400)
 # How many slides each part has.
 KINDS = 8
+ORLOS_EYES = "#4a6c94"  # As the portraits of the story paint them.
 
 
 def head():
@@ -48,20 +49,20 @@ def hat(kind):
     return canvas.picture()
 
 
-# Each slide of eyes: whether they are green, whether the brows are straight, and the glasses: a pair, or a
-# monocle before the eye on that side of the slide.
+# Each slide of eyes: whether they are blue, as Orlo's are in every picture of him, whether the brows are
+# straight, and the glasses: a pair, or a monocle before the eye on that side of the slide.
 EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "right"),
         (True, False, "left"), (False, False, "right"), (True, True, "left"), (False, False, "left"))
 
 
 def eyes(kind):
-    green, straight, glasses = EYES[kind]
+    blue, straight, glasses = EYES[kind]
     canvas = Canvas(WIDTH, HEIGHT)
     for side in (-1, 1):
         monocle = glasses == ("right" if side == 1 else "left")
         with canvas.placed(150, 176, side):
             canvas.ellipse(31, 0, 14, 9, CREAM, INK, 1.5)
-            canvas.circle(31, 0, 6, MOSS if green else WALNUT)
+            canvas.circle(31, 0, 6, ORLOS_EYES if blue else WALNUT)
             canvas.path("M14 -12 L48 -24" if straight else "M15 -20 C26 -28 40 -28 49 -19", None, INK, 4)
             if glasses == "pair" or monocle:
                 canvas.circle(31, 0, 22, "#ffffff30", BRASS if monocle else INK, 4)
@@ -69,7 +70,7 @@ def eyes(kind):
     return canvas.picture()
 
 
-# Each slide of whiskers: its shape and its colour.
+# Each slide of whiskers: its shape and its colour. Orlo's are a white beard.
 WHISKERS = ((0, INK), (1, INK), (2, "#d8d4cc"), (3, INK), (1, "#d8d4cc"), (2, INK), (1, WALNUT), (0, WALNUT))
 
 
@@ -107,23 +108,54 @@ def collar(kind):
 
 # How each part is drawn, and which of its slides is Orlo's: his hat's pin and his bow's stud on the left of the
 # slide, his monocle on the right. His mirror shows each on the other side.
-PARTS = {"Hats": (hat, 2), "Eyes": (eyes, 3), "Whiskers": (whiskers, 1), "Collars": (collar, 1)}
+PARTS = {"Hats": (hat, 2), "Eyes": (eyes, 3), "Whiskers": (whiskers, 2), "Collars": (collar, 1)}
 # The order in which the screen lays the slides over each other, lowest first.
 STACKED = ("Collars", "Whiskers", "Eyes", "Hats")
 
 
-def portrait():
-    """Orlo in his mirror: the wrong way round, with the glass's sheen over him."""
-    face = Canvas(WIDTH, HEIGHT)
-    face.paste(head())
+def face():
+    """Orlo as he really looks."""
+    canvas = Canvas(WIDTH, HEIGHT)
+    canvas.paste(head())
     for name in STACKED:
         draw, right = PARTS[name]
-        face.paste(draw(right))
+        canvas.paste(draw(right))
+    return canvas.picture()
+
+
+# Where the mirror's mist begins, and the photograph's torn edge, on the face: just below the eyes.
+MIST_TOP = 204
+
+
+def portrait():
+    """Orlo in his mirror: the wrong way round, with the glass's sheen over him and mist over his chin."""
     canvas = Canvas(WIDTH, HEIGHT, radial(150, 150, 260, "#b8c8cc", "#56676c"))
-    canvas.paste(face.picture().transpose(Image.FLIP_LEFT_RIGHT))
+    canvas.paste(face().transpose(Image.FLIP_LEFT_RIGHT))
     for x, width in ((40, 26), (84, 10), (210, 18)):
         canvas.path(f"M{x} {HEIGHT} L{x + 160} 0 L{x + 160 + width} 0 L{x + width} {HEIGHT} Z", "#ffffff26")
+    mist = Canvas(WIDTH, HEIGHT)
+    mist.path(f"M0 {MIST_TOP + 10} C80 {MIST_TOP - 14} 200 {MIST_TOP + 20} {WIDTH} {MIST_TOP - 4} L{WIDTH} {HEIGHT} "
+              f"L0 {HEIGHT} Z", "#dfe6e6f4")
+    canvas.paste(blurred(mist.picture(), 9))
     return resized(canvas.picture(), 210)
+
+
+def photograph():
+    """An old photograph of Orlo, the right way round, torn across below his eyes and faded a little."""
+    lower = face().crop((0, MIST_TOP, WIDTH, HEIGHT))
+    # A dark print, so that his white beard stands out on it.
+    picture = Canvas(WIDTH, HEIGHT - MIST_TOP, radial(150, 60, 220, "#8c7458", "#4e3c2a"))
+    picture.paste(lower)
+    faded = Image.blend(picture.picture(), greyed(picture.picture(), 1.0), 0.25)
+    card = Canvas(WIDTH + 24, HEIGHT - MIST_TOP + 18, "#f3ecdc")
+    card.paste(faded, 12, 6)
+    torn = Canvas(card.width, card.height)
+    edge = " ".join(f"L{x} {(x * 7919) % 11}" for x in range(0, card.width + 12, 12))
+    torn.path(f"M0 10 {edge} L{card.width} {card.height} L0 {card.height} Z", "#ffffff")
+    result = card.picture()
+    result.putalpha(torn.picture().getchannel("A"))
+    result = resized(result, 150)
+    return shadowed(result.rotate(-7, Image.BICUBIC, expand=True), 3, (2, 3))
 
 
 def parlour():
@@ -138,6 +170,7 @@ def parlour():
         wall.paste(portrait(), 62, 92)
         wall.paste(frame(234, 262), 50, 80)
         wall.paste(plaque(130, 40), 102, 346)
+        wall.paste(photograph(), 148, 236)
         box(wall, 60, 570, 904, 200, wood(OAK))
     room.centre(lettering("Orlo", 22, CREAM), 167, 366)
     for name, top in zip(PARTS, ROW_TOPS):

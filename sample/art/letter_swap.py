@@ -9,8 +9,8 @@ TYPE_METALS = ("#cfc6b4", "#c4bba8", "#d6c9ac", GOLD)  # The last is that of a s
 
 
 def tile(colour):
-    canvas = Canvas(44, 58)
-    canvas.rect(1, 1, 42, 56, mottled(colour, 0.07, 12), INK, radius=4)
+    canvas = Canvas(40, 54)
+    canvas.rect(1, 1, 38, 52, mottled(colour, 0.07, 12), INK, radius=4)
     return embossed(canvas.picture(), 2, 0.8)
 
 
@@ -39,4 +39,5 @@ def make(out):
     button.centre(shadowed(lettering("Print a proof", 26, CREAM)))
     for state in ("normal", "pressed"):
         save(button_states(button.picture())[state], folder / f"print_{state}")
-    save(parchment(800, 540), out / "images" / "level_13" / "paper")
+    # The proof slides up to stand between the press's posts, clear of the Skip button on the right.
+    save(parchment(730, 540), out / "images" / "level_13" / "paper")

@@ -26,9 +26,9 @@ def background():
     return canvas
 
 
-def page():
-    canvas = Canvas(*PAGE, parchment(*PAGE))
-    canvas.rect(1, 1, PAGE[0] - 2, PAGE[1] - 2, None, BRASS, 2, 8)
+def page(size=PAGE):
+    canvas = Canvas(*size, parchment(*size))
+    canvas.rect(1, 1, size[0] - 2, size[1] - 2, None, BRASS, 2, 8)
     return canvas
 
 
@@ -105,8 +105,11 @@ def penalty():
     return shadowed(embossed(padded(lettering("Steady!", 30, "#ff8d7a", "Bold"), 8), 1))
 
 
-def save_button(face, path):
+def save_button(face, path, faint_when_disabled=False):
     for state, picture in button_states(face).items():
+        if faint_when_disabled and state == "disabled":
+            picture = picture.copy()
+            picture.putalpha(picture.getchannel("A").point(lambda alpha: alpha * 3 // 10))
         save(picture, path.with_name(f"{path.name}_{state}"))
 
 
@@ -133,7 +136,9 @@ def make_paths(out):
 def make(out):
     save(penalty(), out / "interface/penalty")
     out = out / "interface/qvispy"
-    pictures = {"background": background(), "page": page(), "tab_normal": tab(WALNUT), "tab_hover": tab(OAK),
+    # The short page holds three cells of a strip that stands on a scene of its own, clear of the panel.
+    pictures = {"background": background(), "page": page(), "short_page": page((242, PAGE[1])),
+                "tab_normal": tab(WALNUT), "tab_hover": tab(OAK),
                 "tab_down": tab(WINE), "cell": recess(70, 76, fade(OAK, 0.45)), "orb": orb(), "gloss": gloss(),
                 "swirl": swirl(3, "#8f7cff90"), "eddy": swirl(5, "#6fb8ff80"), "glow": glow(SPHERE, GOLD),
                 "liquid": liquid(), "glass": glass(), "stopper": stopper(), "banner": plaque(460, 50, NIGHT),
@@ -149,8 +154,9 @@ def make(out):
         save_button(medallion(48, thing(icon, 26), colour), out / f"hint_{name}")
     save_button(medallion(92, thing("electric_light_bulb", 50), TEAL), out / "hint")
     save_button(padded(thing("closed_book", 40), 3), out / "book")
-    save_button(arrow(30, 180), out / "left")
-    save_button(arrow(30), out / "right")
+    # A strip's arrows are grey metal already: with nothing more to show they all but vanish.
+    save_button(arrow(30, 180), out / "left", faint_when_disabled=True)
+    save_button(arrow(30), out / "right", faint_when_disabled=True)
     save_button(arrow(30, 270), out / "up")
     save_button(arrow(30, 90), out / "down")
     save(Canvas(30, 30), out / "no_arrow")

@@ -13,12 +13,17 @@ SIDE = 284  # The width of the side panel.
 MIDDLE = (SIDE + 1024) // 2
 
 # The words in the order of the level file, each with its thing. The first has the lesson's page to itself; the
-# others are dealt to the three pages in turn, so that a page holds four.
-SOUGHT_WORDS = {"HAT": "top_hat", "DOVE": "dove_of_peace", "MIRROR": "mirror", "RING": "ring", "WAND": "magic_wand",
-                "RABBIT": "rabbit", "CANDLE": "candle", "ROSE": "rose", "CROWN": "crown", "BELL": "bell",
-                "VIOLIN": "violin", "TEAPOT": "teapot", "KEY": "old_key"}
-# The cards lie in two rows below the page.
-CARD_SIZE = (98, 76)
+# others are dealt to the six pages in turn, three to a page, two of them beginning alike.
+SOUGHT_WORDS = {"HAT": "top_hat",
+                "CANDLE": "candle", "CARROT": "carrot", "ROCKET": "rocket",
+                "BREAD": "bread", "BANANA": "banana", "RING": "ring",
+                "CAMEL": "dromedary_camel", "CASTLE": "european_castle", "ROOSTER": "rooster",
+                "BROOM": "broom", "BALLOON": "balloon", "RIBBON": "ribbon",
+                "ROSE": "rose", "BONE": "bone", "CACTUS": "cactus",
+                "RABBIT": "rabbit", "CROWN": "crown", "BELL": "bell"}
+# The cards lie in two rows below the page, in the order of the alphabet.
+CARD_SIZE = (68, 90)
+CARD_STEP = 72
 WHISPERED_THINGS = ("owl", "bell", "old_key", "crown", "rose", "feather", "compass", "violin")
 
 
@@ -111,16 +116,27 @@ def swap_puzzle():
 
 
 def card(word, name, found):
-    """Until its word is found, a card shows the thing and a dash for each letter; then the word, crossed out."""
+    """Until its word is found, a card shows only the thing's shadow, so that the player has to name it and tell
+    from the page which of its names is meant; then the thing itself and its word, crossed out."""
     canvas = Canvas(*CARD_SIZE)
     canvas.paste(parchment(*CARD_SIZE))
-    canvas.centre(thing(name, 42), y=28)
     if found:
-        canvas.centre(lettering(word, 16, MOSS, "Bold"), y=60)
-        canvas.line(12, 60, CARD_SIZE[0] - 12, 60, fade(MOSS, 0.8), 2)
+        canvas.centre(thing(name, 44), y=34)
+        canvas.centre(lettering(word, 12, MOSS, "Bold"), y=74)
+        canvas.line(6, 74, CARD_SIZE[0] - 6, 74, fade(MOSS, 0.8), 2)
     else:
-        canvas.centre(lettering(" ".join("_" * len(word)), 16, INK, "Bold"), y=60)
+        canvas.centre(silhouette(thing(name, 52), fade(INK, 0.82)), y=42)
     return canvas
+
+
+def card_places():
+    """Where each word's card lies: two rows below the page, in the order of the alphabet."""
+    words = sorted(SOUGHT_WORDS)
+    rows = (words[:10], words[10:])
+    for row, names in enumerate(rows):
+        left = MIDDLE - (len(names) * CARD_STEP - (CARD_STEP - CARD_SIZE[0])) // 2
+        for column, word in enumerate(names):
+            yield word, (left + column * CARD_STEP, 566 + row * 98)
 
 
 def word_seek():

@@ -10,7 +10,7 @@ namespace {
 
 constexpr Lark::PointF kButtonCorner{197, 542};
 /// The middle of the tab beside the medallion, in which the number stands.
-constexpr Lark::PointF kCountCenter{251, 567};
+constexpr Lark::PointF kCountCenter{246, 567};
 constexpr Lark::Color kCountColor{248, 224, 141};
 
 std::string PicturePath(bool shuffles, const char* state) {
@@ -38,7 +38,7 @@ MinigameInterfaceHint::MinigameInterfaceHint(Lark::Font* font, MinigameInterface
 }
 
 void MinigameInterfaceHint::RefreshCount() {
-    count.SetText(usesLeft > 0 ? std::to_string(usesLeft) : std::string());
+    count.SetText(std::to_string(usesLeft));
     count.SetTopLeft({kCountCenter.x - static_cast<float>(count.GetWidth()) / 2,
                       kCountCenter.y - static_cast<float>(count.GetHeight()) / 2});
 }

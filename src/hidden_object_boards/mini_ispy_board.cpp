@@ -31,6 +31,8 @@ void QvMiniIspyBoard::StartGameplay() {
 void QvMiniIspyBoard::UpdateFraction(float fraction) {
     QvISpyBoard::UpdateFraction(fraction);
     if (progressHint->hintRunning && !controller->GetActiveHint()) RestartHintProgress();
+    // Once all is found there is nothing left to hint at.
+    if (finishHandled && !progressHint->disabled) progressHint->Enable(false);
 }
 
 void QvMiniIspyBoard::CheckLevelFinished() {

@@ -52,6 +52,8 @@ void QvMinigameBoard::UpdateFraction(float fraction) {
     smallHints->Update(seconds);
     QvPanelBoard::UpdateFraction(fraction);
     if (finishEffect) finishEffect->Update(seconds);
+    // Once the goal is reached there is nothing left to hint at.
+    if (goalReached && progressHint && !progressHint->disabled) EnableProgressHint(false);
 }
 
 void QvMinigameBoard::DrawInterface(Lark::Graphics* g) {

@@ -12,7 +12,9 @@
 #include "boards/dialogs/game_menu_board.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "ispy/sublocations/sub_location.h"
+#include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "play/play_driver.h"
+#include "play/scene_play.h"
 #include "play/scene_player.h"
 #include "services/texts.h"
 #include "story/bubble.h"
@@ -165,6 +167,25 @@ const std::set<std::string> kTypesWhoseHelpPointsAtTheirNote = {"NormalJigsaw", 
                                                                 "TextFall"};
 
 // Help opens on what is particular to the level's kind of play: no two kinds open theirs on the same page.
+// The seer's first words tell how the parrots' trick goes, and the first deal replaces them: Help tells them
+// again.
+TEST_F(HelpButton, TheParrotsTellHowTheTrickGoesAgainAfterTheFirstDeal) {
+    Open("GARDEN_PARROTS");
+    ReadOn();
+    auto& board = Current<QvParrotTrick>();
+    const std::string instructions = app.GetTexts().GetText("PARROTS_PROMPT_0");
+    ASSERT_EQ(board.panel.GetText(), instructions);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.panel.IsWiping(); }, 10000));
+    driver.Click(PlaceOf(board, "parrot0"));
+    ASSERT_TRUE(board.AreParrotsFlying());
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+    ASSERT_NE(board.panel.GetText(), instructions);
+    const std::vector<std::string> pages = PressHelp(board);
+    EXPECT_TRUE(std::ranges::any_of(pages, [&](const std::string& page) {
+        return page.find(instructions) != std::string::npos;
+    })) << "the help does not tell how the trick goes";
+}
+
 TEST_F(HelpButton, EachKindOfPlayOpensItsHelpOnItsOwnPage) {
     std::map<std::string, std::string> kindOfFirstPage;
     const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");

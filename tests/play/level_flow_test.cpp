@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <mutex>
 #include <set>
@@ -18,6 +19,7 @@
 
 #include "base/paths.h"
 #include "boards/dialogs/focus_restart_dialog.h"
+#include "boards/dialogs/game_menu_board.h"
 #include "game/level_factory.h"
 #include "game/level_preloader.h"
 #include "game/screens/journal.h"
@@ -248,6 +250,18 @@ protected:
         return way;
     }
 
+    /// Plays on in real time, as the pictures decoded ahead are, until they all are or half a minute has
+    /// gone.
+    void AwaitDecoded(const std::vector<std::string>& pictures) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!std::ranges::all_of(pictures, [&](const std::string& path) {
+            return app.IsPictureDecoded(path);
+        }) && std::chrono::steady_clock::now() < deadline) {
+            driver.Advance(kFrameMs);
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
     /// Plays on until the gate holds a build; false when none comes.
     bool AwaitHeldBuild() {
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
@@ -461,6 +475,44 @@ TEST_F(LevelFlow, AfterAWonLevelTheJournalStandsUntilTheNextBoardIsThere) {
     EXPECT_GE(way.milliseconds, 1000u) << "the journal closed before it could be read";
 }
 
+TEST_F(LevelFlow, TheWinOfALevelAndTheJournalAfterItDecodeNothing) {
+    auto& game = static_cast<HeldBackGame&>(app);
+    const std::string first = app.GetLevelFactory().GetLevels().front().name;
+    Enter<BaseBoard>(first);
+    // The pictures are decoded in real time, in the background.
+    const std::vector<std::string> pictures = QvJournal::ListPictures(first);
+    AwaitDecoded(pictures);
+    game.listingUndecoded = true;
+    (this->*Solutions().at(first))();
+    for (int rounds = 0; rounds < 300 && !dynamic_cast<QvJournal*>(app.GetOverlay()); ++rounds) {
+        if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
+            driver.Click(kCorner);
+        } else if (const auto* button = FindButtonSaying("BUTTON_CONTINUE")) {
+            Click(*button);
+        }
+        driver.Advance(100);
+    }
+    game.listingUndecoded = false;
+    ASSERT_NE(dynamic_cast<QvJournal*>(app.GetOverlay()), nullptr);
+    EXPECT_THAT(game.undecoded, testing::IsEmpty());
+}
+
+TEST_F(LevelFlow, WithinALevelTheMenuOpensWithNothingToDecode) {
+    auto& game = static_cast<HeldBackGame&>(app);
+    Enter<BaseBoard>("PARLOUR_WORDS");
+    std::vector<std::string> pictures =
+        BoardDialog::ListPictures(GameMenuBoard::kDescription, GameMenuBoard::kButtons);
+    std::ranges::copy(BoardDialog::ListPictures(ConfirmDialog::kProgressFile, {}),
+                      std::back_inserter(pictures));
+    AwaitDecoded(pictures);
+    game.listingUndecoded = true;
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    game.listingUndecoded = false;
+    ASSERT_NE(test::FindWidget<GameMenuBoard>(*app.GetWidgetManager()), nullptr);
+    EXPECT_THAT(game.undecoded, testing::IsEmpty());
+}
+
 // The board's first frame costs what the next ones do: its build has decoded its pictures and made them ready
 // to be drawn. The blurred backdrop of an opening dialog is made from that frame, and is no picture of a
 // file; the pictures of the game's look, loaded at the start, get theirs where they are first drawn.
@@ -485,16 +537,8 @@ TEST_F(LevelFlow, AfterALevelStartTheMapOpensWithNothingToDecode) {
     // The end of the last level leads to the map.
     Enter<BaseBoard>(app.GetLevelFactory().GetLevels().back().name);
     const std::vector<std::string> pictures = LevelMap::ListPictures(app.GetLevelFactory());
-    const auto allDecoded = [&] {
-        return std::ranges::all_of(pictures,
-                                   [&](const std::string& path) { return app.IsPictureDecoded(path); });
-    };
-    // The pictures are decoded in real time, after the fonts.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!allDecoded() && std::chrono::steady_clock::now() < deadline) {
-        driver.Advance(kFrameMs);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    // The pictures are decoded after the fonts.
+    AwaitDecoded(pictures);
     auto& game = static_cast<HeldBackGame&>(app);
     game.listingUndecoded = true;
     app.GotoLevelMap();
@@ -507,13 +551,7 @@ TEST_F(LevelFlow, FromTheMainMenuTheMapAndTheLoadingScreenOpenWithNothingToDecod
     driver.FastForward(100);
     ASSERT_TRUE(Shows<QvMainMenu>());
     const std::vector<std::string> pictures = LevelMap::ListPictures(app.GetLevelFactory());
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (!std::ranges::all_of(pictures, [&](const std::string& path) {
-        return app.IsPictureDecoded(path);
-    }) && std::chrono::steady_clock::now() < deadline) {
-        driver.Advance(kFrameMs);
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    }
+    AwaitDecoded(pictures);
     auto& game = static_cast<HeldBackGame&>(app);
     game.listingUndecoded = true;
     app.GotoLevelMap();

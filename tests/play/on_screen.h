@@ -32,6 +32,14 @@ inline Lark::Rect OnScreen(const Lark::Widget& widget) {
     return {at.x, at.y, widget.width, widget.height};
 }
 
+/// Whether the widget lies inside `outer`, at any depth.
+inline bool IsWithin(const Lark::Widget& widget, const Lark::Widget& outer) {
+    for (const Lark::WidgetContainer* parent = widget.parent; parent; parent = parent->parent) {
+        if (parent == &outer) return true;
+    }
+    return false;
+}
+
 inline std::string Describe(const Lark::Rect& rect) {
     return "(" + std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.width) +
            " x " + std::to_string(rect.height) + ")";

@@ -1,6 +1,6 @@
-// Through the story and the tutorials of every level, every bubble and arrow lies on the screen and covers no
-// button or tab, and the portraits leave the dialog's own buttons free. Nor does the journal cut
-// through the map's title.
+// Through the story and the tutorials of every level, from its opening through its play to its close, every
+// bubble and arrow lies on the screen and covers no button or tab, and the portraits leave the dialog's own
+// buttons free. Nor does the journal cut through the map's title.
 
 #include <algorithm>
 #include <cstdlib>
@@ -19,24 +19,53 @@
 #include "story/bubble.h"
 #include "story/dialog_sequence.h"
 #include "story/tool_tip_shadow.h"
+#include "support/level_start.h"
 #include "ui/widgets/button_widget.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
 
 using test::Describe;
+using test::IsWithin;
 using test::OnScreen;
 using test::Shown;
 
-bool IsWithin(const Lark::Widget& widget, const Lark::Widget& outer) {
-    for (const Lark::WidgetContainer* parent = widget.parent; parent; parent = parent->parent) {
-        if (parent == &outer) return true;
-    }
-    return false;
-}
-
 class Overlaps : public Play, public testing::WithParamInterface<std::string> {
 protected:
+    static constexpr int kLookEvery = 25;  // Updates.
+
+    /// Clicks through what is told until nothing has been for a while, looking at each step when it is shown.
+    void ReadStory(const std::string& part) {
+        for (int step = 0, quiet = 0; quiet < 2500 && !HasLeftLevel(); ++step) {
+            ASSERT_LT(step, 200) << "the " << part << " story never ends";
+            const bool showing = app.GetCurrentBoard() && app.GetCurrentBoard()->IsStoryOrTutorialShowing();
+            if (showing) {
+                driver.FastForward(1500);  // Until the bubble has grown and the portraits stand still.
+                const std::string name = part + " " + std::to_string(step);
+                Snap(name);
+                ExpectNothingCovered(name);
+                driver.Click(kCorner);
+            }
+            quiet = showing ? 0 : quiet + 250;
+            driver.FastForward(250);
+        }
+    }
+
+    /// Where the bubbles and the speakers stand, and what the bubbles say.
+    [[nodiscard]] std::string WhatIsTold() const {
+        const Lark::WidgetManager& manager = *app.GetWidgetManager();
+        std::string told;
+        for (const Bubble* bubble : Shown<Bubble>(manager)) told += Describe(OnScreen(*bubble));
+        for (const DialogSequence* dialog : Shown<DialogSequence>(manager)) {
+            for (int index = 0; const Character* character = dialog->GetStage().Get(index); ++index) {
+                if (character->IsOnStage())
+                    told += character->name + std::to_string(character->onStage.x) + "," +
+                            std::to_string(character->onStage.y);
+            }
+        }
+        return told;
+    }
+
     void ExpectNothingCovered(const std::string& step) {
         const Lark::WidgetManager& manager = *app.GetWidgetManager();
         std::vector<const Lark::ButtonWidget*> buttons = Shown<Lark::ButtonWidget>(manager);
@@ -44,6 +73,12 @@ protected:
         std::vector<const Lark::Widget*> shown(buttons.begin(), buttons.end());
         for (const TabButton* tab : Shown<TabButton>(manager)) shown.push_back(tab);
         std::erase_if(buttons, [](const Lark::ButtonWidget* button) { return button->disabled; });
+        // A dialog's answers stand on its bubble, as part of what it says.
+        std::erase_if(shown, [&](const Lark::Widget* button) {
+            return std::ranges::any_of(Shown<Bubble>(manager), [&](const Bubble* bubble) {
+                return OnScreen(*bubble).Encloses(OnScreen(*button));
+            });
+        });
         // A tip's arrow may point at a button in the spotlight, which is what it explains.
         std::vector<Lark::Rect> spots;
         for (const ToolTipShadowWidget* shadow : Shown<ToolTipShadowWidget>(manager))
@@ -167,20 +202,53 @@ protected:
 
 TEST_P(Overlaps, NothingCoversAButtonThroughTheStoryAndTheTutorials) {
     Open(GetParam());
-    for (int step = 0, quiet = 0; quiet < 2500 && !HasLeftLevel(); ++step) {
-        ASSERT_LT(step, 200) << "the story never ends";
-        const bool showing = app.GetCurrentBoard()->IsStoryOrTutorialShowing();
-        if (showing) {
-            driver.FastForward(1500);  // Until the bubble has grown and the portraits stand still.
-            Snap(std::to_string(step));
-            ExpectNothingCovered("step " + std::to_string(step));
-            driver.Click(kCorner);
-        }
-        quiet = showing ? 0 : quiet + 250;
-        driver.FastForward(250);
-    }
+    ReadStory("opening");
     Snap("play");
     ExpectNothingCovered("in play");
+    // Whatever is told while the level is played, once its bubbles and portraits have come to rest.
+    std::string lastLook;
+    std::string looked;
+    int looks = 0;
+    bool looking = false;
+    decltype(app.updateCount) nextLook = 0;
+    driver.ListenToFrames([&](double) {
+        if (looking || app.updateCount < nextLook || !app.GetCurrentBoard() || HasLeftLevel() ||
+            !app.GetCurrentBoard()->IsStoryOrTutorialShowing())
+            return;
+        nextLook = app.updateCount + kLookEvery;
+        const std::string look = WhatIsTold();
+        if (look != lastLook) {
+            lastLook = look;
+            return;
+        }
+        if (look == looked) return;
+        looked = look;
+        looking = true;
+        const std::string name = "told " + std::to_string(++looks);
+        Snap(name);
+        ExpectNothingCovered("in play, " + name);
+        looking = false;
+    });
+    (this->*Solutions().at(GetParam()))();
+    driver.ListenToFrames({});
+    // The story that closes the level, up to the way out.
+    const std::string continueLabel = app.GetTexts().GetText("BUTTON_CONTINUE");
+    for (int step = 0; step < 300 && !HasLeftLevel(); ++step) {
+        test::AwaitBuild(driver, app);
+        if (!app.GetCurrentBoard()) {
+            // The way to the next level may lead off the board.
+        } else if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
+            driver.FastForward(1500);
+            const std::string name = "closing " + std::to_string(step);
+            Snap(name);
+            ExpectNothingCovered(name);
+            driver.Click(kCorner);
+        } else if (const Lark::Widget* button = FindButton(*app.GetWidgetManager(), continueLabel)) {
+            Click(*button);
+        }
+        driver.FastForward(250);
+    }
+    LeaveWon();
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, Overlaps, testing::ValuesIn(test::SampleLevels()),

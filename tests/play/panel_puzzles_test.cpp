@@ -1,6 +1,7 @@
 // The puzzles over the bottom panel, and the sliding cars, won by the mouse alone.
 
 #include <algorithm>
+#include <array>
 #include <deque>
 #include <map>
 #include <optional>
@@ -10,6 +11,7 @@
 #include "base/random.h"
 #include "display/graphics.h"
 #include "display/memory_image.h"
+#include "ispy/layer.h"
 #include "minigames/puzzles/identikit/qv_photo_robot_board.h"
 #include "minigames/puzzles/letter_swap/qv_swap_chars.h"
 #include "minigames/puzzles/maze/maze_board.h"
@@ -20,6 +22,7 @@
 #include "platform/clock.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
+#include "services/texts.h"
 
 namespace {
 
@@ -109,6 +112,54 @@ void Play::WinTinCars() {
     Snap("end");
 }
 
+namespace {
+
+/// Walks one cell towards that one, since the panel covers those further south, and waits there.
+void StepTowards(test::AppDriver& driver, const MazeWalk& walk, Point cell) {
+    const Point step{std::clamp(cell.x - walk.GetCell().x, -1, 1),
+                     std::clamp(cell.y - walk.GetCell().y, -1, 1)};
+    const Point next = walk.GetCell() + step;
+    driver.Click(Point{512, 384} + Point{step.x * 200, step.y * 200});
+    driver.FastForward(300);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+    ASSERT_EQ(walk.GetCell(), next);
+}
+
+}  // namespace
+
+// A player who takes the blind alley that ends beside the stairs, and then the way to them, sees the stairs
+// whenever they are in view with nothing over them.
+TEST_F(Play, TheMazesMapLeavesTheStairsInSight) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    const MazeWalk& walk = board.GetWalk();
+    const Lark::Rect map = board.GetMaze().GetMinimapRect();
+    ASSERT_GT(map.width, 0);
+    const Lark::Rect view{0, 0, 1024, 650};  // Above the panel.
+    int seen = 0;
+    const auto look = [&] {
+        const Lark::Rect stairs = board.GetMaze().GetCellInView(walk.GetExit()).Intersection(view);
+        if (stairs.IsEmpty()) return;
+        ++seen;
+        EXPECT_TRUE(stairs.Intersection(map).IsEmpty())
+            << "from cell " << walk.GetCell().x << ", " << walk.GetCell().y << " the map covers "
+            << test::Describe(stairs.Intersection(map)) << " of the stairs at " << test::Describe(stairs);
+    };
+    const auto stepTowards = [&](Point cell) {
+        StepTowards(driver, walk, cell);
+        look();
+    };
+    for (const Point cell : {Point{1, 5}, Point{2, 5}, Point{2, 4}, Point{2, 3}, Point{2, 2}, Point{3, 2},
+                             Point{4, 2}, Point{5, 2}, Point{5, 1}, Point{4, 1}}) {
+        stepTowards(cell);
+    }
+    Snap("blind alley");
+    for (int leg = 0; leg < 40 && !walk.HasArrived(); ++leg) {
+        stepTowards(MazeCellAt(walk.FindHint().front().end));
+    }
+    EXPECT_TRUE(walk.HasArrived());
+    EXPECT_GE(seen, 4);
+}
+
 TEST_F(Play, Maze) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
@@ -168,6 +219,34 @@ TEST_F(Play, MazeHintShowsItsStepsOnceItsTrailArrivesAndKeepsThem) {
     const uint32_t shown = platform::Ticks();
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !board.IsShowingHint(); }, 8000));
     EXPECT_GE(platform::Ticks() - shown, 4500u);
+}
+
+// A player who takes the hint and walks on while its trail flies sees the steps from where the party then
+// stands, not where it stood.
+TEST_F(Play, MazeHintShowsItsStepsFromWhereThePartyStandsWhenTheyAppear) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    const MazeWalk& walk = board.GetWalk();
+    for (const Point cell : {Point{1, 5}, Point{2, 5}, Point{2, 4}, Point{2, 3}})
+        StepTowards(driver, walk, cell);
+    AwaitHint(*board.progressHint);
+    Click(*board.progressHint);
+    driver.Click({512, 384 - 200});  // On up the blind alley, away from the stairs.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsShowingHint(); }, 3000));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
+    ASSERT_EQ(walk.GetCell(), (Point{2, 2}));
+    driver.FastForward(500);
+    Snap("steps");
+    const MazePath& steps = board.GetHintPath();
+    ASSERT_FALSE(steps.empty());
+    EXPECT_EQ(steps.front().start, walk.GetPosition()) << "the steps start where the party stood";
+    // The next cell lies above the panel, in the view round the party, whichever way the steps lead.
+    const Point corner = walk.GetPosition() - Point{512, 384};
+    const Lark::Rect seen{corner.x, corner.y, 1024, 650};
+    const auto [start, end] = steps.front();
+    const Point next =
+        start + Point{std::clamp(end.x - start.x, -220, 220), std::clamp(end.y - start.y, -220, 220)};
+    EXPECT_TRUE(seen.Contains(next.x, next.y))
+        << "the next step ends out of sight at " << next.x << ", " << next.y;
 }
 
 // Beside the last bend, the floor up and to the left lies behind the wall.
@@ -271,6 +350,57 @@ TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
 
 INSTANTIATE_TEST_SUITE_P(Play, Torches, testing::ValuesIn(kSeeds));
 
+TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    const ImageLib::Image frame = driver.Frame();
+    // The gold of a rod, anywhere across its width, against the grey stone.
+    const auto goldNear = [&](int x, int y) {
+        for (int dy = -2; dy <= 2; ++dy) {
+            for (int dx = -2; dx <= 2; ++dx) {
+                const uint32_t pixel = frame.pixels[(y + dy) * frame.width + x + dx];
+                const int red = static_cast<int>(pixel >> 16 & 0xFF);
+                const int blue = static_cast<int>(pixel & 0xFF);
+                if (red > 110 && red - blue > 45) return true;
+            }
+        }
+        return false;
+    };
+    constexpr float kPastGem = 50;     // its rim
+    constexpr float kPastSconce = 65;  // its bowl and the flame in it
+    for (const auto& torch : field.GetTorches()) {
+        const std::vector<float> rods = RodsOf(field, torch.point);
+        for (size_t stone = 0; stone < rods.size(); ++stone) {
+            const Point gem = field.GetStones()[stone].point;
+            const float length = std::hypot(static_cast<float>(gem.x - torch.point.x),
+                                            static_cast<float>(gem.y - torch.point.y));
+            int gold = 0;
+            int looked = 0;
+            for (float along = kPastGem; along < length - kPastSconce; along += 4, ++looked) {
+                const float part = along / length;
+                const float y = static_cast<float>(gem.y) + part * static_cast<float>(torch.point.y - gem.y);
+                // The sconce's stem hangs below its bowl, over the rod.
+                if (y > static_cast<float>(torch.point.y) && y < static_cast<float>(torch.point.y) + 90) {
+                    --looked;
+                    continue;
+                }
+                gold += goldNear(
+                    Lark::Trunc(static_cast<float>(gem.x) + part * static_cast<float>(torch.point.x - gem.x)),
+                    Lark::Trunc(static_cast<float>(gem.y) +
+                                part * static_cast<float>(torch.point.y - gem.y)));
+            }
+            if (looked == 0) continue;
+            if (rods[stone] >= 0) {
+                EXPECT_EQ(gold, looked)
+                    << gold << " of " << looked << ": no rod from the gem at " << gem.x << ", " << gem.y
+                    << " to the sconce at " << torch.point.x << ", " << torch.point.y;
+            } else if (gem.x != torch.point.x && gem.y != torch.point.y) {
+                EXPECT_LT(gold, looked / 2) << "a rod from the gem at " << gem.x << ", " << gem.y
+                                            << " to the sconce at " << torch.point.x << ", " << torch.point.y;
+            }
+        }
+    }
+}
+
 TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
@@ -317,6 +447,55 @@ TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
     }
 }
 
+// A player who reasons out which flame each rod needs finds one answer, and no other arrangement lights every
+// gem.
+TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
+    Lark::SeedGameRand(kSeeds[0]);
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    std::vector<Point> sconces;
+    std::vector<float> ranges;
+    for (const auto& torch : field.GetTorches()) {
+        sconces.push_back(torch.point);
+        ranges.push_back(torch.range);
+    }
+    std::vector<std::vector<float>> rods(sconces.size());
+    std::ranges::transform(sconces, rods.begin(), [&](Point sconce) { return RodsOf(field, sconce); });
+    const auto lightsEveryGem = [&](const std::vector<float>& flames) {
+        for (size_t stone = 0; stone < field.GetStones().size(); ++stone) {
+            int reaching = 0;
+            for (size_t place = 0; place < sconces.size(); ++place) {
+                const float rod = rods[place][stone];
+                reaching += rod >= 0 && flames[place] + 1 >= rod;
+            }
+            if (reaching < 2) return false;
+        }
+        return true;
+    };
+    std::ranges::sort(ranges);
+    std::vector<std::vector<float>> answers;
+    do {
+        if (lightsEveryGem(ranges)) answers.push_back(ranges);
+    } while (std::ranges::next_permutation(ranges).found);
+    ASSERT_EQ(answers.size(), 1u);
+
+    // That one arrangement, made by drags, wins.
+    const std::vector<float>& answer = answers.front();
+    for (size_t place = 0; place < sconces.size(); ++place) {
+        const auto standingAt = [&](Point point) {
+            return std::ranges::find(field.GetTorches(), point, &TorchField::Torch::point)->range;
+        };
+        if (standingAt(sconces[place]) == answer[place]) continue;
+        const auto fitting = std::find_if(sconces.begin() + static_cast<long>(place) + 1, sconces.end(),
+                                          [&](Point other) { return standingAt(other) == answer[place]; });
+        ASSERT_NE(fitting, sconces.end());
+        driver.Drag(*fitting, sconces[place]);
+        driver.FastForward(2000);
+    }
+    driver.FastForward(2500);
+    EXPECT_TRUE(field.AreAllStonesLit());
+    EXPECT_TRUE(field.IsSolved());
+}
+
 void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
@@ -351,7 +530,7 @@ void Play::WinOwlCarving() {
     driver.Click(stones[3]);
 }
 
-TEST_F(Play, OwlStonesRefuseThePointerWhileTheyGlowByThemselves) {
+TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     auto& board = Enter<QvSwapBoard>("OWL_CARVING");
     for (int move = 0; move < 12 && board.GetStage() == QvSwapBoard::Stage::Swapping; ++move) {
         const auto hint = board.GetBlocks().FindHint();
@@ -369,12 +548,38 @@ TEST_F(Play, OwlStonesRefuseThePointerWhileTheyGlowByThemselves) {
     driver.MoveMouse({512, 60});
     driver.FastForward(50);
     EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "away from the stones";
+    // A hand that presses at once sees no pointer: the press itself shows that it did not count.
+    const auto redOnStone = [&] {
+        const ImageLib::Image frame = driver.Frame();
+        int red = 0;
+        for (int y = stone.y - 40; y < stone.y + 40; ++y) {
+            for (int x = stone.x - 40; x < stone.x + 40; ++x) {
+                const uint32_t pixel = frame.pixels[y * frame.width + x];
+                const int r = (pixel >> 16) & 0xFF;
+                const int g = (pixel >> 8) & 0xFF;
+                const int b = pixel & 0xFF;
+                red += r > 150 && r > 2 * g && r > 2 * b ? 1 : 0;
+            }
+        }
+        return red;
+    };
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled);
+    EXPECT_EQ(redOnStone(), 0);
+    driver.Click(stone);
+    driver.FastForward(100);
+    Snap("refused");
+    EXPECT_GT(redOnStone(), 60) << "a press during the glow looks like one that counts";
+    driver.FastForward(1000);
+    EXPECT_EQ(redOnStone(), 0) << "the sign stays";
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
     EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden)
         << "the stones take presses once they are dark";
+    driver.Click(stone);
+    driver.FastForward(100);
+    EXPECT_EQ(redOnStone(), 0) << "a press that counts";
 }
 
 void Play::AssembleOwlCarving() {
@@ -555,6 +760,8 @@ void Play::WinMagicLantern() {
     for (int press = 0; press < 4; ++press) step({919, 237});
     EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
+    // His white beard is the third slide of whiskers.
+    step({919, 347});
     step({919, 347});
     EXPECT_FALSE(board.IsLevelCompleted()) << "the collar is not yet his";
     step({919, 457});
@@ -579,10 +786,12 @@ TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
     for (const Point stock : {Point{150, 550}, {315, 550}, {730, 550}, {885, 550}})
         driver.Drag(stock, kLantern);
     driver.FastForward(2000);
-    // The mirror shows the hat's pin and the bow's stud on the right and the monocle on the left: the slides
-    // that copy it so are the first hat, the fourth eyes and the fifth collar after the first.
+    // The mirror shows the hat's pin on the right and the monocle on the left, and the photograph the bow's
+    // stud on the left. The slides that copy the mirror as it stands, and the photograph turned round like
+    // it, are the first hat, the fourth eyes and the fifth collar after the first.
     press(0, true);
     for (int step = 0; step < 4; ++step) press(1, true);
+    press(2, true);
     press(2, true);
     for (int step = 0; step < 5; ++step) press(3, true);
     driver.FastForward(1000);
@@ -591,12 +800,41 @@ TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
     EXPECT_EQ(parts[3].current, 5);
     EXPECT_FALSE(board.IsLevelCompleted()) << "the face in the mirror is the wrong way round";
     Snap("as the mirror");
-    // Turned round, each of them is Orlo's.
+    // The mirror's parts turned round, and the photograph's as they stand, are Orlo's.
     press(0, true);
     press(1, false);
     for (int step = 0; step < 4; ++step) press(3, true);
     driver.FastForward(1500);
     EXPECT_TRUE(board.IsLevelCompleted());
+}
+
+// The mirror keeps the hat and the eyes and mists over the rest, which only the photograph tucked into its
+// frame shows; the face is pieced together from the two.
+TEST_F(Play, MagicLanternsMirrorHidesTheWhiskersThatThePhotographShows) {
+    Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
+    driver.MoveMouse({512, 700});
+    driver.Advance(50);
+    const ImageLib::Image frame = driver.Frame();
+    const auto count = [&](Lark::Rect area, auto isOfItsKind) {
+        int found = 0;
+        for (int y = area.y; y < area.y + area.height; ++y) {
+            for (int x = area.x; x < area.x + area.width; ++x) {
+                const uint32_t pixel = frame.pixels[(static_cast<size_t>(y) * frame.width) + x];
+                const int red = static_cast<int>((pixel >> 16) & 0xFFU);
+                const int green = static_cast<int>((pixel >> 8) & 0xFFU);
+                const int blue = static_cast<int>(pixel & 0xFFU);
+                found += isOfItsKind(red, green, blue) ? 1 : 0;
+            }
+        }
+        return found;
+    };
+    // Left of the photograph, where the mirror would show the side of his beard, the mist is pale all over.
+    const auto isDark = [](int red, int green, int blue) { return std::max({red, green, blue}) < 150; };
+    EXPECT_EQ(count({100, 250, 44, 50}, isDark), 0) << "the mirror shows his whiskers";
+    // The photograph's white beard, below its torn edge, on the dark print.
+    const auto isPale = [](int red, int green, int blue) { return std::min({red, green, blue}) > 150; };
+    EXPECT_GT(count({190, 250, 70, 30}, isPale), 100) << "the photograph shows no whiskers";
+    EXPECT_GT(count({190, 250, 70, 30}, isDark), 100) << "the beard does not stand out on the print";
 }
 
 TEST_F(Play, PuzzleCloseUps) {
@@ -640,28 +878,136 @@ void Play::WinAtticLocks() {
     slide({1, 0}, {1, 2});
 }
 
-TEST_F(Play, ASolvedCloseUpShowsItsWayOutAndTheSceneShowsTheBoxOpened) {
-    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
-    const ispy::Flags& flags = board.GetScene().flags;
+bool NearlyAlike(Lark::Color one, Lark::Color other) {
+    return std::abs(one.red - other.red) < 24 && std::abs(one.green - other.green) < 24 &&
+           std::abs(one.blue - other.blue) < 24;
+}
+
+/// Of the pixels where the opened toy box differs from the closed one (the red car out, its place empty), the
+/// share that the frame shows as the opened box has them.
+double ShareOfOpenBoxShown(const ImageLib::Image& frame, const ispy::Level& scene) {
+    const ispy::Layer* open = scene.FindLayer("toy_box_open");
+    const ispy::Layer* closed = scene.FindLayer("toy_box");
+    if (!open || !open->GetImage() || !closed || !closed->GetImage()) {
+        ADD_FAILURE() << "no toy box in the scene";
+        return 0;
+    }
+    const Lark::Rect at = open->GetBounds();
+    const Lark::Rect closedAt = closed->GetBounds();
+    int telling = 0;
+    int shown = 0;
+    for (int y = 0; y < at.height; ++y) {
+        for (int x = 0; x < at.width; ++x) {
+            const Lark::Color own = ispy::GetImagePixel(open->GetImage().get(), y, x);
+            const Lark::Point point{at.x + x, at.y + y};
+            if (own.alpha != 0xFF || !Lark::Rect{0, 0, frame.width, frame.height}.Contains(point)) continue;
+            const Lark::Color before =
+                ispy::GetImagePixel(closed->GetImage().get(), point.y - closedAt.y, point.x - closedAt.x);
+            if (before.alpha == 0xFF && NearlyAlike(own, before)) continue;
+            ++telling;
+            const Lark::Color there{frame.pixels[static_cast<size_t>(point.y) * frame.width + point.x]};
+            shown += NearlyAlike(own, there) ? 1 : 0;
+        }
+    }
+    EXPECT_GT(telling, 200) << "the opened box hardly differs from the closed one";
+    return telling > 0 ? static_cast<double>(shown) / telling : 0;
+}
+
+/// Opens the attic's box of tin cars and slides the cars until the red one drives out.
+void SolveTheTinCars(test::AppDriver& driver) {
     driver.Click({505, 565});
     driver.FastForward(2500);
-    const auto slide = [this](Point from, Point to) {
+    const auto slide = [&driver](Point from, Point to) {
         driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
     };
     slide({1, 3}, {3, 3});
     slide({2, 1}, {2, 2});
     slide({1, 0}, {1, 2});
-    driver.FastForward(1600);  // The red car has driven out by now.
+}
+
+TEST_F(Play, ASolvedCloseUpShowsItsWayOutAndTheSceneShowsTheBoxOpened) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const ispy::Flags& flags = board.GetScene().flags;
+    SolveTheTinCars(driver);
+    // The panel's buttons leave as the close-up ends, none over another.
+    const Lark::Widget& skip = *board.skipButton;
+    const Lark::Widget* close = board.FindPanelButton(kCloseId);
+    ASSERT_NE(close, nullptr);
+    bool apart = true;
+    const auto expectApart = [&](int ms) {
+        (void)driver.AdvanceUntil(
+            [&] {
+                if (apart && skip.visible && close->visible &&
+                    test::OnScreen(skip).Intersects(test::OnScreen(*close))) {
+                    apart = false;
+                    ADD_FAILURE() << "skip " << test::Describe(test::OnScreen(skip)) << " over close "
+                                  << test::Describe(test::OnScreen(*close));
+                }
+                return false;
+            },
+            ms);
+    };
+    expectApart(1600);  // The red car has driven out by now.
     Snap("driven out");
     EXPECT_TRUE(flags.HasFlag("[sublocation_cars]")) << "the way out is gone before it can be seen";
+    expectApart(1000);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !flags.HasFlag("[sublocation_cars]"); }, 3000));
+    expectApart(1200);
+    EXPECT_FALSE(skip.visible || close->visible);
+    // Once the scene is back, the step's message tells what is left.
+    EXPECT_EQ(board.GetController().smallHints->GetText(), app.GetTexts().GetText("LOCKS_NOW_WIRES"));
     driver.FastForward(1500);
     Snap("scene");
     EXPECT_TRUE(flags.HasFlag("car_free"));
-    const ispy::Object* box = board.GetScene().FindObject("toy_box");
-    ASSERT_NE(box, nullptr);
-    ASSERT_NE(box->GetCurrentLayer(), nullptr);
-    EXPECT_EQ(box->GetCurrentLayer()->GetName(), "toy_box_open");
+    EXPECT_GT(ShareOfOpenBoxShown(driver.Frame(), board.GetScene()), 0.8);
+}
+
+// With the light mended first, the cars are the last task: their close-up must give way to the scene before
+// the level's win plays over it.
+TEST_F(Play, ACloseUpThatWinsTheLevelGivesWayToTheSceneFirst) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const ispy::Flags& flags = board.GetScene().flags;
+    driver.Click({750, 400});
+    for (const Point cell : {Point{0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {4, 1}}) {
+        driver.Click(Point{322, 191} + cell * 90);
+        driver.FastForward(300);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return flags.HasFlag("light_on"); }, 6000));
+    driver.FastForward(1100);
+    ReadOn();
+    SolveTheTinCars(driver);
+    driver.Advance(1100);  // The red car has driven out; the close-up still shows.
+    ASSERT_TRUE(flags.HasFlag("[sublocation_cars]"));
+    // The close-up's top-left corner, clear of the cars and of the scene's own toy box.
+    static constexpr Lark::Rect kCorner{212, 80, 110, 80};
+    const auto corner = [this] {
+        const ImageLib::Image frame = driver.Frame();
+        std::vector<uint32_t> pixels;
+        for (int y = kCorner.y; y < kCorner.Bottom(); ++y) {
+            for (int x = kCorner.x; x < kCorner.Right(); ++x)
+                pixels.push_back(frame.pixels[y * frame.width + x]);
+        }
+        return pixels;
+    };
+    const std::vector<uint32_t> closeUp = corner();
+    Snap("driven out");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsLevelCompleted(); }, 5000));
+    driver.Advance(600);
+    Snap("won");
+    const std::vector<uint32_t> won = corner();
+    const auto near = [](uint32_t one, uint32_t other) {
+        return std::ranges::all_of(std::array{0, 8, 16}, [&](int shift) {
+            return std::abs(static_cast<int>((one >> shift) & 0xFF) -
+                            static_cast<int>((other >> shift) & 0xFF)) < 24;
+        });
+    };
+    size_t same = 0;
+    for (size_t at = 0; at < won.size(); ++at) same += near(won[at], closeUp[at]) ? 1 : 0;
+    EXPECT_LT(same, won.size() / 10) << same << " of " << won.size()
+                                     << " pixels of the close-up still show after the level is won";
+    EXPECT_GT(ShareOfOpenBoxShown(driver.Frame(), board.GetScene()), 0.8)
+        << "the win stands over the box still closed";
+    LeaveWon();
 }
 
 TEST_F(Play, PuzzleCloseUpsCanBeClosedOrSkipped) {

@@ -22,6 +22,10 @@
 #include "play/frame_log.h"
 #include "support/app_driver.h"
 
+namespace textfall {
+class TextFallBoard;
+}
+
 class Play : public testing::Test {
 protected:
     /// A place that means nothing on any board, for clicking on through dialogs.
@@ -128,6 +132,8 @@ protected:
     void WinCastleTiles();
     void WinSpellBook();
     void WinWhispers();
+    /// Seeds the deal, opens the crystal ball and reads its story through to the falling words.
+    const textfall::TextFallBoard& OpenWhispers(int seed);
     // Tricks and searches
     void WinGardenParrots();
     void FollowParrot(const std::string& parrot);

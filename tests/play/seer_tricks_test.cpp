@@ -23,6 +23,7 @@
 #include "minigames/tricks_search/vanishing_items/trick3_board.h"
 #include "minigames/tricks_search/word_tables/trick5_board.h"
 #include "platform/files.h"
+#include "play/hint_tab.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
@@ -78,12 +79,45 @@ TEST_F(Play, CardsIllusionShowsWhereItTakesNoClick) {
     driver.Click({300, 310});
     driver.FastForward(3000);
     EXPECT_EQ(board.GetSpread().size(), 6u) << "the click on a card is not taken";
-    // Beside the scroll, just below it, a click goes on.
+    // Beside the scroll, just below it, the pointer is free.
     driver.MoveMouse({460, 450});
     driver.FastForward(50);
     EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden);
-    driver.Click({460, 450});
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSpread().size() == 5; }, 10'000));
+    // A quick hand leaves the cards and clicks the felt below the scroll before the game has drawn a
+    // frame: the click goes on all the same.
+    driver.MoveMouse({300, 310});
+    driver.FastForward(50);
+    ASSERT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden);
+    for (const platform::EventType type :
+         {platform::EventType::MouseMove, platform::EventType::MouseDown, platform::EventType::MouseUp}) {
+        driver.desktop.Post({.type = type, .x = 460, .y = 450});
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetSpread().size() == 5; }, 10'000))
+        << "the click beside the scroll was not taken";
+}
+
+// While he tells the story in person, the seer's mirror on the stage is empty: the curtain shows where its
+// blue glass stood, above his portrait.
+TEST_F(Play, CardsIllusionShowsOneSeerWhileTheStoryIsTold) {
+    const Lark::Rect mirrorTop{815, 190, 175, 75};
+    const auto glass = [&] {
+        const ImageLib::Image frame = driver.Frame();
+        int blue = 0;
+        for (int y = mirrorTop.y; y < mirrorTop.Bottom(); ++y) {
+            for (int x = mirrorTop.x; x < mirrorTop.Right(); ++x) {
+                const uint32_t pixel = frame.pixels[y * frame.width + x];
+                blue += static_cast<int>(pixel & 0xFF) > static_cast<int>((pixel >> 16) & 0xFF) + 10 ? 1 : 0;
+            }
+        }
+        return blue;
+    };
+    Open("PARLOUR_SCROLL");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
+    driver.FastForward(1500);
+    Snap("story");
+    EXPECT_LT(glass(), 50) << "a second seer stands in the mirror behind the one who speaks";
+    ReadOn();
+    EXPECT_GT(glass(), 1000) << "the mirror is empty in play";
 }
 
 TEST_F(Play, Trick3) {
@@ -287,10 +321,12 @@ void Play::WinParlourIllusions() {
         Snap("question" + std::to_string(illusion));
         Click(illusion == 1 ? *dialogs.noButton : *dialogs.yesButton);
     }
+    int moved = 0;
     for (const char* answer : {"yes.", "no.", "yes."}) {
         Lark::Slider& slider = board.GetActiveSlider()->slider;
         driver.FastForward(3000);
         EXPECT_NEAR(slider.value, 0.45, 0.001);
+        Snap("moved by itself " + std::to_string(++moved));
         ClickUntil(driver, [&] { return dialogs.nextButton->parent && !dialogs.IsBubbleTyping(); });
         EXPECT_TRUE(dialogs.GetCurrentFrame()->text.ends_with(answer));
         driver.Drag(CenterOf(slider.GetRect()), {700, slider.y});
@@ -305,12 +341,90 @@ void Play::WinParlourIllusions() {
 TEST_F(Play, FindDifference) {
     const auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
     // Orlo, the goal and the counter tell the same number of places.
-    ASSERT_EQ(board.GetDifferences().differences.size(), 8);
+    const DifferenceSet& set = board.GetDifferences();
+    ASSERT_EQ(set.differences.size(), 16);
     const auto* opening = story::Texts::Instance().Find("PARLOUR_DRESSERS_BEGIN");
     ASSERT_TRUE(opening);
-    EXPECT_THAT(opening->front().text, testing::HasSubstr("eight places"));
-    EXPECT_THAT(app.GetTexts().GetText("DRESSERS_TASK"), testing::HasSubstr("eight places"));
-    WinParlourDressers();
+    EXPECT_THAT(opening->front().text, testing::HasSubstr("sixteen places"));
+    EXPECT_THAT(app.GetTexts().GetText("DRESSERS_TASK"), testing::HasSubstr("sixteen places"));
+
+    // The copies differ inside every place that a click finds, and nowhere else. The picture is a JPEG whose
+    // blocks fall differently on the two copies, so a pixel counts as different only well above its noise.
+    driver.MoveMouse({512, 700});
+    driver.Advance(50);
+    const ImageLib::Image frame = driver.Frame();
+    const auto& copies = set.copies;
+    ASSERT_EQ(copies.size(), 2);
+    const auto differs = [&](int x, int y, int by) {
+        const auto at = [&](int left, int top) {
+            return frame.pixels[(static_cast<size_t>(top + y) * frame.width) + left + x];
+        };
+        const uint32_t first = at(copies[0].x, copies[0].y);
+        const uint32_t second = at(copies[1].x, copies[1].y);
+        int most = 0;
+        for (const int shift : {0, 8, 16})
+            most = std::max(most, std::abs(static_cast<int>((first >> shift) & 0xFF) -
+                                           static_cast<int>((second >> shift) & 0xFF)));
+        return most > by;
+    };
+    // A place differs by more than a speck: a player leaning in sees a patch of it change, not a faint dot.
+    std::vector<int> differing(set.differences.size());
+    std::vector<int> seen(set.differences.size());
+    int astray = 0;
+    for (int y = 14; y < copies[0].height - 14; ++y) {
+        for (int x = 14; x < copies[0].width - 14; ++x) {
+            const bool plainly = differs(x, y, 70);
+            if (!plainly && !differs(x, y, 36)) continue;
+            const Lark::Point at{copies[0].x + x, copies[0].y + y};
+            const auto place = std::ranges::find_if(
+                set.differences, [&](const auto& difference) { return difference.area.Contains(at); });
+            if (place == set.differences.end()) {
+                astray += plainly ? 1 : 0;
+                continue;
+            }
+            const auto index = static_cast<size_t>(place - set.differences.begin());
+            ++seen[index];
+            differing[index] += plainly ? 1 : 0;
+        }
+    }
+    EXPECT_EQ(astray, 0) << "the copies differ outside every place";
+
+    // The pointer's twin in the other copy is centred on the point that matches the pointer.
+    const Lark::Point pointer{copies[1].x + 240, copies[1].y + 130};
+    driver.MoveMouse(pointer);
+    driver.Advance(50);
+    const ImageLib::Image withTwin = driver.Frame();
+    const Lark::Point twin{copies[0].x + 240, copies[0].y + 130};
+    Lark::PointF sum{};
+    int changed = 0;
+    for (int y = twin.y - 24; y <= twin.y + 24; ++y) {
+        for (int x = twin.x - 24; x <= twin.x + 24; ++x) {
+            const size_t at = (static_cast<size_t>(y) * frame.width) + x;
+            if (withTwin.pixels[at] == frame.pixels[at]) continue;
+            sum = {sum.x + static_cast<float>(x), sum.y + static_cast<float>(y)};
+            ++changed;
+        }
+    }
+    ASSERT_GT(changed, 20) << "no twin of the pointer is drawn";
+    EXPECT_NEAR(sum.x / static_cast<float>(changed), twin.x, 1.5);
+    EXPECT_NEAR(sum.y / static_cast<float>(changed), twin.y, 1.5);
+    driver.MoveMouse({512, 700});
+    driver.Advance(50);
+    for (size_t place = 0; place < differing.size(); ++place) {
+        EXPECT_GT(differing[place], 10) << "the copies are alike in place " << place;
+        EXPECT_GT(seen[place], 80) << "place " << place << " differs too little to be seen";
+    }
+
+    // Each place counts when clicked where it stands in either picture, whether the thing is there or
+    // missing: this plays every place in the copy that the solution leaves unclicked.
+    for (size_t index = 0; index < set.differences.size(); ++index) {
+        driver.Click(CenterOf(set.InEveryCopy(set.differences[index].area)[(index + 1) % 2]));
+        driver.FastForward(400);
+        EXPECT_EQ(set.CountFound(), static_cast<int>(index) + 1)
+            << "place " << index << " in copy " << (index + 1) % 2;
+    }
+    driver.FastForward(1000);
+    Snap("found in the other copies");
     LeaveWon();
 }
 
@@ -321,12 +435,21 @@ void Play::WinParlourDressers() {
     const GeneralHint& spotlight = board.GetGeneralHint();
     // The button tells how many hints are left at every step, in the middle of its tab.
     int hintsLeft = 3;
+    Lark::Font* digits = board.GetMinigameHint()->GetCount().GetFont();
     const auto expectCount = [&] {
-        const graphic::NonScaledText& count = board.GetMinigameHint()->GetCount();
-        EXPECT_EQ(count.GetText(), std::to_string(hintsLeft));
-        const Lark::Point middle = CenterOf(count.GetScreenRect());
-        EXPECT_NEAR(middle.x, 251, 1);
-        EXPECT_NEAR(middle.y, 567, 1);
+        const HintTab tab = ReadHintTab(driver.Frame());
+        ASSERT_FALSE(tab.ink.empty()) << "the tab is blank with " << hintsLeft << " hints left";
+        // The digits stand in the middle of what shows of the tab, right of the medallion.
+        const Lark::Rect box = tab.InkBox();
+        EXPECT_NEAR(box.y + box.height / 2.0, tab.inside.y + tab.inside.height / 2.0, 2)
+            << test::Describe(box);
+        EXPECT_NEAR(box.x + box.width / 2.0, tab.inside.x + tab.inside.width / 2.0, 2) << test::Describe(box);
+        // They read the number of hints left, as the font draws it.
+        std::set<std::pair<int, int>> shown;
+        for (const Lark::Point at : tab.ink) shown.emplace(at.x - box.x, at.y - box.y);
+        const std::set<std::pair<int, int>> expected = InkOf(digits, std::to_string(hintsLeft));
+        EXPECT_LT(CountApart(shown, expected) + CountApart(expected, shown), expected.size() / 5)
+            << "the tab does not show " << hintsLeft;
     };
     expectCount();
     // The hint lights the first difference still open, in both copies; it is used once at a time.
@@ -355,11 +478,34 @@ void Play::WinParlourDressers() {
     Snap("end");
 }
 
+TEST_F(Play, FindDifferenceClockStandsWhileHelpIsRead) {
+    auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    driver.FastForward(2000);
+    ASSERT_FALSE(board.IsStoryOrTutorialShowing());
+    ASSERT_GT(board.GetTimer().elapsed, 0) << "the clock runs in play";
+    Press("BUTTON_HELP");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 1000));
+    const float opened = board.GetTimer().elapsed;
+    driver.Advance(5000);
+    EXPECT_NEAR(board.GetTimer().elapsed, opened, 0.05) << "the clock ran while Help was read";
+    ClickUntil(driver, [&] { return !board.IsStoryOrTutorialShowing(); });
+    driver.FastForward(2000);
+    EXPECT_GT(board.GetTimer().elapsed, opened + 1) << "and runs again after";
+    // So does the tip on hints that comes up by itself after half a minute of play.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 40000));
+    const float tipped = board.GetTimer().elapsed;
+    driver.Advance(5000);
+    EXPECT_NEAR(board.GetTimer().elapsed, tipped, 0.05) << "the clock ran while the tip was read";
+}
+
 TEST_F(Play, FindDifferenceIsLostByQuickMisses) {
     auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
     app.GetProfile().disableTips = true;
     const float before = board.GetTimer().GetRemaining();
-    for (int click = 0; click < 3; ++click) driver.Click(kCorner);
+    driver.Click({262, 150});
+    driver.Advance(150);
+    Snap("a miss");
+    for (int click = 0; click < 2; ++click) driver.Click(kCorner);
     EXPECT_NEAR(board.GetTimer().GetRemaining(), before - 30, 1);
     ClickUntil(driver, [&] { return HasLeftLevel(); });
     EXPECT_FALSE(app.GetProfile().IsLevelCompleted(level));

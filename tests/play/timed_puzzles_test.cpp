@@ -5,16 +5,22 @@
 
 #include "base/diag/warning.h"
 #include "base/random.h"
+#include "base/xml/simple_xml.h"
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
+#include "graphic/effectors.h"
 #include "graphic/geometry_helpers.h"
+#include "graphic/image_canvas.h"
 #include "minigames/puzzles/joining_jigsaw/jigsaw_board.h"
 #include "minigames/puzzles/placing_jigsaw/normal_jigsaw_board.h"
 #include "minigames/puzzles/swap_puzzle/swap_puzzle_board.h"
 #include "minigames/puzzles/text_fall/text_fall_board.h"
 #include "minigames/puzzles/word_seek/word_seek_board.h"
+#include "play/hint_tab.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "story/story_texts.h"
+#include "support/project_paths.h"
 
 namespace {
 
@@ -53,13 +59,70 @@ void DragOver(test::AppDriver& driver, const WordSeekField& field, const LetterR
     driver.Drag(backwards ? last : first, backwards ? first : last, 2);
 }
 
+/// The strongly coloured pixels on the word cards of the spell book: on the card of that word alone, or on
+/// all the others. The parchment and the ink are browns that stay below the threshold.
+int CountColouredCardPixels(test::AppDriver& driver, const std::string& word, bool itsOwn) {
+    const ImageLib::Image frame = driver.Frame();
+    const SimpleXml level(test::BinaryDir() + "/game/minigames/timed/words.xml");
+    int coloured = 0;
+    for (SimpleXmlNode card = level.GetRoot("Word"); card; card.Next()) {
+        if ((card.GetString("word") == word) != itsOwn) continue;
+        const SimpleXmlNode picture = card.GetChild("hidden_pic");
+        const int left = picture.GetInt("x");
+        const int top = picture.GetInt("y");
+        // The thing's part of the card, above its name.
+        for (int y = top + 4; y < top + 64; ++y) {
+            for (int x = left + 4; x < left + 64; ++x) {
+                const uint32_t pixel = frame.pixels[(static_cast<size_t>(y) * frame.width) + x];
+                const int red = static_cast<int>((pixel >> 16) & 0xFF);
+                const int green = static_cast<int>((pixel >> 8) & 0xFF);
+                const int blue = static_cast<int>(pixel & 0xFF);
+                coloured += std::max({red, green, blue}) - std::min({red, green, blue}) > 110;
+            }
+        }
+    }
+    return coloured;
+}
+
+/// Plainly in sight, and neither flying to its picture nor falling away after a click.
+bool IsWordAtRest(const textfall::Visual& visual) {
+    return visual.color.alpha > 200 && std::ranges::none_of(visual.effectors, [](const auto& effector) {
+               return dynamic_cast<const graphic::MoveEffector*>(effector.get()) != nullptr;
+           });
+}
+
+/// The pixels that a word's letters ink, where they fall on the screen, as the word draws itself.
+std::vector<Lark::Point> InkOfWord(int width, int height, textfall::Visual& word) {
+    ImageCanvas canvas(width, height);
+    word.Draw(&canvas.graphics);
+    const uint32_t* bits = canvas.image->ReadBits();
+    std::vector<Lark::Point> ink;
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            if ((bits[y * width + x] >> 24) > 115) ink.push_back({x, y});
+        }
+    }
+    return ink;
+}
+
+/// How many of those pixels show the word's colour in the frame, so that no other word hides them.
+size_t CountShown(const ImageLib::Image& frame, const std::vector<Lark::Point>& ink,
+                  const Lark::Color& colour) {
+    return static_cast<size_t>(std::ranges::count_if(ink, [&](Lark::Point at) {
+        const uint32_t pixel = frame.pixels[at.y * frame.width + at.x];
+        const int channels[] = {static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                                static_cast<int>(pixel & 0xFF)};
+        return std::abs(channels[0] - colour.red) < 60 && std::abs(channels[1] - colour.green) < 60 &&
+               std::abs(channels[2] - colour.blue) < 60;
+    }));
+}
+
 /// A word at rest that a click on its middle would hit; null while there is none.
 const textfall::Visual* FindWord(const textfall::TextFallBoard& board, bool listed) {
     for (const auto& visual : board.GetVisualizer().GetShown()) {
         const Lark::Point middle = ToPoint(visual->center);
         if (board.GetNames().Contains(visual->word.text) == listed && visual->word.correct == listed &&
-            visual->effectors.size() == 2 && visual->color.alpha > 200 &&
-            board.GetVisualizer().HitTest(middle.x, middle.y) == visual.get())
+            IsWordAtRest(*visual) && board.GetVisualizer().HitTest(middle.x, middle.y) == visual.get())
             return visual.get();
     }
     return nullptr;
@@ -219,7 +282,8 @@ void Play::WinCastleTiles() {
     const int astray = static_cast<int>(board.GetGrid().GetElements().size());
     const int score = board.GetScore();
     const int total = board.GetProgress().total;
-    EXPECT_EQ(board.GetProgress().found, total - astray) << "the tiles that start at home count as found";
+    EXPECT_EQ(board.GetProgress().found, 0) << "a tile that starts at home is not counted";
+    EXPECT_EQ(astray, total) << "the castle starts with every tile out of place";
     // Where each tile lies at the start, out of place, and where it belongs.
     std::vector<std::pair<Lark::Rect, Lark::Rect>> places;
     for (const SwapPuzzleElement* tile : board.GetGrid().GetElements())
@@ -236,10 +300,10 @@ void Play::WinCastleTiles() {
         if (moves == 5) Snap("middle");
         driver.Click(CenterOf(move[1]));
         driver.FastForward(kClickGap);
-        EXPECT_GT(board.GetProgress().found, total - astray + moves);
+        EXPECT_GT(board.GetProgress().found, moves);
     }
     Snap("end");
-    EXPECT_EQ(board.GetProgress().found, total) << "the finished picture counts every tile";
+    EXPECT_EQ(board.GetProgress().found, astray) << "the counter counts the tiles brought home";
     // Out of place a tile is red: its green and blue fall well below what it shows at home.
     const ImageLib::Image end = driver.Frame();
     for (const auto& [lies, belongs] : places) {
@@ -264,10 +328,48 @@ void Play::WinCastleTiles() {
     driver.Click(kClueButton);
 }
 
+namespace {
+
+// Rows start one of the page's words somewhere it does not go on, so the eye cannot stop at the first pair of
+// letters that fits. The filler is dealt at random, so this holds for the seeded deals that the test plays,
+// not for every deal: a page with fewer is rare, not wrong.
+void ExpectFalseStarts(const WordSeekField& field) {
+    int inTheBook = 0;
+    for (int page = 1; page < field.GetPageCount(); ++page) {
+        std::vector<std::u16string> onPage;
+        for (const WordSeekPlacement& word : field.GetPlacements())
+            if (word.cells.page == page) onPage.push_back(word.word.substr(0, 2));
+        int deceiving = 0;
+        for (int row = 0; row < field.GetRowCount(); ++row) {
+            const std::u16string letters = field.GetText({page, row, 0, field.GetColumnCount() - 1});
+            const bool falseStart = std::ranges::any_of(onPage, [&](const std::u16string& start) {
+                for (size_t at = letters.find(start); at != std::u16string::npos;
+                     at = letters.find(start, at + 1)) {
+                    const bool itsWord = std::ranges::any_of(field.GetPlacements(), [&](const auto& word) {
+                        return word.cells.page == page && word.cells.row == row &&
+                               word.cells.first == static_cast<int>(at) && word.word.starts_with(start);
+                    });
+                    if (!itsWord) return true;
+                }
+                return false;
+            });
+            deceiving += falseStart ? 1 : 0;
+        }
+        EXPECT_GE(deceiving, 1) << "page " << page << " has no false start";
+        inTheBook += deceiving;
+    }
+    // Three words a page leave only two or three beginnings to echo, and so some pages echo fewer than
+    // others.
+    EXPECT_GE(inTheBook, 2 * (field.GetPageCount() - 1)) << "the book has few false starts";
+}
+
+}  // namespace
+
 TEST_F(Play, WordSeek) {
     for (const int seed : kSeeds) {
         Seed(seed);
         Enter<WordSeekBoard>("SPELL_BOOK");
+        ExpectFalseStarts(Current<WordSeekBoard>().GetField());
         WinSpellBook();
         LeaveWon();
     }
@@ -302,9 +404,27 @@ void Play::WinSpellBook() {
     ReadOn();
     EXPECT_GT(board.GetTimer().elapsed, 0);
 
-    // Four words to each of three pages, after the lesson's own.
+    // Three words to each of six pages, after the lesson's own, so that each page asks which of the cards
+    // still dark lie on it, and on each page two of them begin with the same two letters.
     const int words = static_cast<int>(field.GetPlacements().size());
-    EXPECT_EQ(words, 13);
+    EXPECT_EQ(words, 19);
+    const auto* closing = story::Texts::Instance().Find("SPELL_BOOK_END");
+    ASSERT_TRUE(closing);
+    EXPECT_THAT(closing->front().text, testing::HasSubstr("Nineteen words")) << "Orlo counts the words found";
+    for (int page = 1; page < field.GetPageCount(); ++page) {
+        std::vector<std::u16string> onPage;
+        for (const WordSeekPlacement& word : field.GetPlacements())
+            if (word.cells.page == page) onPage.push_back(word.word.substr(0, 2));
+        EXPECT_EQ(onPage.size(), 3u) << "page " << page;
+        const auto alike = std::ranges::count_if(
+            onPage, [&](const std::u16string& start) { return std::ranges::count(onPage, start) > 1; });
+        EXPECT_GE(alike, 2) << "page " << page;
+    }
+    // Until its word is found a card shows the shape of its thing in ink, no colour of it.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return field.GetFirstUnfound() != nullptr; }));
+    driver.FastForward(1500);
+    const std::string lesson = "HAT";
+    EXPECT_EQ(CountColouredCardPixels(driver, lesson, false), 0) << "a card still unfound shows its colours";
     for (int found = 1; found < words; ++found) {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return field.GetFirstUnfound() != nullptr; }));
         const LetterRun run = field.GetFirstUnfound()->cells;
@@ -322,6 +442,7 @@ void Play::WinSpellBook() {
         DragOver(driver, field, run);
         EXPECT_EQ(board.GetProgress().found, found + 1);
     }
+    EXPECT_GT(CountColouredCardPixels(driver, lesson, false), 2000) << "the found cards show their things";
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreDialogsClosed(); }));
     EXPECT_EQ(board.GetStatValue(0), words * 300) << "the tally shows the score";
     EXPECT_GT(board.GetStatValue(4), 0) << "and a bonus for the time left";
@@ -345,30 +466,84 @@ TEST_F(Play, TextFall) {
     }
 }
 
+const textfall::TextFallBoard& Play::OpenWhispers(int seed) {
+    Seed(seed);
+    Open("WHISPERS");
+    driver.FastForward(4000);
+    ReadOn(4000);
+    return Current<textfall::TextFallBoard>();
+}
+
 TEST_F(Play, TextFallWordsAtRestNeverCoverNorTouchEachOther) {
+    // Two words whose letters come closer than this read as one.
+    constexpr int kInkGap = 6;
     for (const int seed : kSeeds) {
-        Seed(seed);
-        Open("WHISPERS");
-        driver.FastForward(4000);
-        ReadOn(4000);
-        const auto& board = Current<textfall::TextFallBoard>();
+        const auto& board = OpenWhispers(seed);
+        std::vector<textfall::Visual*> seen;
         for (int look = 0; look < 600; ++look) {
             driver.FastForward(50);
-            std::vector<const textfall::Visual*> resting;
+            std::vector<textfall::Visual*> resting;
             for (const auto& visual : board.GetVisualizer().GetShown()) {
-                if (visual->effectors.size() == 2) resting.push_back(visual.get());
+                if (IsWordAtRest(*visual)) resting.push_back(visual.get());
             }
-            for (size_t one = 0; one < resting.size(); ++one) {
-                for (size_t other = 0; other < one; ++other) {
-                    // Two words closer than a narrow letter read as one.
-                    const Lark::Rect box = resting[one]->GetScreenRect();
-                    const Lark::Rect spaced{box.x - 12, box.y - 12, box.width + 24, box.height + 24};
-                    ASSERT_FALSE(spaced.Intersects(resting[other]->GetScreenRect()))
-                        << "seed " << seed << ": " << resting[one]->word.text << " against "
-                        << resting[other]->word.text;
+            if (resting == seen) continue;  // words at rest stay where they are
+            seen = resting;
+            const ImageLib::Image frame = driver.Frame();
+            std::vector<int> owner(frame.pixels.size(), -1);
+            std::vector<std::vector<Lark::Point>> inks;
+            for (size_t word = 0; word < resting.size(); ++word) {
+                std::vector<Lark::Point>& ink =
+                    inks.emplace_back(InkOfWord(frame.width, frame.height, *resting[word]));
+                ASSERT_FALSE(ink.empty()) << resting[word]->word.text << " draws no letters";
+                EXPECT_GT(CountShown(frame, ink, resting[word]->color), ink.size() / 2)
+                    << "seed " << seed << ": " << resting[word]->word.text << " does not show on the screen";
+                for (const Lark::Point at : ink) owner[at.y * frame.width + at.x] = static_cast<int>(word);
+            }
+            for (size_t word = 0; word < resting.size(); ++word) {
+                for (const Lark::Point at : inks[word]) {
+                    for (int dy = -kInkGap; dy <= kInkGap; ++dy) {
+                        for (int dx = -kInkGap; dx <= kInkGap; ++dx) {
+                            const int x = at.x + dx;
+                            const int y = at.y + dy;
+                            if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) continue;
+                            const int other = owner[y * frame.width + x];
+                            ASSERT_TRUE(other < 0 || other == static_cast<int>(word))
+                                << "seed " << seed << ": the letters of " << resting[word]->word.text
+                                << " come within " << std::max(std::abs(dx), std::abs(dy)) << " px of "
+                                << resting[other]->word.text << "'s at " << x << ", " << y;
+                        }
+                    }
                 }
             }
         }
+    }
+}
+
+// A careful player picks the newest word of the list that has come to rest, reads it against the list and
+// clicks where it stands a few seconds later; such a player finds every word in time.
+TEST_F(Play, TextFallLeavesAWordLongEnoughToReadAndClick) {
+    constexpr int kLookMs = 1000;
+    constexpr int kReadAndClickMs = 4500;
+    for (const int seed : kSeeds) {
+        const auto& board = OpenWhispers(seed);
+        while (board.GetProgress().found < 8 && !board.IsTimeUp()) {
+            const auto& shown = board.GetVisualizer().GetShown();
+            const auto newest = std::ranges::find_if(shown.rbegin(), shown.rend(), [&](const auto& visual) {
+                return board.GetNames().Contains(visual->word.text) && visual->word.correct &&
+                       IsWordAtRest(*visual);
+            });
+            if (newest == shown.rend()) {
+                driver.FastForward(kLookMs);
+                continue;
+            }
+            const Lark::Point at = ToPoint((*newest)->center);
+            driver.FastForward(kReadAndClickMs);
+            if (board.IsTimeUp()) break;  // a click now would leave the board
+            driver.Click(at);
+            driver.FastForward(kClickGap);
+        }
+        EXPECT_EQ(board.GetProgress().found, 8) << "seed " << seed;
+        EXPECT_FALSE(board.IsTimeUp()) << "seed " << seed;
     }
 }
 
@@ -381,11 +556,19 @@ void Play::WinWhispers() {
         ClickWord(driver, board, false);
     }
     EXPECT_GT(board.GetTimer().elapsed, 30);
-    // The button tells how many hints are left at every step, also while one is shown and the button waits.
+    // The button tells how many hints are left at every step, also while one is shown and the button waits,
+    // and a nought once they are spent.
     int hintsLeft = 3;
+    Lark::Font* digits = board.GetMinigameHint()->GetCount().GetFont();
     const auto expectCount = [&] {
-        const std::string left = hintsLeft > 0 ? std::to_string(hintsLeft) : std::string();
-        EXPECT_EQ(board.GetMinigameHint()->GetCount().GetText(), left);
+        const HintTab tab = ReadHintTab(driver.Frame());
+        ASSERT_FALSE(tab.ink.empty()) << "the tab is blank with " << hintsLeft << " hints left";
+        std::set<std::pair<int, int>> shown;
+        const Lark::Rect box = tab.InkBox();
+        for (const Lark::Point at : tab.ink) shown.emplace(at.x - box.x, at.y - box.y);
+        const std::set<std::pair<int, int>> expected = InkOf(digits, std::to_string(hintsLeft));
+        EXPECT_LT(CountApart(shown, expected) + CountApart(expected, shown), expected.size() / 5)
+            << "the tab does not show " << hintsLeft;
     };
     expectCount();
     EXPECT_EQ(AskForHint(driver, board).size(), 1u);

@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "base/diag/warning.h"
+#include "base/paths.h"
 #include "boards/dialogs/board_dialog.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
+#include "platform/files.h"
 #include "platform/keys.h"
 #include "play/on_screen.h"
 #include "play/scene_play.h"
@@ -33,6 +35,13 @@ const Lark::Widget& AwaitQuestion(test::AppDriver& driver, Tallis2App& app, cons
         driver.FastForward(250);
     }
     throw std::runtime_error("the question was never asked");
+}
+
+/// Whether the player's file on disk has the level among those completed.
+bool IsSavedCompleted(const std::string& level) {
+    return platform::ReadWholeFile(Lark::GetAppDataFolder() + "0.profile")
+               .value_or("")
+               .find('"' + level + '"') != std::string::npos;
 }
 
 }  // namespace
@@ -121,6 +130,7 @@ TEST_F(Play, TheSeersLongWordsScrollAndAShortOneStandsStill) {
     EXPECT_EQ(panel.GetTextTop(), top);
 
     // The next words fit, and start from the top of the panel again.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }));
     driver.Click(PlaceOf(board, "parrot0"));
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
     driver.Advance(100);
@@ -173,6 +183,19 @@ void Play::WinTheatreCabinets() {
     Click(AwaitQuestion(driver, app, "No"));
 }
 
+TEST_F(Play, ATrickSeenOnceMoreStaysWon) {
+    auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
+    FollowItem("owl");
+    Click(AwaitQuestion(driver, app, "Yes"));
+    AwaitLevelStart(&board);
+    ASSERT_EQ(app.GetCurrentLevelName(), "THEATRE_CABINETS");
+    EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level)) << "seeing it again loses the win";
+    EXPECT_TRUE(IsSavedCompleted(level)) << "the win is saved as it is won";
+    ReadOn();
+    WinTheatreCabinets();
+    LeaveWon();
+}
+
 TEST_F(Play, QvTrickRingMove) {
     Open("THEATRE_PILLOWS");
     WinTheatrePillows();
@@ -209,6 +232,7 @@ void Play::WinTheatrePillows() {
         if (std::string_view(answer) != "Yes") continue;
         AwaitLevelStart(&board);
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level)) << "doing it again loses the win";
+        EXPECT_TRUE(IsSavedCompleted(level)) << "the win is saved as it is won";
     }
 }
 
@@ -257,4 +281,25 @@ void Play::WinAtticFace() {
     driver.Advance(600);
     Snap("end");
     ReadOn();
+}
+TEST_F(Play, TheParrotsWaitUntilTheSeerHasToldHowTheTrickGoes) {
+    Open("GARDEN_PARROTS");
+    auto& board = Current<QvParrotTrick>();
+    const QvTrickPanel& panel = board.panel;
+    const std::string instructions = panel.GetText();
+    for (int clicks = 0; !panel.IsWiping() || app.GetCurrentBoard()->IsStoryOrTutorialShowing(); ++clicks) {
+        ASSERT_LT(clicks, 100) << "the seer never speaks";
+        if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) driver.Click(kCorner);
+        driver.FastForward(100);
+    }
+    // A player who clicks a tree at once, while the words still come.
+    driver.Click(PlaceOf(board, "parrot0"));
+    driver.FastForward(3000);
+    EXPECT_FALSE(panel.IsWiping());
+    EXPECT_EQ(panel.GetText(), instructions) << "the words gave way before they were read";
+    // Once they stand whole, a click on the tree deals, even from where the pointer already rests.
+    driver.Click(PlaceOf(board, "parrot0"));
+    EXPECT_TRUE(board.AreParrotsFlying());
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
+    EXPECT_NE(panel.GetText(), instructions);
 }

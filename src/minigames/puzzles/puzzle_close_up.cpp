@@ -23,14 +23,14 @@ void PuzzleCloseUp::TakeOver(ispy::SceneController& newController) {
 }
 
 void PuzzleCloseUp::HandBack() {
-    // The closing actions may have opened another puzzle over this one, which then inherits what it covered.
+    // Another puzzle may have opened over this one, which then inherits what this one covered.
     ispy::SubLocationInterface** link = &std::exchange(controller, nullptr)->activeSubLocation;
-    while (*link != this) {
+    while (link && *link != this) {
         auto* above = dynamic_cast<PuzzleCloseUp*>(*link);
-        if (!above) return;
-        link = &above->covered;
+        link = above ? &above->covered : nullptr;
     }
-    *link = covered;
+    if (link) *link = covered;
+    if (ispy::Object* outcome = std::exchange(pendingOutcome, nullptr)) outcome->OnClick();
 }
 
 void PuzzleCloseUp::ShowOwnTutorial() const {
@@ -45,5 +45,9 @@ void PuzzleCloseUp::CloseWith(ispy::Object& outcome) {
     ispy::SceneController& shownBy = *controller;
     if (!Show(shownBy, false)) return;
     shownBy.OnSubLocationShown(this, false);
-    outcome.OnClick();
+    if (IsInControl()) {
+        pendingOutcome = &outcome;
+    } else {
+        outcome.OnClick();
+    }
 }

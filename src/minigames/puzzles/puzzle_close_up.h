@@ -8,7 +8,10 @@
 
 class PuzzleCloseUp : public ispy::SubLocationBase, public ispy::SubLocationInterface {
 public:
-    void Release() override { onComplete.Clear(); }
+    void Release() override {
+        onComplete.Clear();
+        pendingOutcome = nullptr;
+    }
 
 protected:
     /// Reads `OnComplete` and "skip_time".
@@ -21,7 +24,9 @@ protected:
 
     void ShowOwnTutorial() const;
     static void WithdrawSkipButton();
-    /// Closes the close-up and runs the click actions of `outcome`.
+    /// Closes the close-up and runs the click actions of `outcome` once the scene is handed back: a close-up
+    /// that fades out runs them at the fade's end, so that a level they win is not won over its fading
+    /// picture.
     void CloseWith(ispy::Object& outcome);
 
     ispy::Level& level;
@@ -31,4 +36,5 @@ private:
     float skipTime;
     ispy::SceneController* controller = nullptr;
     ispy::SubLocationInterface* covered = nullptr;
+    ispy::Object* pendingOutcome = nullptr;
 };

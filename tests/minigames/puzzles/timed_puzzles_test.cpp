@@ -175,3 +175,12 @@ TEST_F(TimedPuzzles, DamagedFilesNeitherCrashNorHang) {
     }
     EXPECT_TRUE(warnings.Mentions("not every word fits"));
 }
+
+TEST_F(TimedPuzzles, TilesThatStartAtHomeAreNotAmongTheFound) {
+    game.folder.Write("swap.xml", R"(<leveltime time="60"/>
+        <Grid original_pic="piece" width="4" height="4"/><AlreadyInPlace count="3"/>)");
+    const SwapPuzzleBoard board(game, "swap.xml", "swap.xml");
+    EXPECT_LE(board.GetGrid().GetElements().size(), 13u) << "three tiles leave at once";
+    EXPECT_EQ(board.GetProgress().found, 0);
+    EXPECT_EQ(board.GetProgress().total, 16);
+}

@@ -21,9 +21,6 @@ constexpr float kStepsFadeSeconds = 0.3f;
 constexpr int kDotSpacing = 20;
 constexpr int kShortestDottedRun = 2;
 constexpr float kLargestDestination = 2;
-constexpr float kRefusalSeconds = 0.8f;
-constexpr int kRefusalArm = 14;
-constexpr Lark::Color kRefusalColor{200, 40, 30};
 
 MazeGrid ReadGrid(const SimpleXml& file) {
     std::vector<std::string> rows;
@@ -83,15 +80,20 @@ Lark::Rect Maze::GetView() const {
     return {corner.x, corner.y, kViewSize.x, kViewSize.y};
 }
 
+Lark::Rect Maze::GetCellInView(Point cell) const {
+    const Point corner = cell * kMazeCellSize - walk.GetPosition() + kViewCenter;
+    return {corner.x, corner.y, kMazeCellSize, kMazeCellSize};
+}
+
 void Maze::OnClick(Point point) {
     const bool wasWalking = walk.IsWalking();
     const Point place = walk.GetPosition() + point - kViewCenter;
     walk.WalkTo(MazeCellAt(place));
     FadeSteps(wasWalking);
     if (walk.IsWalking()) {
-        refusal.reset();
+        refusal.Hide();
     } else {
-        refusal = {place, kRefusalSeconds};
+        refusal.Show(place);
     }
 }
 
@@ -105,7 +107,7 @@ void Maze::Update(float seconds) {
 
     scenery.Update(seconds, walk.GetPosition());
     PulseDestination();
-    if (refusal && (refusal->secondsLeft -= seconds) <= 0) refusal.reset();
+    refusal.Update(seconds);
     heroes.Update(seconds);
     if (minimap) minimap->Update(seconds);
 }
@@ -120,21 +122,7 @@ void Maze::Draw(Lark::Graphics* g) {
     scenery.Draw(g, GetView());
     DrawPath(g, walk.GetPath(), true);
     heroes.Draw(g);
-    DrawRefusal(g);
-}
-
-void Maze::DrawRefusal(Lark::Graphics* g) const {
-    if (!refusal) return;
-    const Point at = refusal->place + kViewCenter - walk.GetPosition();
-    Lark::Color color = kRefusalColor;
-    color.alpha = Lark::Trunc(255 * std::min(1.0f, 2 * refusal->secondsLeft / kRefusalSeconds));
-    g->SetColor(color);
-    // Strokes side by side make each arm thick enough to see on the flagstones.
-    for (const Point shift : {Point{-1, 0}, Point{0, 0}, Point{1, 0}, Point{0, -1}, Point{0, 1}}) {
-        const Point c = at + shift;
-        g->DrawLineSmooth(c.x - kRefusalArm, c.y - kRefusalArm, c.x + kRefusalArm, c.y + kRefusalArm);
-        g->DrawLineSmooth(c.x - kRefusalArm, c.y + kRefusalArm, c.x + kRefusalArm, c.y - kRefusalArm);
-    }
+    refusal.Draw(g, kViewCenter - walk.GetPosition());
 }
 
 void Maze::DrawPath(Lark::Graphics* g, const MazePath& path, bool fromParty) const {

@@ -8,6 +8,7 @@
 #include "minigames/puzzles/maze/maze_minimap.h"
 #include "minigames/puzzles/maze/maze_scenery.h"
 #include "minigames/puzzles/maze/maze_walk.h"
+#include "minigames/puzzles/refusal_mark.h"
 
 class Maze {
 public:
@@ -27,10 +28,14 @@ public:
     void DrawMinimap(Lark::Graphics* g);
 
     [[nodiscard]] const MazeWalk& GetWalk() const { return walk; }
-    /// In pixels of the maze, while its cross shows.
-    [[nodiscard]] std::optional<Lark::Point> GetRefusedPlace() const {
-        return refusal ? std::optional(refusal->place) : std::nullopt;
+    /// Empty without a map.
+    [[nodiscard]] Lark::Rect GetMinimapRect() const {
+        return minimap ? minimap->GetScreenRect() : Lark::Rect{};
     }
+    /// Where that cell of the maze lies in the view.
+    [[nodiscard]] Lark::Rect GetCellInView(Lark::Point cell) const;
+    /// In pixels of the maze, while its cross shows.
+    [[nodiscard]] std::optional<Lark::Point> GetRefusedPlace() const { return refusal.GetPlace(); }
 
 private:
     void LoadStepsSound(const SimpleXmlNode& node);
@@ -40,12 +45,6 @@ private:
     /// The part of the maze that is on the screen.
     [[nodiscard]] Lark::Rect GetView() const;
     void DrawDots(Lark::Graphics* g, Lark::Point start, Lark::Point end) const;
-    void DrawRefusal(Lark::Graphics* g) const;
-
-    struct Refusal {
-        Lark::Point place;
-        float secondsLeft;
-    };
 
     MazeGrid grid;
     MazeWalk walk;
@@ -56,5 +55,5 @@ private:
     std::string stepsSound;
     float destinationScale = 1;
     float destinationGrowth = 0.05f;  ///< At each update.
-    std::optional<Refusal> refusal;
+    RefusalMark refusal;
 };

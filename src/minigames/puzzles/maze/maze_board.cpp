@@ -1,6 +1,7 @@
 #include "minigames/puzzles/maze/maze_board.h"
 
 #include <cmath>
+#include <utility>
 
 #include "graphic/geometry_helpers.h"
 #include "graphic/tint_scope.h"
@@ -26,18 +27,20 @@ void MazeBoard::OnRemovedFromManager(Lark::WidgetManager* manager) {
 }
 
 void MazeBoard::OnHintButton(const std::string& /*kind*/) {
-    if (hintTime) return;
-    hintPath = GetWalk().FindHint();
-    if (hintPath.empty()) return;
+    if (hintTime || GetWalk().FindHint().empty()) return;
     EnableProgressHint(false);
     hintTime = kHintSeconds;
+    stepsDue = true;
     hintFlight.StartTo(ToPointF(CenterOf(game.GetScreenRect())), 1, kHintLoop);
 }
 
 void MazeBoard::UpdateGame(float seconds) {
     if (!IsGameplayActive()) return;
     maze->Update(seconds);
-    // The steps show as soon as the trail has arrived, while its sparks die away round the party.
+    // The steps show as soon as the trail has arrived, while its sparks die away round the party. They
+    // start where the party then stands: a party that walked on while the trail flew could otherwise
+    // have left them out of sight.
+    if (hintTime && !hintFlight.IsFlying() && std::exchange(stepsDue, false)) hintPath = GetWalk().FindHint();
     if (!hintFlight.IsFlying() && RunsOut(hintTime, seconds)) RestartHintProgress();
     hintFlight.Update(seconds);
     if (GetWalk().HasArrived()) goalReached = true;

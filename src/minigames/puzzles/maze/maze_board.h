@@ -20,6 +20,8 @@ public:
     [[nodiscard]] const Maze& GetMaze() const { return *maze; }
     /// The steps of the hint are on the screen.
     [[nodiscard]] bool IsShowingHint() const { return hintTime && !hintFlight.IsFlying(); }
+    /// In pixels of the maze.
+    [[nodiscard]] const MazePath& GetHintPath() const { return hintPath; }
 
 protected:
     void ReadConfig(const SimpleXml& document, const SimpleXml& /*panelDocument*/) override {
@@ -31,4 +33,5 @@ private:
     std::optional<Maze> maze;  ///< Set by loading.
     MazePath hintPath;
     std::optional<float> hintTime;  ///< It waits for the hint's flight to end.
+    bool stepsDue = false;          ///< The steps are found afresh when the flight has arrived.
 };

@@ -96,6 +96,10 @@ void MazeMinimap::Update(float seconds) {
     partyMark.Update(seconds);
 }
 
+Lark::Rect MazeMinimap::GetScreenRect() const {
+    return {position.x, position.y, background->width, background->height};
+}
+
 void MazeMinimap::Draw(Lark::Graphics* g, Point partyCell, Point exitCell) {
     g->DrawImage(background.get(), position.x, position.y);
     g->DrawImage(map.image.get(), position.x + mapOffset.x, position.y + mapOffset.y);

@@ -17,6 +17,8 @@ public:
     void Visit(Lark::Point cell);
     void Update(float seconds);
     void Draw(Lark::Graphics* g, Lark::Point partyCell, Lark::Point exitCell);
+    /// Where its paper lies on the screen.
+    [[nodiscard]] Lark::Rect GetScreenRect() const;
 
 private:
     void DrawWalls(const MazeScenery& scenery);

@@ -180,6 +180,7 @@ void QvSwapBoard::UpdateGame(float seconds) {
     selectionParticles.UpdateAll(seconds);
     selectionParticles.RemoveFinished();
     stoneLights.UpdateAll(seconds);
+    refusal.Update(seconds);
     UpdatePairHint(seconds);
     switch (stage) {
         case Stage::Swapping: UpdateMoves(seconds); break;
@@ -197,9 +198,15 @@ void QvSwapBoard::OnMouseDown(int atX, int atY, int /*clicks*/) {
     if (stage == Stage::Swapping) {
         const size_t cell = std::ranges::find(cells, layer, &Cell::layer) - cells.begin();
         if (cell < cells.size() && !blocks[cell].settled) ClickCell(cell);
-    } else if (stage == Stage::Ordering) {
-        const size_t stone = std::ranges::find(stones, layer, &Stone::layer) - stones.begin();
-        if (stone < stones.size()) ClickStone(stone);
+        return;
+    }
+    const size_t stone = std::ranges::find(stones, layer, &Stone::layer) - stones.begin();
+    if (stone >= stones.size()) return;
+    if (stage == Stage::Ordering) {
+        ClickStone(stone);
+    } else if (stage == Stage::Assembled) {
+        // The press does not count, and a player who presses at once would not see the pointer say so.
+        refusal.Show(Lark::ToPoint(stones[stone].layer->GetPosition()));
     }
 }
 
@@ -230,6 +237,7 @@ void QvSwapBoard::DrawBoard(Lark::Graphics* g) {
         selectionParticles.DrawAll(g);
     } else if (stage != Stage::Final) {
         stoneLights.DrawAll(g);
+        refusal.Draw(g);
     }
 }
 

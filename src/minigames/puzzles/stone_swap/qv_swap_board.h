@@ -7,6 +7,7 @@
 
 #include "graphic/particles/particle_lists.h"
 #include "minigames/puzzles/puzzle_board.h"
+#include "minigames/puzzles/refusal_mark.h"
 #include "minigames/puzzles/stone_swap/stone_blocks.h"
 #include "minigames/tricks_search/trick_base/looping_sound.h"
 
@@ -26,12 +27,16 @@ public:
 
     [[nodiscard]] Stage GetStage() const { return stage; }
     [[nodiscard]] const StoneBlocks& GetBlocks() const { return blocks; }
+    /// Where a press on a stone was just refused, while its cross shows.
+    [[nodiscard]] std::optional<Lark::Point> GetRefusedPress() const { return refusal.GetPlace(); }
 
 protected:
     void ReadConfig(const SimpleXml& meta, const SimpleXml& panelDocument) override;
     void UpdateGame(float seconds) override;
 
 private:
+    static constexpr int kStoneCrossArm = 26;
+
     /// The pictures of the block with the same number.
     struct Cell {
         ispy::Layer* layer;
@@ -74,5 +79,6 @@ private:
     Stage stage = Stage::Swapping;
     float glowLeft = 0;
     bool pointerRefused = false;
+    RefusalMark refusal{kStoneCrossArm};  ///< Over a stone pressed while the stones glow by themselves.
     std::optional<LoopingSound> hum;
 };

@@ -21,10 +21,7 @@ SwapPuzzleBoard::SwapPuzzleBoard(GameServices& game, const std::string& configPa
       swapperDrawer(swapper, drawer, config.GetRoot("Swapper").GetString("particle")),
       remover(drawer, config.GetRoot("Remover").GetFloat("anim_time")) {
     selectionParticles.Stop();
-    for (const SwapPuzzleElement* tile : grid.TakeMatches()) {
-        remover.Add(*tile);
-        ++startedHome;
-    }
+    for (const SwapPuzzleElement* tile : grid.TakeMatches()) remover.Add(*tile);
     CreateMinigameHint("hint");
     RegisterSound("swap");
     RegisterSound("puzzlematch");

@@ -14,11 +14,8 @@ public:
 
     [[nodiscard]] const SwapPuzzleGrid& GetGrid() const { return grid; }
     [[nodiscard]] const SwapPuzzleDrawer& GetDrawer() const { return drawer; }
-    /// Tiles that started at home count as found, so that the whole picture reads as all found; only those
-    /// that the player brings home earn points.
-    [[nodiscard]] Progress GetProgress() const override {
-        return {startedHome + matchedCount, grid.width * grid.height};
-    }
+    /// Tiles that started at home are not among those found.
+    [[nodiscard]] Progress GetProgress() const override { return {matchedCount, grid.width * grid.height}; }
 
     void Update() override;
     void DrawBoard(Lark::Graphics* g) override;
@@ -38,6 +35,5 @@ private:
     GridSwapper<SwapPuzzleElement> swapper;
     SwapPuzzleSwapperDrawer swapperDrawer;
     SwapPuzzleRemover remover;
-    int startedHome = 0;
     int matchedCount = 0;
 };

@@ -32,8 +32,7 @@ bool TrafficJamSubLocation::Show(ispy::SceneController& shownBy, bool show) {
     } else {
         fader->Refresh(*this);
         fader->Close();
-        // A solved puzzle has withdrawn it already.
-        if (solvedSeconds == 0) WithdrawSkipButton();
+        WithdrawSkipButton();
     }
     return true;
 }
@@ -45,8 +44,8 @@ void TrafficJamSubLocation::Update(float seconds) {
     if (ended == Transition::Opening) ShowOwnTutorial();
     jam.Update(seconds);
     if (!fader->IsIdle() || !jam.IsSolved()) return;
-    // The player sees the way out that they found; a skipped puzzle has nothing to show.
-    if (solvedSeconds == 0) WithdrawSkipButton();
+    // The player sees the way out that they found; a skipped puzzle has nothing to show. The close button
+    // leaves meanwhile, so that the skip button, which leaves with the close-up, passes over no button.
     solvedSeconds += seconds;
     if (skipped || solvedSeconds >= kSolvedShowing) CloseWith(onComplete);
 }

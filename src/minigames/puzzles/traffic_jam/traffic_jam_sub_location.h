@@ -14,6 +14,8 @@ public:
 
     /// Refused during a fade.
     bool Show(ispy::SceneController& shownBy, bool show) override;
+    /// A solved one closes itself: from then on it is not the player's to close.
+    [[nodiscard]] bool IsModal() const override { return modal || jam.IsSolved(); }
     void Skip() override {
         jam.Skip();
         skipped = true;

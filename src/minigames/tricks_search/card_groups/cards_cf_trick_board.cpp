@@ -108,6 +108,8 @@ void CardsCFTrickBoard::UpdateCursor() {
 
 void CardsCFTrickBoard::WatchSkipButtons() {
     for (const auto& each : tutorials) {
+        // A tip that has ended leaves no button behind, under the next tip's own.
+        if (!each->IsShowing()) each->skipButton->SetVisible(false);
         if (each->skipButton->visible) PutOnTop(*each->skipButton);
     }
     for (const auto& each : tutorials) {

@@ -106,7 +106,8 @@ void FocusBoard::Update() {
 void FocusBoard::DrawBoard(Lark::Graphics* g) {
     DrawBackground(g);
     shakers.Draw(g);
-    g->DrawImage(seerPicture.get(), 0, 0);
+    // While the story is told, the seer stands before the board in person, not in his mirror as well.
+    if (!IsStoryDialogRunning()) g->DrawImage(seerPicture.get(), 0, 0);
     frontParticles.DrawAll(g);
     scroll.Draw(g);
     int left = stage == Stage::FirstSpread ? kFirstSpreadLeft : kSecondSpreadLeft;

@@ -66,7 +66,9 @@ void QvParrotTrick::OnMouseMove(int atX, int atY) {
 
 void QvParrotTrick::HoverAt(Lark::Point point) {
     const auto hit = std::ranges::find_if(trees, [point](const auto& tree) { return tree.HitTest(point); });
-    const bool choosing = movers.empty() && IsGameplayActive() && !deck.IsDealtOut();
+    // The first words tell how the trick goes: the trees wait until they stand whole.
+    const bool told = deck.GetDealCount() > 0 || !panel.IsWiping();
+    const bool choosing = movers.empty() && told && IsGameplayActive() && !deck.IsDealtOut();
     ParrotTree* tree = choosing && hit != trees.end() ? &*hit : nullptr;
     if (tree == hoveredTree) return;
     if (hoveredTree) hoveredTree->SetHovered(false);
@@ -75,6 +77,8 @@ void QvParrotTrick::HoverAt(Lark::Point point) {
 }
 
 void QvParrotTrick::OnMouseUp(int atX, int atY, int clicks) {
+    // The pointer may have come to rest on a tree while the trees were waiting.
+    HoverAt({atX, atY});
     if (hoveredTree) {
         DealParrots(static_cast<int>(hoveredTree - trees.data()));
         HoverAt({atX, atY});

@@ -208,7 +208,8 @@ void FindDifferenceBoard::DrawInterface(Lark::Graphics* g) {
     timer.Draw(g);
     if (!IsPlayAllowed() || !widgetManager) return;
     for (const Lark::Point twin : set.GetTwinsOf({widgetManager->lastMouseX, widgetManager->lastMouseY})) {
-        twinCursor.SetTopLeft(ToPointF(twin));
+        // Its middle marks the point, as the pointer's tip does in the copy under it.
+        twinCursor.SetPosition(ToPointF(twin));
         twinCursor.Draw(g);
     }
 }

@@ -56,9 +56,13 @@ void SeerBoard::PutOnTop(Lark::Widget& widget) {
     KeepBehindSpeakers(widget);
 }
 
+bool SeerBoard::IsBlocked(Lark::Point point) const {
+    return std::ranges::any_of(blockedAreas, [&](const Lark::Rect& area) { return area.Contains(point); });
+}
+
 void SeerBoard::BlockPointerIn(std::span<const Lark::Rect> areas) {
-    const Lark::Point pointer{widgetManager->lastMouseX, widgetManager->lastMouseY};
-    if (std::ranges::none_of(areas, [&](const Lark::Rect& area) { return area.Contains(pointer); })) {
+    blockedAreas.assign(areas.begin(), areas.end());
+    if (!IsBlocked({widgetManager->lastMouseX, widgetManager->lastMouseY})) {
         if (std::exchange(pointerBlocked, false)) game.SetCursorKind(Lark::CursorKind::Arrow);
     } else if (AreDialogsClosed()) {
         pointerBlocked = true;
@@ -73,7 +77,9 @@ void SeerBoard::BlockPointerInArea(int index) {
 }
 
 bool SeerBoard::TakeClick(int atX, int atY, int clicks) {
-    if (pointerBlocked) return false;
+    // Where the click itself lands: a hand that leaves an area and clicks at once, before the pointer
+    // has been told, is not refused, nor one that enters it so.
+    if (IsBlocked({atX, atY}) && AreDialogsClosed()) return false;
     BaseBoard::OnMouseDown(atX, atY, clicks);
     return Lark::ButtonOfClick(clicks) == Lark::MouseButton::Left;
 }

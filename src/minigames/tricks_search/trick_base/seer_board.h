@@ -42,7 +42,10 @@ protected:
     TricksButtons buttons{*this};
 
 private:
+    [[nodiscard]] bool IsBlocked(Lark::Point point) const;
+
     ImageHandle interfacePicture;
+    std::vector<Lark::Rect> blockedAreas;  ///< As the last update found them.
     bool pointerBlocked = false;
 };
 

@@ -1,0 +1,445 @@
+// Every widget of every level stands whole on the screen while it rests, and nothing covers it: no other
+// widget, and nothing that the board shows of its play.
+
+#include <algorithm>
+#include <cstdlib>
+#include <map>
+#include <set>
+#include <string>
+#include <typeinfo>
+#include <utility>
+#include <vector>
+
+#include "boards/dialogs/board_dialog.h"
+#include "boards/dialogs/clue_dialog.h"
+#include "boards/dialogs/focus_restart_dialog.h"
+#include "boards/dialogs/stats_dialog.h"
+#include "game/cursor_widget.h"
+#include "game/screens/journal.h"
+#include "graphic/image_canvas.h"
+#include "hidden_object_boards/panel/tab_button.h"
+#include "minigames/puzzles/maze/maze_board.h"
+#include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
+#include "play/on_screen.h"
+#include "play/play_driver.h"
+#include "services/texts.h"
+#include "story/bubble.h"
+#include "story/tool_tip_shadow.h"
+#include "support/plain_board.h"
+#include "ui/widgets/button_widget.h"
+#include "ui/widgets/widget_manager.h"
+
+namespace {
+
+using test::Describe;
+using test::IsWithin;
+using test::OnScreen;
+using test::Shown;
+
+std::string NameOf(const Lark::Widget& widget) {
+    std::string name = typeid(widget).name();
+    if (const auto* button = dynamic_cast<const Lark::ButtonWidget*>(&widget))
+        name += " \"" + button->label + "\"";
+    return name + " " + Describe(OnScreen(widget));
+}
+
+bool Differ(uint32_t one, uint32_t other) {
+    constexpr int kNoticed = 24;
+    for (const int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF)) >
+            kNoticed)
+            return true;
+    }
+    return false;
+}
+
+/// The same colour in another light, as a dim or a spotlight leaves it.
+bool IsShadeOf(uint32_t one, uint32_t other) {
+    constexpr double kOffset = 16;  // Dark colours keep their ratios loosely.
+    constexpr double kSameRatio = 0.2;
+    double low = 1e9;
+    double high = 0;
+    for (const int shift : {0, 8, 16}) {
+        const double ratio = (((one >> shift) & 0xFF) + kOffset) / (((other >> shift) & 0xFF) + kOffset);
+        low = std::min(low, ratio);
+        high = std::max(high, ratio);
+    }
+    return high - low < kSameRatio * high;
+}
+
+/// Where a widget's own picture is opaque, over the screen.
+struct Footprint {
+    Lark::Rect place;
+    std::vector<bool> solid;
+    int count = 0;
+    [[nodiscard]] bool At(int x, int y) const {
+        return place.Contains(x, y) && solid[(y - place.y) * place.width + x - place.x];
+    }
+};
+
+/// `solidFrom` is the least opacity that counts: a dialog lays a see-through shade over the whole screen.
+Footprint FootprintOf(Lark::Widget& widget, uint32_t solidFrom = 0x80) {
+    Footprint footprint{OnScreen(widget), {}, 0};
+    ImageCanvas canvas(footprint.place.width, footprint.place.height);
+    canvas.graphics.IntersectClipRect(0, 0, widget.width, widget.height);
+    widget.Draw(&canvas.graphics);
+    const uint32_t* pixels = canvas.image->ReadBits();
+    footprint.solid.resize(static_cast<size_t>(footprint.place.width) * footprint.place.height);
+    for (size_t at = 0; at < footprint.solid.size(); ++at) {
+        footprint.solid[at] = pixels[at] >> 24 >= solidFrom;
+        footprint.count += footprint.solid[at];
+    }
+    return footprint;
+}
+
+/// Where both are drawn; an overlap only a pixel deep is the seam where two pieces join, as a tab joins its
+/// page.
+int Shared(const Footprint& one, const Footprint& other) {
+    const Lark::Rect both = one.place.Intersection(other.place);
+    if (both.width <= 1 || both.height <= 1) return 0;
+    int shared = 0;
+    for (int y = both.y; y < both.Bottom(); ++y) {
+        for (int x = both.x; x < both.Right(); ++x) shared += one.At(x, y) && other.At(x, y);
+    }
+    return shared;
+}
+
+class Layout : public Play, public testing::WithParamInterface<std::string> {
+protected:
+    /// Looks at the screen every so often while the level is played.
+    void Watch() {
+        driver.ListenToFrames([this](double) {
+            // The journal between levels is a screen of its own over the board, looked at by `ScreenLayout`.
+            if (app.updateCount < nextLook || !app.GetCurrentBoard() || HasLeftLevel() || app.IsJournalOpen())
+                return;
+            nextLook = app.updateCount + kLookEvery;
+            Look();
+            SnapDialogs();
+        });
+    }
+
+    /// A frame of each dialog that ends the level, once it has come to rest.
+    void SnapDialogs() {
+        const auto snapOnce = [this](bool shown, const std::string& name) {
+            int& looks = dialogLooks[name];
+            looks = shown ? looks + 1 : std::min(looks, 0);
+            if (looks == kDialogLooks) Snap(name);
+        };
+        snapOnce(!Shown<StatsDialog>(*app.GetWidgetManager()).empty(), "statistics");
+        snapOnce(!Shown<ClueDialog>(*app.GetWidgetManager()).empty(), "clue");
+    }
+
+    void Look() {
+        const Lark::Rect screen = app.GetScreenRect();
+        const std::string when = std::to_string(app.updateCount / 100) + " s";
+        std::vector<Lark::Widget*> resting;
+        std::map<const Lark::Widget*, Lark::Rect> places;
+        for (const Lark::Widget* shown : Shown<Lark::Widget>(*app.GetWidgetManager())) {
+            auto* widget = const_cast<Lark::Widget*>(shown);
+            const Lark::Rect place = OnScreen(*widget);
+            // A layer over the whole screen, as the board itself, lies over all by its nature.
+            if (place.width <= 0 || place.height <= 0 || place == screen) continue;
+            places[widget] = place;
+            const auto before = lastPlaces.find(widget);
+            if (before == lastPlaces.end() || before->second != place) continue;  // It moves.
+            resting.push_back(widget);
+            if (!screen.Encloses(place) && complaints.insert(NameOf(*widget) + " out").second)
+                ADD_FAILURE() << when << ": " << NameOf(*widget) << " leaves the screen";
+        }
+        lastPlaces = places;
+        std::vector<Footprint> footprints;
+        footprints.reserve(resting.size());
+        for (Lark::Widget* widget : resting) footprints.push_back(FootprintOf(*widget));
+        for (size_t below = 0; below < resting.size(); ++below) {
+            for (size_t above = below + 1; above < resting.size(); ++above) {
+                const Lark::Widget& one = *resting[below];
+                const Lark::Widget& other = *resting[above];
+                if (IsWithin(one, other) || IsWithin(other, one) || Belong(one, other) ||
+                    Belong(other, one) || PointsAt(one, other) || PointsAt(other, one))
+                    continue;
+                const int shared = Shared(footprints[below], footprints[above]);
+                if (shared <= kSlack || !complaints.insert(NameOf(one) + " under " + NameOf(other)).second)
+                    continue;
+                Snap("covered " + when);
+                ADD_FAILURE() << when << ": " << NameOf(other) << " lies over " << shared << " pixels of "
+                              << NameOf(one);
+            }
+        }
+        ExpectNoPlayUnder(when, resting, footprints);
+    }
+
+    /// The board's own picture under a widget stays as it was while the widget rests there: the board shows
+    /// nothing of its play under it.
+    void ExpectNoPlayUnder(const std::string& when, const std::vector<Lark::Widget*>& resting,
+                           const std::vector<Footprint>& footprints) {
+        BaseBoard* board = app.GetCurrentBoard();
+        // Where the play scrolls, the player brings any part of it out from under a widget.
+        if (dynamic_cast<const QvMap28Board*>(board) || dynamic_cast<const MazeBoard*>(board)) return;
+        ImageCanvas canvas(board->width, board->height);
+        board->Draw(&canvas.graphics);
+        const uint32_t* pixels = canvas.image->ReadBits();
+        const size_t size = static_cast<size_t>(board->width) * board->height;
+        std::vector<uint32_t> whole(pixels, pixels + size);
+        int changedOnScreen = 0;
+        for (size_t at = 0; at < size && lastBoard.size() == size; ++at)
+            changedOnScreen += Differ(whole[at], lastBoard[at]);
+        lastBoard = std::move(whole);
+        // A story stands over the board, which it may dim; and a fade, a dim or a slide is judged once over.
+        if (board->IsLevelCompleted() || board->IsStoryDialogRunning() || board->IsFinishEffectRunning() ||
+            board->IsPaused()) {
+            lastUnder.clear();
+            lastRestingLooks.clear();
+            settling = kSettlingLooks;
+            return;
+        }
+        if (changedOnScreen > static_cast<int>(size / 12)) return;  // Until it comes to rest.
+        if (settling > 0) {  // What the story dimmed comes back to its light.
+            --settling;
+            return;
+        }
+        std::map<const Lark::Widget*, Under> under;
+        for (size_t index = 0; index < resting.size(); ++index) {
+            const Lark::Widget* widget = resting[index];
+            // The panel's tabs stand on the rim of the scene, which a close-up dims.
+            if (dynamic_cast<const TabButton*>(widget)) continue;
+            const Footprint& footprint = footprints[index];
+            std::vector<uint32_t> seen;
+            for (int y = footprint.place.y; y < footprint.place.Bottom(); ++y) {
+                for (int x = footprint.place.x; x < footprint.place.Right(); ++x)
+                    seen.push_back(y >= 0 && y < board->height && x >= 0 && x < board->width
+                                       ? pixels[y * board->width + x]
+                                       : 0);
+            }
+            // What was on its way out as the widget came, a pillow fading say, has gone once it has settled.
+            const int looks = restingLooks[widget] = lastRestingLooks[widget] + 1;
+            const auto before = lastUnder.find(widget);
+            if (before == lastUnder.end() || before->second.first.size() != seen.size() ||
+                looks <= kSettlingLooks) {
+                under[widget] = {seen, seen};
+                continue;
+            }
+            // What passes by, a spark or a card on its way, is gone by the next look, and a spotlight only
+            // shades what lies there; what has come to stay is play that the widget hides.
+            const auto& [first, last] = before->second;
+            int changed = 0;
+            for (size_t at = 0; at < seen.size(); ++at)
+                changed += footprint.solid[at] && Differ(seen[at], first[at]) &&
+                           !Differ(seen[at], last[at]) && !IsShadeOf(seen[at], first[at]);
+            under[widget] = {first, seen};
+            if (changed <= std::max(kSlack, footprint.count / 100) ||
+                !complaints.insert(NameOf(*widget) + " over play").second)
+                continue;
+            Snap("play under " + when);
+            ADD_FAILURE() << when << ": the board's play changes " << changed << " pixels under "
+                          << NameOf(*widget);
+        }
+        lastUnder = std::move(under);
+        lastRestingLooks = std::move(restingLooks);
+        restingLooks.clear();
+    }
+
+    /// A tip's arrow belongs to its bubble, and so do the buttons that stand wholly on a bubble.
+    static bool Belong(const Lark::Widget& part, const Lark::Widget& bubble) {
+        if (!dynamic_cast<const Bubble*>(&bubble)) return false;
+        return dynamic_cast<const BubbleArrow*>(&part) || OnScreen(bubble).Encloses(OnScreen(part));
+    }
+    /// An arrow may lie over what its tip explains.
+    [[nodiscard]] bool PointsAt(const Lark::Widget& arrow, const Lark::Widget& target) const {
+        if (!dynamic_cast<const BubbleArrow*>(&arrow)) return false;
+        return std::ranges::any_of(Shown<ToolTipShadowWidget>(*app.GetWidgetManager()),
+                                   [&](const ToolTipShadowWidget* shadow) {
+                                       return shadow->GetSpotRect().Intersects(OnScreen(target));
+                                   });
+    }
+
+    static constexpr int kLookEvery = 25;  // Updates, a quarter of a second.
+    static constexpr int kSlack = 4;       // Pixels: antialiased rims may touch.
+    int nextLook = 0;
+    std::map<const Lark::Widget*, Lark::Rect> lastPlaces;
+    /// The board's picture under a widget when it came to rest there, and at the last look.
+    using Under = std::pair<std::vector<uint32_t>, std::vector<uint32_t>>;
+    std::map<const Lark::Widget*, Under> lastUnder;
+    std::map<const Lark::Widget*, int> restingLooks;
+    std::map<const Lark::Widget*, int> lastRestingLooks;
+    std::vector<uint32_t> lastBoard;
+    static constexpr int kSettlingLooks = 4;
+    static constexpr int kDialogLooks = 12;  // A dialog has come in by then, three seconds.
+    int settling = kSettlingLooks;
+    std::set<std::string> complaints;
+    std::map<std::string, int> dialogLooks;
+};
+
+/// The screens around the levels: the menus, the map, the journal, the options, the pause menu and its
+/// question, the level's end. What a screen or a dialog shows stands whole on the screen, its buttons on its
+/// own background, and nothing of one dialog lies over another or over another's buttons.
+class ScreenLayout : public Play {
+protected:
+    void Look(const std::string& step) {
+        const std::vector<std::pair<Lark::Widget*, Lark::Rect>> before = Places();
+        driver.Advance(250);
+        const Lark::Widget* ground = app.GetCurrentScreen();
+        std::vector<Lark::Widget*> resting;  // Back-most first.
+        for (const auto& [widget, place] : Places()) {
+            if (std::ranges::find(before, std::pair{widget, place}) != before.end())
+                resting.push_back(widget);
+        }
+        const Lark::Rect screen = app.GetScreenRect();
+        std::vector<Footprint> footprints;
+        for (Lark::Widget* widget : resting) {
+            if (!screen.Encloses(OnScreen(*widget)))
+                ADD_FAILURE() << step << ": " << NameOf(*widget) << " leaves the screen";
+            // A dialog's own footprint is its background, not the shade that it lays over the screen.
+            footprints.push_back(dynamic_cast<const BoardDialog*>(widget) ? FootprintOf(*widget, 0xF0)
+                                                                          : FootprintOf(*widget));
+        }
+        for (size_t index = 0; index < resting.size(); ++index) {
+            const auto* dialog = dynamic_cast<const BoardDialog*>(resting[index]);
+            if (!dialog || dialog == ground) continue;
+            const Lark::Rect backing = SolidBounds(footprints[index]);
+            for (const Lark::Widget* control : resting) {
+                if (IsWithin(*control, *dialog) && !backing.Encloses(OnScreen(*control)))
+                    ADD_FAILURE() << step << ": " << NameOf(*control)
+                                  << " stands off its dialog's background " << Describe(backing);
+            }
+        }
+        for (size_t below = 0; below < resting.size(); ++below) {
+            for (size_t above = below + 1; above < resting.size(); ++above) {
+                const Lark::Widget& one = *resting[below];
+                const Lark::Widget& other = *resting[above];
+                if (&one == ground || IsWithin(one, other) || IsWithin(other, one)) continue;
+                const int shared = Shared(footprints[below], footprints[above]);
+                // A dialog laid over another screen hides what it covers whole, or leaves it be; the
+                // controls of one screen stand apart.
+                const bool hidden =
+                    dynamic_cast<const BoardDialog*>(&other) && shared >= footprints[below].count - kSlack;
+                if (shared <= kSlack || hidden) continue;
+                Snap("covered " + step);
+                ADD_FAILURE() << step << ": " << NameOf(other) << " lies over " << shared << " of the "
+                              << footprints[below].count << " pixels of " << NameOf(one);
+            }
+        }
+        Snap(step);
+    }
+
+private:
+    /// The screens and dialogs, and what is on them, where they stand; the board's own widgets and its
+    /// story are held by the levels' test.
+    [[nodiscard]] std::vector<std::pair<Lark::Widget*, Lark::Rect>> Places() const {
+        std::vector<std::pair<Lark::Widget*, Lark::Rect>> places;
+        for (const Lark::Widget* widget : Shown<Lark::Widget>(*app.GetWidgetManager())) {
+            const Lark::Rect place = OnScreen(*widget);
+            if (place.width <= 0 || place.height <= 0 || !OnADialog(*widget)) continue;
+            places.emplace_back(const_cast<Lark::Widget*>(widget), place);
+        }
+        return places;
+    }
+
+    static bool OnADialog(const Lark::Widget& widget) {
+        if (dynamic_cast<const BoardDialog*>(&widget)) return true;
+        for (const Lark::WidgetContainer* parent = widget.parent; parent; parent = parent->parent) {
+            if (dynamic_cast<const BoardDialog*>(parent)) return true;
+        }
+        return false;
+    }
+
+    static Lark::Rect SolidBounds(const Footprint& footprint) {
+        int left = footprint.place.Right();
+        int top = footprint.place.Bottom();
+        int right = footprint.place.x;
+        int bottom = footprint.place.y;
+        for (int y = footprint.place.y; y < footprint.place.Bottom(); ++y) {
+            for (int x = footprint.place.x; x < footprint.place.Right(); ++x) {
+                if (!footprint.At(x, y)) continue;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    static constexpr int kSlack = 4;
+};
+
+}  // namespace
+
+TEST_F(ScreenLayout, EveryScreenShowsItsWidgetsWholeAndUncovered) {
+    const auto press = [&](const char* control) {
+        Lark::Widget* screen = app.GetOverlay() ? app.GetOverlay() : app.GetCurrentScreen();
+        Click(*dynamic_cast<MenuScreen&>(*screen).FindControl(control));
+        driver.FastForward(800);
+    };
+    driver.FastForward(800);
+    Look("main menu");
+    press("options");
+    Look("options");
+    press("ok");
+    press("journal");
+    ASSERT_TRUE(app.IsJournalOpen());
+    Look("journal from the menu");
+    press("close");
+    press("map");
+    Look("map");
+
+    Enter<BaseBoard>("PARLOUR_WORDS");
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    Look("pause menu");
+    Press("BUTTON_MAP");
+    driver.FastForward(1000);
+    Look("leave question");
+    Press("BUTTON_CANCEL");
+    driver.FastForward(1000);
+    Press("BUTTON_RESUME");
+    driver.FastForward(1000);
+    WinParlourWords();
+    bool asked = false;
+    for (int rounds = 0; rounds < 300 && !app.IsJournalOpen(); ++rounds) {
+        const auto* asks = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+        if (asks && !asked) {
+            asked = true;
+            driver.FastForward(1500);  // It slides in.
+            Look("level end");
+            Click(*asks->FindControl("continue_button"));
+        } else if (app.GetCurrentBoard() && app.GetCurrentBoard()->IsStoryOrTutorialShowing()) {
+            driver.Click(kCorner);
+        }
+        driver.Advance(100);
+    }
+    ASSERT_TRUE(asked);
+    ASSERT_TRUE(app.IsJournalOpen());
+    driver.Advance(600);
+    Look("journal between levels");
+}
+
+TEST_P(Layout, EveryWidgetLiesWholeOnTheScreenAndUncovered) {
+    Open(GetParam());
+    Watch();
+    ReadOn();
+    (this->*Solutions().at(GetParam()))();
+    driver.FastForward(1500);
+    Snap("won");
+    // The statistics, the clue and the closing story come after the win: the watch stays until the level is
+    // left, and looks at each dialog at rest before it is closed.
+    const std::string continueLabel = app.GetTexts().GetText("BUTTON_CONTINUE");
+    int dialogRounds = 0;
+    for (int rounds = 0; rounds < 600 && !HasLeftLevel(); ++rounds) {
+        const BaseBoard* board = app.GetCurrentBoard();
+        const bool ending = board && (!Shown<StatsDialog>(*app.GetWidgetManager()).empty() ||
+                                      !Shown<ClueDialog>(*app.GetWidgetManager()).empty());
+        dialogRounds = ending ? dialogRounds + 1 : 0;
+        if (ending && dialogRounds < kDialogLooks * kLookEvery / 10 + 10) {
+            // Time for it to come in and be looked at at rest.
+        } else if (board && board->IsStoryOrTutorialShowing()) {
+            driver.Click(kCorner);
+        } else if (const Lark::Widget* button = FindButton(*app.GetWidgetManager(), continueLabel)) {
+            Click(*button);
+        }
+        driver.Advance(100);
+    }
+    LeaveWon();
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, Layout, testing::ValuesIn(test::SampleLevels()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
