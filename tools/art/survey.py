@@ -77,6 +77,10 @@ THIN = (0.1, 0.05)
 # second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
 # does. A click on what shows takes the find but on at most the fourth share of it.
 SHOWS = (12.0, 0.5, 0.25, 0.05)
+# A player who sees a find beside the edge of what covers the rest of it clicks right at that edge: of what shows of
+# the find within this many pixels of the edge of a thing drawn over it, a click may be lost, taking neither the find
+# nor another object, on no more than the second share.
+EDGE = (2, 0.02)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
 BARE = 3.5
@@ -164,6 +168,10 @@ class Find:
     salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
     shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
     unclicked: float = 0.0  # The share of them where a click does not take it.
+    # Where it shows beside the edge of a thing drawn over it, over the window; even dimmed by that thing's rim or
+    # shadow, a player sees it there.
+    beside_edge: np.ndarray = field(default=None, repr=False)
+    edge_unclicked: float = 0.0  # The share of those pixels where a click does not take it.
     # Where what covers most of it lies: from the middle of its shape to the middle of that thing's, in pixels.
     covered_from: tuple | None = None
 
@@ -427,10 +435,11 @@ class Survey:
         `named` in the scene, lies in another view."""
         if not layers:
             return
-        finds, tasks, hidden_layers, owned = {}, {}, set(), {}
+        finds, tasks, hidden_layers, owned, objects = {}, {}, set(), {}, set()
         for node in meta.findall("Object"):
             name = node.get("name")
             own = [layer.get("name") for layer in node.findall("Layer")]
+            objects |= set(own or [name])
             active = [layer.get("name") for layer in node.findall("Layer") if layer.get("active") == "1"]
             hidden_layers |= set(own) - set(active[:1])
             if node.find("Clicker") is not None and (only is None or name in only):
@@ -454,7 +463,9 @@ class Survey:
         width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
         view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
-        takers = self.click_takers(placed, view)
+        takers = self.click_takers(placed, view, objects)
+        # A click that another object takes does something there: a scarf over a shard is pushed aside.
+        answering = [number for number, piece in enumerate(placed) if piece.layer.name in objects]
         found = []
         for name, layer_name in finds.items():
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
@@ -464,6 +475,7 @@ class Survey:
                 found.append(self.measure_find(find, placed, index, view, mist))
                 mine = [number for number, piece in enumerate(placed) if piece.layer.name in owned[name]]
                 find.unclicked = unclicked(find, takers, view, mine)
+                find.edge_unclicked = unclicked(find, takers, view, mine + answering, find.beside_edge)
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
             elif index is None and layer_name not in (named or {layer.name for layer in layers}):
@@ -724,7 +736,9 @@ class Survey:
             through *= 1 - above[1]
             if (mask & solid).sum() > most:
                 most, cover_middle = int((mask & solid).sum()), _middle(_solid(*piece.over(piece.box)), piece.box)
-        find.shows = _showing(colour, alpha, through, np.abs(scene - behind).max(2))
+        change = np.abs(scene - behind).max(2)
+        find.shows = _showing(colour, alpha, through, change)
+        find.beside_edge = _beside_edge(mask, cover, change)
         seen = mask & ~cover
         find.window, find.mask, find.seen = window, mask, seen
         if cover_middle is not None:
@@ -749,11 +763,15 @@ class Survey:
             find.under_veil = float(near[seen].mean())
         return find
 
-    def click_takers(self, placed, view):
+    def click_takers(self, placed, view, objects=None):
         """Which of the layers takes a click at each pixel of the view, as the game decides, or -1 for none: the last
-        drawn whose mask, where it names one, or else its picture, is more than half opaque there; or anywhere in its
-        box when it takes clicks so; a transparent layer never."""
-        takers = np.full((view[3] - view[1], view[2] - view[0]), -1, np.int32)
+        drawn that is hit there, where its mask, if it names one, or else its picture, is more than half opaque, or
+        anywhere in its box when it takes clicks so; a transparent layer never. A layer of no object, of those whose
+        layers are named `objects` (all, when not given), that does not hide what lies under it there, as its soft
+        rim and shadow and its mask's filled holes do not, leaves the click to the last drawn object's layer under it
+        that is hit there, unless a layer between them hides it."""
+        shape = (view[3] - view[1], view[2] - view[0])
+        takers, through = np.full(shape, -1, np.int32), np.full(shape, -1, np.int32)
         for index, piece in enumerate(placed):
             if piece.layer.transparent:
                 continue
@@ -763,7 +781,15 @@ class Survey:
             _, alpha = _placed(picture, x, y, view)
             if piece.layer.by_rect:
                 alpha = _placed(np.full(picture.shape, 255, np.float32), x, y, view)[1]
-            takers[alpha > OPAQUE / 255] = index
+            hit = alpha > OPAQUE / 255
+            if objects is None or piece.layer.name in objects:
+                takers[hit], through[hit] = index, index
+                continue
+            hides = hit & (piece.layer.by_rect | (_placed(piece.picture, piece.layer.x, piece.layer.y, view)[1] >= 1))
+            passes = hit & ~hides & (through >= 0)
+            takers[hit & ~passes] = index
+            takers[passes] = through[passes]
+            through[hides] = -1
         return takers
 
     def clicks_missed(self, piece):
@@ -947,14 +973,22 @@ def _showing(colour, alpha, through, change):
     return ~shadow & (change >= SHOWS[0]) & (strong | faint)
 
 
-def unclicked(find, takers, view, mine):
-    """The share of what shows of a find where a click takes another layer, or none, rather than one of its own, the
-    layers numbered `mine`."""
-    if find.shows is None or not find.shows.any():
+def unclicked(find, takers, view, mine, where=None):
+    """The share of what shows of a find, or of the pixels `where` over its window, where a click takes another layer,
+    or none, rather than one of its own, the layers numbered `mine`."""
+    shows = find.shows if where is None else where
+    if shows is None or not shows.any():
         return 0.0
     left, top = find.window[0] - view[0], find.window[1] - view[1]
-    part = takers[top:top + find.shows.shape[0], left:left + find.shows.shape[1]]
-    return float((find.shows & ~np.isin(part, mine)).sum() / find.shows.sum())
+    part = takers[top:top + shows.shape[0], left:left + shows.shape[1]]
+    return float((shows & ~np.isin(part, mine)).sum() / shows.sum())
+
+
+def _beside_edge(mask, cover, change):
+    """Where a find, solid in `mask`, shows within EDGE[0] pixels of the solid part of what is drawn over it, `cover`:
+    where it changes the view by at least SHOWS[0], however much that thing's rim or shadow dims it."""
+    near = _ring(cover, EDGE[0]) if cover.any() else cover
+    return mask & near & (change >= SHOWS[0])
 
 
 def composed(placed, view):
@@ -1082,7 +1116,8 @@ RULES = (
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
-               f"{SHOWS[3]:.0%} of it"),
+               f"{SHOWS[3]:.0%} of it, and is lost on no more than {EDGE[1]:.0%} of what shows within {EDGE[0]} pixels "
+               "of the edge of a thing over it"),
     ("sides", f"no more than {SIDES[3]:.0%} of a scene's covers lie at one offset from their finds, within "
               f"{SIDES[2]:.0%} of a find's side"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
@@ -1141,6 +1176,8 @@ def broken_rules(survey):
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
         broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
                              if find.unclicked > SHOWS[3]]
+        broken["clicks"] += [f"{scene.level}:{find.name} {find.edge_unclicked:.0%} beside an edge" for find in finds
+                             if find.edge_unclicked > EDGE[1]]
         broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
         offsets = [find.covered_from for find in finds if find.covered_from is not None]
         share, (x, y) = one_offset(offsets, scene.find_side)
