@@ -444,6 +444,30 @@ class RoomThingsRest(unittest.TestCase):
         _, things = self.floating(self.case(), [("jar", 150, 172), ("jar", 200, 201), ("jar", 330, 94)])
         self.assertEqual(things, ["jar at 330,94"], "on the standing ledger and the shelf they rest")
 
+    def test_what_hangs_from_a_hook_shows_the_hook_touching_its_top(self):
+        measured = survey.Survey({}, ".")
+        wall_picture = np.zeros((300, 400, 4), np.float32)
+        wall_picture[...] = (130, 90, 62, 255)
+        jar = np.asarray(thing("jar", 36), np.float32)
+        hook = np.asarray(thing("hook", 14), np.float32)
+        rows, columns = np.nonzero(jar[..., 3] >= 128)
+        top, middle = int(rows.min()), (int(columns.min()) + int(columns.max())) // 2
+        hook_rows = np.nonzero(hook[..., 3] >= 128)[0]
+        for name, hook_at, hook_first, held in [
+            ("a hook over its top", (middle - hook.shape[1] // 2, top - int(hook_rows.max()) + 1), False, True),
+            ("a hook behind it, hidden", (middle - hook.shape[1] // 2, top + 4), True, False),
+        ]:
+            with self.subTest(name):
+                room = survey.Placed(survey.Layer("room", "rooms/case", 0, 0), wall_picture)
+                hung = survey.Placed(survey.Layer("jar", "things/jar-36", 100, 100), jar)
+                holder = survey.Placed(survey.Layer("hook", "things/hook-14", 100 + hook_at[0], 100 + hook_at[1]),
+                                       hook)
+                placed = [room, holder, hung] if hook_first else [room, hung, holder]
+                view = (0, 0, 400, 300)
+                said = []
+                self.assertEqual(measured.floating(placed, placed[:1], view, said), [], "the old test takes a hook")
+                self.assertEqual(measured.unheld(placed, placed[:1], view, said), [] if held else ["jar"])
+
 
 if __name__ == "__main__":
     unittest.main()

@@ -57,6 +57,9 @@ NEAR = 1.5
 # pixels of it.
 REST = (4, 10)
 HOLDERS = {"hook", "round_pushpin", "pushpin"}  # What a thing can hang from.
+# What a thing hangs from touches it: it shows within this many pixels of the thing's shape, no lower than the upper
+# quarter of it.
+HANG_REACH = 3
 # What can cling to a wall, a beam or a ceiling anywhere.
 CLIMBERS = {"spider", "lizard", "bat", "snail", "lady_beetle", "ant", "cockroach", "beetle", "cricket", "fly",
             "mosquito", "butterfly", "honeybee", "scorpion", "worm", "snake", "spider_web"}
@@ -215,6 +218,7 @@ class Scene:
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
     floating: list = field(default_factory=list)  # The layers that rest on nothing.
     room_floating: list = field(default_factory=list)  # The rooms' own things that rest on nothing.
+    unheld: list = field(default_factory=list)  # The things said to hang that show nothing they hang from.
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
     jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
@@ -518,8 +522,11 @@ class Survey:
                       sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures,
                       unmade=unmade)
         if only is None and rooms and placed[0] is rooms[0]:
-            scene.floating = self.floating(placed, rooms, view)
+            hung = []
+            scene.floating = self.floating(placed, rooms, view, hung)
             scene.room_floating = self.room_floating(rooms, view)
+            scene.unheld = self.unheld(placed, rooms, view, [(piece, solid) for piece, solid in hung
+                                                             if piece.layer.name not in scene.floating])
         drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
         if only is None:
             scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
@@ -578,9 +585,10 @@ class Survey:
                 taken |= solid
         return taken
 
-    def floating(self, placed, rooms, view):
+    def floating(self, placed, rooms, view, hung=None):
         """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
-        declares, hang from a hook, or lie on, in or against another thing at its foot."""
+        declares, hang from a hook, or lie on, in or against another thing at its foot. Those that neither stand nor
+        lie are added to `hung`, when given, each with where it is solid in the view."""
         pictures = [(piece, _solid(*piece.over(view))) for piece in placed]
         maps = []
         for room in rooms:
@@ -613,6 +621,8 @@ class Survey:
             if any(self.room_thing_at(room, labels, band, view, standing) for room, labels, _, standing in maps):
                 continue
             # A hook or a pin, the room's or the scene's, within the thing's upper half.
+            if hung is not None:
+                hung.append((piece, solid))
             top = int(rows.min())
             upper = (slice(top, (top + bottom) // 2 + 1), slice(int(columns.min()), int(columns.max()) + 1))
             if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures):
@@ -672,6 +682,35 @@ class Survey:
                     continue
                 floating.append(f"{room.layer.path.split('/')[-1]}:{glyph} at {round(middle)},{bottom}")
         return floating
+
+    def unheld(self, placed, rooms, view, hung):
+        """The scene's things said to hang, that `hung` gives with where each is solid, that show nothing that they
+        hang from in the view as drawn: a hook or a pin, the room's or the scene's, or the edge of a surface of the
+        room, that shows within HANG_REACH pixels of the thing's upper quarter, where nothing drawn later hides it."""
+        holders = self.holders_shown(placed, rooms, view)
+        return [piece.layer.name for piece, solid in hung if not _hangs_from(solid, holders)]
+
+    def holders_shown(self, placed, rooms, view):
+        """Where the view shows what a thing can hang from: the hooks and pins of the scene's layers and of its
+        rooms, and the front edges of the surfaces that the rooms declare, where nothing drawn later hides them."""
+        holders = np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+        for piece in placed:
+            if any(piece is room for room in rooms):
+                labels, glyphs = self.pictures.things_of(piece.layer.path.lower())
+                if labels is not None:
+                    numbers = [number for number, glyph in enumerate(glyphs, 1) if glyph in HOLDERS]
+                    hooks = np.isin(labels, numbers).astype(np.float32)[..., None].repeat(4, axis=2) * 255
+                    holders |= _placed(hooks, piece.layer.x, piece.layer.y, view)[1] > 0
+                edges = np.zeros(piece.picture.shape[:2] + (4,), np.float32)
+                for start, end, top, depth in self.pictures.resting_places(piece.layer.path.lower()):
+                    edges[max(top, 0):max(top + depth + 1, 0), max(start, 0):max(end + 1, 0)] = 255
+                holders |= _placed(edges, piece.layer.x, piece.layer.y, view)[1] > 0
+                continue
+            solid = _solid(*piece.over(view))
+            holders &= ~solid
+            if _thing(piece.layer.path) in HOLDERS:
+                holders |= solid
+        return holders
 
     @staticmethod
     def room_thing_at(room, labels, box, view, only=None):
@@ -962,6 +1001,19 @@ def bare_square(taken, view):
     return best
 
 
+def _hangs_from(solid, holders):
+    """Whether what a thing can hang from, shown at `holders`, touches the thing, solid at `solid` over the same
+    pixels: within HANG_REACH pixels of it, no lower than its upper quarter."""
+    rows = np.nonzero(solid.any(1))[0]
+    if not rows.size:
+        return True
+    upper = solid.copy()
+    upper[rows.min() + max((rows.max() - rows.min()) // 4, 1) + 1:] = False
+    near = _ring(upper, HANG_REACH) | upper
+    near[rows.min() + max((rows.max() - rows.min()) // 4, 1) + 1:] = False
+    return bool((near & holders).any())
+
+
 def _showing(colour, alpha, through, change):
     """Where a player sees a thing, as premultiplied colour and opacity, that shows through what lies over it by the
     share `through` and changes the view by `change`: not in its own shadow, and making enough of the colour."""
@@ -1109,6 +1161,8 @@ RULES = (
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
                      "or hangs from a hook"),
+    ("hanging", f"every thing of a search that hangs from a hook shows what it hangs from, a hook, a pin or a "
+                f"surface's edge, within {HANG_REACH} pixels of its upper quarter"),
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
               "small for its size in life as the things beside it"),
@@ -1171,6 +1225,7 @@ def broken_rules(survey):
         broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
         broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
+        broken["hanging"] += [f"{scene.level}:{name}" for name in scene.unheld]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
