@@ -132,8 +132,8 @@ void Play::WinStudyRiddles() {
         << "the veil draws nothing solid, such as a padlock";
 
     EXPECT_EQ(FindAllListed(driver, board), 12);
-    // The slots of the riddles solved stand empty, not under the veil of those not chosen: locked or not, they
-    // look alike.
+    // The slots of the riddles solved stand empty, not under the veil of those not chosen: locked or not,
+    // they look alike.
     driver.FastForward(500);
     Snap("solved");
     EXPECT_TRUE(list.IsLocked(1));
