@@ -187,6 +187,11 @@ TEST_F(Play, JigsawPieceTurnedUprightInItsPlaceJoinsThere) {
         EXPECT_EQ(board.GetProgress().found, 2)
             << "seed " << seed << ": turned upright in its place, it joins";
         EXPECT_EQ(board.GetScore() - score, 600) << "each piece pays as it joins";
+        // What each paid rises from the join and fades within two seconds.
+        const InterfaceScore& panel = board.GetScorePanel();
+        EXPECT_EQ(panel.CountRisingTexts(), 2u);
+        driver.FastForward(2100);
+        EXPECT_EQ(panel.CountRisingTexts(), 0u) << "the points that the join paid stay on the screen";
     }
 }
 
