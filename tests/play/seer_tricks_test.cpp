@@ -112,7 +112,8 @@ TEST_F(Play, SeerBoardsShowOneSeerWhileTheStoryIsTold) {
             for (int y = mirrorTop.y; y < mirrorTop.Bottom(); ++y) {
                 for (int x = mirrorTop.x; x < mirrorTop.Right(); ++x) {
                     const uint32_t pixel = frame.pixels[y * frame.width + x];
-                    blue += static_cast<int>(pixel & 0xFF) > static_cast<int>((pixel >> 16) & 0xFF) + 10 ? 1 : 0;
+                    blue +=
+                        static_cast<int>(pixel & 0xFF) > static_cast<int>((pixel >> 16) & 0xFF) + 10 ? 1 : 0;
                 }
             }
             return blue;

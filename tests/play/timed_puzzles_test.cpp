@@ -414,7 +414,8 @@ void Play::WinSpellBook() {
         const auto* tip = test::FindWidget<ToolTipFrameDialog>(*app.GetWidgetManager());
         ASSERT_NE(tip, nullptr);
         const Lark::Rect tipRect = test::OnScreen(*tip);
-        EXPECT_FALSE(tipRect.Intersects(goalText)) << "the tip covers the goal at " << test::Describe(tipRect);
+        EXPECT_FALSE(tipRect.Intersects(goalText))
+            << "the tip covers the goal at " << test::Describe(tipRect);
         EXPECT_FALSE(tipRect.Intersects(field.GetPixelRect(field.GetFirstUnfound()->cells)))
             << "the tip covers its word";
     }

@@ -6,8 +6,8 @@
 
 #include "base/diag/warning.h"
 #include "base/paths.h"
-#include "graphic/geometry_helpers.h"
 #include "boards/dialogs/board_dialog.h"
+#include "graphic/geometry_helpers.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
@@ -216,8 +216,8 @@ TEST_F(Play, PillowsShowARefusedClickAndTheSeersLastWords) {
         // Any pillow still there that is not the one to take: the ring's own, or one the arrows lead to.
         int wrong = -1;
         for (int pillow = 0; pillow < PillowRow::kPillows && wrong < 0; ++pillow) {
-            if (row.Has(pillow) && !(instruction.action == PillowRow::Action::TakeAway &&
-                                     pillow == instruction.value))
+            if (row.Has(pillow) &&
+                !(instruction.action == PillowRow::Action::TakeAway && pillow == instruction.value))
                 wrong = pillow;
         }
         ASSERT_GE(wrong, 0);
@@ -225,8 +225,8 @@ TEST_F(Play, PillowsShowARefusedClickAndTheSeersLastWords) {
         driver.Click(place);
         driver.Advance(100);
         ASSERT_TRUE(row.Has(wrong)) << "a pillow that the seer did not name is taken";
-        ASSERT_TRUE(board.GetRefusedPillow()) << "step " << step << ": a click on pillow " << wrong + 1
-                                              << " does nothing and shows nothing";
+        ASSERT_TRUE(board.GetRefusedPillow())
+            << "step " << step << ": a click on pillow " << wrong + 1 << " does nothing and shows nothing";
         EXPECT_LT(Distance(ToPointF(*board.GetRefusedPillow()), ToPointF(place)), 40.0f);
         if (refused++ == 0) Snap("refused");
         driver.FastForward(1000);

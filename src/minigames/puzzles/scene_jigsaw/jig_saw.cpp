@@ -172,8 +172,8 @@ bool JigSaw::JoinNearPieces() {
         for (const PieceLink& link : piece->links) {
             const PointF fit = piece->GetPosition() + link.offset;
             if (link.joined || !IsNear(link.neighbour->GetPosition(), fit)) continue;
-            // The piece that comes first stays, whichever of the two was dragged; but a group with a scrap in
-            // its place always stays, and the other comes to it, so that no join carries a scrap out of place.
+            // The piece that comes first stays, whichever of the two was dragged; but a group that holds a
+            // scrap in its place always stays, so that no join carries a scrap out of its place.
             if (HoldsFixed(*link.neighbour) && !HoldsFixed(*piece)) {
                 piece->MoveTo(link.neighbour->GetPosition() - link.offset, link.neighbour);
             } else {
