@@ -104,8 +104,9 @@ TEST_F(Play, SeerBoardsShowOneSeerWhileTheStoryIsTold) {
         const char* level;
         Lark::Rect mirrorTop;
     } boards[] = {{"PARLOUR_SCROLL", {815, 190, 175, 75}}, {"PARLOUR_RUNES", {870, 262, 80, 30}}};
-    for (const auto& [level, mirrorTop] : boards) {
+    for (const auto& [level, top] : boards) {
         SCOPED_TRACE(level);
+        const Lark::Rect mirrorTop = top;
         const auto glass = [&] {
             const ImageLib::Image frame = driver.Frame();
             int blue = 0;
