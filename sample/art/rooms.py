@@ -158,18 +158,18 @@ def _study_clutter(room):
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
 # does not settle it: (name, x, base, size, degrees).
 STUDY_LOOKALIKES = (
-    ("bird", 86, 60, 24, 8), ("honey_pot", 100, 150, 26, 0), ("bread", 176, 150, 26, 350),  # The parrot, the owl.
-    ("timer_clock", 84, 232, 26, 0), ("test_tube", 22, 232, 26, 12),  # The hourglass.
-    ("goggles", 128, 232, 30, 6), ("magnet", 210, 232, 22, 0),  # The spectacles.
-    ("amphora", 196, 314, 30, 0), ("sake_bottle_and_cup", 110, 314, 28, 0),  # The teapot.
-    ("lower_left_fountain_pen", 140, 396, 30, 20), ("lower_left_paintbrush", 300, 446, 32, 350),  # The feather.
-    ("croissant", 164, 600, 28, 10), ("pretzel", 262, 520, 24, 0), ("bread", 208, 632, 28, 8),  # The teddy bear.
-    ("trumpet", 300, 598, 40, 12), ("bellhop_bell", 230, 628, 22, 0),  # The horn.
-    ("mans_shoe", 330, 636, 38, 0), ("athletic_shoe", 442, 598, 30, 350),  # The boot.
-    ("key", 468, 546, 26, 30), ("nut_and_bolt", 596, 560, 20, 0), ("wrench", 540, 636, 34, 80),  # The key.
-    ("banjo", 664, 628, 50, 20), ("lower_left_paintbrush", 812, 600, 28, 40),  # The violin.
-    ("graduation_cap", 826, 600, 30, 350), ("womans_hat", 992, 524, 30, 0), ("billed_cap", 866, 632, 28, 8),  # The hat.
-    ("knot", 990, 600, 26, 0), ("tomato", 912, 636, 22, 0), ("red_apple", 936, 602, 20, 0),  # The ball of wool.
+    ("bird", 88, 60, 30, 8), ("honey_pot", 100, 150, 32, 0), ("bread", 180, 150, 32, 350),  # The parrot, the owl.
+    ("timer_clock", 84, 232, 30, 0), ("test_tube", 34, 232, 30, 8),  # The hourglass.
+    ("goggles", 126, 232, 36, 6), ("magnet", 212, 232, 26, 0),  # The spectacles.
+    ("amphora", 198, 314, 36, 0), ("sake_bottle_and_cup", 110, 314, 32, 0),  # The teapot.
+    ("lower_left_fountain_pen", 140, 396, 38, 20), ("lower_left_paintbrush", 300, 446, 38, 350),  # The feather.
+    ("croissant", 164, 600, 34, 10), ("pretzel", 262, 522, 30, 0), ("bread", 208, 634, 34, 8),  # The teddy bear.
+    ("trumpet", 302, 598, 46, 12), ("bellhop_bell", 232, 628, 28, 0),  # The horn.
+    ("mans_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350),  # The boot.
+    ("key", 466, 546, 32, 30), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
+    ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
+    ("graduation_cap", 826, 602, 36, 350), ("womans_hat", 990, 526, 36, 0), ("billed_cap", 866, 634, 34, 8),  # The hat.
+    ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0), ("red_apple", 938, 604, 26, 0),  # The ball of wool.
 )
 
 
