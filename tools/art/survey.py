@@ -1090,10 +1090,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {
-    "scale": {"CELLAR_DARK"},
-    "bare": {"STUDY", "DOWNSTAIRS", "CELLAR_DARK"},
-}
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
