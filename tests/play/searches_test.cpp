@@ -73,7 +73,21 @@ void Play::WinEstateMap() {
     ClickLayers(driver, board, {"owl", "deer"});
     ExpectHintToLight(driver, board, {"fountain"});
     ClickLayers(driver, board, {"fountain"});
+    // Clicks while the view is carried on to the next part are no misses; once it stands, one is.
+    const Lark::Point bare{512, 60};
+    const auto missesAfterClick = [&] {
+        EXPECT_EQ(const_cast<ispy::Level*>(board.GetScene())->ObjectAt(bare.x, bare.y), nullptr);
+        driver.Click(bare);
+        return board.GetController().wrongClickCount;
+    };
+    ASSERT_TRUE(board.IsCarrying());
+    for (int click = 0; click < 3 && board.IsCarrying(); ++click) {
+        EXPECT_EQ(missesAfterClick(), 0) << "a click while the view moves";
+        driver.Advance(120);
+    }
     ASSERT_TRUE(arriveAt({576, 0}));
+    EXPECT_EQ(missesAfterClick(), 1) << "a click on the map at rest";
+    driver.FastForward(2500);
     ClickLayers(driver, board, {"swan", "sailboat"});
     Snap("half way");
     ClickLayers(driver, board, {"european_castle"});
