@@ -276,10 +276,21 @@ void Play::WinStudyBestiary() {
     const auto alphaOf = [&](const char* layer) {
         return board.GetScene()->FindLayer(layer)->picture->color.alpha;
     };
+    // The mark beside a creature that hides twice tells how many are still to be found.
+    const auto marksShown = [&](const char* creature) {
+        const auto shown = [&](const char* mark) {
+            const ispy::Layer& layer = *board.GetScene()->FindLayer(std::string(creature) + mark);
+            return layer.visible && layer.picture->color.alpha > 200;
+        };
+        return std::string(shown("_twice") ? "x2" : "") + (shown("_once") ? "x1" : "");
+    };
     Snap("start");
+    EXPECT_EQ(marksShown("cat"), "x2");
     ClickLayers(driver, board, {"cat1a", "cat1a", "frog_face1c"});
     EXPECT_EQ(board.GetFoundCountText() + "/" + board.GetTotalCountText(), "2/6");
     ExpectHintToLight(driver, board, {"bat1b"});
+    EXPECT_EQ(marksShown("cat"), "x1");
+    EXPECT_EQ(marksShown("bat"), "x2");
     EXPECT_EQ(alphaOf("cat_found"), 70);
     EXPECT_EQ(alphaOf("frog_face_found"), 255);
     ClickLayers(driver, board, {"bat1b"});
@@ -292,6 +303,8 @@ void Play::WinStudyBestiary() {
     Snap("end");
     for (const char* found : {"cat_found", "bat_found", "frog_face_found", "lizard_found"})
         EXPECT_EQ(alphaOf(found), 255) << found;
+    EXPECT_EQ(marksShown("cat"), "");
+    EXPECT_EQ(marksShown("bat"), "");
 }
 
 TEST_F(Play, QvSeekTexts) {
