@@ -678,6 +678,34 @@ TEST_F(Play, BetweenTwoLevelsTheJournalOpensOnTheEntryOfTheLevelJustWon) {
     }
 }
 
+/// The developer's map opens at the start, with every level open.
+class DeveloperMap : public Play {
+protected:
+    DeveloperMap() : Play(&LaunchAsDeveloper) {}
+
+    static Tallis2App& LaunchAsDeveloper(test::AppDriver& driver) {
+        driver.arguments = " -nologo -developer";
+        driver.hasAudio = false;
+        return driver.Launch<Tallis2App>();
+    }
+};
+
+TEST_F(DeveloperMap, NamesAStopOnlyUnderThePointerAndOtherwiseTheNextToPlay) {
+    LevelMap* map = nullptr;
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return (map = dynamic_cast<LevelMap*>(app.GetCurrentScreen())); }, 1000));
+    driver.Advance(100);
+    const std::string next = app.GetTexts().GetText("MAP_NEXT") + " ";
+    EXPECT_TRUE(map->GetCaptionText().starts_with(next)) << map->GetCaptionText();
+    driver.MoveMouse({412, 186});  // the fourth stop, open to the developer
+    driver.Advance(50);
+    const std::string fourth = test::SampleLevels().at(3);
+    EXPECT_TRUE(map->GetCaptionText().starts_with(fourth + ", ")) << map->GetCaptionText();
+    driver.MoveMouse({40, 120});  // off the road
+    driver.Advance(50);
+    EXPECT_TRUE(map->GetCaptionText().starts_with(next)) << map->GetCaptionText();
+}
+
 TEST_F(Play, TheMapNamesTheStopUnderThePointerAndTellsALockedOne) {
     driver.FastForward(100);
     Press("BUTTON_MAP");

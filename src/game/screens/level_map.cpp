@@ -106,8 +106,9 @@ std::string LevelMap::GetCaptionText() const {
     if (!shown) return {};
     if (!shown->open) return app.GetTexts().GetText("MAP_LOCKED");
     const LevelRecord& level = *shown->level;
-    if (app.developerMode) return level.name + ", " + level.type;
-    const std::string name = app.GetLevelTexts().GetText(level.name);
+    // The developer reads which level and board a stop stands for; the way the caption names it is the same.
+    const std::string name =
+        app.developerMode ? level.name + ", " + level.type : app.GetLevelTexts().GetText(level.name);
     return hovered ? name : app.GetTexts().GetText("MAP_NEXT") + " " + name;
 }
 
