@@ -572,7 +572,7 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     driver.FastForward(1000);
     EXPECT_EQ(redOnStone(), 0) << "the sign stays";
     // A hand that keeps pressing until the stones go dark, and reads the tip away at once.
-    while (board.GetStage() == QvSwapBoard::Stage::Assembled) {
+    for (int press = 0; press < 50 && board.GetStage() == QvSwapBoard::Stage::Assembled; ++press) {
         driver.Click(stone);
         driver.Advance(100);
     }

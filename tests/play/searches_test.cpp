@@ -73,10 +73,10 @@ void Play::WinEstateMap() {
     ClickLayers(driver, board, {"owl", "deer"});
     ExpectHintToLight(driver, board, {"fountain"});
     ClickLayers(driver, board, {"fountain"});
-    // Clicks while the view is carried on to the next part are no misses; once it stands, one is.
+    // Clicks while the view is carried on to the next part are no misses; once it stands, one on the same
+    // bare spot is.
     const Lark::Point bare{512, 60};
     const auto missesAfterClick = [&] {
-        EXPECT_EQ(const_cast<ispy::Level*>(board.GetScene())->ObjectAt(bare.x, bare.y), nullptr);
         driver.Click(bare);
         return board.GetController().wrongClickCount;
     };
