@@ -147,7 +147,7 @@ TEST_F(Play, AClickOnADaggersBladeThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, Enter<ISpyBaseBoard>("DOWNSTAIRS"), "dagger");
 }
 
-// A hockey stick whose blade lies over crossed hammers, beside a basket.
+// A hockey stick leaning on the bench, partly behind a suitcase and a chair.
 TEST_F(Play, AClickOnAHockeySticksBladeThatShowsFindsIt) {
     auto& board = Enter<EarlierISpyBoard>("ATTIC_SHADOWS");
     const ispy::Object& stick = *board.GetScene().FindObject("stick");

@@ -571,7 +571,17 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     EXPECT_GT(redOnStone(), 60) << "a press during the glow looks like one that counts";
     driver.FastForward(1000);
     EXPECT_EQ(redOnStone(), 0) << "the sign stays";
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+    // A hand that keeps pressing until the stones go dark, and reads the tip away at once.
+    for (int press = 0; press < 50 && board.GetStage() == QvSwapBoard::Stage::Assembled; ++press) {
+        driver.Click(stone);
+        driver.Advance(100);
+    }
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
+    for (int click = 0; click < 10 && board.IsStoryOrTutorialShowing(); ++click) {
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    EXPECT_FALSE(board.GetRefusedPress()) << "a cross from the glow stands over a stone that takes presses";
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
@@ -580,6 +590,11 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     driver.Click(stone);
     driver.FastForward(100);
     EXPECT_EQ(redOnStone(), 0) << "a press that counts";
+    // The same stone again breaks the order: the stones go dark, and the cross says why.
+    driver.Click(stone);
+    driver.FastForward(100);
+    Snap("order broken");
+    EXPECT_GT(redOnStone(), 60) << "a press that breaks the order";
 }
 
 void Play::AssembleOwlCarving() {

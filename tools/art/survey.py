@@ -1179,10 +1179,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {
-    "scale": {"ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_ECHOES"},
-    "bare": {"ATTIC_ECHOES"},
-}
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
