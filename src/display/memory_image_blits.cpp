@@ -92,9 +92,22 @@ uint32_t OverColored(uint32_t dest, uint32_t texel, const Ink& ink) {
                     (tinted(BlueOf(texel), ink.blue) >> 16) + (BlueOf(dest) * weights.rest >> 8));
 }
 
-void BltNormal(const Blit& blit, const Color& color) {
+/// `OverPacked` of an opaque texel, which covers any destination whole and weighs 255: the same pixel without
+/// a division.
+uint32_t OpaqueOverPacked(uint32_t dest, uint32_t texel) {
+    return kAlphaMask | blend::MixPacked(dest, texel, 255);
+}
+
+bool IsFoundOpaque(MemoryImage& picture) {
+    picture.UpdateAlphaFlags();
+    return !picture.alphaModeForced && !picture.hasAlpha && !picture.hasTransparency;
+}
+
+void BltNormal(const Blit& blit, MemoryImage& source, const Color& color) {
     const Ink ink(color);
-    if (color == Color::White) {
+    if (color == Color::White && IsFoundOpaque(source)) {
+        blit.Combine([](uint32_t dest, uint32_t texel) { return OpaqueOverPacked(dest, texel); });
+    } else if (color == Color::White) {
         blit.Combine([](uint32_t dest, uint32_t texel) { return blend::OverPacked(dest, texel); });
     } else if (ink.red == ink.green && ink.green == ink.blue) {
         blit.Combine(
@@ -141,7 +154,7 @@ void MemoryImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const
     } else if (!hasAlpha && !hasTransparency && color == Color::White) {
         BltOntoOpaque(blit, *picture);
     } else {
-        BltNormal(blit, color);
+        BltNormal(blit, *picture, color);
     }
 }
 

@@ -91,6 +91,7 @@ const std::vector<Case> kCases{
      },
      kOpaque, kOpaque, true},
     {"white", Operation::Blit, DrawMode::Normal, Color::White, WhiteOver},
+    {"white, opaque source", Operation::Blit, DrawMode::Normal, Color::White, WhiteOver, kOpaque},
     {"grey",
      Operation::Blit,
      DrawMode::Normal,
