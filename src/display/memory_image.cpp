@@ -92,7 +92,7 @@ struct AlphaFlags {
     bool hasAlpha;
 };
 
-LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
+LARK_PIXEL_LOOP AlphaFlags ScanAlphaOf(std::span<const uint32_t> words) {
     uint32_t transparent = 0;
     uint32_t partial = 0;
     for (const uint32_t word : words) {
@@ -100,6 +100,20 @@ LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
         partial |= IsPartlyTransparent(word);
     }
     return {transparent != 0, partial != 0};
+}
+
+/// A stretch at a time, so that a picture with clear and translucent pixels is found out early, as
+/// one that is drawn with edges on a clear ground mostly is.
+AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
+    constexpr size_t kStretch = 4096;
+    AlphaFlags flags{.hasTransparency = false, .hasAlpha = false};
+    for (size_t start = 0; start < words.size() && !(flags.hasTransparency && flags.hasAlpha);
+         start += kStretch) {
+        const AlphaFlags stretch =
+            ScanAlphaOf(words.subspan(start, std::min(kStretch, words.size() - start)));
+        flags = {flags.hasTransparency || stretch.hasTransparency, flags.hasAlpha || stretch.hasAlpha};
+    }
+    return flags;
 }
 
 template <class Classifier>
