@@ -51,9 +51,9 @@ def flip_frames(face):
 
 
 def veil():
+    """Dims the riddles that are not the one being read: any of them can be chosen, so none looks locked."""
     canvas = Canvas(*NAME_SLOT)
     canvas.rect(1, 1, canvas.width - 2, canvas.height - 2, fade(INK, 0.5), radius=8)
-    canvas.centre(thing("lock", 20), 18, canvas.height / 2)
     return canvas
 
 

@@ -48,11 +48,14 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     room.stand("cactus", 428, 320, 42)
 
     f.painting(room, 606, 72, 140, 130, "sailboat", "#3b5a78")
+    _dress_sailboat(room)
     f.painting(room, 534, 96, 44, 56, "rose", PLUM)
     f.painting(room, 776, 150, 48, 60, "fox_face", MOSS)
     room.hang("crossed_swords", 800, 84, 66)
     room.hang("performing_arts", 556, 200, 52)
     f.fireplace(room, 560, 300, 236, 205)
+    knob(room, 584, 314, 2.5)  # Socks put to dry on a nail under the mantelpiece.
+    room.hang("socks", 584, 338, 38, 352)
     if cluttered:
         room.candle(564, 300, 54)
     else:
@@ -108,6 +111,17 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
     return room.lit(ambient), room
+
+
+def _dress_sailboat(room):
+    """The seascape over the fire hangs from the picture rail on two cords, and Orlo keeps the tickets of his shows and
+    a luggage label tucked into its frame."""
+    for x in (618, 734):
+        room.line(x, 34, x, 78, darker(BRASS, 0.3), 1.6)
+        room.hang("hook", x, 32, 20)
+    room.hang("admission_tickets", 624, 196, 34, 24)  # Tucked behind the frame's foot.
+    room.hang("ticket", 738, 84, 30, 340)
+    room.hang("label", 742, 194, 26, 350)
 
 
 def _study_clutter(room):
@@ -171,6 +185,13 @@ def _study_put_away(room):
     _pile(room, stock, 290, 530, 38, (3, 1))
     _row(room, stock, 470, 548, 512, 36)
     _row(room, stock, 130, 200, 552, 34)
+    room.stand("teapot", 668, 510, 42, 4)  # Kept warm on the hearth, and what Orlo left on his chair.
+    room.stand("closed_book", 720, 522, 34, 8)
+    room.stand("newspaper", 792, 570, 40, 356)
+    room.hang("scarf", 748, 446, 54, 64)  # Thrown over the chair's back.
+    knob(room, 926, 232, 3)  # His coat on the back of the door, and his shoes left by it.
+    room.hang("coat", 926, 300, 120, 2)
+    room.stand("mans_shoe", 900, 524, 46)
 
 
 def _lamp(room, x, base, reach):

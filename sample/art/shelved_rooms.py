@@ -564,6 +564,24 @@ VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora",
          "test_tube", "petri_dish", "mantelpiece_clock", "bellhop_bell", "radio", "teapot", "potted_plant", "wilted_flower")
 
 
+def _vault_pillars(room):
+    """What the cellarman keeps to hand by the racks: the vault's key and his cellar book on nails in the first pillar,
+    the basket that he carries bottles up in on the next, webs in the corners behind, and glasses and a candle end
+    stood in front of the bottles."""
+    knob(room, 22, 142, 3)
+    room.hang("old_key", 22, 162, 36, 22)
+    knob(room, 24, 222, 3)
+    room.line(24, 222, 14, 240, PINE, 1.2)  # The loop of string that the book hangs by.
+    room.line(24, 222, 34, 240, PINE, 1.2)
+    room.hang("ledger", 24, 262, 48, 356)
+    room.hang("spider_web", 66, 152, 44)
+    room.stand("wine_glass", 88, 214, 36, 6)
+    room.stand("candle", 112, 294, 36, 354)
+    knob(room, 352, 196, 3)
+    room.hang("basket", 352, 226, 50, 4)
+    room.stand("tumbler_glass", 420, 294, 30, 352)
+
+
 def wine_vault():
     """The vault under the house: racks of bottles between the pillars, casks along the wall, shelves of what was put
     away down here and forgotten, a low lantern."""
@@ -612,6 +630,7 @@ def wine_vault():
         room.hang(name, x, y + 4, 32 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360)
     knob(room, 160, 382, 3)  # The hook under the lowest shelf that the lantern hangs from.
     f.lantern(room, 160, 440, 386)
+    _vault_pillars(room)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)
     return room.lit((0.5, 0.48, 0.52)), room

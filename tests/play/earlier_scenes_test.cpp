@@ -1,7 +1,10 @@
 // The earlier scene modes, which list the finds in a row of slots, each played to its end with the mouse.
 
+#include <algorithm>
 #include <memory>
 #include <set>
+#include <span>
+#include <vector>
 
 #include "display/memory_image.h"
 #include "hidden_object_boards/earlier/name_boards.h"
@@ -34,21 +37,16 @@ Lark::Point SlotCenter(const EarlierISpyBoard& board, int slot) {
     return ToPoint(board.GetFindList().GetObjectCellCenter(board.GetFindList().GetObject(slot)));
 }
 
-/// The share of the padlock's solid pixels that the frame shows as they are over that slot.
-double ShareOfPadlockShown(const ImageLib::Image& frame, Lark::MemoryImage& padlock, Lark::Rect slot) {
-    const uint32_t* bits = padlock.ReadBits();
-    int solid = 0;
-    int shown = 0;
-    for (int y = 0; y < padlock.GetHeight(); ++y) {
-        for (int x = 0; x < padlock.GetWidth(); ++x) {
-            const uint32_t own = bits[y * padlock.GetWidth() + x];
-            if (own >> 24 != 0xFF) continue;
-            ++solid;
-            const uint32_t there = frame.pixels[static_cast<size_t>(slot.y + y) * frame.width + slot.x + x];
-            shown += (own & 0xFFFFFF) == (there & 0xFFFFFF) ? 1 : 0;
+/// The mean brightness of the frame over a slot, from 0 to 255.
+double Brightness(const ImageLib::Image& frame, Lark::Rect slot) {
+    double sum = 0;
+    for (int y = slot.y; y < slot.y + slot.height; ++y) {
+        for (int x = slot.x; x < slot.x + slot.width; ++x) {
+            const uint32_t pixel = frame.pixels[static_cast<size_t>(y) * frame.width + x];
+            sum += ((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF)) / 3.0;
         }
     }
-    return solid > 0 ? static_cast<double>(shown) / solid : 0;
+    return sum / (slot.width * slot.height);
 }
 
 /// Returns how many things it clicked.
@@ -111,8 +109,10 @@ TEST_F(Play, ISpyRiddle) {
 
 void Play::WinStudyRiddles() {
     auto& board = Current<ISpyRiddleBoard>();
+    const ISpyObjectShower& list = board.GetFindList();
     driver.MoveMouse(SlotCenter(board, 0));
     EXPECT_TRUE(board.IsRiddleShown());
+    const double chosen = Brightness(driver.Frame(), list.GetSlotRect(0));
     driver.Click(SlotCenter(board, 2), test::AppDriver::Button::Right);
     EXPECT_FALSE(board.IsRiddleShown()) << "the slot stays locked";
     driver.Click(SlotCenter(board, 2));
@@ -121,21 +121,31 @@ void Play::WinStudyRiddles() {
     Snap("riddle");
     driver.MoveMouse(SlotCenter(board, 0));
     EXPECT_FALSE(board.IsRiddleShown()) << "the first slot is locked now";
-    // The riddles not chosen stand under a padlock.
-    const std::unique_ptr<Lark::MemoryImage> padlock =
+    // The riddles not chosen stand dimmed under the veil, whose picture is see-through all over: any of them
+    // can be chosen, so nothing on them looks locked.
+    EXPECT_LT(Brightness(driver.Frame(), list.GetSlotRect(0)), 0.75 * chosen);
+    const std::unique_ptr<Lark::MemoryImage> veil =
         GameServices::Instance().LoadImageForDisplay("interface/earlier/veil", false);
-    ASSERT_TRUE(padlock);
-    EXPECT_GT(ShareOfPadlockShown(driver.Frame(), *padlock, board.GetFindList().GetSlotRect(0)), 0.8);
+    ASSERT_TRUE(veil);
+    const std::span bits(veil->ReadBits(), static_cast<size_t>(veil->GetWidth() * veil->GetHeight()));
+    EXPECT_TRUE(std::ranges::none_of(bits, [](uint32_t pixel) { return pixel >> 24 > 0xC0; }))
+        << "the veil draws nothing solid, such as a padlock";
 
     EXPECT_EQ(FindAllListed(driver, board), 12);
-    // The slots of the riddles solved stand empty, not under the lock of those not chosen.
-    const ISpyObjectShower& list = board.GetFindList();
+    // The slots of the riddles solved stand empty, not under the veil of those not chosen: locked or not,
+    // they look alike.
     driver.FastForward(500);
     Snap("solved");
     EXPECT_TRUE(list.IsLocked(1));
     const ImageLib::Image frame = driver.Frame();
-    for (int slot = 0; slot < list.GetSlotCount(); ++slot)
-        EXPECT_LT(ShareOfPadlockShown(frame, *padlock, list.GetSlotRect(slot)), 0.1) << slot;
+    std::vector<double> brightness;
+    bool oneUnlocked = false;
+    for (int slot = 0; slot < list.GetSlotCount(); ++slot) {
+        brightness.push_back(Brightness(frame, list.GetSlotRect(slot)));
+        oneUnlocked = oneUnlocked || !list.IsLocked(slot);
+    }
+    ASSERT_TRUE(oneUnlocked) << "the riddle chosen last stays unlocked, to compare the others with";
+    EXPECT_GT(std::ranges::min(brightness), 0.9 * std::ranges::max(brightness));
 }
 
 TEST_F(Play, ISpySound) {

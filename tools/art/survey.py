@@ -1091,8 +1091,8 @@ RULES = (
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
 NOT_YET_HELD = {
-    "scale": {"ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_ECHOES", "CELLAR_DARK"},
-    "bare": {"STUDY", "ATTIC_ECHOES", "DOWNSTAIRS", "CELLAR_DARK"},
+    "scale": {"ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_ECHOES"},
+    "bare": {"ATTIC_ECHOES"},
 }
 
 
