@@ -190,6 +190,26 @@ TEST_P(Blending, FillsBlitsAndStretchesFollowTheirRules) {
     }
 }
 
+// A picture that is not opaque may have rows that are, which blend by the same rule.
+TEST(Blending, RowsThatAreOpaqueInAPictureThatIsNotFollowTheRule) {
+    const std::vector<uint32_t> texels = SourcePixels(false);
+    std::vector<uint32_t> pixels = test::RandomPixels(texels.size(), 4);
+    for (size_t i = kWidth; i < pixels.size(); ++i) pixels[i] |= kOpaque;
+    const auto source = test::ImageOf(kWidth, texels);
+    const auto dest = test::ImageOf(kWidth, pixels);
+    ASSERT_TRUE(dest->hasAlpha);
+    Graphics(dest.get()).DrawImage(source.get(), 0, 0);
+
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = ApplyRule(pixels[i], Color::White, [&](Inputs in) {
+            in.s = ByteOf(texels[i], in.channel);
+            in.sA = ByteOf(texels[i], 3);
+            return WhiteOver(in);
+        });
+    }
+    EXPECT_TRUE(test::SamePicture(*dest, *test::ImageOf(kWidth, pixels)));
+}
+
 /// The sample a quarter of a texel to the right of `corner` and half a texel below it.
 Output BlendSample(const Inputs& in, const uint32_t* corner, DrawMode mode, bool white) {
     constexpr int64_t kRight = 0x4001, kBelow = 0x8001;
