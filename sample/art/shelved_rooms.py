@@ -400,27 +400,44 @@ def library():
     return room.lit((0.46, 0.42, 0.5)), room
 
 
-STARS = ("globe_with_meridians", "crystal_ball", "ledger", "envelope", "pencil", "straight_ruler",
-         "triangular_ruler", "test_tube", "alembic", "abacus", "hourglass", "watch", "coin",
-         "gem_stone", "prayer_beads", "nazar_amulet", "hamsa", "rolled__up_newspaper", "calendar", "books",
-         "diya_lamp", "potted_plant", "satellite_antenna", "scroll", "notebook", "closed_book", "blue_book",
-         "green_book", "orange_book", "notebook_with_decorative_cover", "bookmark", "page_with_curl", "label", "jar",
-         "tumbler_glass", "teacup_without_handle", "hot_beverage", "money_bag", "mantelpiece_clock", "timer_clock",
-         "thermometer", "lower_left_paintbrush", "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon",
-         "pushpin", "paperclip", "amphora", "funeral_urn", "bottle_with_popping_cork", "ribbon",
-         "frame_with_picture", "spiral_calendar_pad", "card_index", "incoming_envelope", "package", "film_projector",
-         "mirror", "beer_mug", "magic_wand", "ring", "military_medal")
+# What the observatory keeps: an astronomer's papers, glasses, instruments and keepsakes, nearly every picture once.
+# The things that its search asks for, and the look-alikes laid beside them, are left out of it, so that no second
+# telescope or goblet stands about unasked and no picture shows more than its share.
+STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_beads", "hamsa", "calendar", "books",
+         "scroll", "notebook", "closed_book", "blue_book", "green_book", "orange_book",
+         "notebook_with_decorative_cover", "bookmark", "page_with_curl", "page_facing_up", "label", "jar",
+         "tumbler_glass", "teacup_without_handle", "money_bag", "mantelpiece_clock", "timer_clock",
+         "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon", "amphora", "ribbon", "frame_with_picture",
+         "spiral_calendar_pad", "card_index", "incoming_envelope", "mirror", "beer_mug", "ring",
+         "military_medal", "hourglass", "watch", "coin", "potted_plant", "alarm_clock", "bell",
+         "bellhop_bell", "black_chess_pawn", "black_scissors", "bookmark_tabs", "camera", "card_file_box",
+         "card_index_dividers", "clipboard", "closed_lock_with_key", "eyeglasses", "feather", "file_folder",
+         "film_frames", "flower_playing_cards", "game_die", "gear", "glass_of_milk", "headphone", "honey_pot", "key",
+         "old_key", "knot", "link_symbol", "linked_paperclips", "lock", "open_lock", "magnet", "memo", "microphone",
+         "musical_score", "newspaper", "nut_and_bolt", "open_book", "open_file_folder", "petri_dish",
+         "playing_card_black_joker", "pouch", "purse", "radio", "rosette", "roll_of_paper", "safety_pin",
+         "sewing_needle", "spiral_note_pad", "spiral_shell", "spool_of_thread", "sports_medal", "syringe",
+         "telephone_receiver", "ticket", "admission_tickets", "toolbox", "videocassette", "earth_globe_americas",
+         "rock", "skull", "moyai", "seedling", "cactus", "tulip", "rose", "wilted_flower", "herb", "bouquet",
+         "blossom", "hibiscus", "sunflower", "fallen_leaf", "maple_leaf", "chestnut", "goggles", "artist_palette",
+         "battery", "electric_plug", "electric_light_bulb", "izakaya_lantern", "wrapped_present", "reminder_ribbon",
+         "top_hat", "graduation_cap", "salt_shaker", "sake_bottle_and_cup", "mate_drink", "teddy_bear", "yo__yo",
+         "ball_of_yarn", "bone", "egg", "feather", "shield", "sponge", "bar_of_soap", "lipstick", "nail_polish",
+         "toothbrush", "joystick", "ice_cube", "jigsaw_puzzle_piece",
+         "performing_arts", "nesting_dolls", "japanese_dolls", "beverage_box", "bento_box",
+         "baby_bottle", "pill", "adhesive_bandage", "drop_of_blood", "olive", "mushroom", "pine_decoration",
+         "gloves", "socks", "necktie", "scarf", "handbag")
 
 
 # What hangs from a peg by a loop or a cord; a cup or a pen on a peg would seem to float.
-HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_beads", "nazar_amulet", "hamsa", "watch",
-                  "ribbon", "wind_chime", "stethoscope", "money_bag", "pine_decoration")
+HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_beads", "hamsa", "watch", "ribbon",
+                  "money_bag", "pine_decoration", "sports_medal", "rosette", "reminder_ribbon", "old_key", "key")
 
 
 def observatory():
     """The round room at the top of the stairs: a great window on the stars, charts and glasses on either side."""
     room = Room(15)
-    stock = _Stock(room, STARS + HOUSEHOLD, once=("calendar", "spiral_calendar_pad"))
+    stock = _Stock(room, STARS, most=2, once=("calendar", "spiral_calendar_pad", "money_bag", "musical_score"))
     room.wallpaper(NIGHT, 470)
     room.floorboards(470, WALNUT)
     f.window(room, 352, 60, 320, 330)
