@@ -375,9 +375,8 @@ def attic(late=False):
     room.hang("mirror", 890, 190, 60)
     room.hang("bow_and_arrow", 392, 170, 66)
     room.hang("shield", 634, 150, 56)
-    if not late:  # Each hangs from a nail in the boards.
-        for x, y in ((890, 158), (386, 146), (634, 124)):
-            knob(room, x, y, 3)
+    for x, y in ((890, 158), (386, 146), (634, 124)):  # Each hangs from a nail in the boards.
+        knob(room, x, y, 3)
     room.hang("coat", 640, 300, 104)
     f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
     _pegs(room, stock, 150, 436, 352, 46, ATTIC_HUNG)

@@ -45,10 +45,10 @@ def album():
     return shadowed(canvas.picture(), 3)
 
 
-def twice():
-    """Beside a shadow on the list: the book holds two of that creature."""
+def still_to_find(count):
+    """Beside a shadow on the list: so many of that creature are still in the book."""
     canvas = Canvas(44, 30)
-    canvas.centre(lettering("\u00d7 2", 22, INK, "Bold"))
+    canvas.centre(lettering(f"\u00d7 {count}", 22, INK, "Bold"))
     return canvas
 
 
@@ -88,7 +88,8 @@ def make(out):
     save(circle_sheet(), games / "scene_differences" / "circle")
     save(album(), games / "seek" / "album")
     save(panel(170, 532), games / "seek" / "list")
-    save(twice(), games / "seek" / "twice")
+    save(still_to_find(2), games / "seek" / "twice")
+    save(still_to_find(1), games / "seek" / "once")
     save(sheet(440, 350, 3), games / "seek_texts" / "letter")
     save(sheet(380, 300, -2), games / "seek_texts" / "note")
     auction = games / "auction"

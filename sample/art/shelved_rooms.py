@@ -253,6 +253,8 @@ def lumber_room():
     f.lantern(room, 760, 70)
     room.candle(240, 170, 40)
     room.cobweb(1024, 22, 90, -1)
+    # Over the painting, a rail of pegs for what else has a loop to hang by.
+    _pegs(room, 306, 490, 44, lambda: stock(HUNG_LUMBER), 40, 1, 58)
     return room.lit((0.6, 0.58, 0.62)), room
 
 

@@ -15,6 +15,8 @@ public:
     void Draw(Lark::Graphics* g);
     void Reset();
     [[nodiscard]] bool IsActive() const { return active; }
+    /// The new text stands whole, though the sparkle may still fade.
+    [[nodiscard]] bool HasRevealed() const { return !active || elapsed >= duration; }
 
 private:
     ParticlesWrapper particles;

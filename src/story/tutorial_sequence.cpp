@@ -8,6 +8,7 @@
 #include "display/geometry_readers.h"
 #include "services/game_services.h"
 #include "services/player_profile.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 
@@ -139,9 +140,9 @@ void TutorialSequence::SkipToLastFrame() {
     Advance();
 }
 
-void TutorialSequence::OnMouseDown(int atX, int atY, int /*clicks*/) {
+void TutorialSequence::OnMouseDown(int atX, int atY, int clicks) {
     if (toolTips.IsLastTyping()) return toolTips.FinishLastTyping();
-    if (!HasGroupsLeft()) return Finish();
+    if (!HasGroupsLeft()) return FinishAndPassOn({atX, atY}, clicks);
     const ToolTipFrames* group = FindGroup(sequenceIndex, groupIndex);
     if (group && (!group->frames[frameIndex].needSpotClick || group->spot.Contains(atX, atY))) Advance();
 }
@@ -156,6 +157,13 @@ void TutorialSequence::Withdraw() {
     Detach(*skipButton);
     Detach(shadow);
     Detach(*this);
+}
+
+void TutorialSequence::FinishAndPassOn(Lark::Point at, int clicks) {
+    Lark::WidgetManager* manager = widgetManager;
+    const Lark::Point onScreen = GetAbsPos() + at;
+    Finish();
+    if (manager) manager->MouseDown(onScreen.x, onScreen.y, clicks);
 }
 
 void TutorialSequence::Finish() {

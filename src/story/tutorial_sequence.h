@@ -63,6 +63,9 @@ private:
     }
     void Advance();
     void OpenGroup(const ToolTipFrames& group);
+    /// Once the last tip has gone only the shade is still lifting, and a click is meant for what lies under
+    /// it: the sequence ends at once and the press goes on there.
+    void FinishAndPassOn(Lark::Point at, int clicks);
     void ShowFrame(const ToolTipFrames& group, Lark::WidgetContainer& container, Lark::Widget* owner);
     void Finish();
 

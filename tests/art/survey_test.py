@@ -4,6 +4,7 @@
 import sys
 import tempfile
 import unittest
+import xml.etree.ElementTree as ElementTree
 from pathlib import Path
 
 import numpy as np
@@ -227,6 +228,50 @@ class ClicksOnWhatShows(unittest.TestCase):
                 self.assertEqual(self.unclicked(find, *above) <= survey.SHOWS[3], taken)
 
 
+class ClicksBesideAnEdge(unittest.TestCase):
+    """A player who sees a find beside the edge of what covers the rest of it clicks right at that edge."""
+
+    @staticmethod
+    def clicks(cover, objects=("find",), mask=None, **layer):
+        """What breaks the rule of clicks when a light square find stands on the wall with its lower third behind
+        `cover`, whose body reaches up to 2 pixels below its top, with the objects named."""
+        measured = survey.Survey({}, ".")
+        find = np.zeros((60, 60, 4), np.float32)
+        find[...] = (150, 110, 80, 255)
+        loaded = measured.pictures.loaded
+        loaded["rooms/test"], loaded["things/find"], loaded["things/cover"] = wall(), find, cover
+        if mask is not None:
+            loaded["masks/cover"] = mask
+            layer.update(mask="masks/cover", mask_x=24, mask_y=54)
+        layers = [survey.Layer("room", "rooms/test", 0, 0), survey.Layer("find", "things/find", 30, 20),
+                  survey.Layer("cover", "things/cover", 24, 58, **layer)]
+        meta = ElementTree.fromstring("<root>" + "".join(
+            f"<Object name='{name}'>{'<Clicker/>' if name == 'find' else ''}</Object>" for name in objects) + "</root>")
+        measured.measure("TEST", layers, meta)
+        return survey.broken_rules(measured)["clicks"]
+
+    def test_what_shows_beside_a_covers_edge_takes_the_click(self):
+        box = np.zeros((34, 72, 4), np.float32)
+        box[:, :] = (20, 8, 0, 150)  # A soft dark shadow round it, more than half opaque.
+        box[2:32, 2:70] = (200, 190, 170, 255)
+        margin = np.zeros((34, 72, 4), np.float32)
+        margin[:, :] = (20, 8, 0, 150)
+        margin[2:32, 2:70] = (200, 190, 170, 255)
+        margin[:2] = 0  # Clear above its body, but for a box hit all over.
+        reaching = np.zeros((40, 72, 4), np.float32)
+        reaching[...] = (255, 255, 255, 255)  # A mask 4 pixels taller than the body, at its top.
+        for name, cover, objects, layer, broken in [
+            ("its shadow darkens the find's edge", box, ("find",), {}, []),
+            ("it is an object of its own, which takes the click", box, ("find", "cover"), {}, []),
+            ("it is hit all over its box, past its body", margin, ("find",), {"by_rect": True},
+             ["beside an edge"]),
+            ("its mask reaches past its body, where it hides nothing", box, ("find",), {"mask": reaching}, []),
+        ]:
+            with self.subTest(name):
+                found = self.clicks(cover, objects, **layer)
+                self.assertEqual([item.split(" ", 1)[1].split("% ")[-1] for item in found], broken, found)
+
+
 def ring_picture():
     picture = np.zeros((40, 40, 4), np.uint8)
     picture[ring(width=6)] = (150, 150, 150, 255)
@@ -398,6 +443,30 @@ class RoomThingsRest(unittest.TestCase):
         self.assertEqual([name.split(" at ")[0] for name in floating], ["case:teapot"])
         _, things = self.floating(self.case(), [("jar", 150, 172), ("jar", 200, 201), ("jar", 330, 94)])
         self.assertEqual(things, ["jar at 330,94"], "on the standing ledger and the shelf they rest")
+
+    def test_what_hangs_from_a_hook_shows_the_hook_touching_its_top(self):
+        measured = survey.Survey({}, ".")
+        wall_picture = np.zeros((300, 400, 4), np.float32)
+        wall_picture[...] = (130, 90, 62, 255)
+        jar = np.asarray(thing("jar", 36), np.float32)
+        hook = np.asarray(thing("hook", 14), np.float32)
+        rows, columns = np.nonzero(jar[..., 3] >= 128)
+        top, middle = int(rows.min()), (int(columns.min()) + int(columns.max())) // 2
+        hook_rows = np.nonzero(hook[..., 3] >= 128)[0]
+        for name, hook_at, hook_first, held in [
+            ("a hook over its top", (middle - hook.shape[1] // 2, top - int(hook_rows.max()) + 1), False, True),
+            ("a hook behind it, hidden", (middle - hook.shape[1] // 2, top + 4), True, False),
+        ]:
+            with self.subTest(name):
+                room = survey.Placed(survey.Layer("room", "rooms/case", 0, 0), wall_picture)
+                hung = survey.Placed(survey.Layer("jar", "things/jar-36", 100, 100), jar)
+                holder = survey.Placed(survey.Layer("hook", "things/hook-14", 100 + hook_at[0], 100 + hook_at[1]),
+                                       hook)
+                placed = [room, holder, hung] if hook_first else [room, hung, holder]
+                view = (0, 0, 400, 300)
+                said = []
+                self.assertEqual(measured.floating(placed, placed[:1], view, said), [], "the old test takes a hook")
+                self.assertEqual(measured.unheld(placed, placed[:1], view, said), [] if held else ["jar"])
 
 
 if __name__ == "__main__":

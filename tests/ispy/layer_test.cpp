@@ -43,6 +43,43 @@ TEST_F(LayerTest, DisabledLayersAndInactiveObjectsSwallowTheClick) {
     EXPECT_EQ(level->LayerAt(5, 5), nullptr);
 }
 
+// A cover's soft rim and shadow take hits, but the find that shows through them is what the player clicks.
+TEST_F(LayerTest, AClickWhereAnObjectShowsThroughALayerOfNoObjectTakesTheObject) {
+    game.AddPicture("rim", 100, 100, 0xC0201000);
+    game.AddPicture("hole", 100, 100, 0x00000000);
+    const struct {
+        std::string between;
+        std::string cover;
+        std::string objects;
+        std::string expected;
+    } cases[] = {
+        {"", "path='rim'", "", "find"},
+        {"", "path='red'", "", "none"},
+        {"", "path='rim' by_rect='1'", "", "none"},
+        {"", "path='red' mask='rim'", "", "none"},
+        {"", "path='hole' mask='red'", "", "find"},
+        {"", "path='rim'", "<Object name='cover'/>", "cover"},
+        {"<Layer name='shade' path='rim'/>", "path='rim'", "", "find"},
+        {"<Layer name='wall' path='red'/>", "path='rim'", "", "none"},
+        {"<Layer name='shade' path='rim' transparent='1'/>", "path='rim'", "", "find"},
+    };
+    for (const auto& each : cases) {
+        Load("<Layer name='find' path='blue'/>" + each.between + "<Layer name='cover' " + each.cover + "/>",
+             "<Object name='find'/>" + each.objects);
+        EXPECT_EQ(NameAt(50, 50), each.expected) << each.between << each.cover << each.objects;
+    }
+
+    // A disabled layer lets no click through; one whose object is switched off takes it and finds nothing.
+    Load("<Layer name='find' path='blue'/><Layer name='shade' path='rim'/><Layer name='cover' path='rim'/>",
+         "<Object name='find'/><Object name='shade' active='0'/>");
+    EXPECT_EQ(level->LayerAt(50, 50), &TheLayer("shade"));
+    EXPECT_EQ(NameAt(50, 50), "none");
+    TheLayer("shade").enabled = false;
+    EXPECT_EQ(level->LayerAt(50, 50), &TheLayer("cover"));
+    TheLayer("cover").enabled = false;
+    EXPECT_EQ(level->LayerAt(50, 50), nullptr);
+}
+
 TEST_F(LayerTest, HitsFollowATurnedPictureOnlyWhenAsked) {
     game.AddPicture("bar", 200, 20);
     game.AddPicture("tip", 20, 20);

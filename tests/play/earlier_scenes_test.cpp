@@ -193,7 +193,16 @@ void Play::WinCellarDog() {
     driver.Click({400, 300}, test::AppDriver::Button::Right);
     EXPECT_FALSE(board.IsLevelCompleted());
     Snap("out");
+    const int scoreBefore = app.GetProfile().score;
+    ASSERT_NE(board.GetNames().GetObject(0), nullptr) << "his name is on the list";
     driver.Click({200, 560});  // Anywhere: the coal pile.
     driver.FastForward(1500);
     Snap("end");
+    // His slot shows him found, and the tally shows what the pat paid.
+    EXPECT_TRUE(board.GetNames().IsEverythingFound());
+    EXPECT_EQ(board.GetNames().GetObject(0), nullptr);
+    EXPECT_GT(board.GetStatValue(0), scoreBefore) << "the tally's score";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return FindButtonSaying("BUTTON_CONTINUE") != nullptr; }, 10000));
+    driver.FastForward(3000);
+    Snap("tally");
 }

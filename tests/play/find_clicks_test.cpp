@@ -104,6 +104,42 @@ void ExpectWhatShowsToFindIt(test::AppDriver& driver, ISpyBaseBoard& board, cons
     driver.FastForward(test::ScenePlayer::kFlight);
 }
 
+/// Finds what the list asks for until it asks for `find` too.
+void ListIt(test::AppDriver& driver, QvISpyBoard& board, ispy::Object& find) {
+    const auto listed = [&] {
+        std::vector<ispy::Object*> wanted;
+        for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+            const auto* task = board.taskPanel->GetCellTask(cell);
+            if (task && task->kind == ispy::TaskKind::Clicker)
+                wanted.insert(wanted.end(), task->objects.begin(), task->objects.end());
+        }
+        return wanted;
+    };
+    for (int round = 0; round < 20 && std::ranges::count(listed(), &find) == 0; ++round) {
+        const std::vector<ispy::Object*> wanted = listed();
+        ASSERT_FALSE(wanted.empty()) << find.name << " is never asked for";
+        driver.Click(test::PointOn(board.GetController(), *wanted.front()));
+        driver.FastForward(test::ScenePlayer::kFlight);
+    }
+}
+
+/// The points that show of the find where a layer drawn over it is hit too: the soft rim and the shadow
+/// round the edge of what covers the rest of it.
+std::vector<Lark::Point> BesideACoversEdge(ISpyBaseBoard& board, const ispy::Object& find,
+                                           const std::vector<Lark::Point>& shown) {
+    const ispy::DrawList& layers = board.GetScene().GetLayers();
+    const auto above = std::ranges::find_if(
+        layers, [&](const auto& layer) { return layer.get() == find.GetCurrentLayer(); });
+    const Lark::Point origin = board.GetScene().GetViewOrigin();
+    std::vector<Lark::Point> beside;
+    std::ranges::copy_if(shown, std::back_inserter(beside), [&](Lark::Point point) {
+        return std::any_of(std::next(above), layers.end(), [&](const auto& layer) {
+            return layer->HitTest(point.x + origin.x, point.y + origin.y);
+        });
+    });
+    return beside;
+}
+
 }  // namespace
 
 // A dagger whose hilt and blade show above and below a letter.
@@ -111,7 +147,7 @@ TEST_F(Play, AClickOnADaggersBladeThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, Enter<ISpyBaseBoard>("DOWNSTAIRS"), "dagger");
 }
 
-// A hockey stick whose blade lies over crossed hammers, beside a basket.
+// A hockey stick leaning on the bench, partly behind a suitcase and a chair.
 TEST_F(Play, AClickOnAHockeySticksBladeThatShowsFindsIt) {
     auto& board = Enter<EarlierISpyBoard>("ATTIC_SHADOWS");
     const ispy::Object& stick = *board.GetScene().FindObject("stick");
@@ -149,5 +185,38 @@ TEST_F(Play, AClickOnAMoneyBagsTopOrAPicksHandleThatShowsInTheCandlelightFindsIt
         driver.MoveMouse({box.x + box.width / 2, box.y + box.height / 2});
         driver.FastForward(200);  // The candle is over it now.
         ExpectEveryPointShowingToTakeIt(driver, board, find);
+    }
+}
+
+// A scroll beside a ledger's edge, a dagger's blade beside a letter's and a quill beside a book's: a player
+// who clicks right at the edge of what covers them, where its rim or its shadow only darkens them, finds
+// them.
+TEST_F(Play, AClickOnAFindRightBesideTheEdgeOfItsCoverFindsIt) {
+    const struct {
+        const char* level;
+        const char* first;  ///< What its tutorial asks for before all else.
+        std::vector<const char*> finds;
+    } cases[] = {{"DOWNSTAIRS", nullptr, {"scroll", "dagger"}}, {"STUDY", "key", {"feather"}}};
+    for (const auto& each : cases) {
+        auto& board = Enter<QvISpyBoard>(each.level);
+        if (each.first) {
+            test::ScenePlayer(driver, board).ClickOn(*board.GetScene().FindObject(each.first));
+            driver.FastForward(test::ScenePlayer::kFlight);
+            ReadOn();
+        }
+        for (const char* name : each.finds) {
+            SCOPED_TRACE(name);
+            ispy::Object& find = *board.GetScene().FindObject(name);
+            ListIt(driver, board, find);
+            const std::vector<Lark::Point> beside =
+                BesideACoversEdge(board, find, PointsShowing(driver, board, find));
+            ASSERT_FALSE(beside.empty()) << "its cover's rim lies over what shows of it";
+            const std::vector<Lark::Point> missed = Unclicked(board, find, beside);
+            EXPECT_THAT(missed, testing::IsEmpty()) << missed.size() << " of " << beside.size();
+
+            driver.Click(beside.front());
+            EXPECT_TRUE(find.found) << "a click at " << beside.front().x << "," << beside.front().y;
+            driver.FastForward(test::ScenePlayer::kFlight);
+        }
     }
 }

@@ -10,16 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "base/paths.h"
 #include "boards/dialogs/board_dialog.h"
 #include "boards/dialogs/clue_dialog.h"
 #include "boards/dialogs/focus_restart_dialog.h"
 #include "boards/dialogs/stats_dialog.h"
 #include "game/cursor_widget.h"
+#include "game/level_factory.h"
 #include "game/screens/journal.h"
+#include "game/screens/level_map.h"
+#include "game/screens/loading_screen.h"
+#include "game/screens/save_failed_notice.h"
 #include "graphic/image_canvas.h"
 #include "hidden_object_boards/panel/tab_button.h"
+#include "hidden_object_boards/qv_ispy_board.h"
 #include "minigames/puzzles/maze/maze_board.h"
 #include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
+#include "platform/files.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/texts.h"
@@ -443,3 +450,32 @@ TEST_P(Layout, EveryWidgetLiesWholeOnTheScreenAndUncovered) {
 
 INSTANTIATE_TEST_SUITE_P(Play, Layout, testing::ValuesIn(test::SampleLevels()),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The screens that come between: the loading screen on the way from the map, a notice that the progress could
+// not be saved, laid over the board that has just come, and the pause menu over a board with a panel.
+TEST_F(ScreenLayout, TheWaysInAndOutOfAPanelBoardShowWholeAndUncovered) {
+    // No file can replace a folder that stands where the profile belongs.
+    const std::string profile = Lark::GetAppDataFolder() + "0.profile";
+    app.GotoLevelMap();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 1000));
+    driver.FastForward(800);
+    platform::RemoveFile(profile);
+    ASSERT_TRUE(platform::MakeFolders(profile + "/in the way"));
+    level = app.GetLevelFactory().GetLevels().front().name;
+    driver.Click({112, 186});  // The first stop of the road.
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return dynamic_cast<LoadingScreen*>(app.GetCurrentScreen()); }, 1000));
+    Look("loading screen");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<SaveFailedNotice*>(app.GetOverlay()); }));
+    driver.FastForward(1500);  // It slides in.
+    Look("save failed");
+    ASSERT_TRUE(platform::RemoveFolderTree(profile));
+    Press("BUTTON_OK");
+    driver.FastForward(1500);
+    ReadOn();
+    ASSERT_TRUE(dynamic_cast<QvISpyBoard*>(app.GetCurrentBoard()));
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    ASSERT_TRUE(app.GetCurrentBoard()->IsPaused());
+    Look("pause menu over the panel");
+}

@@ -571,7 +571,17 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     EXPECT_GT(redOnStone(), 60) << "a press during the glow looks like one that counts";
     driver.FastForward(1000);
     EXPECT_EQ(redOnStone(), 0) << "the sign stays";
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+    // A hand that keeps pressing until the stones go dark, and reads the tip away at once.
+    for (int press = 0; press < 50 && board.GetStage() == QvSwapBoard::Stage::Assembled; ++press) {
+        driver.Click(stone);
+        driver.Advance(100);
+    }
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
+    for (int click = 0; click < 10 && board.IsStoryOrTutorialShowing(); ++click) {
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    EXPECT_FALSE(board.GetRefusedPress()) << "a cross from the glow stands over a stone that takes presses";
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
@@ -580,6 +590,11 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     driver.Click(stone);
     driver.FastForward(100);
     EXPECT_EQ(redOnStone(), 0) << "a press that counts";
+    // The same stone again breaks the order: the stones go dark, and the cross says why.
+    driver.Click(stone);
+    driver.FastForward(100);
+    Snap("order broken");
+    EXPECT_GT(redOnStone(), 60) << "a press that breaks the order";
 }
 
 void Play::AssembleOwlCarving() {
@@ -695,6 +710,63 @@ TEST_F(Play, PlaybillScrapsKeepTheirStackingWhileNobodyTouchesThem) {
             // Scraps pulse now and then to show themselves, and stay where they lie in the heap.
             driver.FastForward(5000);
             EXPECT_EQ(stacking(), dropped) << "seed " << seed << ", drop " << drop;
+        }
+    }
+}
+
+namespace {
+
+/// A point of the scrap where nothing lies over it.
+std::optional<Point> FindGrip(const JigSawIspy& board, const JigSaw::Piece& piece) {
+    const Point corner = ToPoint(piece.GetPosition());
+    const Point size = ToPoint(piece.GetSize());
+    for (int y = size.y / 2; y < size.y; y += 7) {
+        for (int x = size.x / 2; x < size.x; x += 7) {
+            for (const Point at : {corner + Point{x, y}, corner + Point{size.x - x, size.y - y}}) {
+                if (board.PieceAt(at) == &piece) return at;
+            }
+        }
+    }
+    return {};
+}
+
+}  // namespace
+
+// A scrap that has snapped into place stays there, under the loose ones, whatever joins it: here the scrap
+// above the middle one is dropped a little off its place beside it, while the scrap on its left lies further
+// off, as a player leaves scraps about the mount.
+TEST_F(Play, PlaybillScrapsInPlaceStayThereWhateverJoinsThem) {
+    for (const uint32_t seed : kSeeds) {
+        SCOPED_TRACE(seed);
+        Lark::SeedGameRand(seed);
+        auto& board = Enter<JigSawIspy>("PLAYBILL");
+        const auto carry = [&](int id, Point offHome) {
+            JigSaw::Piece& piece = *board.FindPiece(id);
+            // What covers it is put aside, at the right of the table, clear of the mount.
+            for (int aside = 0; aside < 8 && !FindGrip(board, piece); ++aside) {
+                const Point middle = ToPoint(ISpyPiece::From(piece).GetCenter());
+                driver.Drag(middle, {880, 140 + aside * 50}, 4);
+                driver.FastForward(300);
+            }
+            const std::optional<Point> grip = FindGrip(board, piece);
+            ASSERT_TRUE(grip) << "scrap " << id << " is buried";
+            driver.Drag(*grip, *grip + ToPoint(piece.home - piece.GetPosition()) + offHome, 4);
+            driver.FastForward(300);
+        };
+        JigSaw::Piece& middle = *board.FindPiece(4);
+        carry(4, {2, -2});
+        ASSERT_TRUE(middle.fixed);
+        carry(3, {28, 0});
+        ASSERT_FALSE(board.FindPiece(3)->AnyJoined());
+        carry(1, {14, 0});
+        Snap("joined");
+        EXPECT_EQ(middle.GetPosition(), middle.home) << "the middle scrap was carried out of its place";
+        EXPECT_EQ(middle.layerNumber, JigSaw::Piece::kHomeLayer) << "the middle scrap lies over loose ones";
+        EXPECT_TRUE(board.FindPiece(1)->fixed) << "the scrap that joined it in its place is loose";
+        for (const auto& piece : board.GetPieces()) {
+            if (piece->fixed) {
+                EXPECT_EQ(piece->GetPosition(), piece->home) << "scrap " << piece->id;
+            }
         }
     }
 }

@@ -478,6 +478,52 @@ void Play::WinAtticPairs() {
     player.FindAll();
 }
 
+// A miss and a click that the pairs' tutorial refuses each flare where they land, as a miss does in every
+// search; picking a thing of another pair is no miss.
+TEST_F(Play, APairsMissFlaresAsInEverySearch) {
+    auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
+    const ScenePlayer player(driver, board);
+    const auto flares = [&](Lark::Point at) {
+        driver.FastForward(2500);
+        const ImageLib::Image before = driver.Frame();
+        driver.Click(at);
+        driver.Advance(30);
+        const ImageLib::Image after = driver.Frame();
+        constexpr int kAround = 12;
+        int brighter = 0;
+        for (int y = at.y - kAround; y <= at.y + kAround; ++y) {
+            for (int x = at.x - kAround; x <= at.x + kAround; ++x) {
+                const auto light = [&](const ImageLib::Image& frame) {
+                    const uint32_t pixel = frame.pixels[static_cast<size_t>(y) * frame.width + x];
+                    return static_cast<int>((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF));
+                };
+                brighter += light(after) > light(before) + 90;
+            }
+        }
+        return brighter > 40;
+    };
+    // The first thing of each pair that the list asks for, but the tutorial's pair.
+    std::vector<ispy::Object*> listed;
+    for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+        const auto* task = board.taskPanel->GetCellTask(cell);
+        if (task && task->name != "pair_wings") listed.push_back(task->objects.front());
+    }
+    ASSERT_GE(listed.size(), 2u);
+    const auto pointOn = [&](const ispy::Object* object) { return PointOn(board.GetController(), *object); };
+
+    EXPECT_TRUE(flares(kBareWall)) << "a miss on the bare wall";
+    EXPECT_TRUE(flares(pointOn(listed[0]))) << "a thing that the tutorial refuses";
+    player.ClickOn(player.Named("dove"));
+    player.ClickOn(player.Named("bat"));
+    driver.FastForward(ScenePlayer::kFlight);
+    EXPECT_TRUE(flares(kBareWall)) << "a miss after the tutorial";
+    // A pick, also of a thing of another pair than the one picked, lights its thing and is no miss.
+    for (const ispy::Object* pick : {listed[0], listed[1]}) {
+        driver.Click(pointOn(pick));
+        EXPECT_EQ(board.GetController().wrongClickCount, 0) << pick->name;
+    }
+}
+
 TEST_F(Play, TheEyesSparkCirclesAThingOfTheChosenPair) {
     auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
     const ScenePlayer player(driver, board);

@@ -73,7 +73,21 @@ void Play::WinEstateMap() {
     ClickLayers(driver, board, {"owl", "deer"});
     ExpectHintToLight(driver, board, {"fountain"});
     ClickLayers(driver, board, {"fountain"});
+    // Clicks while the view is carried on to the next part are no misses; once it stands, one on the same
+    // bare spot is.
+    const Lark::Point bare{512, 60};
+    const auto missesAfterClick = [&] {
+        driver.Click(bare);
+        return board.GetController().wrongClickCount;
+    };
+    ASSERT_TRUE(board.IsCarrying());
+    for (int click = 0; click < 3 && board.IsCarrying(); ++click) {
+        EXPECT_EQ(missesAfterClick(), 0) << "a click while the view moves";
+        driver.Advance(120);
+    }
     ASSERT_TRUE(arriveAt({576, 0}));
+    EXPECT_EQ(missesAfterClick(), 1) << "a click on the map at rest";
+    driver.FastForward(2500);
     ClickLayers(driver, board, {"swan", "sailboat"});
     Snap("half way");
     ClickLayers(driver, board, {"european_castle"});
@@ -262,10 +276,21 @@ void Play::WinStudyBestiary() {
     const auto alphaOf = [&](const char* layer) {
         return board.GetScene()->FindLayer(layer)->picture->color.alpha;
     };
+    // The mark beside a creature that hides twice tells how many are still to be found.
+    const auto marksShown = [&](const char* creature) {
+        const auto shown = [&](const char* mark) {
+            const ispy::Layer& layer = *board.GetScene()->FindLayer(std::string(creature) + mark);
+            return layer.visible && layer.picture->color.alpha > 200;
+        };
+        return std::string(shown("_twice") ? "x2" : "") + (shown("_once") ? "x1" : "");
+    };
     Snap("start");
+    EXPECT_EQ(marksShown("cat"), "x2");
     ClickLayers(driver, board, {"cat1a", "cat1a", "frog_face1c"});
     EXPECT_EQ(board.GetFoundCountText() + "/" + board.GetTotalCountText(), "2/6");
     ExpectHintToLight(driver, board, {"bat1b"});
+    EXPECT_EQ(marksShown("cat"), "x1");
+    EXPECT_EQ(marksShown("bat"), "x2");
     EXPECT_EQ(alphaOf("cat_found"), 70);
     EXPECT_EQ(alphaOf("frog_face_found"), 255);
     ClickLayers(driver, board, {"bat1b"});
@@ -278,6 +303,8 @@ void Play::WinStudyBestiary() {
     Snap("end");
     for (const char* found : {"cat_found", "bat_found", "frog_face_found", "lizard_found"})
         EXPECT_EQ(alphaOf(found), 255) << found;
+    EXPECT_EQ(marksShown("cat"), "");
+    EXPECT_EQ(marksShown("bat"), "");
 }
 
 TEST_F(Play, QvSeekTexts) {

@@ -98,26 +98,36 @@ TEST_F(Play, CardsIllusionShowsWhereItTakesNoClick) {
 
 // While he tells the story in person, the seer's mirror on the stage is empty: the curtain shows where its
 // blue glass stood, above his portrait.
-TEST_F(Play, CardsIllusionShowsOneSeerWhileTheStoryIsTold) {
-    const Lark::Rect mirrorTop{815, 190, 175, 75};
-    const auto glass = [&] {
-        const ImageLib::Image frame = driver.Frame();
-        int blue = 0;
-        for (int y = mirrorTop.y; y < mirrorTop.Bottom(); ++y) {
-            for (int x = mirrorTop.x; x < mirrorTop.Right(); ++x) {
-                const uint32_t pixel = frame.pixels[y * frame.width + x];
-                blue += static_cast<int>(pixel & 0xFF) > static_cast<int>((pixel >> 16) & 0xFF) + 10 ? 1 : 0;
+TEST_F(Play, SeerBoardsShowOneSeerWhileTheStoryIsTold) {
+    // Where the glass of the board's own mirror shows beside the seer who speaks.
+    const struct {
+        const char* level;
+        Lark::Rect mirrorTop;
+    } boards[] = {{"PARLOUR_SCROLL", {815, 190, 175, 75}}, {"PARLOUR_RUNES", {870, 262, 80, 30}}};
+    for (const auto& [level, top] : boards) {
+        SCOPED_TRACE(level);
+        const Lark::Rect mirrorTop = top;
+        const auto glass = [&] {
+            const ImageLib::Image frame = driver.Frame();
+            int blue = 0;
+            for (int y = mirrorTop.y; y < mirrorTop.Bottom(); ++y) {
+                for (int x = mirrorTop.x; x < mirrorTop.Right(); ++x) {
+                    const uint32_t pixel = frame.pixels[y * frame.width + x];
+                    blue +=
+                        static_cast<int>(pixel & 0xFF) > static_cast<int>((pixel >> 16) & 0xFF) + 10 ? 1 : 0;
+                }
             }
-        }
-        return blue;
-    };
-    Open("PARLOUR_SCROLL");
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
-    driver.FastForward(1500);
-    Snap("story");
-    EXPECT_LT(glass(), 50) << "a second seer stands in the mirror behind the one who speaks";
-    ReadOn();
-    EXPECT_GT(glass(), 1000) << "the mirror is empty in play";
+            return blue;
+        };
+        Open(level);
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
+        driver.FastForward(1500);
+        Snap(std::string("story ") + level);
+        EXPECT_LT(glass(), 50) << "a second seer stands in the mirror behind the one who speaks";
+        ReadOn();
+        driver.FastForward(1000);
+        EXPECT_GT(glass(), 1000) << "the mirror is empty in play";
+    }
 }
 
 TEST_F(Play, Trick3) {

@@ -8,6 +8,7 @@
 #include "base/xml/simple_xml.h"
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
+#include "display/geometry_readers.h"
 #include "graphic/effectors.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
@@ -17,9 +18,12 @@
 #include "minigames/puzzles/text_fall/text_fall_board.h"
 #include "minigames/puzzles/word_seek/word_seek_board.h"
 #include "play/hint_tab.h"
+#include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
 #include "story/story_texts.h"
+#include "story/tool_tip.h"
+#include "support/plain_board.h"
 #include "support/project_paths.h"
 
 namespace {
@@ -187,6 +191,11 @@ TEST_F(Play, JigsawPieceTurnedUprightInItsPlaceJoinsThere) {
         EXPECT_EQ(board.GetProgress().found, 2)
             << "seed " << seed << ": turned upright in its place, it joins";
         EXPECT_EQ(board.GetScore() - score, 600) << "each piece pays as it joins";
+        // What each paid rises from the join and fades within two seconds.
+        const InterfaceScore& panel = board.GetScorePanel();
+        EXPECT_EQ(panel.CountRisingTexts(), 2u);
+        driver.FastForward(2100);
+        EXPECT_EQ(panel.CountRisingTexts(), 0u) << "the points that the join paid stay on the screen";
     }
 }
 
@@ -398,6 +407,18 @@ void Play::WinSpellBook() {
             EXPECT_TRUE(around.contains(letter)) << static_cast<char>(letter);
     }
     Snap("lesson");
+    // The tip that points at the lesson's word leaves the word and the goal beside the page in sight.
+    {
+        const SimpleXml level(test::BinaryDir() + "/game/minigames/timed/words.xml");
+        const Lark::Rect goalText = ReadXmlRect(level.GetRoot("GoalText"), "x", "y", "width", "height");
+        const auto* tip = test::FindWidget<ToolTipFrameDialog>(*app.GetWidgetManager());
+        ASSERT_NE(tip, nullptr);
+        const Lark::Rect tipRect = test::OnScreen(*tip);
+        EXPECT_FALSE(tipRect.Intersects(goalText))
+            << "the tip covers the goal at " << test::Describe(tipRect);
+        EXPECT_FALSE(tipRect.Intersects(field.GetPixelRect(field.GetFirstUnfound()->cells)))
+            << "the tip covers its word";
+    }
     DragOver(driver, field, field.GetFirstUnfound()->cells);
     EXPECT_TRUE(board.IsStoryOrTutorialShowing());
     EXPECT_EQ(board.GetTimer().elapsed, 0);

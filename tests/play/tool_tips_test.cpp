@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "graphic/geometry_helpers.h"
+#include "hidden_object_boards/controller/interface_variants.h"
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/panel/inventory_page.h"
 #include "hidden_object_boards/panel/recharge_buttons.h"
@@ -231,3 +232,62 @@ TEST_F(ToolTips, OfRiddlesStayOnTheScreenAboveTheirName) {
         driver.MoveMouse(kAway);
     }
 }
+
+namespace {
+
+/// A level with tips at its start, the first thing that it asks for there, and whether a click has counted.
+struct TippedLevel {
+    const char* name;
+    const ispy::Object* (*firstWanted)(BaseBoard& board);
+    bool (*counted)(const BaseBoard& board, const ispy::Object& clicked);
+};
+
+const ispy::Object* FirstListed(BaseBoard& board) {
+    return dynamic_cast<QvISpyBoard&>(board).taskPanel->GetCellTask(0)->objects.front();
+}
+
+bool IsFound(const BaseBoard& /*board*/, const ispy::Object& clicked) {
+    return clicked.found;
+}
+
+/// The pairs' tutorial leads on to the dove, the first of its pair.
+const ispy::Object* Dove(BaseBoard& board) {
+    return dynamic_cast<ISpyBaseBoard&>(board).GetScene().FindObject("dove");
+}
+
+bool IsPicked(const BaseBoard& board, const ispy::Object& clicked) {
+    const auto& pairs =
+        dynamic_cast<const QvPairsInterface&>(dynamic_cast<const ISpyBaseBoard&>(board).GetController());
+    return pairs.GetPendingObject() == &clicked;
+}
+
+class FirstClickAfterTips : public Play, public testing::WithParamInterface<TippedLevel> {};
+
+}  // namespace
+
+// The shade still lifts for a moment after the last tip has gone; a player who clicks the scene then
+// finds what they click, as at any later moment.
+TEST_P(FirstClickAfterTips, CountsOnTheScene) {
+    Open(GetParam().name);
+    bool tipped = false;
+    for (int rounds = 0; rounds < 400; ++rounds) {
+        const bool tip = !Shown<ToolTipFrameDialog>(*app.GetWidgetManager()).empty();
+        if (tipped && !tip) break;
+        tipped = tipped || tip;
+        if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) driver.Click(kCorner);
+        driver.FastForward(tip ? 50 : 300);
+    }
+    ASSERT_TRUE(tipped);
+    BaseBoard& board = *app.GetCurrentBoard();
+    const ispy::Object& wanted = *GetParam().firstWanted(board);
+    driver.Click(test::PointOn(dynamic_cast<ISpyBaseBoard&>(board).GetController(), wanted));
+    driver.FastForward(100);
+    EXPECT_TRUE(GetParam().counted(board, wanted)) << wanted.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Play, FirstClickAfterTips,
+                         testing::Values(TippedLevel{"STUDY", &FirstListed, &IsFound},
+                                         TippedLevel{"ATTIC_PAIRS", &Dove, &IsPicked}),
+                         [](const testing::TestParamInfo<TippedLevel>& info) {
+                             return std::string(info.param.name);
+                         });

@@ -7,6 +7,7 @@
 #include "base/diag/warning.h"
 #include "base/paths.h"
 #include "boards/dialogs/board_dialog.h"
+#include "graphic/geometry_helpers.h"
 #include "minigames/tricks_search/cabinets/qv_items_ring_trick.h"
 #include "minigames/tricks_search/magic_face/qv_trick18.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
@@ -200,6 +201,49 @@ TEST_F(Play, QvTrickRingMove) {
     Open("THEATRE_PILLOWS");
     WinTheatrePillows();
     LeaveWon();
+}
+
+// A player who clicks a pillow that the seer did not name sees it refused; when the trick closes, the seer's
+// last words stand whole in the panel while his help is read.
+TEST_F(Play, PillowsShowARefusedClickAndTheSeersLastWords) {
+    auto& board = Enter<RingTrick>("THEATRE_PILLOWS");
+    const PillowRow& row = board.GetRow();
+    driver.Click(PlaceOf(board, "pillow2"));
+    int refused = 0;
+    for (int step = 0; step < 40 && !row.HaveAllStarted(); ++step) {
+        ReadOn(250);
+        const PillowRow::Instruction& instruction = row.GetInstruction();
+        // Any pillow still there that is not the one to take: the ring's own, or one the arrows lead to.
+        int wrong = -1;
+        for (int pillow = 0; pillow < PillowRow::kPillows && wrong < 0; ++pillow) {
+            if (row.Has(pillow) &&
+                !(instruction.action == PillowRow::Action::TakeAway && pillow == instruction.value))
+                wrong = pillow;
+        }
+        ASSERT_GE(wrong, 0);
+        const Lark::Point place = PlaceOf(board, "pillow" + std::to_string(wrong + 1));
+        driver.Click(place);
+        driver.Advance(100);
+        ASSERT_TRUE(row.Has(wrong)) << "a pillow that the seer did not name is taken";
+        ASSERT_TRUE(board.GetRefusedPillow())
+            << "step " << step << ": a click on pillow " << wrong + 1 << " does nothing and shows nothing";
+        EXPECT_LT(Distance(ToPointF(*board.GetRefusedPillow()), ToPointF(place)), 40.0f);
+        if (refused++ == 0) Snap("refused");
+        driver.FastForward(1000);
+        EXPECT_FALSE(board.GetRefusedPillow()) << "the mark stays";
+        if (instruction.action == PillowRow::Action::Move) {
+            driver.Click(PlaceOf(board, row.CanMove(1) ? "right_normal" : "left_normal"));
+        } else {
+            driver.Click(PlaceOf(board, "pillow" + std::to_string(instruction.value + 1)));
+        }
+    }
+    ASSERT_TRUE(row.HaveAllStarted());
+    const std::string closing = row.GetInstruction().text;
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 5000));
+    driver.FastForward(500);
+    Snap("closing");
+    EXPECT_EQ(board.panel.GetText(), closing);
+    EXPECT_TRUE(board.panel.IsTextShown()) << "the panel still shows the instruction that was done";
 }
 
 void Play::WinTheatrePillows() {

@@ -57,6 +57,9 @@ NEAR = 1.5
 # pixels of it.
 REST = (4, 10)
 HOLDERS = {"hook", "round_pushpin", "pushpin"}  # What a thing can hang from.
+# What a thing hangs from touches it: it shows within this many pixels of the thing's shape, no lower than the upper
+# quarter of it.
+HANG_REACH = 3
 # What can cling to a wall, a beam or a ceiling anywhere.
 CLIMBERS = {"spider", "lizard", "bat", "snail", "lady_beetle", "ant", "cockroach", "beetle", "cricket", "fly",
             "mosquito", "butterfly", "honeybee", "scorpion", "worm", "snake", "spider_web"}
@@ -77,6 +80,10 @@ THIN = (0.1, 0.05)
 # second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
 # does. A click on what shows takes the find but on at most the fourth share of it.
 SHOWS = (12.0, 0.5, 0.25, 0.05)
+# A player who sees a find beside the edge of what covers the rest of it clicks right at that edge: of what shows of
+# the find within this many pixels of the edge of a thing drawn over it, a click may be lost, taking neither the find
+# nor another object, on no more than the second share.
+EDGE = (2, 0.02)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
 BARE = 3.5
@@ -164,6 +171,10 @@ class Find:
     salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
     shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
     unclicked: float = 0.0  # The share of them where a click does not take it.
+    # Where it shows beside the edge of a thing drawn over it, over the window; even dimmed by that thing's rim or
+    # shadow, a player sees it there.
+    beside_edge: np.ndarray = field(default=None, repr=False)
+    edge_unclicked: float = 0.0  # The share of those pixels where a click does not take it.
     # Where what covers most of it lies: from the middle of its shape to the middle of that thing's, in pixels.
     covered_from: tuple | None = None
 
@@ -207,6 +218,7 @@ class Scene:
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
     floating: list = field(default_factory=list)  # The layers that rest on nothing.
     room_floating: list = field(default_factory=list)  # The rooms' own things that rest on nothing.
+    unheld: list = field(default_factory=list)  # The things said to hang that show nothing they hang from.
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
     jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
@@ -427,10 +439,11 @@ class Survey:
         `named` in the scene, lies in another view."""
         if not layers:
             return
-        finds, tasks, hidden_layers, owned = {}, {}, set(), {}
+        finds, tasks, hidden_layers, owned, objects = {}, {}, set(), {}, set()
         for node in meta.findall("Object"):
             name = node.get("name")
             own = [layer.get("name") for layer in node.findall("Layer")]
+            objects |= set(own or [name])
             active = [layer.get("name") for layer in node.findall("Layer") if layer.get("active") == "1"]
             hidden_layers |= set(own) - set(active[:1])
             if node.find("Clicker") is not None and (only is None or name in only):
@@ -454,7 +467,9 @@ class Survey:
         width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
         view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
-        takers = self.click_takers(placed, view)
+        takers = self.click_takers(placed, view, objects)
+        # A click that another object takes does something there: a scarf over a shard is pushed aside.
+        answering = [number for number, piece in enumerate(placed) if piece.layer.name in objects]
         found = []
         for name, layer_name in finds.items():
             index = next((i for i, piece in enumerate(placed) if piece.layer.name == layer_name), None)
@@ -464,6 +479,7 @@ class Survey:
                 found.append(self.measure_find(find, placed, index, view, mist))
                 mine = [number for number, piece in enumerate(placed) if piece.layer.name in owned[name]]
                 find.unclicked = unclicked(find, takers, view, mine)
+                find.edge_unclicked = unclicked(find, takers, view, mine + answering, find.beside_edge)
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
             elif index is None and layer_name not in (named or {layer.name for layer in layers}):
@@ -506,8 +522,11 @@ class Survey:
                       sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures,
                       unmade=unmade)
         if only is None and rooms and placed[0] is rooms[0]:
-            scene.floating = self.floating(placed, rooms, view)
+            hung = []
+            scene.floating = self.floating(placed, rooms, view, hung)
             scene.room_floating = self.room_floating(rooms, view)
+            scene.unheld = self.unheld(placed, rooms, view, [(piece, solid) for piece, solid in hung
+                                                             if piece.layer.name not in scene.floating])
         drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
         if only is None:
             scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
@@ -566,9 +585,10 @@ class Survey:
                 taken |= solid
         return taken
 
-    def floating(self, placed, rooms, view):
+    def floating(self, placed, rooms, view, hung=None):
         """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
-        declares, hang from a hook, or lie on, in or against another thing at its foot."""
+        declares, hang from a hook, or lie on, in or against another thing at its foot. Those that neither stand nor
+        lie are added to `hung`, when given, each with where it is solid in the view."""
         pictures = [(piece, _solid(*piece.over(view))) for piece in placed]
         maps = []
         for room in rooms:
@@ -601,6 +621,8 @@ class Survey:
             if any(self.room_thing_at(room, labels, band, view, standing) for room, labels, _, standing in maps):
                 continue
             # A hook or a pin, the room's or the scene's, within the thing's upper half.
+            if hung is not None:
+                hung.append((piece, solid))
             top = int(rows.min())
             upper = (slice(top, (top + bottom) // 2 + 1), slice(int(columns.min()), int(columns.max()) + 1))
             if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures):
@@ -660,6 +682,35 @@ class Survey:
                     continue
                 floating.append(f"{room.layer.path.split('/')[-1]}:{glyph} at {round(middle)},{bottom}")
         return floating
+
+    def unheld(self, placed, rooms, view, hung):
+        """The scene's things said to hang, that `hung` gives with where each is solid, that show nothing that they
+        hang from in the view as drawn: a hook or a pin, the room's or the scene's, or the edge of a surface of the
+        room, that shows within HANG_REACH pixels of the thing's upper quarter, where nothing drawn later hides it."""
+        holders = self.holders_shown(placed, rooms, view)
+        return [piece.layer.name for piece, solid in hung if not _hangs_from(solid, holders)]
+
+    def holders_shown(self, placed, rooms, view):
+        """Where the view shows what a thing can hang from: the hooks and pins of the scene's layers and of its
+        rooms, and the front edges of the surfaces that the rooms declare, where nothing drawn later hides them."""
+        holders = np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+        for piece in placed:
+            if any(piece is room for room in rooms):
+                labels, glyphs = self.pictures.things_of(piece.layer.path.lower())
+                if labels is not None:
+                    numbers = [number for number, glyph in enumerate(glyphs, 1) if glyph in HOLDERS]
+                    hooks = np.isin(labels, numbers).astype(np.float32)[..., None].repeat(4, axis=2) * 255
+                    holders |= _placed(hooks, piece.layer.x, piece.layer.y, view)[1] > 0
+                edges = np.zeros(piece.picture.shape[:2] + (4,), np.float32)
+                for start, end, top, depth in self.pictures.resting_places(piece.layer.path.lower()):
+                    edges[max(top, 0):max(top + depth + 1, 0), max(start, 0):max(end + 1, 0)] = 255
+                holders |= _placed(edges, piece.layer.x, piece.layer.y, view)[1] > 0
+                continue
+            solid = _solid(*piece.over(view))
+            holders &= ~solid
+            if _thing(piece.layer.path) in HOLDERS:
+                holders |= solid
+        return holders
 
     @staticmethod
     def room_thing_at(room, labels, box, view, only=None):
@@ -724,7 +775,9 @@ class Survey:
             through *= 1 - above[1]
             if (mask & solid).sum() > most:
                 most, cover_middle = int((mask & solid).sum()), _middle(_solid(*piece.over(piece.box)), piece.box)
-        find.shows = _showing(colour, alpha, through, np.abs(scene - behind).max(2))
+        change = np.abs(scene - behind).max(2)
+        find.shows = _showing(colour, alpha, through, change)
+        find.beside_edge = _beside_edge(mask, cover, change)
         seen = mask & ~cover
         find.window, find.mask, find.seen = window, mask, seen
         if cover_middle is not None:
@@ -749,11 +802,15 @@ class Survey:
             find.under_veil = float(near[seen].mean())
         return find
 
-    def click_takers(self, placed, view):
+    def click_takers(self, placed, view, objects=None):
         """Which of the layers takes a click at each pixel of the view, as the game decides, or -1 for none: the last
-        drawn whose mask, where it names one, or else its picture, is more than half opaque there; or anywhere in its
-        box when it takes clicks so; a transparent layer never."""
-        takers = np.full((view[3] - view[1], view[2] - view[0]), -1, np.int32)
+        drawn that is hit there, where its mask, if it names one, or else its picture, is more than half opaque, or
+        anywhere in its box when it takes clicks so; a transparent layer never. A layer of no object, of those whose
+        layers are named `objects` (all, when not given), that does not hide what lies under it there, as its soft
+        rim and shadow and its mask's filled holes do not, leaves the click to the last drawn object's layer under it
+        that is hit there, unless a layer between them hides it."""
+        shape = (view[3] - view[1], view[2] - view[0])
+        takers, through = np.full(shape, -1, np.int32), np.full(shape, -1, np.int32)
         for index, piece in enumerate(placed):
             if piece.layer.transparent:
                 continue
@@ -763,7 +820,15 @@ class Survey:
             _, alpha = _placed(picture, x, y, view)
             if piece.layer.by_rect:
                 alpha = _placed(np.full(picture.shape, 255, np.float32), x, y, view)[1]
-            takers[alpha > OPAQUE / 255] = index
+            hit = alpha > OPAQUE / 255
+            if objects is None or piece.layer.name in objects:
+                takers[hit], through[hit] = index, index
+                continue
+            hides = hit & (piece.layer.by_rect | (_placed(piece.picture, piece.layer.x, piece.layer.y, view)[1] >= 1))
+            passes = hit & ~hides & (through >= 0)
+            takers[hit & ~passes] = index
+            takers[passes] = through[passes]
+            through[hides] = -1
         return takers
 
     def clicks_missed(self, piece):
@@ -936,6 +1001,19 @@ def bare_square(taken, view):
     return best
 
 
+def _hangs_from(solid, holders):
+    """Whether what a thing can hang from, shown at `holders`, touches the thing, solid at `solid` over the same
+    pixels: within HANG_REACH pixels of it, no lower than its upper quarter."""
+    rows = np.nonzero(solid.any(1))[0]
+    if not rows.size:
+        return True
+    upper = solid.copy()
+    upper[rows.min() + max((rows.max() - rows.min()) // 4, 1) + 1:] = False
+    near = _ring(upper, HANG_REACH) | upper
+    near[rows.min() + max((rows.max() - rows.min()) // 4, 1) + 1:] = False
+    return bool((near & holders).any())
+
+
 def _showing(colour, alpha, through, change):
     """Where a player sees a thing, as premultiplied colour and opacity, that shows through what lies over it by the
     share `through` and changes the view by `change`: not in its own shadow, and making enough of the colour."""
@@ -947,14 +1025,22 @@ def _showing(colour, alpha, through, change):
     return ~shadow & (change >= SHOWS[0]) & (strong | faint)
 
 
-def unclicked(find, takers, view, mine):
-    """The share of what shows of a find where a click takes another layer, or none, rather than one of its own, the
-    layers numbered `mine`."""
-    if find.shows is None or not find.shows.any():
+def unclicked(find, takers, view, mine, where=None):
+    """The share of what shows of a find, or of the pixels `where` over its window, where a click takes another layer,
+    or none, rather than one of its own, the layers numbered `mine`."""
+    shows = find.shows if where is None else where
+    if shows is None or not shows.any():
         return 0.0
     left, top = find.window[0] - view[0], find.window[1] - view[1]
-    part = takers[top:top + find.shows.shape[0], left:left + find.shows.shape[1]]
-    return float((find.shows & ~np.isin(part, mine)).sum() / find.shows.sum())
+    part = takers[top:top + shows.shape[0], left:left + shows.shape[1]]
+    return float((shows & ~np.isin(part, mine)).sum() / shows.sum())
+
+
+def _beside_edge(mask, cover, change):
+    """Where a find, solid in `mask`, shows within EDGE[0] pixels of the solid part of what is drawn over it, `cover`:
+    where it changes the view by at least SHOWS[0], however much that thing's rim or shadow dims it."""
+    near = _ring(cover, EDGE[0]) if cover.any() else cover
+    return mask & near & (change >= SHOWS[0])
 
 
 def composed(placed, view):
@@ -1075,6 +1161,8 @@ RULES = (
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
                      "or hangs from a hook"),
+    ("hanging", f"every thing of a search that hangs from a hook shows what it hangs from, a hook, a pin or a "
+                f"surface's edge, within {HANG_REACH} pixels of its upper quarter"),
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
               "small for its size in life as the things beside it"),
@@ -1082,7 +1170,8 @@ RULES = (
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
-               f"{SHOWS[3]:.0%} of it"),
+               f"{SHOWS[3]:.0%} of it, and is lost on no more than {EDGE[1]:.0%} of what shows within {EDGE[0]} pixels "
+               "of the edge of a thing over it"),
     ("sides", f"no more than {SIDES[3]:.0%} of a scene's covers lie at one offset from their finds, within "
               f"{SIDES[2]:.0%} of a find's side"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
@@ -1090,10 +1179,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {
-    "scale": {"ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_ECHOES"},
-    "bare": {"ATTIC_ECHOES"},
-}
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
@@ -1136,11 +1222,14 @@ def broken_rules(survey):
         broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
         broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
+        broken["hanging"] += [f"{scene.level}:{name}" for name in scene.unheld]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
         broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
                              if find.unclicked > SHOWS[3]]
+        broken["clicks"] += [f"{scene.level}:{find.name} {find.edge_unclicked:.0%} beside an edge" for find in finds
+                             if find.edge_unclicked > EDGE[1]]
         broken["cut"] += [f"{scene.level}:{cut}" for cut in scene.cut]
         offsets = [find.covered_from for find in finds if find.covered_from is not None]
         share, (x, y) = one_offset(offsets, scene.find_side)

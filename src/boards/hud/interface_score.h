@@ -22,6 +22,8 @@ public:
     void PulseScore();
     void FinishAnimations();
     [[nodiscard]] bool IsScoreAtRest() const { return scoreText.AreEffectorsDone(); }
+    /// The "+300" texts that are still rising from where their points were earned.
+    [[nodiscard]] size_t CountRisingTexts() const { return floatingTexts.size(); }
 
     void Update(float seconds);
     /// The number and its bursts.

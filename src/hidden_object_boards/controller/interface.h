@@ -61,6 +61,8 @@ public:
     virtual void MouseDown(int x, int y, int clicks);
     /// For the left button only.
     virtual void MouseUp(int x, int y, int clicks);
+    /// The press in progress is no miss, whatever it hit: the board did not let the player aim it.
+    void ExcuseClick() { clickHandled = true; }
     void MouseLeave();
     virtual void UpdateCursor();
     [[nodiscard]] virtual bool IsInPlayArea(int x, int y) const;

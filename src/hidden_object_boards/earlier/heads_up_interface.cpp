@@ -17,6 +17,7 @@
 namespace {
 
 constexpr int kGems = 3;
+constexpr int kScoreStat = 0;
 
 std::string CountText(int count) {
     return count == 0 ? "" : Lark::FormatString("%.2d", count);
@@ -45,6 +46,10 @@ Interface::Interface(ispy::Level& scene, LevelButtonsHandler& boardHandler, Gene
     const SimpleXml document(interfacePath);
     ispy::Interface::Load(document);
     if (document.IsOk()) LoadCounters(document);
+}
+
+int Interface::GetStatValue(int index) const {
+    return index == kScoreStat ? scorePanel->score : 0;
 }
 
 void Interface::LoadCounters(const SimpleXml& document) {

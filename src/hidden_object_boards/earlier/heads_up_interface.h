@@ -21,6 +21,8 @@ public:
     /// With the penalty pictures.
     void DrawWrongClickParticles(Lark::Graphics* g);
     [[nodiscard]] bool AreAnimationsDone() const override;
+    /// The score that the panel shows; the earlier scenes give no time bonus.
+    [[nodiscard]] int GetStatValue(int index) const override;
 
     void MouseMove(int x, int y) override;
     void MouseDrag(int x, int y) override { pointer = {x, y}; }

@@ -13,6 +13,7 @@ void JigsawBoard::Update() {
     BaseBoard::Update();
     if (!IsPlayAllowed()) return;
     timer.Tick();
+    score.Update(kTimeStep);
     for (const auto& piece : pieces.GetAll()) piece->picture.UpdateEffectors(kTimeStep);
     if (pieces.IsAssembled()) OnSolved();
 }

@@ -23,6 +23,10 @@ void AddOnce(std::vector<JigSaw::Piece*>& list, JigSaw::Piece* piece) {
     if (std::ranges::find(list, piece) == list.end()) list.push_back(piece);
 }
 
+bool HoldsFixed(JigSaw::Piece& piece) {
+    return std::ranges::any_of(piece.GetGroup(), &JigSaw::Piece::fixed);
+}
+
 void MarkJoined(JigSaw::Piece& piece, const JigSaw::Piece& neighbour) {
     for (JigSaw::PieceLink& link : piece.links) link.joined |= link.neighbour == &neighbour;
 }
@@ -168,8 +172,13 @@ bool JigSaw::JoinNearPieces() {
         for (const PieceLink& link : piece->links) {
             const PointF fit = piece->GetPosition() + link.offset;
             if (link.joined || !IsNear(link.neighbour->GetPosition(), fit)) continue;
-            // The piece that comes first stays, whichever of the two was dragged.
-            link.neighbour->MoveTo(fit, piece.get());
+            // The piece that comes first stays, whichever of the two was dragged; but a group that holds a
+            // scrap in its place always stays, so that no join carries a scrap out of its place.
+            if (HoldsFixed(*link.neighbour) && !HoldsFixed(*piece)) {
+                piece->MoveTo(link.neighbour->GetPosition() - link.offset, link.neighbour);
+            } else {
+                link.neighbour->MoveTo(fit, piece.get());
+            }
             MarkJoined(*piece, *link.neighbour);
             MarkJoined(*link.neighbour, *piece);
             AddOnce(joined, piece.get());

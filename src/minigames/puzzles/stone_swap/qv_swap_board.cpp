@@ -113,6 +113,7 @@ void QvSwapBoard::ClickStone(size_t stone) {
     light.Restart();
     switch (clickOrder.Press(stones[stone].order)) {
         case ClickOrder::Verdict::Right:
+            refusal.Hide();
             if (clickOrder.GetCount() <= kStoneSounds) {
                 game.PlaySound("block_lit" + std::to_string(clickOrder.GetCount()));
             }
@@ -122,8 +123,12 @@ void QvSwapBoard::ClickStone(size_t stone) {
         case ClickOrder::Verdict::WrongAtStart:
             light.Update(kFlashSeconds);
             light.Stop();
+            refusal.Show(Lark::ToPoint(stones[stone].layer->GetPosition()));
             break;
-        case ClickOrder::Verdict::WrongMidway: DarkenStones(); break;
+        case ClickOrder::Verdict::WrongMidway:
+            DarkenStones();
+            refusal.Show(Lark::ToPoint(stones[stone].layer->GetPosition()));
+            break;
     }
 }
 
@@ -164,6 +169,8 @@ void QvSwapBoard::EnterStage(Stage next) {
         ShowStones(true);
         for (const auto& light : stoneLights) light->Restart();
     } else if (stage == Stage::Ordering) {
+        // The stones take presses now: a cross from the glow would say that they do not.
+        refusal.Hide();
         hum->FadeOut(kHumFadeSeconds);
         ShowTutorial(kOrderTopic, false);
     } else if (stage == Stage::Final) {

@@ -79,6 +79,6 @@ private:
     Stage stage = Stage::Swapping;
     float glowLeft = 0;
     bool pointerRefused = false;
-    RefusalMark refusal{kStoneCrossArm};  ///< Over a stone pressed while the stones glow by themselves.
+    RefusalMark refusal{kStoneCrossArm};  ///< Over a stone whose press did not count, or broke the order.
     std::optional<LoopingSound> hum;
 };

@@ -24,6 +24,7 @@ public:
     [[nodiscard]] virtual Progress GetProgress() const { return {}; }
     [[nodiscard]] const InterfaceTimer& GetTimer() const { return timer; }
     [[nodiscard]] int GetScore() const { return score.score; }
+    [[nodiscard]] const InterfaceScore& GetScorePanel() const { return score; }
     /// The tally at the end shows the score and a bonus for the time left.
     [[nodiscard]] int GetStatValue(int index) const override;
 

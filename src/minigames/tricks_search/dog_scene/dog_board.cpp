@@ -10,6 +10,8 @@ namespace {
 /// The menu and help buttons sit on the ceiling beam, clear of the scene and of the names.
 constexpr Lark::Point kButtonsCorner{12, 10};
 constexpr int kButtonsGap = 8;
+/// As much as any other find of the earlier scenes' kind.
+constexpr int kPointsForPat = 300;
 
 /// Returns its meta file.
 SimpleXml LoadScene(ispy::Level& scene, const std::string& path) {
@@ -29,6 +31,7 @@ ISpyDogBoard::ISpyDogBoard(GameServices& game, const std::string& levelPath, con
     hud.items.total = names.GetTotal();
     hud.namedCallbacks["ClueLayerFound"] = [this](ispy::Object*, const std::string&) { ShowClue(); };
     buttonsBar = &buttons;
+    AttachInterfaceScore(hud.scorePanel.get());
 }
 
 void ISpyDogBoard::Resize(int newX, int newY, int newWidth, int newHeight) {
@@ -80,8 +83,19 @@ void ISpyDogBoard::OnMouseDown(int atX, int atY, int clicks) {
     hud.ShowWrongClick(atX, atY);
     if (figure.IsHidden()) return hud.MouseDown(atX, atY, clicks);
     figure.ShowClicked();
-    hud.items.found = hud.items.total;
+    if (!IsLevelCompleted()) CountPat({atX, atY});
     WinLevel();
+}
+
+void ISpyDogBoard::CountPat(Lark::Point at) {
+    for (ispy::Object* object : scene.GetObjects()) {
+        if (object->clicker && !object->found) {
+            object->found = true;
+            names.OnObjectFound(object);
+        }
+    }
+    hud.items.found = hud.items.total;
+    hud.scorePanel->AddScore(kPointsForPat, ToPointF(at));
 }
 
 void ISpyDogBoard::OnMouseUp(int atX, int atY, int clicks) {

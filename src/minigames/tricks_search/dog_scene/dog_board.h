@@ -15,6 +15,7 @@ public:
     ISpyDogBoard(GameServices& game, const std::string& levelPath, const std::string& interfacePath);
 
     [[nodiscard]] const DogFigure& GetFigure() const { return figure; }
+    [[nodiscard]] const ISpyNames& GetNames() const { return names; }
 
     void Update() override;
     void UpdateFraction(float fraction) override;
@@ -34,6 +35,9 @@ public:
     void OnFinishEffectDone() override;
 
 private:
+    /// The figure has been patted: its name leaves the list, and the find is paid.
+    void CountPat(Lark::Point at);
+
     ispy::Level scene;
     DogFigure figure;
     ISpyNames names;

@@ -109,11 +109,15 @@ void RingTrick::OnMouseDown(int atX, int atY, int /*clicks*/) {
     left->OnMouseDown();
     right->OnMouseDown();
     const int pillow = PillowAt(atX, atY);
+    const Action action = row.GetInstruction().action;
     if (row.Choose(pillow)) {
         game.PlaySound("pillow_ring");
         PlaceRing();
     } else if (row.TakeAway(pillow)) {
         Vanish(pillow);
+    } else if (pillow >= 0 && (action == Action::TakeAway || action == Action::Move) && IsGameplayActive()) {
+        // Not the pillow that the seer named, or a ring to be moved with the arrows.
+        refusal.Show(ToPoint(pillows[pillow].layer->GetPosition()));
     }
     ShowInstruction();
     if (ispy::Object* object = sceneLevel->ObjectAt(atX, atY); object && object->name == "scroll")
@@ -150,6 +154,7 @@ void RingTrick::UpdateGame(float seconds) {
     sceneLevel->Update(seconds);
     if (IsGameplayActive()) UpdateEnding(seconds);
     pillowEffect.Update(seconds);
+    refusal.Update(seconds);
     scroll.Update(seconds);
     if (row.GetStartedCount() == kNumbersInstruction && !numbersExplained && scroll.IsFullyOpen()) {
         numbersExplained = true;
@@ -158,9 +163,11 @@ void RingTrick::UpdateGame(float seconds) {
     clock += seconds;
 }
 
-// The last instruction is the seer's closing word, so the trick ends once it has started.
+// The last instruction is the seer's closing word, so the trick ends once it has started. Its help waits
+// until the word has been wiped in, since the wipe stands still under the help, and the panel would go on
+// asking for what has been done.
 void RingTrick::UpdateEnding(float seconds) {
-    if (ending == Ending::NotYet && row.HaveAllStarted()) {
+    if (ending == Ending::NotYet && row.HaveAllStarted() && panel.IsTextShown()) {
         if (HasTutorial(kEndingTopic, false)) ShowTutorial(kEndingTopic, false);
         ending = IsGameplayActive() ? Ending::Ready : Ending::AwaitingHelp;
     }
@@ -184,6 +191,7 @@ void RingTrick::DrawBoard(Lark::Graphics* g) {
     sceneLevel->Draw(g);
     if (row.GetInstruction().action == Action::Move) DrawMovesLeft(g);
     pillowEffect.Draw(g);
+    refusal.Draw(g);
     scroll.Draw(g);
     if (!row.GetInstruction().bigText.empty()) DrawBigText(g);
 }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "boards/buttons/ispy_button.h"
+#include "minigames/puzzles/refusal_mark.h"
 #include "minigames/tricks_search/pillows/pillow_row.h"
 #include "minigames/tricks_search/pillows/ring_scroll.h"
 #include "minigames/tricks_search/trick_base/qv_trick_board.h"
@@ -26,9 +27,12 @@ public:
     void OnDialogYes() override { RestartLevelOnDialogYes(); }
 
     [[nodiscard]] const PillowRow& GetRow() const { return row; }
+    /// Where a click on a pillow that the instruction does not take was last refused, for a moment.
+    [[nodiscard]] std::optional<Lark::Point> GetRefusedPillow() const { return refusal.GetPlace(); }
 
 private:
     enum class Ending { NotYet, AwaitingHelp, Ready, CountingDown };
+    static constexpr int kRefusalArm = 24;
 
     struct Pillow {
         ispy::Layer* layer = nullptr;
@@ -54,6 +58,7 @@ private:
     std::array<Pillow, PillowRow::kPillows> pillows;
     ispy::Layer* ring = nullptr;
     ParticlesAutoStopWrapper pillowEffect{"", 0};
+    RefusalMark refusal{kRefusalArm};
     std::unique_ptr<ISpyButton> left;
     std::unique_ptr<ISpyButton> right;
     Lark::Point counterPlace;

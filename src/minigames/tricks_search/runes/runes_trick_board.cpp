@@ -138,6 +138,7 @@ void RunesTrickBoard::OnDialogNext() {
 
 void RunesTrickBoard::Update() {
     SpotlightTrickBoard::Update();
+    seer.showsMirror = !IsStoryDialogRunning();
     if (IsPaused()) return;
     if (WatchSkipButton()) state = State::End;
     if (gameplayStarted && grid.IsIdle()) UpdateState();

@@ -226,6 +226,8 @@ void QvMap28Board::OnMouseDown(int atX, int atY, int clicks) {
         game.SetCursorKind(Lark::CursorKind::Dragging);
     } else {
         controller->MouseDown(atX, atY, clicks);
+        // While the view is carried to the next part nothing stands still to be aimed at.
+        if (mover) controller->ExcuseClick();
         QvMinigameBoard::OnMouseDown(atX, atY, clicks);
     }
 }

@@ -40,6 +40,9 @@ public:
     [[nodiscard]] bool CanFinishLevel() const override { return state == State::Done; }
 
     [[nodiscard]] State GetState() const { return state; }
+    [[nodiscard]] const ispy::Interface& GetController() const { return *controller; }
+    /// While the view is carried from one part of the map to the next.
+    [[nodiscard]] bool IsCarrying() const { return mover.has_value(); }
 
 private:
     struct MapPart {

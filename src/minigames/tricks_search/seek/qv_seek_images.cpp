@@ -14,16 +14,20 @@ constexpr int kLargeSize = 70;
 /// Of an item's picture while some of its targets are missing.
 constexpr int kIncompleteAlpha = 70;
 constexpr graphic::TimeWindow kFlight{1, 2};
+constexpr graphic::TimeWindow kCountChange{2, 2.5f};
 
 }  // namespace
 
 void QvSeekImages::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) {
     const SimpleXmlNode root = levelDocument.GetRoot("Seek");
     for (const SimpleXmlNode& node : root.Children("Item")) {
-        items.push_back(
-            {ReadTargets(node, *sceneLevel), FindAndHideLayer(*sceneLevel, node.GetString("highlight"))});
-        if (items.back().highlight) items.back().highlight->picture->SetAlpha(0);
-        total += items.back().search.size();
+        items.push_back({ReadTargets(node, *sceneLevel),
+                         FindAndHideLayer(*sceneLevel, node.GetString("highlight")),
+                         ReadCountMarks(node, *sceneLevel)});
+        const Item& item = items.back();
+        if (item.highlight) item.highlight->picture->SetAlpha(0);
+        for (const CountMark& mark : item.marks) mark.layer->visible = mark.left == item.search.size();
+        total += item.search.size();
     }
     pages = ReadPages(root, *sceneLevel);
     lister = sceneLevel->FindObject(root.GetString("lister"));
@@ -42,6 +46,7 @@ bool QvSeekImages::FindAt(int atX, int atY) {
         found += entries;
         game.PlaySound("object_found");
         FlyToLister(*layer, item);
+        UpdateCountMarks(item);
         for (LayerList& page : pages) std::erase(page, layer);
     }
     return found > foundBefore;
@@ -60,6 +65,23 @@ void QvSeekImages::FlyToLister(ispy::Layer& target, const Item& item) {
         if (!item.search.empty()) listed.Add<graphic::AlphaEffector>({2.5f, 3}, 255, kIncompleteAlpha);
     }
     ispy::FadeLayer(target, false, {1.6f, kFlight.end});
+}
+
+std::vector<QvSeekImages::CountMark> QvSeekImages::ReadCountMarks(const SimpleXmlNode& item,
+                                                                  const ispy::Level& scene) {
+    std::vector<CountMark> marks;
+    for (const SimpleXmlNode& node : item.Children("Left")) {
+        if (ispy::Layer* layer = scene.FindLayer(node.GetString("mark")))
+            marks.push_back({layer, static_cast<size_t>(std::max(0, node.GetInt("count")))});
+    }
+    return marks;
+}
+
+void QvSeekImages::UpdateCountMarks(const Item& item) {
+    for (const CountMark& mark : item.marks) {
+        const bool show = mark.left == item.search.size();
+        if (show != mark.layer->visible) ispy::FadeLayer(*mark.layer, show, kCountChange);
+    }
 }
 
 const ispy::Layer* QvSeekImages::PickHintLayer() const {

@@ -17,9 +17,16 @@ public:
     [[nodiscard]] size_t GetPageIndex() const { return pageIndex; }
 
 private:
+    /// Beside an item's picture in the lister: shown while so many of its targets are still to be found.
+    struct CountMark {
+        ispy::Layer* layer;
+        size_t left;
+    };
+
     struct Item {
         LayerList search;        ///< Still to be clicked.
         ispy::Layer* highlight;  ///< Its picture in the lister; may be null.
+        std::vector<CountMark> marks;
     };
 
     void ReadConfig(const SimpleXml& levelDocument, const SimpleXml& interfaceDocument) override;
@@ -28,6 +35,9 @@ private:
     [[nodiscard]] const ispy::Layer* PickHintLayer() const override;
 
     static void FlyToLister(ispy::Layer& target, const Item& item);
+    static std::vector<CountMark> ReadCountMarks(const SimpleXmlNode& item, const ispy::Level& scene);
+    /// Changes the marks as the find lands in the lister.
+    static void UpdateCountMarks(const Item& item);
     void TurnPage();
 
     std::vector<Item> items;

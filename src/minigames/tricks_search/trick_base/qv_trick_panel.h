@@ -29,6 +29,8 @@ public:
     [[nodiscard]] int GetTextTop() const { return unscrolledTop - scroll; }
     /// While the old text gives way to the new one.
     [[nodiscard]] bool IsWiping() const { return effect && effect->IsActive(); }
+    /// Whole, and no longer being wiped in.
+    [[nodiscard]] bool IsTextShown() const { return !effect || effect->HasRevealed(); }
     /// The text is too long for the panel, and shows a part at a time.
     [[nodiscard]] bool Scrolls() const { return maxScroll > 0; }
 

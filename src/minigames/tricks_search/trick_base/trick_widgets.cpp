@@ -58,7 +58,15 @@ void ImageWidget::Draw(Lark::Graphics* g) {
 }
 
 void OrvandelWidget::Draw(Lark::Graphics* g) {
-    ImageWidget::Draw(g);
+    if (showsMirror) {
+        ImageWidget::Draw(g);
+    } else {
+        // The notes' recess reaches a little past their lines; the mirror hangs below it.
+        constexpr int kRecessMargin = 12;
+        Lark::Graphics notesOnly(*g);
+        notesOnly.IntersectClipRect(0, 0, width, textArea.rect.Bottom() + kRecessMargin);
+        ImageWidget::Draw(&notesOnly);
+    }
     textArea.Draw(g, Lark::Color::White);
 }
 

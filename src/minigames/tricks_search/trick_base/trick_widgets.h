@@ -67,6 +67,8 @@ public:
     void Draw(Lark::Graphics* g) override;
 
     TextArea textArea;
+    /// Off while the seer stands before the board in person, so that he is not shown twice; the notes stay.
+    bool showsMirror = true;
 };
 
 }  // namespace runesTrick
