@@ -97,12 +97,15 @@ def collar(kind):
     if shape == "cravat":
         canvas.path("M136 292 L164 292 L158 306 L170 336 L150 340 L130 336 L142 306 Z", colour, INK, 2)
     else:
+        # The wings reach out past the point of a full beard, and the stud sits near a wing's tip, so that the
+        # photograph shows it beside the beard.
         for side in (-1, 1):
             with canvas.placed(150, 0, side, 1):
-                canvas.path("M0 310 L-34 292 L-34 328 Z", colour, INK, 2)
-        canvas.circle(150, 310, 8, colour, INK, 2)
+                canvas.path("M0 316 C-16 304 -40 292 -58 296 C-62 308 -62 324 -58 336 C-40 340 -16 328 0 316 Z",
+                            colour, INK, 2)
+        canvas.circle(150, 316, 9, colour, INK, 2)
         if stud:
-            canvas.circle(126 if stud == "left" else 174, 310, 6, GOLD, INK, 1.5)
+            canvas.circle(106 if stud == "left" else 194, 316, 9, GOLD, INK, 2)
     return canvas.picture()
 
 

@@ -881,8 +881,9 @@ TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
 }
 
 // The mirror keeps the hat and the eyes and mists over the rest, which only the photograph tucked into its
-// frame shows; the face is pieced together from the two.
-TEST_F(Play, MagicLanternsMirrorHidesTheWhiskersThatThePhotographShows) {
+// frame shows; the face is pieced together from the two, so what tells his beard and his bow from their
+// look-alikes must show in the photograph.
+TEST_F(Play, MagicLanternsPhotographShowsWhatTheMirrorMistsOver) {
     Enter<QvPhotoRobotBoard>("MAGIC_LANTERN");
     driver.MoveMouse({512, 700});
     driver.Advance(50);
@@ -907,6 +908,18 @@ TEST_F(Play, MagicLanternsMirrorHidesTheWhiskersThatThePhotographShows) {
     const auto isPale = [](int red, int green, int blue) { return std::min({red, green, blue}) > 150; };
     EXPECT_GT(count({190, 250, 70, 30}, isPale), 100) << "the photograph shows no whiskers";
     EXPECT_GT(count({190, 250, 70, 30}, isDark), 100) << "the beard does not stand out on the print";
+    // Below the beard's point, his red bow reaches out on both sides, and its gold stud shows on the left wing
+    // only: the one thing that tells his bow from the plain one and from the one with the stud on the right.
+    const Lark::Rect leftWing{186, 280, 36, 28};
+    const Lark::Rect rightWing{244, 286, 36, 28};
+    const auto isRed = [](int red, int green, int blue) { return red > 80 && red > 2 * green && red > 2 * blue; };
+    const auto isGold = [](int red, int green, int blue) {
+        return red > 180 && green > 140 && blue < 150 && red - blue > 60;
+    };
+    EXPECT_GT(count(leftWing, isRed), 60) << "the bow's left wing is hidden";
+    EXPECT_GT(count(rightWing, isRed), 60) << "the bow's right wing is hidden";
+    EXPECT_GT(count(leftWing, isGold), 15) << "the stud on the bow's left wing cannot be seen";
+    EXPECT_EQ(count(rightWing, isGold), 0) << "something gold on the right wing looks like a stud";
 }
 
 TEST_F(Play, PuzzleCloseUps) {
