@@ -22,7 +22,8 @@ namespace {
 
 using bench::Reading;
 
-constexpr double kFrameBudgetMs = 1000.0 / 60;
+/// A frame of a 120 Hz display.
+constexpr double kFrameBudgetMs = 1000.0 / 120;
 /// What a frame shows, as the play test's frame log names it, and as the figures do.
 constexpr std::pair<const char*, const char*> kKinds[] = {
     {"level-start", "level start"},
@@ -83,7 +84,7 @@ const bench::Figures kCampaignFrames(
         }
         readings.push_back(
             {"campaign: worst frame after the main menu's first, ms", worst, bench::AtMost(kFrameBudgetMs)});
-        readings.push_back({"campaign: frames over 16.7 ms", static_cast<double>(over), bench::AtMost(0)});
+        readings.push_back({"campaign: frames over 8.3 ms", static_cast<double>(over), bench::AtMost(0)});
         for (const auto& [key, name] : kKinds) {
             const auto found = frames.find(key);
             const std::vector<double> times = found == frames.end() ? std::vector<double>{} : found->second;

@@ -14,6 +14,8 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kRefresh = std::chrono::microseconds(16'667);
+/// A frame of a 120 Hz display, which the game thread's work for any frame fits in.
+constexpr double kFrameBudgetMs = 1000.0 / 120;
 /// A little longer than a level is played before the build of its successor begins.
 constexpr int kPlayedMs = 21'000;
 
@@ -60,7 +62,8 @@ const bench::Figures kFromTheMap(
              bench::AtMost(400)},
             {"level from the map: click to its first playable frame, slowest level, ms",
              *std::ranges::max_element(reachMs), bench::AtMost(400)},
-            {"level from the map: worst frame on the way, game-thread ms", worstFrameMs, bench::AtMost(16.7)},
+            {"level from the map: worst frame on the way, game-thread ms", worstFrameMs,
+             bench::AtMost(kFrameBudgetMs)},
         };
     },
     true);

@@ -152,6 +152,35 @@ def _study_clutter(room):
     room.resting_place(566, 790, 506)  # The hearth.
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
     room.hang("frame_with_picture", 668, 30, 40, 4)  # High over the painting, where the wall was bare.  # Logs for the fire, and the hearth's broom.
+    _study_lookalikes(room)
+
+
+# Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
+# does not settle it: (name, x, base, size, degrees[, light]), the brightest dimmed to the light of the finds beside them.
+STUDY_LOOKALIKES = (
+    ("bird", 88, 60, 30, 8), ("honey_pot", 100, 150, 32, 0, 0.6), ("bread", 180, 150, 32, 350),  # The parrot, the owl.
+    ("timer_clock", 84, 232, 30, 0), ("test_tube", 34, 232, 30, 8),  # The hourglass.
+    ("goggles", 126, 232, 36, 6), ("magnet", 212, 232, 26, 0),  # The spectacles.
+    ("amphora", 198, 314, 36, 0), ("sake_bottle_and_cup", 110, 314, 32, 0),  # The teapot.
+    ("lower_left_fountain_pen", 140, 396, 38, 20), ("lower_left_paintbrush", 300, 446, 38, 350),  # The feather.
+    ("croissant", 164, 600, 34, 10), ("pretzel", 262, 522, 30, 0), ("bread", 208, 634, 34, 8),  # The teddy bear.
+    ("trumpet", 302, 598, 46, 12), ("bellhop_bell", 232, 628, 28, 0),  # The horn.
+    ("mans_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350, 0.55),  # The boot.
+    ("key", 466, 546, 32, 30, 0.5), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
+    ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
+    ("graduation_cap", 826, 602, 36, 350), ("womans_hat", 990, 526, 36, 0, 0.6), ("billed_cap", 866, 634, 34, 8, 0.6),  # The hat.
+    ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0, 0.6), ("red_apple", 938, 604, 26, 0, 0.6),  # The ball of wool.
+)
+
+
+def _study_lookalikes(room):
+    for name, x, base, size, degrees, *light in STUDY_LOOKALIKES:
+        with room.placed(x + 2, base - 1, size * 0.5, size * 0.1):
+            room.circle(0, 0, 1, radial(0, 0, 1, "#000000b0", CLEAR))
+        picture = thing(name, size, degrees, light=light[0] if light else 1.0)
+        room.paste(picture, x - picture.width / 2, base - picture.height + 5)
+        room.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
+        room.drawn.append((round(size, 1), False, True))
 
 
 def _stand_dim(room, name, x, base, size, light, flipped=False):

@@ -66,6 +66,23 @@ LARK_PIXEL_LOOP void ConvertToDisplayFormat(std::span<uint32_t> words, const Dis
     for (uint32_t& word : words) word = format.FromArgb(word);
 }
 
+LARK_PIXEL_LOOP bool ConvertsToItself(std::span<const uint32_t> words, const DisplayFormat format) {
+    uint32_t changed = 0;
+    for (const uint32_t word : words) changed |= format.FromArgb(word) ^ word;
+    return changed == 0;
+}
+
+/// The conversion would leave every pixel as it is, as it does for opaque pixels and for black ones of any
+/// alpha, such as shades and shadows. A picture that is not such gives itself away early, mostly.
+bool IsInDisplayFormat(std::span<const uint32_t> pixels, const DisplayFormat& format) {
+    constexpr size_t kStretch = 4096;
+    for (size_t start = 0; start < pixels.size(); start += kStretch) {
+        if (!ConvertsToItself(pixels.subspan(start, std::min(kStretch, pixels.size() - start)), format))
+            return false;
+    }
+    return true;
+}
+
 bool IsPartlyTransparent(uint32_t pixel) {
     return AlphaOf(pixel) - 1 < 254;
 }
@@ -75,7 +92,7 @@ struct AlphaFlags {
     bool hasAlpha;
 };
 
-LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
+LARK_PIXEL_LOOP AlphaFlags ScanAlphaOf(std::span<const uint32_t> words) {
     uint32_t transparent = 0;
     uint32_t partial = 0;
     for (const uint32_t word : words) {
@@ -83,6 +100,20 @@ LARK_PIXEL_LOOP AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
         partial |= IsPartlyTransparent(word);
     }
     return {transparent != 0, partial != 0};
+}
+
+/// A stretch at a time, so that a picture with clear and translucent pixels is found out early, as
+/// one that is drawn with edges on a clear ground mostly is.
+AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
+    constexpr size_t kStretch = 4096;
+    AlphaFlags flags{.hasTransparency = false, .hasAlpha = false};
+    for (size_t start = 0; start < words.size() && !(flags.hasTransparency && flags.hasAlpha);
+         start += kStretch) {
+        const AlphaFlags stretch =
+            ScanAlphaOf(words.subspan(start, std::min(kStretch, words.size() - start)));
+        flags = {flags.hasTransparency || stretch.hasTransparency, flags.hasAlpha || stretch.hasAlpha};
+    }
+    return flags;
 }
 
 template <class Classifier>
@@ -318,7 +349,7 @@ const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) 
         displayPixels = palette;
     } else if (const uint32_t* bits = ReadBits()) {
         // The words that the display would get are the pixels: one copy of the picture serves both.
-        if (keepsWords && HasPixels()) {
+        if (HasPixels() && (keepsWords || IsInDisplayFormat({bits, PixelCount()}, format))) {
             displayIsPixels = true;
             return bits;
         }

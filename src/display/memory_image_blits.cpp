@@ -92,10 +92,47 @@ uint32_t OverColored(uint32_t dest, uint32_t texel, const Ink& ink) {
                     (tinted(BlueOf(texel), ink.blue) >> 16) + (BlueOf(dest) * weights.rest >> 8));
 }
 
-void BltNormal(const Blit& blit, const Color& color) {
+/// `OverPacked` of an opaque texel, which covers any destination whole and weighs 255: the same pixel without
+/// a division.
+uint32_t OpaqueOverPacked(uint32_t dest, uint32_t texel) {
+    return kAlphaMask | blend::MixPacked(dest, texel, 255);
+}
+
+/// `OverPacked` onto an opaque pixel, which stays opaque and takes the texel's alpha as its weight.
+uint32_t OverOpaquePacked(uint32_t dest, uint32_t texel) {
+    return kAlphaMask | blend::MixPacked(dest, texel, AlphaOf(texel));
+}
+
+LARK_PIXEL_LOOP bool AreOpaque(std::span<const uint32_t> pixels) {
+    uint32_t alpha = kAlphaMask;
+    for (const uint32_t pixel : pixels) alpha &= pixel;
+    return alpha == kAlphaMask;
+}
+
+/// `OverPacked` a row at a time, without its division in the rows that are opaque already.
+void BltOver(const Blit& blit) {
+    blit.ForEachRow([](uint32_t* dest, std::span<const uint32_t> texels, int) {
+        if (AreOpaque({dest, texels.size()})) {
+            blend::Combine(dest, texels,
+                           [](uint32_t pixel, uint32_t texel) { return OverOpaquePacked(pixel, texel); });
+        } else {
+            blend::Combine(dest, texels,
+                           [](uint32_t pixel, uint32_t texel) { return blend::OverPacked(pixel, texel); });
+        }
+    });
+}
+
+bool IsFoundOpaque(MemoryImage& picture) {
+    picture.UpdateAlphaFlags();
+    return !picture.alphaModeForced && !picture.hasAlpha && !picture.hasTransparency;
+}
+
+void BltNormal(const Blit& blit, MemoryImage& source, const Color& color) {
     const Ink ink(color);
-    if (color == Color::White) {
-        blit.Combine([](uint32_t dest, uint32_t texel) { return blend::OverPacked(dest, texel); });
+    if (color == Color::White && IsFoundOpaque(source)) {
+        blit.Combine([](uint32_t dest, uint32_t texel) { return OpaqueOverPacked(dest, texel); });
+    } else if (color == Color::White) {
+        BltOver(blit);
     } else if (ink.red == ink.green && ink.green == ink.blue) {
         blit.Combine(
             [ink](uint32_t dest, uint32_t texel) { return OverGrey(dest, texel, ink.red, ink.alpha); });
@@ -141,7 +178,7 @@ void MemoryImage::Blt(Image* source, int x, int y, const Rect& sourceRect, const
     } else if (!hasAlpha && !hasTransparency && color == Color::White) {
         BltOntoOpaque(blit, *picture);
     } else {
-        BltNormal(blit, color);
+        BltNormal(blit, *picture, color);
     }
 }
 

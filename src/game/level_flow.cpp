@@ -188,6 +188,8 @@ void BaseApp::DecodeMapPicturesAhead() {
                 DecodeAhead(path);
             for (const std::string& path : BoardDialog::ListPictures(ConfirmDialog::kProgressFile, {}))
                 DecodeAhead(path);
+            // The game menu leads to the main menu.
+            for (const std::string& path : QvMainMenu::ListPictures()) DecodeAhead(path);
         },
         LevelPreloader::kBehindPlay);
 }

@@ -91,6 +91,7 @@ const std::vector<Case> kCases{
      },
      kOpaque, kOpaque, true},
     {"white", Operation::Blit, DrawMode::Normal, Color::White, WhiteOver},
+    {"white, opaque source", Operation::Blit, DrawMode::Normal, Color::White, WhiteOver, kOpaque},
     {"grey",
      Operation::Blit,
      DrawMode::Normal,
@@ -187,6 +188,26 @@ TEST_P(Blending, FillsBlitsAndStretchesFollowTheirRules) {
             EXPECT_FALSE(source->HasAlphaRuns()) << c.name;
         }
     }
+}
+
+// A picture that is not opaque may have rows that are, which blend by the same rule.
+TEST(Blending, RowsThatAreOpaqueInAPictureThatIsNotFollowTheRule) {
+    const std::vector<uint32_t> texels = SourcePixels(false);
+    std::vector<uint32_t> pixels = test::RandomPixels(texels.size(), 4);
+    for (size_t i = kWidth; i < pixels.size(); ++i) pixels[i] |= kOpaque;
+    const auto source = test::ImageOf(kWidth, texels);
+    const auto dest = test::ImageOf(kWidth, pixels);
+    ASSERT_TRUE(dest->hasAlpha);
+    Graphics(dest.get()).DrawImage(source.get(), 0, 0);
+
+    for (size_t i = 0; i < pixels.size(); ++i) {
+        pixels[i] = ApplyRule(pixels[i], Color::White, [&](Inputs in) {
+            in.s = ByteOf(texels[i], in.channel);
+            in.sA = ByteOf(texels[i], 3);
+            return WhiteOver(in);
+        });
+    }
+    EXPECT_TRUE(test::SamePicture(*dest, *test::ImageOf(kWidth, pixels)));
 }
 
 /// The sample a quarter of a texel to the right of `corner` and half a texel below it.

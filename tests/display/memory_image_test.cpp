@@ -222,6 +222,22 @@ TEST(MemoryImage, AnOpaquePictureIsItsOwnDisplayCopy) {
     EXPECT_THAT(PixelsOf(image), ElementsAre(0xFFFF8008, 0x80FE0000));
 }
 
+// So does a picture that the conversion leaves as it is, such as a shade: black at any alpha, on any display.
+TEST(MemoryImage, APictureThatConvertsToItselfIsItsOwnDisplayCopy) {
+    Host host;
+    const auto shade = ImageOf(2, Pixels{0x77000000, 0});
+    EXPECT_EQ(shade->GetDisplayFormatBits(host.display), shade->ReadBits());
+    host.display = NativeDisplay::Rgb888();
+    const auto shadeAndOpaque = ImageOf(3, Pixels{0x77000000, 0, 0xFF123456});
+    EXPECT_EQ(shadeAndOpaque->GetDisplayFormatBits(host.display), shadeAndOpaque->ReadBits());
+
+    // A clear pixel that keeps a colour loses it.
+    const auto clear = ImageOf(2, Pixels{0x77000000, 0x00FFFFFF});
+    const uint32_t* converted = clear->GetDisplayFormatBits(host.display);
+    EXPECT_NE(converted, clear->ReadBits());
+    EXPECT_THAT(std::span(converted, 2), ElementsAre(0x77000000, 0));
+}
+
 TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {
     Host host;
     const auto shared = std::make_shared<const Pixels>(Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});

@@ -46,11 +46,14 @@ TEST(BoxBlur, GivesThePixelsOfItsRule) {
     struct Case {
         int width, height, radius, darkening;
     };
-    // Pictures narrower or lower than the window, one pixel wide, white where the sums are largest, and the
-    // darkest darkening.
+    // Pictures narrower or lower than the window, one pixel wide, white where the sums are largest, the
+    // darkest darkening, every radius up to 10 and one beyond, and pictures high enough to be blurred in
+    // bands side by side.
     for (const auto& [width, height, radius, darkening] :
          {Case{1024, 768, 10, 1}, Case{333, 97, 3, 2}, Case{5, 40, 10, 1}, Case{40, 3, 7, 3},
-          Case{1, 1, 1, 1}, Case{17, 1, 2, 256}, Case{64, 64, 0, 5}}) {
+          Case{1, 1, 1, 1}, Case{17, 1, 2, 256}, Case{64, 64, 0, 5}, Case{97, 31, 4, 2}, Case{97, 31, 5, 1},
+          Case{97, 31, 6, 7}, Case{97, 31, 8, 2}, Case{97, 31, 9, 1}, Case{97, 31, 12, 1},
+          Case{120, 130, 10, 3}, Case{64, 256, 5, 1}}) {
         SCOPED_TRACE(testing::Message() << width << "x" << height << " r" << radius << " /" << darkening);
         std::mt19937 random(width * 31 + height);
         std::vector<uint32_t> picture(static_cast<size_t>(width) * height);

@@ -95,9 +95,27 @@ TEST_F(Play, ISpyContour) {
     LeaveWon();
 }
 
+/// What a picture list shows in its slots for each thing to find fits in the slot: a long thing drawn at its
+/// size in life in the room names a smaller picture of itself for the list.
+static void ExpectEveryListPictureFitsItsSlot(const EarlierISpyBoard& board) {
+    constexpr int kSlotWidth = 120;  // The picture slots of the earlier interface.
+    constexpr int kSlotHeight = 96;
+    for (const ispy::Object* object : board.GetScene().GetObjects()) {
+        if (!object->clicker) continue;
+        const ImageHandle picture =
+            object->contour
+                ? object->contour
+                : (object->GetCurrentLayer() ? object->GetCurrentLayer()->GetImage() : ImageHandle());
+        ASSERT_TRUE(picture) << object->name;
+        EXPECT_LE(picture->GetWidth(), kSlotWidth) << object->name;
+        EXPECT_LE(picture->GetHeight(), kSlotHeight) << object->name;
+    }
+}
+
 void Play::WinAtticShadows() {
     auto& board = Current<ISpyContourBoard>();
     Snap("start");
+    ExpectEveryListPictureFitsItsSlot(board);
     EXPECT_EQ(FindAllListed(driver, board), 12);
 }
 
@@ -158,6 +176,7 @@ void Play::WinAtticEchoes() {
     auto& board = Current<ISpySoundBoard>();
     driver.Click(SlotCenter(board, 0));
     Snap("start");
+    ExpectEveryListPictureFitsItsSlot(board);
     EXPECT_EQ(FindAllListed(driver, board), 12);
 }
 

@@ -173,7 +173,8 @@ TEST_F(Acceleration, ChangingOrDeletingAnImageDoesNotOvertakeItsDrawing) {
 
 TEST_F(Acceleration, PalettePurgedAndKeyedImagesSurviveEveryChangeOfMode) {
     Launch();
-    const std::vector<uint32_t> pixels{0xFFF80000, 0, 0xFF00F800, 0xFF0000F8};
+    // The clear pixel keeps a colour, which the display's form drops: only that form is left after the purge.
+    const std::vector<uint32_t> pixels{0xFFF80000, 0x00FFFFFF, 0xFF00F800, 0xFF0000F8};
     DDImage palette(app->display.get()), purged(app->display.get()), keyed(app->display.get());
     for (DDImage* image : {&palette, &purged, &keyed}) image->SetBits(pixels.data(), 4, 1);
     palette.ConvertToPalette();
@@ -192,7 +193,7 @@ TEST_F(Acceleration, PalettePurgedAndKeyedImagesSurviveEveryChangeOfMode) {
         EXPECT_EQ(app->IsHardwareDrawing(), accelerated);
         EXPECT_FALSE(purged.HasPixels());
         for (int at = 0; at < 12; ++at) {
-            const uint32_t expected = pixels[at % 4] == 0 ? 0xFFF8F8F8 : pixels[at % 4];
+            const uint32_t expected = pixels[at % 4] >> 24 == 0 ? 0xFFF8F8F8 : pixels[at % 4];
             EXPECT_EQ((test::PixelAt(*shown, at % 4, at / 4) | 0x070707) & 0xFFF0F0F0, expected & 0xFFF0F0F0)
                 << at;
         }

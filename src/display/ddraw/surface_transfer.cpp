@@ -13,6 +13,16 @@ constexpr bool IsOpaque(uint32_t argb) {
     return AlphaOf(argb) == 255;
 }
 
+/// A pixel that is the key is clear; without a key, the key matches no pixel.
+template <class Format>
+LARK_PIXEL_LOOP void ReadRow(const typename Format::Pixel* row, std::span<uint32_t> argb, uint32_t key,
+                             bool keyed) {
+    for (size_t x = 0; x < argb.size(); ++x) {
+        const uint32_t pixel = row[x];
+        argb[x] = Format::ToRgb(pixel) | (keyed && pixel == key ? 0 : kAlphaMask);
+    }
+}
+
 }  // namespace
 
 uint32_t ChooseColorKey(std::span<const uint32_t> argb, platform::PixelFormat format) {
@@ -49,13 +59,10 @@ void WriteSurface(const platform::SurfacePixels& target, std::span<const uint32_
 void ReadSurface(const platform::SurfacePixels& source, std::span<uint32_t> argb,
                  std::optional<uint32_t> key) {
     WithFormat(source.format, [&]<class Format>(Format) {
-        const auto convert = [key](uint32_t pixel) {
-            return Format::ToRgb(pixel) | (pixel == key ? 0 : kAlphaMask);
-        };
-        auto out = argb.begin();
+        const auto width = static_cast<size_t>(source.width);
         for (int y = 0; y < source.height; ++y) {
-            const auto* row = source.Row<typename Format::Pixel>(y);
-            out = std::transform(row, row + source.width, out, convert);
+            ReadRow<Format>(source.Row<typename Format::Pixel>(y), argb.subspan(y * width, width),
+                            key.value_or(0), key.has_value());
         }
     });
 }

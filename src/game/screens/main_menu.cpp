@@ -10,8 +10,24 @@
 #include "services/texts.h"
 #include "services/time_step.h"
 
+namespace {
+
+constexpr const char* kDescription = "interface/main_menu.xml";
+constexpr const char* kButtons[] = {"play", "map", "journal", "options", "quit"};
+
+}  // namespace
+
+std::vector<std::string> QvMainMenu::ListPictures() {
+    std::vector<std::string> paths = BoardDialog::ListPictures(kDescription, kButtons);
+    const SimpleXml description(kDescription);
+    for (SimpleXmlNode node = description.GetRoot("Picture"); node; node.Next())
+        paths.push_back(node.GetString("path"));
+    std::erase_if(paths, [](const std::string& path) { return path.empty(); });
+    return paths;
+}
+
 QvMainMenu::QvMainMenu(BaseApp& app)
-    : MenuScreen(app, "interface/main_menu.xml", Kind::Screen), waiting(description.GetRoot("Waiting"), {}) {
+    : MenuScreen(app, kDescription, Kind::Screen), waiting(description.GetRoot("Waiting"), {}) {
     AddButton("play", "BUTTON_PLAY", [this] { Play(); });
     AddButton("map", "BUTTON_MAP", [&app] { app.GotoLevelMap(); });
     AddButton("journal", "BUTTON_JOURNAL", [&app] { app.OpenJournal(); });

@@ -2,12 +2,16 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "game/screens/menu_screen.h"
 
 class QvMainMenu : public MenuScreen {
 public:
     explicit QvMainMenu(BaseApp& app);
+
+    /// What the menu shows, for decoding it ahead of its opening.
+    static std::vector<std::string> ListPictures();
 
     /// While the level that Play chose is being built behind the menu, the line that says so; else empty.
     [[nodiscard]] std::string GetWaitingText() const;

@@ -57,7 +57,9 @@ void SublocationDarkenFader::Reserve() {
 
 void SublocationDarkenFader::Draw(Lark::Graphics* g) {
     if (captured) g->DrawImage(sceneStill->image.get(), 0, 0);
-    SublocationFader::Draw(g);
+    backdrop->Draw(g);
+    closeUpPreparation.Join();
+    if (!IsIdle()) closeUp->Draw(g);
 }
 
 void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
@@ -68,9 +70,14 @@ void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBas
 }
 
 void SublocationDarkenFader::Refresh(SubLocationBase& subLocation) {
+    closeUpPreparation.Join();
     Reserve();
     subLocation.DrawScene(BeginStill(*closeUpStill));
     if (!closeUp->HasImage()) closeUp = std::make_unique<graphic::SharedImageGraphic>(closeUpStill->image);
+    // An accelerated display makes a texture of the still instead.
+    if (GameServices::Instance().IsHardwareDrawing()) return;
+    closeUpPreparation =
+        platform::Thread([still = closeUpStill->image.get()] { still->PrepareForDrawing(); });
 }
 
 SublocationBlurFader::SublocationBlurFader()

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "graphic/graphic.h"
+#include "platform/thread.h"
 
 struct ImageCanvas;
 
@@ -64,6 +65,9 @@ private:
     std::unique_ptr<ImageCanvas> closeUpStill;
     /// The scene's still is drawn from the first capture on.
     bool captured = false;
+    /// Builds what the first draw of a new still of the close-up needs while the frame does its other work.
+    /// Nothing else touches that still until it has finished.
+    platform::Thread closeUpPreparation;
 };
 
 /// Within a second the scene blurs and darkens, and the close-up appears over it.
