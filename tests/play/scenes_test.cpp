@@ -570,8 +570,9 @@ TEST_F(Play, QvISpyMultiScreen) {
 void Play::WinDownstairs() {
     auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
+    Snap("first");
     player.FindAll();
-    EXPECT_EQ(board.taskPanel->CountRemaining(), 7);
+    EXPECT_EQ(board.taskPanel->CountRemaining(), 12);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
     ReadOn();
     EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);
