@@ -726,3 +726,63 @@ TEST_F(Play, TheMapNamesTheStopUnderThePointerAndTellsALockedOne) {
     }
     Snap("map");
 }
+
+namespace {
+
+/// Where the map draws a level's stop: the road runs along rows of nine stops, to and fro.
+Lark::Point StopOf(const std::string& name) {
+    const std::vector<std::string> levels = test::SampleLevels();
+    const auto index = static_cast<int>(std::ranges::find(levels, name) - levels.begin());
+    const int row = index / 9;
+    const int column = row % 2 == 0 ? index % 9 : 8 - index % 9;
+    return {112 + 100 * column, 186 + 98 * row};
+}
+
+}  // namespace
+
+// The boards end in different ways: a trick asks whether to do it again, the illusions close with their
+// own question, a scene waits for its continue button. Whichever, the map shows the level done.
+TEST_F(DeveloperMap, ALevelWonFromTheMapShowsDoneOnTheMap) {
+    for (const char* name : {"THEATRE_CABINETS", "PARLOUR_ILLUSIONS", "STAGE_PROPS", "FINALE"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(
+            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+        driver.Advance(100);
+        driver.Click(StopOf(name));
+        level = name;
+        ASSERT_TRUE(AwaitBoard());
+        ASSERT_EQ(app.GetCurrentLevelName(), name);
+        ReadOn();
+        (this->*Solutions().at(name))();
+        LeaveWon();
+        LevelMap* map = nullptr;
+        ASSERT_TRUE(driver.AdvanceUntil(
+            [&] { return (map = dynamic_cast<LevelMap*>(app.GetCurrentScreen())); }, 5000))
+            << "went on to " << app.GetTargetLevelName();
+        EXPECT_TRUE(app.GetProfile().IsLevelCompleted(name));
+        EXPECT_TRUE(map->IsStopDone(name)) << "the stop is drawn as a level still to play";
+        Snap(std::string("map after ") + name);
+    }
+}
+
+// Once the cabinets have shown the thing that the player thought of, the trick is done: a player who leaves
+// by the menu then, without clicking the seer's last words away, finds its stop done on the map.
+TEST_F(DeveloperMap, ATrickLeftByTheMenuOnceItsSecretIsShownStaysDone) {
+    const std::string name = "THEATRE_CABINETS";
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+    driver.Advance(100);
+    driver.Click(StopOf(name));
+    level = name;
+    ASSERT_TRUE(AwaitBoard());
+    ReadOn();
+    FollowItem("teapot");
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    Press("BUTTON_MAP");
+    driver.FastForward(1000);
+    Press("BUTTON_OK");
+    LevelMap* map = nullptr;
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return (map = dynamic_cast<LevelMap*>(app.GetCurrentScreen())); }, 5000));
+    EXPECT_TRUE(map->IsStopDone(name));
+}

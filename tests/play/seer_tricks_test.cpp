@@ -348,6 +348,30 @@ void Play::WinParlourIllusions() {
     Snap("end");
 }
 
+// The player who has answered every question and is shown the last illusion has seen the show: leaving it
+// then by the menu leaves it won.
+TEST_F(Play, IllusionsLeftByTheMenuDuringTheirLastExplanationStayWon) {
+    auto& board = Enter<OpticalIllusionBoard>("PARLOUR_ILLUSIONS");
+    const DialogSequence& dialogs = board.GetDialogs();
+    for (int illusion = 0; illusion < 3; ++illusion) {
+        ClickUntil(driver, [&] { return dialogs.yesButton->parent != nullptr; });
+        Click(*dialogs.noButton);
+    }
+    for (int slid = 0; slid < 2; ++slid) {
+        ClickUntil(driver, [&] { return dialogs.nextButton->parent && !dialogs.IsBubbleTyping(); });
+        Click(*dialogs.nextButton);
+    }
+    ClickUntil(driver, [&] { return dialogs.nextButton->parent && !dialogs.IsBubbleTyping(); });
+    EXPECT_TRUE(dialogs.GetCurrentFrame()->text.ends_with("no.")) << "the last explanation quotes the answer";
+    Press("BUTTON_MENU");
+    driver.FastForward(1000);
+    Press("BUTTON_MAP");
+    driver.FastForward(1000);
+    Press("BUTTON_OK");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+    EXPECT_TRUE(app.GetProfile().IsLevelCompleted("PARLOUR_ILLUSIONS"));
+}
+
 TEST_F(Play, FindDifference) {
     const auto& board = Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
     // Orlo, the goal and the counter tell the same number of places.

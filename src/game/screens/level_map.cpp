@@ -61,7 +61,7 @@ void LevelMap::LayRoad(const SimpleXmlNode& road) {
         return app.LoadImageForDisplay(road.GetString(name));
     };
     const ImageHandle openStop = picture("open");
-    const ImageHandle doneStop = picture("done");
+    doneStop = picture("done");
     const ImageHandle lockedStop = picture("locked");
     glow = picture("glow");
     roadColor = XmlReadColor(road, "color");
@@ -84,6 +84,12 @@ void LevelMap::LayRoad(const SimpleXmlNode& road) {
     }
     const auto next = std::ranges::find(stops, factory.FindNextToPlay(player), &Stop::level);
     if (next != stops.end()) nextToPlay = &*next;
+}
+
+bool LevelMap::IsStopDone(std::string_view level) const {
+    const auto stop =
+        std::ranges::find_if(stops, [&](const Stop& each) { return each.level->name == level; });
+    return stop != stops.end() && stop->medallion == doneStop;
 }
 
 void LevelMap::Hover(const Stop* stop) {

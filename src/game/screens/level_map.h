@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/screens/menu_screen.h"
@@ -24,6 +25,8 @@ public:
     void OnMouseDown(int atX, int atY, int clicks) override;
     /// What the line under the road says: the stop under the pointer, or else the next one to play.
     [[nodiscard]] std::string GetCaptionText() const;
+    /// Whether the level's stop shows the medallion of a level that is done.
+    [[nodiscard]] bool IsStopDone(std::string_view level) const;
 
 protected:
     void DrawContent(Lark::Graphics* g) override;
@@ -45,6 +48,7 @@ private:
     const Stop* hovered = nullptr;
     const Stop* nextToPlay = nullptr;
     Lark::Color roadColor;
+    ImageHandle doneStop;
     ImageHandle glow;
     DialogText caption;
 };

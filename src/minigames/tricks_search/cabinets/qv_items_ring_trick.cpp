@@ -172,6 +172,8 @@ bool QvItemsRingTrick::AreCurtainsMoving() const {
 }
 
 void QvItemsRingTrick::StartReveal(int item) {
+    // The thing is shown: the trick has been performed, and stays won whether or not the player clicks on.
+    game.MarkCurrentLevelCompleted();
     if (ringHum) ringHum->FadeOut(kHumFadeTime);
     game.PlaySound("cabinet_magic");
     ShowLayers(items, false);

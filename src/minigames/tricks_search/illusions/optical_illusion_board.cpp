@@ -106,6 +106,9 @@ void OpticalIllusionBoard::NextIllusion() {
         return ShowFocusRestartDialog();
     }
     ++sequence;
+    // Every question is answered and the last illusion is being explained: the show has been seen, and it
+    // stays won however the player leaves it.
+    if (sequence == 2 * kIllusions - 1) game.MarkCurrentLevelCompleted();
     step = -1;
     sliderMoving = GetActiveSlider() != nullptr;
     ShowNextPhotographerFrame();
