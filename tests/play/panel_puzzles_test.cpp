@@ -908,11 +908,14 @@ TEST_F(Play, MagicLanternsPhotographShowsWhatTheMirrorMistsOver) {
     const auto isPale = [](int red, int green, int blue) { return std::min({red, green, blue}) > 150; };
     EXPECT_GT(count({190, 250, 70, 30}, isPale), 100) << "the photograph shows no whiskers";
     EXPECT_GT(count({190, 250, 70, 30}, isDark), 100) << "the beard does not stand out on the print";
-    // Below the beard's point, his red bow reaches out on both sides, and its gold stud shows on the left wing
-    // only: the one thing that tells his bow from the plain one and from the one with the stud on the right.
+    // Below the beard's point, his red bow reaches out on both sides, and its gold stud shows on the left
+    // wing only: the one thing that tells his bow from the plain one and from the one with the stud on the
+    // right.
     const Lark::Rect leftWing{186, 280, 36, 28};
     const Lark::Rect rightWing{244, 286, 36, 28};
-    const auto isRed = [](int red, int green, int blue) { return red > 80 && red > 2 * green && red > 2 * blue; };
+    const auto isRed = [](int red, int green, int blue) {
+        return red > 80 && red > 2 * green && red > 2 * blue;
+    };
     const auto isGold = [](int red, int green, int blue) {
         return red > 180 && green > 140 && blue < 150 && red - blue > 60;
     };
