@@ -727,19 +727,6 @@ TEST_F(Play, TheMapNamesTheStopUnderThePointerAndTellsALockedOne) {
     Snap("map");
 }
 
-namespace {
-
-/// Where the map draws a level's stop: the road runs along rows of nine stops, to and fro.
-Lark::Point StopOf(const std::string& name) {
-    const std::vector<std::string> levels = test::SampleLevels();
-    const auto index = static_cast<int>(std::ranges::find(levels, name) - levels.begin());
-    const int row = index / 9;
-    const int column = row % 2 == 0 ? index % 9 : 8 - index % 9;
-    return {112 + 100 * column, 186 + 98 * row};
-}
-
-}  // namespace
-
 // The boards end in different ways: a trick asks whether to do it again, the illusions close with their
 // own question, a scene waits for its continue button. Whichever, the map shows the level done.
 TEST_F(DeveloperMap, ALevelWonFromTheMapShowsDoneOnTheMap) {
@@ -748,7 +735,7 @@ TEST_F(DeveloperMap, ALevelWonFromTheMapShowsDoneOnTheMap) {
         ASSERT_TRUE(
             driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
         driver.Advance(100);
-        driver.Click(StopOf(name));
+        driver.Click(test::StopOnTheMap(name));
         level = name;
         ASSERT_TRUE(AwaitBoard());
         ASSERT_EQ(app.GetCurrentLevelName(), name);
@@ -771,7 +758,7 @@ TEST_F(DeveloperMap, ATrickLeftByTheMenuOnceItsSecretIsShownStaysDone) {
     const std::string name = "THEATRE_CABINETS";
     ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
     driver.Advance(100);
-    driver.Click(StopOf(name));
+    driver.Click(test::StopOnTheMap(name));
     level = name;
     ASSERT_TRUE(AwaitBoard());
     ReadOn();

@@ -1,6 +1,7 @@
 // What shows on the screen, for tests that look at where things stand.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,15 @@ inline std::vector<std::string> SampleLevels() {
     for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next())
         names.push_back(level.GetString("name"));
     return names;
+}
+
+/// Where the map draws a level's stop: the road runs along rows of nine stops, to and fro.
+inline Lark::Point StopOnTheMap(const std::string& name) {
+    const std::vector<std::string> levels = SampleLevels();
+    const auto index = static_cast<int>(std::ranges::find(levels, name) - levels.begin());
+    const int row = index / 9;
+    const int column = row % 2 == 0 ? index % 9 : 8 - index % 9;
+    return {112 + 100 * column, 186 + 98 * row};
 }
 
 }  // namespace test

@@ -598,15 +598,6 @@ TEST_F(Play, TryAgainRestartsASeerTrick) {
 
 namespace {
 
-/// Where the map's road puts the level's stop: along rows of nine stops, to and fro.
-Lark::Point StopOnTheMap(const std::string& name) {
-    const std::vector<std::string> levels = test::SampleLevels();
-    const auto index = static_cast<int>(std::ranges::find(levels, name) - levels.begin());
-    const int row = index / 9;
-    const int column = row % 2 == 0 ? index % 9 : 8 - index % 9;
-    return {112 + 100 * column, 186 + 98 * row};
-}
-
 /// How much greener than red and blue the ring of a stop's medallion is, round its picture: a done stop's is
 /// green, an open one's red, a locked one's grey.
 int Greenness(const ImageLib::Image& frame, Lark::Point stop) {
@@ -673,9 +664,9 @@ TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
         Snap(std::string(name) + " on the map");
         // The first stop is open and not done, the last not reached yet.
         const ImageLib::Image map = driver.Frame();
-        const int notDone = std::max(Greenness(map, StopOnTheMap("STUDY")),
-                                     Greenness(map, StopOnTheMap(test::SampleLevels().back())));
-        EXPECT_GT(Greenness(map, StopOnTheMap(name)), notDone + 10) << "its stop does not look done";
+        const int notDone = std::max(Greenness(map, test::StopOnTheMap("STUDY")),
+                                     Greenness(map, test::StopOnTheMap(test::SampleLevels().back())));
+        EXPECT_GT(Greenness(map, test::StopOnTheMap(name)), notDone + 10) << "its stop does not look done";
     }
 }
 
