@@ -4,6 +4,8 @@ screen or the panel, a thing drawn out of scale with those beside it, and writin
 import statistics
 from dataclasses import dataclass
 
+import numpy as np
+
 from .glyphs import SIZES, WRITING
 
 SCREEN_WIDTH = 1024
@@ -23,9 +25,20 @@ class Shown:
     name: str
     glyph: str
     box: tuple  # Left, top, right and bottom of what it paints, in the view.
-    longest: float  # The longest side of the glyph as drawn, in pixels.
+    longest: float  # How long it is drawn, in pixels: see length().
     find: bool = False
     mirrored: bool = False
+
+
+def length(rows, columns):
+    """How long a thing is drawn, from the pixels where it paints: the longest of its spans across, down and along
+    both diagonals, so that a pen drawn aslant is as long as the same pen drawn upright."""
+    if not len(rows):
+        return 0.0
+    rows, columns = np.asarray(rows, np.float64), np.asarray(columns, np.float64)
+    spans = [np.ptp(along) + 1 for along in (columns, rows)]
+    spans += [(np.ptp(along) + 1) / np.sqrt(2) for along in (columns + rows, columns - rows)]
+    return float(max(spans))
 
 
 def cut(box, view, play_height):

@@ -7,6 +7,7 @@ import numpy as np
 from PIL import Image
 from PIL.PngImagePlugin import PngInfo
 
+from .faults import length
 from .paint import Canvas, embossed, linear, mottled, radial, save, shaded, shadowed, wood
 from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, STONE, WALNUT, darker, fade, lighter, mix, rgba
 from .things import thing
@@ -40,7 +41,7 @@ class Room(Canvas):
         self.lights = []
         self.things = []  # What stands about, by glyph, with where it was pasted.
         # How each of the things was drawn: the longest side of its glyph, whether mirrored, and whether it stands on
-        # something rather than hangs.
+        # something rather than hangs. The survey map gives how long each paints in place of the glyph's side.
         self.drawn = []
         self.resting_places = []  # Where things can rest: left, right, the height they stand at, and how deep it reaches.
 
@@ -80,7 +81,11 @@ class Room(Canvas):
         info = PngInfo()
         info.add_text("things", json.dumps([name for name, *_ in self.things]))
         info.add_text("resting_places", json.dumps(self.resting_places))
-        info.add_text("drawn", json.dumps(self.drawn))
+        # How long each thing paints, whole, from its own picture's pixels: what covers it in the room does not
+        # make it smaller.
+        drawn = [(round(length(*np.nonzero(np.asarray(picture)[..., 3] >= 128)), 1), flipped, stands)
+                 for (_, picture, *_), (_, flipped, stands) in zip(self.things, self.drawn)]
+        info.add_text("drawn", json.dumps(drawn))
         return Image.fromarray(labels), info
 
     def candle(self, x, base, size=46):

@@ -291,7 +291,7 @@ class Pictures:
             return np.asarray(picture, np.int32), json.loads(picture.text["things"])
 
     def drawn(self, room):
-        """How the room's recipe drew each of its own things, in the order of their map: the longest side of its glyph,
+        """How the room's recipe drew each of its own things, in the order of their map: how long it paints, whole,
         whether mirrored, and whether it stands on something rather than hangs."""
         file = self.files.get(f"survey/{room}")
         if file is None:
@@ -551,8 +551,8 @@ class Survey:
             parts = Path(piece.layer.path).name.lower().split("-")
             shown.append(faults.Shown(piece.layer.name, parts[0], (x + int(columns.min()), y + int(rows.min()),
                                       x + int(columns.max()) + 1, y + int(rows.max()) + 1),
-                                      float(parts[1]) if parts[1:] and parts[1].isdigit() else 0.0,
-                                      piece.layer.name in find_layers, "f" in parts[2:]))
+                                      faults.length(rows, columns), piece.layer.name in find_layers,
+                                      "f" in parts[2:]))
         for room in rooms:
             labels, glyphs = self.pictures.things_of(room.layer.path.lower())
             if labels is None:
