@@ -37,6 +37,12 @@ OPAQUE = 128
 # number, in levels of 255) and less opaque than the second, it shades what lies under it rather than hiding it.
 SHADOW = (48, 0.95)
 THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
+# A player tells what a thing is from this many pixels of it that show, some 10 by 10 or 5 by 20 on the screen: beside
+# coins, a ring of which 127 pixels show reads as a ring, and a spool of 101 pixels behind a bow as a spool; a hammer
+# whose head shows 97 pixels over a can, or a ring's 82 pixels between envelopes, read as nothing in particular.
+# Copies of one picture count in a scene from here, however much of each is covered, and a thing that shows this much
+# can be taken for a find drawn from its picture.
+RECOGNISED = 100
 COVERED = 0.25
 # A find is blended when a player cannot pick it out at a glance. Its visible part must differ from its surroundings by
 # less than the first number (the mean distance of its pixels' colours from the ring around it, as a share of the
@@ -220,6 +226,7 @@ class Scene:
     room_floating: list = field(default_factory=list)  # The rooms' own things that rest on nothing.
     unheld: list = field(default_factory=list)  # The things said to hang that show nothing they hang from.
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
+    copies: list = field(default_factory=list)  # Each thing that a player can tell what it is, as a Copy.
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
     jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
@@ -230,6 +237,20 @@ class Scene:
     @property
     def search(self):
         return bool(self.finds) and not self.placing
+
+
+@dataclass
+class Copy:
+    """A thing that a scene shows enough of for a player to tell what it is."""
+    picture: str  # The picture that it is drawn from, however turned, flipped, tinted or sized.
+    name: str  # Its layer's name, or its room's glyph.
+    shows: int  # The pixels of it that show.
+    task: str | None = None  # The task of the find whose layer it is, if any.
+
+    @property
+    def thing(self):
+        """What a player names it: a desk bell is a bell."""
+        return glyphs.THING.get(self.picture, self.picture)
 
 
 class Pictures:
@@ -503,7 +524,8 @@ class Survey:
         field = rank_salience(found, picture, view)
         if level == self.keep:
             self.kept = (picture, field, view)
-        things, kinds_missed, pictures = self.count_things(room, placed, view, found, tasks)
+        layer_tasks = {layer: tasks[name] for name, layers_of in owned.items() for layer in layers_of}
+        things, kinds_missed, copies = self.count_things(room, placed, view, found, tasks, layer_tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
         find_layers = {finds[find.name] for find in found}
@@ -519,8 +541,8 @@ class Survey:
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
         scene = Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures,
-                      unmade=unmade)
+                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown,
+                      pictures=[copy.picture for copy in copies], copies=copies, unmade=unmade)
         if only is None and rooms and placed[0] is rooms[0]:
             hung = []
             scene.floating = self.floating(placed, rooms, view, hung)
@@ -848,17 +870,28 @@ class Survey:
             solid = alpha > masks.SOLID / 255
         return float((whole & ~solid).sum() / whole.sum())
 
-    def count_things(self, room, placed, view, finds, tasks):
-        """What a player could take for a find, and the things of a listed kind that the list leaves out: the scene's
-        small layers, and the things of every room that the view shows where nothing drawn later hides them."""
-        names, cover = [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+    def count_things(self, room, placed, view, finds, tasks, layer_tasks=None):
+        """What a player could take for a find, the things of a listed kind that the list leaves out, and the things
+        that a player can tell what they are, as copies of their pictures: the scene's small layers, and the things
+        of every room that the view shows, by what shows of them where nothing drawn later hides them. A find's layer
+        is a copy with its task, as `layer_tasks` gives by layer."""
+        names, copies, cover = [], [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
         for index in range(len(placed) - 1, -1, -1):
             piece = placed[index]
             if index == 0 or piece.layer.path.lower().startswith("rooms/"):
-                names += self.room_things(piece, view, cover)
+                shown = self.room_things(piece, view, cover)
+                names += [(glyph, glyph) for glyph, count in shown if count >= THING_AREA[0]]
+                copies += [Copy(glyph, f"{Path(piece.layer.path).name.lower()}'s {glyph}", count)
+                           for glyph, count in shown if count >= RECOGNISED]
             solid = _solid(*piece.over(view))
-            if index and THING_AREA[0] <= int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
-                names.append((piece.layer.name, piece.layer.path))
+            area = int(solid.sum())
+            if index and area <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                if area >= THING_AREA[0]:
+                    names.append((piece.layer.name, piece.layer.path))
+                shows = int((solid & ~cover).sum())
+                if shows >= RECOGNISED:
+                    copies.append(Copy(_source(piece.layer.path), piece.layer.name, shows,
+                                       (layer_tasks or {}).get(piece.layer.name)))
             cover |= solid
         listed = {find.name: find.task for find in finds}
         missed = []
@@ -867,10 +900,11 @@ class Survey:
                 missed += [f"{kind}: {name}" for name, path in names
                            if (name in members or Path(path).name.split("-")[0] in members)
                            and listed.get(name) != kind]
-        return len(names), missed, [_source(path) for _, path in names]
+        return len(names), missed, copies[::-1]
 
     def room_things(self, piece, view, cover):
-        """The things of a room's picture, placed as the view places it, that show enough where `cover` is clear."""
+        """The things of a room's picture, placed as the view places it, each glyph with how many of its pixels show
+        where `cover` is clear."""
         labels, glyphs = self.pictures.things_of(piece.layer.path.lower())
         if labels is None:
             return []
@@ -881,7 +915,7 @@ class Survey:
         if top < bottom and left < right:
             placed[top:bottom, left:right] = labels[top - y:bottom - y, left - x:right - x]
         counts = np.bincount(placed[~cover].ravel(), minlength=len(glyphs) + 1)
-        return [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
+        return [(glyph, int(count)) for glyph, count in zip(glyphs, counts[1:]) if count]
 
     def find_levels(self):
         """The levels that ask for each thing, in the order of the story: a thing is what the glyph that its find is
@@ -1156,7 +1190,11 @@ RULES = (
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
     ("new", "a room that comes back asks for things that it has not asked for before"),
     ("variety", f"every scene shows things drawn from at least {VARIETY[0]} pictures"),
-    ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted"),
+    ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted, "
+                f"counting every one of which at least {RECOGNISED} pixels show"),
+    ("look_alikes", f"no find has a copy in its level, of which {RECOGNISED} pixels show, that is the same thing and "
+                    "takes no click for it: drawn from its picture, or from one that shows the same thing, and not a "
+                    "find of the same task"),
     ("levels", f"no thing is a find in more than {FIND_LEVELS} levels"),
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
@@ -1253,6 +1291,7 @@ def broken_rules(survey):
                 broken["variety"].append(f"{scene.level} {len(copies)}")
             broken["repeats"] += [f"{scene.level}:{picture} x{count}" for picture, count in copies.most_common()
                                   if count > VARIETY[1]]
+    broken["look_alikes"] = look_alikes(survey.scenes)
     broken["levels"] = [f"{thing} ({' '.join(levels)})" for thing, levels in survey.find_levels().items()
                         if len(levels) > FIND_LEVELS]
     broken["list"] = [f"{level} {count}" for level, count in survey.list_lengths().items() if count < LIST_LENGTH]
@@ -1268,6 +1307,26 @@ def broken_rules(survey):
     broken["returns"] = survey.unchanged_returns()
     broken["new"] = survey.found_again()
     return broken
+
+
+def look_alikes(scenes):
+    """The finds of each search level with a copy of the same thing in the level's views that a click on does not
+    count for the find's task: a player who looks for a pencil and clicks a pencil is told wrong."""
+    views = collections.defaultdict(list)
+    for scene in scenes:
+        if scene.search:
+            views[scene.level.split("/")[0]].append(scene)
+    found = []
+    for level, shown in views.items():
+        copies = [copy for scene in shown for copy in scene.copies]
+        for scene in shown:
+            for find in scene.finds:
+                if not find.thing:
+                    continue
+                thing = glyphs.THING.get(find.thing, find.thing)
+                found += [f"{scene.level}:{find.name} like {copy.name}" for copy in copies
+                          if copy.thing == thing and copy.task != find.task]
+    return found
 
 
 def table(survey):
