@@ -538,8 +538,9 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     room.stand("skull", 520, 292, 40)
     room.hang("hammer_and_pick", 290, 270, 66)
     room.hang("chains", 740, 260, 70)
-    for x, y in ((289, 266), (739, 226)):  # The hooks that the tools and the chains hang on.
-        room.hang("hook", x, y, 20)
+    room.hang("hook", 289, 266, 20)  # The hook that the pick hangs on; the chains hang on nails.
+    for x in (723, 755):
+        knob(room, x, 230, 3)
     f.shelf(room, 244, 180, 96)
     f.lined(room, 250, 334, 180, stock, 44)
     f.shelf(room, 700, 330, 120)
