@@ -216,7 +216,7 @@ def _study_put_away(room):
     room.stand("teapot", 668, 510, 42, 4)  # Kept warm on the hearth, and what Orlo left on his chair.
     room.stand("closed_book", 720, 522, 34, 8)
     room.stand("newspaper", 792, 570, 40, 356)
-    room.hang("scarf", 748, 446, 54, 64)  # Thrown over the chair's back.
+    room.hang("scarf", 748, 446, 54, 64, by=room.edge(740, 820, 433, 4))  # Thrown over the chair's back.
     room.hang("coat", 926, 300, 120, 2, by="peg")  # His coat on the back of the door, and his shoes left by it.
     room.stand("mans_shoe", 900, 524, 46)
 

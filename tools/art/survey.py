@@ -5,6 +5,8 @@ that a list asks for; its shape is where its picture paints opaquely in its own 
 covers a find is what is drawn after it in its own colours; a shadow only dims it, and whether the find blends into
 what lies around it is judged from what shows of it. The things that a player could take for a find are the room's
 own things, known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
+Beside it the recipe leaves a map of what its hung things hang from, its nails, pegs, strings and hooks, where each
+shows.
 
 Whether a find draws the eye is judged by the mean of two standard static saliency models (see art.saliency) over
 the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
@@ -1256,8 +1258,9 @@ RULES = (
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
                      "or hangs from a hook"),
-    ("hanging", f"every thing of a search that hangs from a hook shows what it hangs from, a hook, a pin or a "
-                f"surface's edge, within {HANG_REACH} pixels of its upper quarter"),
+    ("hanging", f"every thing of a search that hangs, its room's or a layer's, shows what it hangs from, a hook, a "
+                f"pin, a nail, a peg, a string or an edge, and a room's thing the one that its room hangs it from, "
+                f"within {HANG_REACH} pixels of its upper quarter, and so does what stays once the finds are taken"),
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
               "small for its size in life as the things beside it"),
