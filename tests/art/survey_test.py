@@ -419,6 +419,35 @@ class PictureFaults(unittest.TestCase):
         self.assertEqual(faults.mirrored_writing(things), ["calendar"])
 
 
+    def test_writing_is_seen_mirrored_from_its_pixels_whatever_its_name_says(self):
+        with tempfile.TemporaryDirectory() as folder:
+            sample = Path(folder)
+            (sample / "scenes").mkdir()
+            room = Room(width=SIZE * 4, height=SIZE)
+            room.resting_place(0, SIZE * 4, 100)
+            room.stand("musical_score", 60, 100, 40, flipped=True)
+            room.stand("tear__off_calendar", 160, 100, 40)
+            save_room(room.picture(), room, sample / "rooms" / "case.png")
+            files = {Path(name): sample / name for name in ("rooms/case.png", "survey/rooms/case.png")}
+            # Each layer's name, how its picture is drawn (turned, mirrored) and what its file is called.
+            layers = [("calendar", "calendar", 0, True, "calendar-40"),
+                      ("turned", "calendar", 25, True, "calendar-40-r335"),
+                      ("pad", "tear__off_calendar", 0, False, "tear__off_calendar-40-f"),
+                      ("bag", "money_bag", 20, False, "money_bag-40-r20"),
+                      ("teapot", "teapot", 0, True, "teapot-40")]
+            for number, (name, glyph, degrees, flipped, file) in enumerate(layers):
+                thing(glyph, 40, degrees, flipped).save(sample / f"{name}.png")
+                files[Path(f"things/{file}.png")] = sample / f"{name}.png"
+            (sample / "levels.xml").write_text('<Level name="A" xml_cfg_path="scenes/a.xml"/>')
+            (sample / "scenes/a.xml").write_text('<Layer name="room" path="rooms/case" x="0" y="0"/>' + "".join(
+                f'<Layer name="{name}" path="things/{file}" x="{200 + 50 * (number % 5)}" y="{30 * (number // 5)}"/>'
+                for number, (name, *_, file) in enumerate(layers)))
+            (sample / "scenes/a_meta.xml").write_text(
+                "".join(f'<Object name="{name}"><Clicker/></Object>' for name, *_ in layers))
+            broken = survey.broken_rules(survey.Survey(files, sample).run())
+        self.assertEqual(broken["mirrored"], ["A:calendar", "A:musical_score", "A:turned"])
+
+
 class CoverSides(unittest.TestCase):
     def test_where_a_cover_lies_is_seen_from_the_find(self):
         black = disc((20, 20, 20))

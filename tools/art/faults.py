@@ -1,10 +1,12 @@
 """What breaks the picture of a scene, judged from the things that its view shows: a find cut off by the edge of the
 screen or the panel, a thing drawn out of scale with those beside it, and writing that a mirror turned backwards."""
 
+import functools
 import statistics
 from dataclasses import dataclass
 
 import numpy as np
+from PIL import Image
 
 from .glyphs import SIZES, WRITING
 
@@ -16,6 +18,10 @@ BESIDE = 0.5
 JUMP = (2.0, 2)
 # The longest side, in pixels, that a small thing may be drawn at however small it is in life: less would hardly show.
 LEAST_DRAWN = 36
+TURN = 3  # The step, in degrees, of the turns at which length() tries a box around a thing.
+# A picture is matched against its glyph drawn plainly and mirrored at every turn of this many degrees, each shrunk to
+# a square of this side.
+MATCH = (5, 32)
 SMALL = 9  # Things this long in life, or less, are drawn larger than the room's scale so that they show.
 
 
@@ -27,18 +33,21 @@ class Shown:
     box: tuple  # Left, top, right and bottom of what it paints, in the view.
     longest: float  # How long it is drawn, in pixels: see length().
     find: bool = False
-    mirrored: bool = False
+    mirrored: bool = False  # Whether its pixels show it mirrored, where it has writing to show it by.
 
 
 def length(rows, columns):
-    """How long a thing is drawn, from the pixels where it paints: the longest of its spans across, down and along
-    both diagonals, so that a pen drawn aslant is as long as the same pen drawn upright."""
+    """How long a thing is drawn, from the pixels where it paints: the longer side of the narrowest box that holds
+    them, turned to lie along the thing, so that a pen drawn aslant is as long as the same pen drawn upright and a
+    book as long as its spine, not as its diagonal."""
     if not len(rows):
         return 0.0
-    rows, columns = np.asarray(rows, np.float64), np.asarray(columns, np.float64)
-    spans = [np.ptp(along) + 1 for along in (columns, rows)]
-    spans += [(np.ptp(along) + 1) / np.sqrt(2) for along in (columns + rows, columns - rows)]
-    return float(max(spans))
+    points = np.stack([np.asarray(columns, np.float64), np.asarray(rows, np.float64)])
+    turns = np.radians(np.arange(0, 90, TURN))
+    along = np.stack([np.cos(turns), np.sin(turns)], axis=1) @ points
+    across = np.stack([-np.sin(turns), np.cos(turns)], axis=1) @ points
+    spans = np.stack([np.ptp(along, axis=1), np.ptp(across, axis=1)]) + 1
+    return float(spans[:, int(np.argmin(spans.prod(axis=0)))].max())
 
 
 def cut(box, view, play_height):
@@ -91,5 +100,37 @@ def scale_jumps(shown):
 
 
 def mirrored_writing(shown):
-    """The things with writing that are drawn mirrored."""
+    """The things with writing whose pixels show it mirrored."""
     return sorted({thing.name for thing in shown if thing.mirrored and thing.glyph in WRITING})
+
+
+def _signature(picture):
+    """The brightness of a picture (RGBA, in levels of 255) over the box of its opaque pixels, shrunk to a square and
+    evened to a mean of nothing and a length of one, so that a copy dimmed or tinted by the room's light matches."""
+    picture = np.asarray(picture, np.float32)
+    rows, columns = np.nonzero(picture[..., 3] >= 128)
+    if not rows.size:
+        return None
+    part = picture[rows.min():rows.max() + 1, columns.min():columns.max() + 1]
+    grey = (part[..., :3] * (part[..., 3:] / 255)).mean(2)
+    grey = np.asarray(Image.fromarray(grey, "F").resize((MATCH[1], MATCH[1]), Image.BOX), np.float64)
+    grey -= grey.mean()
+    return grey / max(float(np.linalg.norm(grey)), 1e-9)
+
+
+@functools.cache
+def _glyph_signatures(glyph):
+    from .things import thing
+    return {flipped: np.stack([_signature(thing(glyph, 64, degrees, flipped)) for degrees in range(0, 360, MATCH[0])])
+            for flipped in (False, True)}
+
+
+def drawn_mirrored(picture, glyph):
+    """Whether a picture of the glyph shows it mirrored: it matches the glyph drawn mirrored, at its best turn, better
+    than the glyph drawn plainly at its best turn."""
+    signature = _signature(picture)
+    if signature is None:
+        return False
+    match = {flipped: float((drawn * signature).sum(axis=(1, 2)).max())
+             for flipped, drawn in _glyph_signatures(glyph).items()}
+    return match[True] > match[False]

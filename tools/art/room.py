@@ -7,7 +7,8 @@ import numpy as np
 from PIL import Image
 from PIL.PngImagePlugin import PngInfo
 
-from .faults import length
+from .faults import drawn_mirrored, length
+from .glyphs import WRITING
 from .paint import Canvas, embossed, linear, mottled, radial, save, shaded, shadowed, wood
 from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, PINE, STONE, WALNUT, darker, fade, lighter, mix, rgba
 from .things import thing
@@ -178,9 +179,10 @@ class Room(Canvas):
         info.add_text("holders", json.dumps([kind for kind, *_ in self.holders]))
         info.add_text("resting_places", json.dumps(self.resting_places))
         # How long each thing paints, whole, from its own picture's pixels: what covers it in the room does not
-        # make it smaller.
-        drawn = [(round(length(*np.nonzero(np.asarray(picture)[..., 3] >= 128)), 1), flipped, stands)
-                 for (_, picture, *_), (_, flipped, stands) in zip(self.things, self.drawn)]
+        # make it smaller. And whether its pixels show its writing backwards, as a mirror would.
+        drawn = [(round(length(*np.nonzero(np.asarray(picture)[..., 3] >= 128)), 1),
+                  name in WRITING and drawn_mirrored(picture, name), stands)
+                 for (name, picture, *_), (_, _, stands) in zip(self.things, self.drawn)]
         info.add_text("drawn", json.dumps(drawn))
         return Image.fromarray(labels), info
 

@@ -321,7 +321,7 @@ class Pictures:
 
     def drawn(self, room):
         """How the room's recipe drew each of its own things, in the order of their map: how long it paints, whole,
-        whether mirrored, and whether it stands on something rather than hangs."""
+        whether its pixels show writing mirrored, and whether it stands on something rather than hangs."""
         file = self.files.get(f"survey/{room}")
         if file is None:
             return []
@@ -605,7 +605,8 @@ class Survey:
             shown.append(faults.Shown(piece.layer.name, parts[0], (x + int(columns.min()), y + int(rows.min()),
                                       x + int(columns.max()) + 1, y + int(rows.max()) + 1),
                                       faults.length(rows, columns), piece.layer.name in find_layers,
-                                      "f" in parts[2:]))
+                                      parts[0] in faults.WRITING and
+                                      faults.drawn_mirrored(piece.picture, parts[0])))
         for room in rooms:
             labels, glyphs = self.pictures.things_of(room.layer.path.lower())
             if labels is None:
