@@ -61,7 +61,10 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
           "closed_umbrella": 1.25, "sari": 1.25, "frame_with_picture": 1.15, "wastebasket": 1.1,
           "briefcase": 1.15, "school_satchel": 1.2, "carpentry_saw": 1.15, "axe": 1.15, "probing_cane": 1.3,
           "fire_extinguisher": 1.1, "microscope": 1.1, "globe_with_meridians": 1.05, "crystal_ball": 0.9,
-          "wood": 1.1, "brick": 0.85, "rock": 0.8}
+          "wood": 1.1, "brick": 0.85, "rock": 0.8,
+          # Drawn aslant across their glyphs, these paint longer than their boxes are wide.
+          "pill": 0.45, "drop_of_blood": 0.55, "nail_polish": 0.6, "lipstick": 0.7, "adhesive_bandage": 0.65,
+          "syringe": 0.75, "lower_left_crayon": 0.7}
 
 
 class _Stock:

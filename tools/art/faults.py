@@ -34,6 +34,9 @@ class Shown:
     longest: float  # How long it is drawn, in pixels: see length().
     find: bool = False
     mirrored: bool = False  # Whether its pixels show it mirrored, where it has writing to show it by.
+    # How short a find could be drawn and still show as much of it as a find must, where known: no shorter than this,
+    # it is as large as it must be to show.
+    least: float = 0.0
 
 
 def length(rows, columns):
@@ -73,15 +76,17 @@ def _beside(one, other):
 def scale_jumps(shown):
     """Each find drawn out of scale with the things beside it: larger than a thing beside it that is at least JUMP
     times its size in life, or smaller than one that is at most a JUMP-th of it; or, taken against the median scale
-    of the things beside it, JUMP times too large or too small. A find drawn no larger than LEAST_DRAWN is never too
-    large. A thing whose size in life is unknown cannot be judged, so it is named as a fault of its own."""
+    of the things beside it, JUMP times too large or too small. A find drawn no larger than LEAST_DRAWN, or than it must
+    be to show (its least), is never too large. A thing whose size in life is unknown cannot be judged, so it is named
+    as a fault of its own."""
     jumps = [f"{glyph} has no size in life" for glyph in sorted({thing.glyph for thing in shown} - SIZES.keys())]
     for find in (thing for thing in shown if thing.find and thing.glyph in SIZES and thing.longest):
         life = SIZES[find.glyph]
+        least = max(LEAST_DRAWN, find.least)
         beside = [other for other in shown if other is not find and other.glyph in SIZES and other.longest and
                   _beside(find, other)]
         larger = sorted({other.glyph for other in beside if SIZES[other.glyph] >= JUMP[0] * life and
-                         max(other.longest, LEAST_DRAWN) < find.longest})
+                         max(other.longest, least) < find.longest})
         smaller = sorted({other.glyph for other in beside if SIZES[other.glyph] * JUMP[0] <= life and
                           other.longest > find.longest})
         if larger or smaller:
@@ -93,7 +98,7 @@ def scale_jumps(shown):
         if len(scaled) < JUMP[1]:
             continue
         expected = life * statistics.median(other.longest / SIZES[other.glyph] for other in scaled)
-        if find.longest >= JUMP[0] * max(expected, LEAST_DRAWN) or find.longest * JUMP[0] <= expected:
+        if find.longest >= JUMP[0] * max(expected, least) or find.longest * JUMP[0] <= expected:
             names = ", ".join(sorted({other.glyph for other in scaled}))
             jumps.append(f"{find.name} {find.longest / expected:.1f}x the scale of {names}")
     return jumps

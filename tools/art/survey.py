@@ -581,6 +581,13 @@ class Survey:
             scene.unheld += [f"{name} once the finds are taken" for name in self.unheld(left, rooms, view, hung)
                              if name not in scene.unheld and name not in scene.floating]
         drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
+        # A find drawn smaller would show less of it than a find must.
+        by_layer = {finds[find.name]: find for find in found}
+        for thing in drawn:
+            find = by_layer.get(thing.name) if thing.find else None
+            if find is not None and find.visible and find.least_side:
+                thing.least = thing.longest * max((SMALLEST_VISIBLE[0] / find.visible) ** 0.5,
+                                                  SMALLEST_VISIBLE[1] / find.least_side)
         if only is None:
             scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
             scene.find_side = _median([max(thing.box[2] - thing.box[0], thing.box[3] - thing.box[1])
