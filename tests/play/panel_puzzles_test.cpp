@@ -540,6 +540,16 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
         driver.FastForward(1200);
     }
     ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
+    // Until they take presses the stones stand faded, as a control that is not ready does.
+    const auto stonesStandFaded = [&] {
+        int faded = 0;
+        for (const char* name : {"stone0", "stone1", "stone2", "stone3"}) {
+            const ispy::Layer* layer = board.GetScene()->FindLayer(name);
+            faded += layer && layer->visible && layer->picture->color.alpha < 160 ? 1 : 0;
+        }
+        return faded;
+    };
+    EXPECT_EQ(stonesStandFaded(), 4) << "glowing by themselves, the stones look ready for presses";
     const Point stone{150, 200};
     driver.MoveMouse(stone);
     driver.FastForward(50);
@@ -582,6 +592,7 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
         driver.Advance(100);
     }
     EXPECT_FALSE(board.GetRefusedPress()) << "a cross from the glow stands over a stone that takes presses";
+    EXPECT_EQ(stonesStandFaded(), 0) << "the stones take presses but still look as if they did not";
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
