@@ -1163,3 +1163,31 @@ TEST_F(Play, TorchesNeverStandSoThatEveryStoneIsLit) {
         EXPECT_FALSE(Current<QvFakelPuzzle>().GetField().AreAllStonesLit()) << "seed " << seed;
     }
 }
+
+// The last box wins the level at once: the sphere's count of the boxes says so while the level closes.
+TEST_F(Play, TheSphereCountsTheLastBoxOfTheLocksAsTheLevelCloses) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const auto turn = [this](Point cell) {
+        driver.Click(Point{322, 191} + cell * 90);
+        driver.FastForward(300);
+    };
+    driver.Click({750, 400});
+    for (const Point cell : {Point{0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {4, 1}}) turn(cell);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.sphere.counter.GetShownCount() == "1"; }, 6000))
+        << "the fuse box mended, the sphere counts one box";
+    driver.FastForward(4000);
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    for (const auto& [from, to] : {std::pair{Point{1, 3}, Point{3, 3}}, {{2, 1}, {2, 2}}, {{1, 0}, {1, 2}}})
+        driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetScene().flags.HasFlag("car_free"); }, 8000));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetController().TopSubLocation(); }, 4000));
+    driver.Advance(200);
+    Snap("won");
+    EXPECT_EQ(board.sphere.counter.GetShownCount(), "2")
+        << "the box of cars opened, and the sphere counts one";
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }, 8000));
+    driver.FastForward(1000);
+    Snap("closing");
+    EXPECT_EQ(board.sphere.counter.GetShownCount(), "2") << "both boxes open, and the sphere does not say so";
+}
