@@ -260,12 +260,36 @@ TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
     }
     ASSERT_EQ(walk.GetCell(), (Point{6, 4}));
+    // The pointer says so before the click.
+    driver.MoveMouse({292, 164});
+    driver.FastForward(50);
+    EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden) << "over floor that no short way reaches";
+    driver.MoveMouse({512, 164});
+    driver.FastForward(50);
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "over floor a click walks to";
+    driver.MoveMouse({512, 560});
+    driver.FastForward(50);
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "in the party's own cell";
+    driver.MoveMouse({292, 164});
     driver.Click({292, 164});
     driver.Advance(100);
     EXPECT_FALSE(walk.IsWalking());
     ASSERT_TRUE(board.GetMaze().GetRefusedPlace());
     EXPECT_EQ(MazeCellAt(*board.GetMaze().GetRefusedPlace()), (Point{5, 3}));
     Snap("refused");
+    // A cross of hairlines is lost on the floor's dim stone.
+    const ImageLib::Image frame = driver.Frame();
+    int red = 0;
+    for (int y = 164 - 40; y < 164 + 40; ++y) {
+        for (int x = 292 - 40; x < 292 + 40; ++x) {
+            const uint32_t pixel = frame.pixels[y * frame.width + x];
+            const int r = static_cast<int>((pixel >> 16) & 0xFF);
+            const int g = static_cast<int>((pixel >> 8) & 0xFF);
+            const int b = static_cast<int>(pixel & 0xFF);
+            red += r > 150 && r > 2 * g && r > 2 * b ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 300) << "the cross is too thin to see";
     driver.Advance(1000);
     EXPECT_FALSE(board.GetMaze().GetRefusedPlace()) << "the mark shows for a moment";
     driver.Click({512, 164});
