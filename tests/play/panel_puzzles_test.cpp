@@ -861,9 +861,9 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-    // Eight slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
+    // Twelve slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 7) << "the slides wrap round";
+    EXPECT_EQ(parts[1].current, 11) << "the slides wrap round";
     for (int press = 0; press < 4; ++press) step({919, 237});
     EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
@@ -910,7 +910,7 @@ TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
     // The mirror's parts turned round, and the photograph's as they stand, are Orlo's.
     press(0, true);
     press(1, false);
-    for (int step = 0; step < 4; ++step) press(3, true);
+    for (int step = 0; step < 8; ++step) press(3, true);
     driver.FastForward(1500);
     EXPECT_TRUE(board.IsLevelCompleted());
 }
