@@ -245,6 +245,40 @@ TEST_F(Play, NormalJigsaw) {
     }
 }
 
+TEST_F(Play, PlacingJigsawPieceTurnedUprightInItsPlaceLocksThere) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<NormalJigsawBoard>("FAIR_PICTURE");
+        const auto& pieces = board.GetLogic().GetAll();
+        const auto turned =
+            std::ranges::find_if(pieces, [](const auto& piece) { return !piece->picture.IsUpright(); });
+        ASSERT_NE(turned, pieces.end()) << "some pieces start turned";
+        const JigsawLogic::Piece& piece = **turned;
+        // A point where the piece lies on top of the heap.
+        const auto grip = [&] {
+            const Lark::Rect rect = piece.picture.GetScreenRect();
+            for (int spot = 0; spot < rect.width * rect.height; ++spot) {
+                const Lark::Point at{rect.x + spot % rect.width, rect.y + spot / rect.width};
+                if (board.GetLogic().PieceAt(at) == &piece) return at;
+            }
+            ADD_FAILURE() << "the piece is buried";
+            return Lark::Point{};
+        };
+        // Laid in its place but still turned: it stays loose.
+        const Lark::Point from = grip();
+        Carry(driver, from, from + ToPoint(piece.end) - piece.picture.GetCorner() + Lark::Point{6, -6});
+        ASSERT_FALSE(piece.placed);
+        ASSERT_EQ(board.GetProgress().found, 0);
+        const int score = board.GetScore();
+        TurnUpright(driver, piece.picture, grip());
+        driver.FastForward(kClickGap);
+        EXPECT_TRUE(piece.placed) << "seed " << seed << ": turned upright in its place, it locks there";
+        EXPECT_EQ(board.GetProgress().found, 1);
+        EXPECT_EQ(board.GetScore() - score, 300) << "it pays as a drop in its place does";
+        EXPECT_EQ(piece.picture.GetDrawPosition(), piece.end) << "it snaps to its place";
+    }
+}
+
 void Play::WinFairPicture() {
     auto& board = Current<NormalJigsawBoard>();
     const auto& pieces = board.GetLogic().GetAll();
