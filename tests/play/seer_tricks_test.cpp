@@ -29,6 +29,7 @@
 #include "services/player_profile.h"
 #include "services/texts.h"
 #include "sound/abstract_sound_system.h"
+#include "story/bubble.h"
 #include "story/story_texts.h"
 #include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
@@ -276,6 +277,13 @@ void Play::WinParlourWords() {
         reached = walk(reached, moves);
     }
     EXPECT_EQ(reached.size(), 1u);
+    // The seer's last line stays beside the one table left until the player moves on.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsOver(); }, 10000));
+    driver.FastForward(3000);
+    Snap("rest");
+    std::string said;
+    for (const Bubble* bubble : test::Shown<Bubble>(*board.widgetManager)) said += bubble->GetText();
+    EXPECT_EQ(said, app.GetTexts().GetText("WORDS_6"));
     ClickUntil(driver, [&] { return board.IsPaused(); });
 }
 
