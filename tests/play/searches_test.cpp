@@ -377,6 +377,23 @@ void Play::WinTownAuction() {
     Snap("end");
 }
 
+// The tour of the sale begins as the story ends: no moment lets the lots look ready for a click that they
+// would not take.
+TEST_F(Play, AuctionTourBeginsAsItsStoryEnds) {
+    Open("TOWN_AUCTION");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
+    auto& board = Current<QvAuction>();
+    for (int clicks = 0; board.IsStoryDialogRunning(); ++clicks) {
+        ASSERT_LT(clicks, 50);
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 300))
+        << "the lots stand ready, but take no click";
+    driver.FastForward(1000);
+    Snap("tour");
+}
+
 TEST_F(Play, AuctionIsOpenOnceItsTutorialIsSkippedOrOff) {
     for (const bool tipsOff : {false, true}) {
         app.GetProfile().disableTips = tipsOff;
