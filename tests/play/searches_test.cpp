@@ -18,6 +18,7 @@
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 #include "platform/clock.h"
+#include "play/on_screen.h"
 #include "play/scene_play.h"
 #include "services/player_profile.h"
 #include "support/level_start.h"
@@ -96,6 +97,8 @@ void Play::WinEstateMap() {
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Shrinking);
     driver.Advance(2200);
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Celebrating);
+    EXPECT_THAT(test::Shown<QvInventory>(board), testing::IsEmpty())
+        << "the strip stays, empty, under the whole map";
     Snap("end");
 }
 
