@@ -179,7 +179,8 @@ void CardsCFTrickBoard::OnMouseDown(int atX, int atY, int clicks) {
 
 void CardsCFTrickBoard::DrawInterface(Lark::Graphics* g) {
     if (!IsStoryDialogRunning()) SeerBoard::DrawInterface(g);
-    if (AwaitsClickToEnd() && !IsStoryDialogRunning()) g->DrawImage(clickPicture.get(), clickPlace.x, clickPlace.y);
+    if (AwaitsClickToEnd() && !IsStoryDialogRunning())
+        g->DrawImage(clickPicture.get(), clickPlace.x, clickPlace.y);
 }
 
 void CardsCFTrickBoard::DrawBoard(Lark::Graphics* g) {

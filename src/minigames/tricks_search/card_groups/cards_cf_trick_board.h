@@ -22,7 +22,7 @@ public:
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
     void Update() override;
     void DrawBoard(Lark::Graphics* g) override;
-    /// The seer's mirror, but not while he speaks in person; and once the card is shown, that a click goes on.
+    /// The seer's mirror, but not while he speaks in person; and, once the card is shown, the click sign.
     void DrawInterface(Lark::Graphics* g) override;
     /// The card has been shown, and the next click goes on to the seer's last words.
     [[nodiscard]] bool AwaitsClickToEnd() const;
