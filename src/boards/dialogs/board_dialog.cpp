@@ -97,8 +97,13 @@ void BoardDialog::OnButtonDepress(int id) {
 
 void BoardDialog::Resize(int newX, int newY, int newWidth, int newHeight) {
     CommonMenuWidget::Resize(newX, newY, newWidth, newHeight);
-    for (const Control& control : controls)
+    // A button that slides in would move from under the pointer of a player who aims at it: the controls
+    // are offered once the dialog has come to rest.
+    const bool arriving = IsTransitionActive() && !closing;
+    for (const Control& control : controls) {
         PlaceWidget(control.widget.get(), control.place.x, control.place.y);
+        if (control.widget->visible == arriving) control.widget->SetVisible(!arriving);
+    }
 }
 
 void BoardDialog::Draw(Lark::Graphics* g) {
