@@ -36,10 +36,11 @@ std::vector<std::string> BoardDialog::ListPictures(const std::string& path,
     return paths;
 }
 
-BoardDialog::BoardDialog(GameServices& game, const std::string& path)
+BoardDialog::BoardDialog(GameServices& game, const std::string& path, bool controlsAtRestOnly)
     : CommonMenuWidget(game),
       description(path),
-      shade(std::clamp(description.GetRoot("Screen").GetInt("shade"), 0, 255)) {
+      shade(std::clamp(description.GetRoot("Screen").GetInt("shade"), 0, 255)),
+      controlsAtRestOnly(controlsAtRestOnly) {
     translucent = true;
     LoadBackground(description.GetRoot("Screen").GetString("background"));
     for (SimpleXmlNode node = description.GetRoot("Text"); node; node.Next()) {
@@ -97,12 +98,15 @@ void BoardDialog::OnButtonDepress(int id) {
 
 void BoardDialog::Resize(int newX, int newY, int newWidth, int newHeight) {
     CommonMenuWidget::Resize(newX, newY, newWidth, newHeight);
-    // A button that slides in would move from under the pointer of a player who aims at it: the controls
-    // are offered once the dialog has come to rest.
-    const bool arriving = IsTransitionActive() && !closing;
-    for (const Control& control : controls) {
+    const bool arriving = controlsAtRestOnly && IsTransitionActive() && !closing;
+    for (Control& control : controls) {
         PlaceWidget(control.widget.get(), control.place.x, control.place.y);
-        if (control.widget->visible == arriving) control.widget->SetVisible(!arriving);
+        if (arriving && control.widget->visible) {
+            control.heldBack = true;
+            control.widget->SetVisible(false);
+        } else if (!arriving && std::exchange(control.heldBack, false)) {
+            control.widget->SetVisible(true);
+        }
     }
 }
 
