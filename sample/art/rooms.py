@@ -118,7 +118,7 @@ def _dress_sailboat(room):
     a luggage label tucked into its frame."""
     for x in (618, 734):
         room.line(x, 34, x, 78, darker(BRASS, 0.3), 1.6)
-        room.hang("hook", x, 32, 20)
+        room.hang("hook", x, 32, 20, by=None)  # Over the picture rail.
     room.hang("admission_tickets", 624, 196, 34, 24)  # Tucked behind the frame's foot.
     room.hang("ticket", 738, 84, 30, 340)
     room.hang("label", 742, 194, 26, 350)
@@ -145,8 +145,7 @@ def _study_clutter(room):
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
     for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 62), (926, 372, "handbag", 40)):
-        knob(room, x, y - size * 0.42, 3)  # Hooks on the back of the door.
-        room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360)
+        room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")  # Hooks on the back of the door.
     f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "candle",
                             "lotion_bottle", "closed_book"), 36)
     room.resting_place(566, 790, 506)  # The hearth.
@@ -217,9 +216,8 @@ def _study_put_away(room):
     room.stand("teapot", 668, 510, 42, 4)  # Kept warm on the hearth, and what Orlo left on his chair.
     room.stand("closed_book", 720, 522, 34, 8)
     room.stand("newspaper", 792, 570, 40, 356)
-    room.hang("scarf", 748, 446, 54, 64)  # Thrown over the chair's back.
-    knob(room, 926, 232, 3)  # His coat on the back of the door, and his shoes left by it.
-    room.hang("coat", 926, 300, 120, 2)
+    room.hang("scarf", 748, 446, 54, 64, by=room.edge(740, 820, 433, 4))  # Thrown over the chair's back.
+    room.hang("coat", 926, 300, 120, 2, by="peg")  # His coat on the back of the door, and his shoes left by it.
     room.stand("mans_shoe", 900, 524, 46)
 
 
@@ -319,9 +317,8 @@ def _pegs(room, stock, left, right, y, size, among=None):
     with room.piece(4, (2, 3)) as piece:
         box(piece, left, y - 6, right - left, 10, wood(OAK))
     for x in range(round(left + size * 0.5), round(right - size * 0.4), round(size * 0.85)):
-        knob(room, x, y - 1, 3)
         room.hang(stock.take(among), x, y + size * 0.48, size * room.random.uniform(0.85, 1.1),
-                  room.random.uniform(-8, 8) % 360)
+                  room.random.uniform(-8, 8) % 360, by="peg")
 
 
 ATTIC_STOCK = (
@@ -382,9 +379,8 @@ def attic(late=False):
         f.beam(room, edge + side * 330, 70, edge + side * 330, 496, 26)
     f.beam(room, 0, 76, 1024, 76, 28)
     for x in (150, 186, 600, 636, 874):  # What is tied to the beam by a string hangs below it.
-        room.line(x, 88, x, 104, PINE, 1.5)
-        room.hang(stock.take(ATTIC_HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360)
-    room.hang("spider_web", 742, 124, 64)  # Spun between the beam and the roof.
+        room.hang(stock.take(ATTIC_HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360, by="string", reach=88)
+    room.hang("spider_web", 742, 124, 64, by=None)  # Spun between the beam and the roof.
     f.lantern(room, 250, 190, 90)
     if late:
         _put_out(room, 250, 190)
@@ -401,12 +397,11 @@ def attic(late=False):
     f.shelf(room, 600, 236, 110)  # A short shelf right of the window, over the coat's hook.
     _row(room, stock, 606, 700, 236, 36, small)
     room.hang("frame_with_picture", 210, 196, 56, 4)
-    room.hang("mirror", 890, 190, 60)
-    room.hang("bow_and_arrow", 392, 170, 66)
-    room.hang("shield", 634, 150, 56)
-    for x, y in ((890, 158), (386, 146), (634, 124)):  # Each hangs from a nail in the boards.
-        knob(room, x, y, 3)
+    for name, x, y, size in (("mirror", 890, 190, 60), ("bow_and_arrow", 392, 170, 66), ("shield", 634, 150, 56)):
+        room.hang(name, x, y, size, by="peg")  # Each hangs from a nail in the boards.
     room.hang("coat", 640, 300, 104)
+    for x, y in ((561.5, 322.5), (694, 324.5)):  # Nails under the window for hooks to hang on.
+        room.nail(x, y)
     f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
     _pegs(room, stock, 150, 436, 352, 46, ATTIC_HUNG)
     _pegs(room, stock, 700, 846, 346, 44, ATTIC_HUNG)
@@ -507,8 +502,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     f.lantern(room, 740, 110, 48)
     for index, (x, name) in enumerate(zip((100, 170, 370, 420, 468, 520, 570, 620, 670, 800, 870, 990), hung)):
         drop = 14 * (index % 3)
-        room.line(x, 48, x, 84 + drop, PINE, 1.5)
-        room.hang(name, x, 98 + drop, 40)
+        room.hang(name, x, 98 + drop, 40, by="string", reach=48)
 
     f.bookcase(room, 20, 130, 210, 390, (220, 306, 392))
     for left, right, base in ((34, 130, 220), (120, 218, 306), (34, 100, 392)):
@@ -519,10 +513,9 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
         stock_it(room, 364, 440, y, 52)
         f.bottles(room, 604, 674, y)
     room.stand("skull", 520, 292, 40)
-    room.hang("hammer_and_pick", 290, 270, 66)
-    room.hang("chains", 740, 260, 70)
-    for x, y in ((289, 266), (723, 226), (755, 226)):  # The hooks that the tools and the chains hang on.
-        room.hang("hook", x, y, 20)
+    tool, chains = room.hang("hammer_and_pick", 290, 270, 66, by=None), room.hang("chains", 740, 260, 70, by=None)
+    for index, x, y in ((tool, 289, 250), (chains, 723, 226), (chains, 755, 226)):  # The hooks that they hang on.
+        room.hold(index, room.hook(x, y))
     f.shelf(room, 244, 180, 96)
     f.lined(room, 250, 334, 180, stock, 44)
     f.shelf(room, 700, 330, 120)
@@ -569,8 +562,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     hooks = ((856, 222), (948, 222), (856, 344), (902, 352), (948, 344), (862, 424), (930, 430))
     tools = [name for name in door_tools if shown.count(name) <= 1]
     for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
-        knob(room, x, y - 16, 3)
-        room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360)
+        room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360, by="peg")
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
     return room.lit(ambient), room
@@ -666,7 +658,7 @@ def house():
     f.lantern(room, 736, 574, 536)
     f.firs(room, room.random, 990, 1100, 760, 330, "#0b111c")
     for x, y, size in ((770, 150, 38), (812, 196, 26), (950, 214, 22)):
-        room.hang("bat", x, y, size, 12)
+        room.hang("bat", x, y, size, 12, by=None)
     return room.lit((0.9, 0.92, 1.0)), room
 
 

@@ -404,12 +404,27 @@ class UnmadePictures(unittest.TestCase):
 class RoomThingsRest(unittest.TestCase):
     @staticmethod
     def case():
-        """A room with a shelf, a ledger standing on it and another hung on the wall."""
+        """A room with a shelf, a ledger standing on it and another hung on the wall from a nail."""
         picture = Room(width=400, height=300)
         picture.resting_place(50, 250, 200)
         picture.stand("ledger", 150, 200, 40)  # On the shelf.
-        picture.hang("ledger", 330, 80, 40)  # Hung on the wall on purpose.
+        picture.hang("ledger", 330, 80, 40)
         return picture
+
+    @staticmethod
+    def unheld(picture, *layers):
+        """The room's own hung things that show nothing they hang from, with the scene's `layers` (a glyph, its size
+        and where its box's corner lies) drawn over the room."""
+        with tempfile.TemporaryDirectory() as folder:
+            save_room(picture.picture(), picture, Path(folder) / "rooms" / "case.png")
+            files = {Path(name): Path(folder) / name for name in ("rooms/case.png", "survey/rooms/case.png",
+                                                                   "survey/rooms/case-holders.png")}
+            measured = survey.Survey(files, ".")
+            placed = [survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))]
+            for glyph, size, x, y in layers:
+                placed.append(survey.Placed(survey.Layer(glyph, f"things/{glyph}-{size}", x, y),
+                                            np.asarray(thing(glyph, size), np.float32)))
+            return [name.split(" at ")[0] for name in measured.room_unheld(placed, placed[:1], (0, 0, 400, 300))]
 
     @staticmethod
     def floating(picture, things=()):
@@ -443,6 +458,53 @@ class RoomThingsRest(unittest.TestCase):
         self.assertEqual([name.split(" at ")[0] for name in floating], ["case:teapot"])
         _, things = self.floating(self.case(), [("jar", 150, 172), ("jar", 200, 201), ("jar", 330, 94)])
         self.assertEqual(things, ["jar at 330,94"], "on the standing ledger and the shelf they rest")
+
+    def test_a_thing_the_room_hangs_shows_its_own_holder_at_its_top(self):
+        def room(**hung):
+            picture = Room(width=400, height=300)
+            picture.hang("ledger", 200, 120, 60, **hung)
+            return picture
+
+        on_a_nail_too_low = room(by=None)
+        on_a_nail_too_low.hold(0, on_a_nail_too_low.nail(200, 140))  # In its middle, below its upper quarter.
+        far_string = room(by=None)
+        far_string.hold(0, far_string.string(300, 20, 80))  # A string elsewhere on the wall.
+        for name, picture, layers, unheld in [
+            ("on a nail at its top", room(), [], []),
+            ("on a peg at its top", room(by="peg"), [], []),
+            ("tied by a string to the beam", room(by="string", reach=20), [], []),
+            ("on a bare wall", room(by=None), [], ["case:ledger"]),
+            ("on a nail in its middle", on_a_nail_too_low, [], ["case:ledger"]),
+            ("by a string that does not reach it", far_string, [], ["case:ledger"]),
+            ("on a nail that a layer drawn later hides", room(), [("closed_book", 30, 185, 80)], ["case:ledger"]),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.unheld(picture, *layers), unheld)
+
+    def test_what_hung_from_a_find_still_hangs_once_it_is_taken(self):
+        """A hook that a kite hung from must hang from a nail of the room, not from the kite that is taken."""
+        def broken(nailed):
+            picture = Room(width=400, height=300)
+            picture.resting_place(0, 400, 290)
+            hook = np.asarray(thing("hook", 20), np.float32)
+            rows, columns = np.nonzero(hook[..., 3] >= 128)
+            if nailed:  # Just over the hook's eye.
+                picture.nail(150 + int(columns[rows == rows.min()].mean()), 100 + int(rows.min()) - 1)
+            with tempfile.TemporaryDirectory() as folder:
+                save_room(picture.picture(), picture, Path(folder) / "rooms" / "case.png")
+                files = {Path(name): Path(folder) / name for name in ("rooms/case.png", "survey/rooms/case.png",
+                                                                       "survey/rooms/case-holders.png")}
+                measured = survey.Survey(files, ".")
+                loaded = measured.pictures.loaded
+                loaded["things/hook-20"], loaded["things/kite-56"] = hook, np.asarray(thing("kite", 56), np.float32)
+                layers = [survey.Layer("room", "rooms/case", 0, 0), survey.Layer("hook", "things/hook-20", 150, 100),
+                          survey.Layer("kite", "things/kite-56", 130, 112)]
+                measured.measure("TEST", layers, ElementTree.fromstring("<root><Object name='kite'><Clicker/>"
+                                                                        "</Object></root>"))
+                return survey.broken_rules(measured)["hanging"]
+
+        self.assertEqual(broken(nailed=False), ["TEST:hook once the finds are taken"])
+        self.assertEqual(broken(nailed=True), [])
 
     def test_what_hangs_from_a_hook_shows_the_hook_touching_its_top(self):
         measured = survey.Survey({}, ".")

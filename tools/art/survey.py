@@ -5,6 +5,8 @@ that a list asks for; its shape is where its picture paints opaquely in its own 
 covers a find is what is drawn after it in its own colours; a shadow only dims it, and whether the find blends into
 what lies around it is judged from what shows of it. The things that a player could take for a find are the room's
 own things, known from the map of them that the room recipe leaves under "survey/", and the scene's small layers.
+Beside it the recipe leaves a map of what its hung things hang from, its nails, pegs, strings and hooks, where each
+shows.
 
 Whether a find draws the eye is judged by the mean of two standard static saliency models (see art.saliency) over
 the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
@@ -57,9 +59,15 @@ NEAR = 1.5
 # pixels of it.
 REST = (4, 10)
 HOLDERS = {"hook", "round_pushpin", "pushpin"}  # What a thing can hang from.
+# Of those, what hangs itself, by its eye, from a nail or a pin, and the least pixels of it that are judged so; a pin
+# is stuck in the wall.
+HUNG_HOLDERS, HOOK_AREA = {"hook"}, 40
 # What a thing hangs from touches it: it shows within this many pixels of the thing's shape, no lower than the upper
 # quarter of it.
 HANG_REACH = 3
+# What a room's own thing hangs from shows over at least this many pixels within that reach: a nail's head or a
+# string, not a speck of it beside what hides the rest.
+HOLDER_SHOWS = 4
 # What can cling to a wall, a beam or a ceiling anywhere.
 CLIMBERS = {"spider", "lizard", "bat", "snail", "lady_beetle", "ant", "cockroach", "beetle", "cricket", "fly",
             "mosquito", "butterfly", "honeybee", "scorpion", "worm", "snake", "spider_web"}
@@ -299,6 +307,20 @@ class Pictures:
         with Image.open(file) as picture:
             return json.loads(picture.text.get("drawn", "[]"))
 
+    def holders_of(self, room):
+        """What a room's own hung things hang from: a map of where each of its holders shows, counted from 1, where
+        no thing of the room drawn after it hides it; and for each thing in the order of the room's map of them, the
+        number of its holder, or None."""
+        file, holders = self.files.get(f"survey/{room}"), self.files.get(f"survey/{room}-holders")
+        if file is None:
+            return None, []
+        with Image.open(file) as picture:
+            held = json.loads(picture.text.get("held", "[]"))
+        if holders is None:
+            return None, held
+        with Image.open(holders) as picture:
+            return np.asarray(picture, np.int32), held
+
     def resting_places(self, room):
         """The surfaces of a room that things can stand on: left, right, the height of the surface and how far below
         that, seen from above, it reaches."""
@@ -527,6 +549,15 @@ class Survey:
             scene.room_floating = self.room_floating(rooms, view)
             scene.unheld = self.unheld(placed, rooms, view, [(piece, solid) for piece, solid in hung
                                                              if piece.layer.name not in scene.floating])
+            scene.unheld += self.room_unheld(placed, rooms, view)
+            # What a find held up, as the hook that a kite hung from, must still hang from something once the find
+            # is taken.
+            taken = set().union(*owned.values()) if owned else set()
+            left = [piece for piece in placed if piece.layer.name not in taken]
+            hung = []
+            self.floating(left, rooms, view, hung)
+            scene.unheld += [f"{name} once the finds are taken" for name in self.unheld(left, rooms, view, hung)
+                             if name not in scene.unheld and name not in scene.floating]
         drawn = self.things_shown(placed, rooms or placed[:1], view, find_layers)
         if only is None:
             scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
@@ -599,8 +630,10 @@ class Survey:
         for index, (piece, solid) in enumerate(pictures):
             area = int(solid.sum())
             thing = _thing(piece.layer.path)
-            if not index or not piece.layer.path.startswith("things/") or thing in HOLDERS | CLIMBERS or \
-                    not THING_AREA[0] <= area <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+            # A hook hangs by its eye, however small; a pin is stuck in the wall.
+            least = HOOK_AREA if thing in HUNG_HOLDERS else THING_AREA[0]
+            if not index or not piece.layer.path.startswith("things/") or thing in (HOLDERS - HUNG_HOLDERS) | CLIMBERS \
+                    or not least <= area <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
                 continue
             rows, columns = np.nonzero(solid)
             bottom = int(rows.max())
@@ -625,11 +658,14 @@ class Survey:
                 hung.append((piece, solid))
             top = int(rows.min())
             upper = (slice(top, (top + bottom) // 2 + 1), slice(int(columns.min()), int(columns.max()) + 1))
-            if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures):
+            if any(_thing(other_piece.layer.path) in HOLDERS and other[upper].any() for other_piece, other in pictures
+                   if other_piece is not piece):
                 continue
             if any(self.room_thing_at(room, labels, upper, view, [number for number, glyph in enumerate(glyphs, 1)
                                                                     if glyph in HOLDERS])
                    for room, labels, glyphs, _ in maps):
+                continue
+            if any(self.room_thing_at(room, holders, upper, view) for room, holders in self.room_holders(rooms)):
                 continue
             floating.append(piece.layer.name)
         return floating
@@ -688,7 +724,54 @@ class Survey:
         hang from in the view as drawn: a hook or a pin, the room's or the scene's, or the edge of a surface of the
         room, that shows within HANG_REACH pixels of the thing's upper quarter, where nothing drawn later hides it."""
         holders = self.holders_shown(placed, rooms, view)
-        return [piece.layer.name for piece, solid in hung if not _hangs_from(solid, holders)]
+        unheld = []
+        for piece, solid in hung:
+            # A hook hangs from something else than itself.
+            shown = holders if _thing(piece.layer.path) not in HOLDERS else \
+                self.holders_shown([other for other in placed if other is not piece], rooms, view)
+            if not _hangs_from(solid, shown):
+                unheld.append(piece.layer.name)
+        return unheld
+
+    def room_holders(self, rooms):
+        """Each room's map of where its holders show, for the rooms that have one."""
+        return [(room, holders) for room in rooms
+                for holders in [self.pictures.holders_of(room.layer.path.lower())[0]] if holders is not None]
+
+    def room_unheld(self, placed, rooms, view):
+        """The rooms' own things, shown in the view, that their recipes hang but that do not show what they hang
+        from: the holder that the recipe names for each must show, where neither a later thing of the room nor a layer
+        drawn after the room hides it, over HOLDER_SHOWS pixels within HANG_REACH of the thing's upper quarter."""
+        unheld = []
+        for number_of_room, room in enumerate(placed):
+            if not any(room is own for own in rooms):
+                continue
+            path = room.layer.path.lower()
+            labels, glyphs = self.pictures.things_of(path)
+            if labels is None:
+                continue
+            holders, held = self.pictures.holders_of(path)
+            standing = [stands for *_, stands in self.pictures.drawn(path)]
+            hidden = np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+            for piece in placed[number_of_room + 1:]:
+                hidden |= _solid(*piece.over(view))
+            things = _labels_in(labels, room.layer.x, room.layer.y, view)
+            shown = _labels_in(holders, room.layer.x, room.layer.y, view) if holders is not None else None
+            counts = np.bincount(labels.ravel(), minlength=len(glyphs) + 1)
+            for number, glyph in enumerate(glyphs, 1):
+                if glyph in CLIMBERS or counts[number] < THING_AREA[0] or number > len(standing) or \
+                        standing[number - 1]:
+                    continue
+                solid = things == number
+                if (solid & ~hidden).sum() < THING_AREA[0]:
+                    continue  # What a player does not see hang needs nothing to hang from.
+                holder = held[number - 1] if number <= len(held) else None
+                if holder is None or shown is None or \
+                        not _hangs_from(solid, (shown == holder) & ~hidden, HOLDER_SHOWS):
+                    rows, columns = np.nonzero(solid)
+                    unheld.append(f"{path.split('/')[-1]}:{glyph} at {int(columns.mean()) + view[0]},"
+                                  f"{int(rows.min()) + view[1]}" + ("" if holder else " on nothing"))
+        return unheld
 
     def holders_shown(self, placed, rooms, view):
         """Where the view shows what a thing can hang from: the hooks and pins of the scene's layers and of its
@@ -701,6 +784,9 @@ class Survey:
                     numbers = [number for number, glyph in enumerate(glyphs, 1) if glyph in HOLDERS]
                     hooks = np.isin(labels, numbers).astype(np.float32)[..., None].repeat(4, axis=2) * 255
                     holders |= _placed(hooks, piece.layer.x, piece.layer.y, view)[1] > 0
+                drawn, _ = self.pictures.holders_of(piece.layer.path.lower())
+                if drawn is not None:
+                    holders |= _labels_in(drawn, piece.layer.x, piece.layer.y, view) > 0
                 edges = np.zeros(piece.picture.shape[:2] + (4,), np.float32)
                 for start, end, top, depth in self.pictures.resting_places(piece.layer.path.lower()):
                     edges[max(top, 0):max(top + depth + 1, 0), max(start, 0):max(end + 1, 0)] = 255
@@ -1001,9 +1087,20 @@ def bare_square(taken, view):
     return best
 
 
-def _hangs_from(solid, holders):
+def _labels_in(labels, x, y, view):
+    """A map of numbers placed at (x, y), over the view."""
+    placed = np.zeros((view[3] - view[1], view[2] - view[0]), labels.dtype)
+    x, y = x - view[0], y - view[1]
+    top, left = max(y, 0), max(x, 0)
+    bottom, right = min(y + labels.shape[0], placed.shape[0]), min(x + labels.shape[1], placed.shape[1])
+    if top < bottom and left < right:
+        placed[top:bottom, left:right] = labels[top - y:bottom - y, left - x:right - x]
+    return placed
+
+
+def _hangs_from(solid, holders, least=1):
     """Whether what a thing can hang from, shown at `holders`, touches the thing, solid at `solid` over the same
-    pixels: within HANG_REACH pixels of it, no lower than its upper quarter."""
+    pixels: over at least `least` pixels within HANG_REACH pixels of it, no lower than its upper quarter."""
     rows = np.nonzero(solid.any(1))[0]
     if not rows.size:
         return True
@@ -1011,7 +1108,7 @@ def _hangs_from(solid, holders):
     upper[rows.min() + max((rows.max() - rows.min()) // 4, 1) + 1:] = False
     near = _ring(upper, HANG_REACH) | upper
     near[rows.min() + max((rows.max() - rows.min()) // 4, 1) + 1:] = False
-    return bool((near & holders).any())
+    return int((near & holders).sum()) >= least
 
 
 def _showing(colour, alpha, through, change):
@@ -1161,8 +1258,9 @@ RULES = (
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
                      "or hangs from a hook"),
-    ("hanging", f"every thing of a search that hangs from a hook shows what it hangs from, a hook, a pin or a "
-                f"surface's edge, within {HANG_REACH} pixels of its upper quarter"),
+    ("hanging", f"every thing of a search that hangs, its room's or a layer's, shows what it hangs from, a hook, a "
+                f"pin, a nail, a peg, a string or an edge, and a room's thing the one that its room hangs it from, "
+                f"within {HANG_REACH} pixels of its upper quarter, and so does what stays once the finds are taken"),
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
               "small for its size in life as the things beside it"),
