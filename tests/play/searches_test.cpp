@@ -19,6 +19,7 @@
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 #include "platform/clock.h"
+#include "play/on_screen.h"
 #include "play/scene_play.h"
 #include "services/player_profile.h"
 #include "support/level_start.h"
@@ -97,6 +98,8 @@ void Play::WinEstateMap() {
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Shrinking);
     driver.Advance(2200);
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Celebrating);
+    EXPECT_THAT(test::Shown<QvInventory>(board), testing::IsEmpty())
+        << "the strip stays, empty, under the whole map";
     Snap("end");
 }
 
@@ -471,6 +474,23 @@ void Play::WinTownAuction() {
     EXPECT_EQ(AuctionHint(driver, board, lots), "crown");
     ClickLayers(driver, board, {"crown"});
     Snap("end");
+}
+
+// The tour of the sale begins as the story ends: no moment lets the lots look ready for a click that they
+// would not take.
+TEST_F(Play, AuctionTourBeginsAsItsStoryEnds) {
+    Open("TOWN_AUCTION");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
+    auto& board = Current<QvAuction>();
+    for (int clicks = 0; board.IsStoryDialogRunning(); ++clicks) {
+        ASSERT_LT(clicks, 50);
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 300))
+        << "the lots stand ready, but take no click";
+    driver.FastForward(1000);
+    Snap("tour");
 }
 
 TEST_F(Play, AuctionIsOpenOnceItsTutorialIsSkippedOrOff) {

@@ -6,6 +6,7 @@
 #include "base/diag/warning.h"
 #include "base/random.h"
 #include "base/xml/simple_xml.h"
+#include "boards/dialogs/stats_dialog.h"
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
 #include "display/geometry_readers.h"
@@ -21,6 +22,7 @@
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "services/texts.h"
 #include "story/story_texts.h"
 #include "story/tool_tip.h"
 #include "support/plain_board.h"
@@ -318,6 +320,36 @@ TEST_F(Play, SwapPuzzle) {
         WinCastleTiles();
         LeaveWon();
     }
+}
+
+// The score panel slides in with nothing on it to aim at that moves away, and once it is at rest a click on
+// its Continue goes on.
+TEST_F(Play, ScoreDialogOffersContinueOnceAtRest) {
+    Enter<SwapPuzzleBoard>("CASTLE_TILES");
+    WinCastleTiles();
+    const Lark::WidgetManager& manager = *app.GetWidgetManager();
+    const std::string label = app.GetTexts().GetText("BUTTON_CONTINUE");
+    const StatsDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.AdvanceUntil(
+        [&] {
+            const std::vector<const StatsDialog*> shown = test::Shown<StatsDialog>(manager);
+            dialog = shown.empty() ? nullptr : shown.front();
+            return dialog != nullptr;
+        },
+        20000));
+    int sliding = 0;
+    for (; dialog->IsTransitionActive(); ++sliding) {
+        ASSERT_LT(sliding, 100);
+        EXPECT_EQ(FindButton(manager, label), nullptr) << "Continue moves as the panel slides in";
+        driver.Advance(20);
+    }
+    EXPECT_GT(sliding, 5) << "the panel no longer slides in";
+    const Lark::Widget* button = FindButton(manager, label);
+    ASSERT_TRUE(button);
+    Snap("at rest");
+    Click(*button);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !dialog->IsOpen(); }, 3000))
+        << "the click on Continue did nothing";
 }
 
 void Play::WinCastleTiles() {

@@ -158,6 +158,8 @@ void QvMap28Board::PrepareSnapshot() {
 
 void QvMap28Board::StartShrinking() {
     state = State::Shrinking;
+    // Everything on the strip has been found: it leaves with the search.
+    inventory->SetVisible(false);
     const Lark::Point size = SnapshotSize();
     startRect = {-map->scrollOffset.x, -map->scrollOffset.y, size.x, size.y};
     map->scrollOffset = {};
