@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "display/software/bilinear.h"
 #include "display/software/pixel.h"
@@ -100,15 +101,23 @@ LARK_PIXEL_LOOP void WeighRowCorners(const Corners& __restrict corners, Track x,
     const std::array<uint32_t, 4> nearness =
         BilinearSample::Nearness(static_cast<uint32_t>(x.start), static_cast<uint32_t>(y.start));
     const int count = run.count;
-    for (int i = 0; i < count; ++i) {
-        BilinearSample sample({corners[0][i], corners[1][i], corners[2][i], corners[3][i]}, nearness);
-        sample.ScaleShares(shareScale);
+    const auto weigh = [&](auto scaled) {
+        for (int i = 0; i < count; ++i) {
+            BilinearSample sample({corners[0][i], corners[1][i], corners[2][i], corners[3][i]}, nearness);
+            if constexpr (scaled) sample.ScaleShares(shareScale);
 
-        const uint32_t redBlue = sample.Sum(0xFF00FF);
-        run.alpha[i] = sample.Alpha();
-        run.red[i] = redBlue >> 16;
-        run.green[i] = sample.Sum(0xFF00) >> 8;
-        run.blue[i] = redBlue & 0xFFFF;
+            const uint32_t redBlue = sample.Sum(0xFF00FF);
+            run.alpha[i] = sample.Alpha();
+            run.red[i] = redBlue >> 16;
+            run.green[i] = sample.Sum(0xFF00) >> 8;
+            run.blue[i] = redBlue & 0xFFFF;
+        }
+    };
+    // Full shares scale each by 256 / 256.
+    if (shareScale == kFullShares) {
+        weigh(std::false_type());
+    } else {
+        weigh(std::true_type());
     }
 }
 
