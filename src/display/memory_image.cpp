@@ -4,7 +4,10 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <new>
+#include <utility>
+#include <vector>
 
 #include "display/native_display.h"
 #include "display/palettize.h"
@@ -230,6 +233,15 @@ void MemoryImage::ShareBits(std::shared_ptr<const uint32_t> bits, int newWidth, 
     if (PixelCount() > 0) sharedPixels = std::move(bits);
     MarkBitsChanged();
     if (commit) UpdateAlphaFlags();
+}
+
+std::shared_ptr<const uint32_t> MemoryImage::SharePixels() {
+    if (sharedPixels) return sharedPixels;
+    if (!GetBits() || pixels.empty()) return nullptr;
+    // The same pixels stay where they are, so the caches built from them stay good.
+    const auto held = std::make_shared<const std::vector<uint32_t>>(std::exchange(pixels, {}));
+    sharedPixels = std::shared_ptr<const uint32_t>(held, held->data());
+    return sharedPixels;
 }
 
 uint32_t* MemoryImage::GetBits() {

@@ -54,6 +54,10 @@ public:
     /// Shows pixels that others hold too and that nobody changes, without copying them until the image is
     /// written to: a picture that is only drawn costs no second copy of its pixels.
     void ShareBits(std::shared_ptr<const uint32_t> bits, int newWidth, int newHeight, bool commit = true);
+    /// Hands the pixels over to be shared: from now on nobody writes to them, so another image, on any
+    /// thread, may show them through `ShareBits` while this one is drawn. Writing to this image gives it a
+    /// copy of its own again. Null when the picture cannot be read.
+    std::shared_ptr<const uint32_t> SharePixels();
     /// 0xAARRGGBB, row after row, the image's own. Whoever writes to them calls `MarkBitsChanged` afterwards.
     virtual uint32_t* GetBits();
     /// The same for reading only, which leaves shared pixels shared. Null when the picture cannot be read.

@@ -261,6 +261,32 @@ TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {
     EXPECT_THAT(std::span(copy.GetDisplayFormatBits(host.display), 1), ElementsAre(0xFF00001F));
 }
 
+// Another image, say on another thread, shows the very pixels while this one keeps being drawn.
+TEST(MemoryImage, AnImageHandsItsOwnPixelsOverToBeSharedAndCopiesThemOnlyToWrite) {
+    Host host;
+    const auto image = ImageOf(3, Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
+    const uint32_t* pixels = image->ReadBits();
+    const uint32_t* displayCopy = image->GetDisplayFormatBits(host.display);
+    ASSERT_NE(displayCopy, pixels);
+
+    const std::shared_ptr<const uint32_t> shared = image->SharePixels();
+    EXPECT_EQ(shared.get(), pixels);
+    EXPECT_TRUE(image->SharesPixels());
+    EXPECT_EQ(image->SharePixels(), shared);
+    EXPECT_EQ(image->GetDisplayFormatBits(host.display), displayCopy);
+    MemoryImage other;
+    other.ShareBits(shared, 3, 1);
+    EXPECT_EQ(other.ReadBits(), pixels);
+    EXPECT_TRUE(other.hasTransparency && other.hasAlpha);
+
+    uint32_t* own = image->GetBits();
+    EXPECT_NE(own, pixels);
+    own[0] = 0xFF0000FF;
+    image->MarkBitsChanged();
+    EXPECT_THAT(std::span(other.ReadBits(), 3), ElementsAre(0xFFFF8008, 0x7FFF0000, 0x00FFFFFF));
+    EXPECT_THAT(PixelsOf(*image), ElementsAre(0xFF0000FF, 0x7FFF0000, 0x00FFFFFF));
+}
+
 TEST(MemoryImage, OnlyCurrentTexturesMayStandInForThePixels) {
     Host host;
     host.accelerated = true;

@@ -151,9 +151,6 @@ void QvMap28Board::PrepareSnapshot() {
     const Lark::Point size = SnapshotSize();
     snapshotCanvas = std::make_unique<ImageCanvas>(size.x, size.y);
     snapshotCanvas->image->PrepareMemory();
-    snapshotCopy = std::make_unique<Lark::MemoryImage>();
-    snapshotCopy->Create(snapshotCanvas->image->width, snapshotCanvas->image->height);
-    snapshotCopy->GetBits();
 }
 
 void QvMap28Board::StartShrinking() {
@@ -163,14 +160,15 @@ void QvMap28Board::StartShrinking() {
     const Lark::Point size = SnapshotSize();
     startRect = {-map->scrollOffset.x, -map->scrollOffset.y, size.x, size.y};
     map->scrollOffset = {};
-    if (!snapshotCanvas || !snapshotCopy) PrepareSnapshot();
+    if (!snapshotCanvas) PrepareSnapshot();
     const std::unique_ptr<ImageCanvas> whole = std::move(snapshotCanvas);
     map->Draw(&whole->graphics);
     snapshot = whole->image;
-    // A smooth stretch of the whole map takes longer than a frame. The thread has a copy of its own, since
-    // drawing the snapshot meanwhile makes caches in it.
-    std::unique_ptr<Lark::MemoryImage> copy = std::move(snapshotCopy);
-    copy->SetBits(whole->image->GetBits(), whole->image->width, whole->image->height, false);
+    // A smooth stretch of the whole map takes longer than a frame. The thread reads the pixels through an
+    // image of its own, since drawing the snapshot meanwhile makes caches in it; the pixels themselves are
+    // only read from now on, so both images show the one copy.
+    auto copy = std::make_unique<Lark::MemoryImage>();
+    copy->ShareBits(whole->image->SharePixels(), whole->image->width, whole->image->height, false);
     framedSnapshot =
         std::async(std::launch::async, [source = std::move(copy), finish = finishRect]() -> ImageHandle {
             ImageCanvas framed(std::min(finish.width, kLargestSnapshot),

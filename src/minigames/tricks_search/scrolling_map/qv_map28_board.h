@@ -89,10 +89,8 @@ private:
     Lark::Rect startRect;
     Lark::Rect finishRect;
     ImageHandle snapshot;
-    /// Where the win draws the map, and the copy that goes to the thread: made with the board, so that the
-    /// win's frame finds their memory ready.
+    /// Where the win draws the map: made with the board, so that the win's frame finds its memory ready.
     std::unique_ptr<ImageCanvas> snapshotCanvas;
-    std::unique_ptr<Lark::MemoryImage> snapshotCopy;
     /// The snapshot smoothly scaled to the finish, made on another thread while it shrinks.
     std::future<ImageHandle> framedSnapshot;
     ISpyBasedFinishEffect celebration;
