@@ -44,7 +44,8 @@ TEST_F(LayerTest, DisabledLayersAndInactiveObjectsSwallowTheClick) {
 }
 
 // The first layer hit decides, whether an object owns it or not: a half-opaque shadow, veil or glass over an
-// object takes the click and finds nothing, and where a layer names a mask, the mask alone says where it is hit.
+// object takes the click and finds nothing, and where a layer names a mask, the mask alone says where it is
+// hit.
 TEST_F(LayerTest, TheTopmostLayerHitDecidesWhoseItIs) {
     game.AddPicture("rim", 100, 100, 0xC0201000);
     game.AddPicture("hole", 100, 100, 0x00000000);

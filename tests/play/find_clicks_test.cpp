@@ -136,8 +136,8 @@ std::vector<Lark::Point> BesideACoversEdge(ISpyBaseBoard& board, const ispy::Obj
             if (!layer->visible || !layer->drawPicture) return false;
             const Lark::Point corner =
                 ToPoint(board.GetScene().WorldToScreen(layer->picture->GetDrawPosition()));
-            return ispy::GetImagePixel(layer->picture->GetImage(), point.y - corner.y, point.x - corner.x).alpha >
-                   0;
+            return ispy::GetImagePixel(layer->picture->GetImage(), point.y - corner.y, point.x - corner.x)
+                       .alpha > 0;
         });
     });
     return beside;
