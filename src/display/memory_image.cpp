@@ -272,8 +272,9 @@ void MemoryImage::MarkBitsChanged() {
     additiveRuns.clear();
 }
 
-void MemoryImage::PrepareMemory() {
+void MemoryImage::PrepareMemory(bool willBeOpaque) {
     if (!GetBits()) return;
+    if (willBeOpaque && DisplayFormat(HostDisplay()).KeepsOpaquePixels()) return;
     const auto touch = [count = PixelCount()](auto& cache) {
         if (!cache.empty() || cache.capacity() >= count) return;
         cache.resize(count);

@@ -63,7 +63,9 @@ public:
     virtual void MarkBitsChanged();
     /// Gives the picture its pixels, and memory for its display-format copy and alpha runs, every page of it
     /// written once: a picture that is made ahead and drawn later costs the drawing thread no fresh memory.
-    void PrepareMemory();
+    /// One that will be drawn opaque needs the caches only where the display does not take opaque pixels as
+    /// they are.
+    void PrepareMemory(bool willBeOpaque = false);
     /// Builds now what the first draw onto the screen would: the display-format copy and, for a picture that
     /// is not opaque, the alpha runs. For a picture that is made on one thread and drawn on another.
     void PrepareForDrawing();
