@@ -23,6 +23,8 @@ STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     """The study as Tallis finds it or, not `cluttered`, with Orlo's things put away for the night."""
     room = Room(1)
+    if not cluttered:
+        _swap_things(room, STUDY_LATE_SWAPS)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
     room.floorboards(500)
@@ -102,7 +104,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.clutter(room, 912, 954, 116, ("alembic", "test_tube"), 28)
     f.heap(room, 78, 552, ("ledger", "purse", "musical_score", "notebook", "ribbon", "abacus", "rosette"), 40)
     f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
-                            "bouquet"), 42)
+                            "hibiscus"), 42)
     f.heap(room, 860, 590, ("triangular_ruler", "file_folder", "chestnut", "spoon"), 36)
     if cluttered:
         _study_clutter(room)
@@ -114,11 +116,11 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
 
 
 def _dress_sailboat(room):
-    """The seascape over the fire hangs from the picture rail on two cords, and Orlo keeps the tickets of his shows and
-    a luggage label tucked into its frame."""
+    """The seascape over the fire hangs from nails in the picture rail on two cords, and Orlo keeps the tickets of his
+    shows and a luggage label tucked into its frame."""
     for x in (618, 734):
         room.line(x, 34, x, 78, darker(BRASS, 0.3), 1.6)
-        room.hang("hook", x, 32, 20)
+        room.nail(x, 34)
     room.hang("admission_tickets", 624, 196, 34, 24)  # Tucked behind the frame's foot.
     room.hang("ticket", 738, 84, 30, 340)
     room.hang("label", 742, 194, 26, 350)
@@ -133,21 +135,20 @@ def _study_clutter(room):
     f.clutter(room, 62, 128, 150, ("teacup_without_handle", "watch"), 26)
     f.clutter(room, 178, 214, 232, ("spool_of_thread", "memo"), 26)
     f.clutter(room, 24, 64, 314, ("lotion_bottle", "pouch"), 26)
-    f.clutter(room, 150, 226, 62, ("scroll", "candle", "bottle_with_popping_cork"), 30)
+    f.clutter(room, 150, 226, 62, ("scroll", "thermometer", "bottle_with_popping_cork"), 30)
     f.book_pile(room, 300, 448, 2, 44)
     f.book_pile(room, 480, 452, 3, 40)
     f.clutter(room, 600, 660, 300, ("pouch", "coin", "ring"), 26)
     f.clutter(room, 744, 790, 300, ("salt_shaker", "envelope"), 26)
     f.papers(room, 640, 612, 3)
-    f.heap(room, 560, 600, ("label", "hamsa", "envelope", "lower_left_crayon", "sponge"), 36)
+    f.heap(room, 560, 600, ("label", "hamsa", "spiral_note_pad", "lower_left_crayon", "sponge"), 36)
     f.book_pile(room, 880, 604, 3, 50)
-    f.clutter(room, 338, 396, 322, ("spool_of_thread", "ring"), 24)
+    f.clutter(room, 338, 396, 322, ("prayer_beads", "safety_pin"), 24)
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
     for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 62), (926, 372, "handbag", 40)):
-        knob(room, x, y - size * 0.42, 3)  # Hooks on the back of the door.
-        room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360)
-    f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "candle",
+        room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")  # Hooks on the back of the door.
+    f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "electric_torch",
                             "lotion_bottle", "closed_book"), 36)
     room.resting_place(566, 790, 506)  # The hearth.
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
@@ -156,7 +157,7 @@ def _study_clutter(room):
 
 
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
-# does not settle it: (name, x, base, size, degrees[, light]), the brightest dimmed to the light of the finds beside them.
+# does not settle it, though none is the same thing, which a click would not take for the find: (name, x, base, size, degrees[, light]), the brightest dimmed to the light of the finds beside them.
 STUDY_LOOKALIKES = (
     ("bird", 88, 60, 30, 8), ("honey_pot", 100, 150, 32, 0, 0.6), ("bread", 180, 150, 32, 350),  # The parrot, the owl.
     ("timer_clock", 84, 232, 30, 0), ("test_tube", 34, 232, 30, 8),  # The hourglass.
@@ -165,10 +166,10 @@ STUDY_LOOKALIKES = (
     ("lower_left_fountain_pen", 140, 396, 38, 20), ("lower_left_paintbrush", 300, 446, 38, 350),  # The feather.
     ("croissant", 164, 600, 34, 10), ("pretzel", 262, 522, 30, 0), ("bread", 208, 634, 34, 8),  # The teddy bear.
     ("trumpet", 302, 598, 46, 12), ("bellhop_bell", 232, 628, 28, 0),  # The horn.
-    ("mans_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350, 0.55),  # The boot.
-    ("key", 466, 546, 32, 30, 0.5), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
+    ("flat_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350, 0.55),  # The boot.
+    ("stopwatch", 466, 546, 32, 30, 0.5), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
     ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
-    ("graduation_cap", 826, 602, 36, 350), ("womans_hat", 990, 526, 36, 0, 0.6), ("billed_cap", 866, 634, 34, 8, 0.6),  # The hat.
+    ("graduation_cap", 826, 602, 36, 350), ("pot_of_food", 990, 526, 36, 0, 0.6), ("canned_food", 866, 634, 34, 8, 0.6),  # The hat.
     ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0, 0.6), ("red_apple", 938, 604, 26, 0, 0.6),  # The ball of wool.
 )
 
@@ -181,6 +182,21 @@ def _study_lookalikes(room):
         room.paste(picture, x - picture.width / 2, base - picture.height + 5)
         room.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
         room.drawn.append((round(size, 1), False, True))
+
+
+# The study late at night asks for other things than the first search: what it keeps of a thing that it asks for, or
+# of what shows too often once every copy that a player can make out counts, it shows as another thing of its shape.
+STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
+                    "pencil": "lower_left_crayon", "teacup_without_handle": "mate_drink", "test_tube": "thermometer",
+                    "herb": "ear_of_rice"}
+
+
+def _swap_things(room, swaps):
+    """Has the room stand and hang, wherever it would show one of the things that `swaps` names, the other in its
+    place, at the same size and place."""
+    stand, hang = room.stand, room.hang
+    room.stand = lambda name, *rest, **named: stand(swaps.get(name, name), *rest, **named)
+    room.hang = lambda name, *rest, **named: hang(swaps.get(name, name), *rest, **named)
 
 
 def _stand_dim(room, name, x, base, size, light, flipped=False):
@@ -217,9 +233,8 @@ def _study_put_away(room):
     room.stand("teapot", 668, 510, 42, 4)  # Kept warm on the hearth, and what Orlo left on his chair.
     room.stand("closed_book", 720, 522, 34, 8)
     room.stand("newspaper", 792, 570, 40, 356)
-    room.hang("scarf", 748, 446, 54, 64)  # Thrown over the chair's back.
-    knob(room, 926, 232, 3)  # His coat on the back of the door, and his shoes left by it.
-    room.hang("coat", 926, 300, 120, 2)
+    room.hang("scarf", 748, 446, 54, 64, by=room.edge(740, 820, 433, 4))  # Thrown over the chair's back.
+    room.hang("coat", 926, 300, 120, 2, by="peg")  # His coat on the back of the door, and his shoes left by it.
     room.stand("mans_shoe", 900, 524, 46)
 
 
@@ -319,9 +334,8 @@ def _pegs(room, stock, left, right, y, size, among=None):
     with room.piece(4, (2, 3)) as piece:
         box(piece, left, y - 6, right - left, 10, wood(OAK))
     for x in range(round(left + size * 0.5), round(right - size * 0.4), round(size * 0.85)):
-        knob(room, x, y - 1, 3)
         room.hang(stock.take(among), x, y + size * 0.48, size * room.random.uniform(0.85, 1.1),
-                  room.random.uniform(-8, 8) % 360)
+                  room.random.uniform(-8, 8) % 360, by="peg")
 
 
 ATTIC_STOCK = (
@@ -358,7 +372,7 @@ HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "fu
          "wood", "rock", "curling_stone", "mouse_trap", "broom", "file_cabinet")
 SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("broom",))
 # The misty attic asks for a fishing rod: it keeps no white cane, which passes for one, in a doll's place.
-MIST_SWAPS = {"probing_cane": "japanese_dolls"}
+MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot"}  # And it asks for a crystal ball.
 # The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
                "brick": "briefcase"}  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
@@ -382,9 +396,8 @@ def attic(late=False):
         f.beam(room, edge + side * 330, 70, edge + side * 330, 496, 26)
     f.beam(room, 0, 76, 1024, 76, 28)
     for x in (150, 186, 600, 636, 874):  # What is tied to the beam by a string hangs below it.
-        room.line(x, 88, x, 104, PINE, 1.5)
-        room.hang(stock.take(ATTIC_HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360)
-    room.hang("spider_web", 742, 124, 64)  # Spun between the beam and the roof.
+        room.hang(stock.take(ATTIC_HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360, by="string", reach=88)
+    room.hang("spider_web", 742, 124, 64, by=None)  # Spun between the beam and the roof.
     f.lantern(room, 250, 190, 90)
     if late:
         _put_out(room, 250, 190)
@@ -401,12 +414,11 @@ def attic(late=False):
     f.shelf(room, 600, 236, 110)  # A short shelf right of the window, over the coat's hook.
     _row(room, stock, 606, 700, 236, 36, small)
     room.hang("frame_with_picture", 210, 196, 56, 4)
-    room.hang("mirror", 890, 190, 60)
-    room.hang("bow_and_arrow", 392, 170, 66)
-    room.hang("shield", 634, 150, 56)
-    for x, y in ((890, 158), (386, 146), (634, 124)):  # Each hangs from a nail in the boards.
-        knob(room, x, y, 3)
+    for name, x, y, size in (("mirror", 890, 190, 60), ("bow_and_arrow", 392, 170, 66), ("shield", 634, 150, 56)):
+        room.hang(name, x, y, size, by="peg")  # Each hangs from a nail in the boards.
     room.hang("coat", 640, 300, 104)
+    for x, y in ((561.5, 322.5), (694, 324.5)):  # Nails under the window for hooks to hang on.
+        room.nail(x, y)
     f.painting(room, 360, 260, 52, 66, "tulip", PLUM)
     _pegs(room, stock, 150, 436, 352, 46, ATTIC_HUNG)
     _pegs(room, stock, 700, 846, 346, 44, ATTIC_HUNG)
@@ -507,8 +519,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     f.lantern(room, 740, 110, 48)
     for index, (x, name) in enumerate(zip((100, 170, 370, 420, 468, 520, 570, 620, 670, 800, 870, 990), hung)):
         drop = 14 * (index % 3)
-        room.line(x, 48, x, 84 + drop, PINE, 1.5)
-        room.hang(name, x, 98 + drop, 40)
+        room.hang(name, x, 98 + drop, 40, by="string", reach=48)
 
     f.bookcase(room, 20, 130, 210, 390, (220, 306, 392))
     for left, right, base in ((34, 130, 220), (120, 218, 306), (34, 100, 392)):
@@ -519,10 +530,10 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
         stock_it(room, 364, 440, y, 52)
         f.bottles(room, 604, 674, y)
     room.stand("skull", 520, 292, 40)
-    room.hang("hammer_and_pick", 290, 270, 66)
-    room.hang("chains", 740, 260, 70)
-    for x, y in ((289, 266), (723, 226), (755, 226)):  # The hooks that the tools and the chains hang on.
-        room.hang("hook", x, y, 20)
+    tool, chains = room.hang("hammer_and_pick", 290, 270, 66, by=None), room.hang("chains", 740, 260, 70, by=None)
+    room.hold(tool, room.hook(289, 250))  # The hook that the pick hangs on; the chains hang on nails, a strand on each.
+    for x in (723, 755):
+        room.hold(chains, room.nail(x, 230, 3))
     f.shelf(room, 244, 180, 96)
     f.lined(room, 250, 334, 180, stock, 44)
     f.shelf(room, 700, 330, 120)
@@ -569,8 +580,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     hooks = ((856, 222), (948, 222), (856, 344), (902, 352), (948, 344), (862, 424), (930, 430))
     tools = [name for name in door_tools if shown.count(name) <= 1]
     for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
-        knob(room, x, y - 16, 3)
-        room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360)
+        room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360, by="peg")
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
     return room.lit(ambient), room
@@ -584,7 +594,10 @@ def study_late():
 # Late at night the long tools, the broom, the firewood and the padlock are put away, and what was used at supper
 # stands there.
 LATE_SWAPS = {"carpentry_saw": "black_scissors", "pick": "electric_torch", "wood": "honey_pot", "package": "teapot",
-              "broom": "clinking_glasses", "lock": "fondue"}
+              "broom": "clinking_glasses", "lock": "fondue",
+              # And it keeps none of what the search that comes down to it asks for: each is another of its shape.
+              "scroll": "page_with_curl", "spool_of_thread": "ball_of_yarn", "hammer": "chopsticks",
+              "wrench": "lower_left_paintbrush"}
 
 
 def cellar_late():
@@ -666,7 +679,7 @@ def house():
     f.lantern(room, 736, 574, 536)
     f.firs(room, room.random, 990, 1100, 760, 330, "#0b111c")
     for x, y, size in ((770, 150, 38), (812, 196, 26), (950, 214, 22)):
-        room.hang("bat", x, y, size, 12)
+        room.hang("bat", x, y, size, 12, by=None)
     return room.lit((0.9, 0.92, 1.0)), room
 
 

@@ -120,8 +120,7 @@ def _pegs(room, left, right, y, stock, size=46, rows=1, gap=60):
             name = stock()
             tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
             flipped = room.random.random() < 0.5 and name not in WRITTEN
-            room.hang(name, x, top + tall * 0.42, tall, room.random.uniform(-18, 18) % 360, flipped)
-            knob(room, x, top, 4)  # The peg that it hangs on.
+            room.hang(name, x, top + tall * 0.42, tall, room.random.uniform(-18, 18) % 360, flipped, by="peg")
             x += gap * room.random.uniform(0.85, 1.1)
 
 HOUSEHOLD = ("wilted_flower", "herb", "spiral_shell", "cookie", "doughnut", "candy", "lollipop", "chocolate_bar",
@@ -175,8 +174,7 @@ def box_room():
         for along in (0.3, 0.5, 0.7, 0.9):  # Pegs driven into the slope of the roof.
             x, y = edge + side * 250 * (1 - along) + side * 16, 330 * along + 10
             name = stock(CLOTHES)
-            room.hang(name, x, y + 24, 48 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360)
-            knob(room, x, y, 4)
+            room.hang(name, x, y + 24, 48 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360, by="peg")
     f.trunk(room, 40, 400, 210, 120, RUST)
     f.trunk(room, 800, 420, 190, 110, MOSS)
     _row(room, 50, 240, 404, stock, 44)
@@ -192,8 +190,7 @@ def box_room():
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
     for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
-        knob(room, x, 34, 4)
-        room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354)
+        room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354, by="peg")
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
@@ -275,7 +272,8 @@ HUNG_TOOLS = ("hammer", "wrench", "headphone", "screwdriver", "chains", "hook", 
 def tool_loft():
     """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
     room = Room(13)
-    stock = _Stock(room, TOOLS + HOUSEHOLD)
+    # Its covers are buckets: it keeps a paper lantern where it would stand a third.
+    stock = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD))
     room.boarded_wall(540, WALNUT)
     room.floorboards(540, OAK)
     f.beam(room, 0, 40, 1024, 40, 34)
@@ -394,8 +392,8 @@ def library():
         f.lined(room, left, right, 530, spare, 46)
         f.lined(room, left + 10, right - 10, 556, spare, 40)
     room.hang("crossed_swords", 512, 38, 50)
-    room.line(512, 352, 512, 374, darker(STONE, 0.5), 2)  # The kettle on its chain over the fire.
-    room.hang("teapot", 512, 392, 42)
+    room.nail(497, 16)  # Another nail beside it, where a second pair of swords can hang.
+    room.hang("teapot", 512, 392, 42, by="string", reach=352)  # The kettle on its cord over the fire.
     f.shelf(room, 404, 232, 216)  # Under the picture, for what he reads by the fire.
     f.lined(room, 410, 540, 232, stock, 40)
     f.piled(room, 670, 548, stock, 36, (3, 2))  # Between the hearth and the chair.
@@ -536,8 +534,7 @@ def larder():
     f.beam(room, 0, 30, 1024, 30, 40)
     for index, name in enumerate(LARDER_HUNG):
         x = 40 + index * 82
-        room.line(x, 48, x, 70 + 16 * (index % 3), PINE, 1.5)
-        room.hang(name if name != "sausage" else "hot_dog", x, 88 + 16 * (index % 3), 44)
+        room.hang(name if name != "sausage" else "hot_dog", x, 88 + 16 * (index % 3), 44, by="string", reach=48)
     for y in (180, 260, 340, 420, 500):
         _shelved(room, 40, 560, y, stock, 46)
     f.door(room, 640, 200, 120, 320)
@@ -561,12 +558,10 @@ def larder():
     spare = _spare(room, DOOR_HUNG, 2)
     hooks = [(x, y) for row, y in enumerate((236, 300, 364, 428)) for x in range(656 + row % 2 * 16, 752, 36)]
     for (x, y), name in zip(hooks, spare):  # Hooks on the back of the door.
-        knob(room, x, y - 18, 3)
-        room.hang(name, x, y + 4, 44 * SCALES.get(name, 1), room.random.uniform(-14, 14) % 360)
+        room.hang(name, x, y + 4, 44 * SCALES.get(name, 1), room.random.uniform(-14, 14) % 360, by="peg")
     for index, name in enumerate(spare[len(hooks):len(hooks) + len(LARDER_HUNG) - 1]):
         x = 81 + index * 82  # More strings between those hung first, a little higher.
-        room.line(x, 48, x, 58, PINE, 1.5)
-        room.hang(name, x, 72, 34)
+        room.hang(name, x, 72, 34, by="string", reach=48)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 
@@ -585,19 +580,16 @@ VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora",
 
 def _vault_pillars(room):
     """What the cellarman keeps to hand by the racks: the vault's key and his cellar book on nails in the first pillar,
-    the basket that he carries bottles up in on the next, webs in the corners behind, and glasses and a candle end
+    the basket that he carries bottles up in on the next, a spider on the wall behind, and glasses and a candle end
     stood in front of the bottles."""
-    knob(room, 22, 142, 3)
-    room.hang("old_key", 22, 162, 36, 22)
+    room.hang("old_key", 22, 162, 36, 22, by="peg")
     knob(room, 24, 222, 3)
-    room.line(24, 222, 14, 240, PINE, 1.2)  # The loop of string that the book hangs by.
-    room.line(24, 222, 34, 240, PINE, 1.2)
-    room.hang("ledger", 24, 262, 48, 356)
-    room.hang("spider_web", 66, 152, 44)
+    loop = [room.string(24, 222, 240, PINE, 1.2, x) for x in (14, 34)]  # The loop of string that the book hangs by.
+    room.hold(room.hang("ledger", 24, 262, 48, 356, by=None), loop[0])
+    room.hang("spider", 66, 152, 30, 20, by=None)
     room.stand("wine_glass", 88, 214, 36, 6)
     room.stand("candle", 112, 294, 36, 354)
-    knob(room, 352, 196, 3)
-    room.hang("basket", 352, 226, 50, 4)
+    room.hang("basket", 352, 226, 50, 4, by="peg")
     room.stand("tumbler_glass", 420, 294, 30, 352)
 
 
@@ -645,8 +637,7 @@ def wine_vault():
     spare = _spare(room, ("beer_mug", "wine_glass", "old_key", "chains", "hook", "lock", "link_symbol", "diya_lamp",
                           "hamsa", "spiral_shell", "bellhop_bell", "tumbler_glass", "teacup_without_handle"))
     for (x, y), name in zip(((786, 316), (904, 316), (780, 458), (900, 458)), spare):  # On the casks' taps.
-        knob(room, x, y - 14, 3)
-        room.hang(name, x, y + 4, 32 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360)
+        room.hang(name, x, y + 4, 32 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360, by="peg")
     knob(room, 160, 382, 3)  # The hook under the lowest shelf that the lantern hangs from.
     f.lantern(room, 160, 440, 386)
     _vault_pillars(room)

@@ -8,7 +8,7 @@ from PIL import Image
 from PIL.PngImagePlugin import PngInfo
 
 from .paint import Canvas, embossed, linear, mottled, radial, save, shaded, shadowed, wood
-from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, STONE, WALNUT, darker, fade, lighter, mix, rgba
+from .palette import BRASS, CLEAR, FLAME, GOLD, OAK, PINE, STONE, WALNUT, darker, fade, lighter, mix, rgba
 from .things import thing
 
 
@@ -43,6 +43,10 @@ class Room(Canvas):
         # something rather than hangs.
         self.drawn = []
         self.resting_places = []  # Where things can rest: left, right, the height they stand at, and how deep it reaches.
+        # What things hang from: the kind of each holder, where it paints, and how many of the things were drawn
+        # before it, so that those drawn after it hide it where they are opaque.
+        self.holders = []
+        self.held = {}  # The holder, by its number counted from 1, that each hung thing, by its index, hangs from.
 
     def piece(self, blur=8, offset=(4, 6)):
         """Yields a canvas for a piece of furniture, which then casts its shadow on the room."""
@@ -60,11 +64,101 @@ class Room(Canvas):
         self.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
         self.drawn.append((round(size, 1), flipped, True))
 
-    def hang(self, name, x, y, size, degrees=0, flipped=False):
+    def hang(self, name, x, y, size, degrees=0, flipped=False, by="nail", reach=None):
+        """Hangs a thing with its middle at (x, y) from what holds it up at its top: a nail through its loop, drawn over
+        it; a peg's knob, likewise; a string tied to a beam or rail at the height `reach`; or the
+        holder of that number that the room has drawn. A thing that clings by itself, as a web, hangs by None. Gives
+        the thing's index, by which `hold` names it."""
         picture = thing(name, size, degrees, flipped)
-        self.centre(picture, x, y)
-        self.things.append((name, picture, round(x - picture.width / 2), round(y - picture.height / 2)))
+        left, top = round(x - picture.width / 2), round(y - picture.height / 2)
+        peak = self._peak(picture, left, top)
+        index = len(self.things)
+        if by == "string":
+            self.held[index] = self.string(peak[0], reach, peak[1] + 3)
+        elif isinstance(by, int):
+            self.held[index] = by
+        self.paste(picture, left, top)
+        self.things.append((name, picture, left, top))
         self.drawn.append((round(size, 1), flipped, False))
+        if by == "nail":
+            self.held[index] = self.nail(peak[0], peak[1] + 2)
+        elif by == "peg":
+            self.held[index] = self.peg(peak[0], peak[1] + 2)
+        return index
+
+    @staticmethod
+    def _peak(picture, left, top):
+        """Where a picture, placed at (left, top), would hang from: of its opaque pixels in its upper quarter, the one
+        nearest the middle of its highest row, so that a basket hangs by a handle and crossed swords by a blade, not
+        from the air between them."""
+        opaque = np.asarray(picture)[..., 3] >= 128
+        rows, columns = np.nonzero(opaque)
+        if not rows.size:
+            return left + picture.width / 2, top + picture.height / 2
+        high = columns[rows <= rows.min() + 2]
+        middle, highest = (int(high.min()) + int(high.max())) / 2, int(rows.min())
+        upper = rows <= highest + (rows.max() - highest) / 4
+        cost = (rows[upper] - highest) + np.abs(columns[upper] - middle)
+        best = int(np.argmin(cost))
+        return left + int(columns[upper][best]), top + int(rows[upper][best])
+
+    def hook(self, x, y, size=20):
+        """A hook of the room's own, hung from a nail through its eye; gives its number as a holder of what hangs on
+        it."""
+        index = self.hang("hook", x, y, size)
+        _, picture, left, top = self.things[index]
+        self.holders.append(("hook", np.asarray(picture)[..., 3] >= 128, left, top, index + 1))
+        return len(self.holders)
+
+    def hold(self, index, holder):
+        """Says that the thing of that index hangs from the holder of that number, drawn after it."""
+        self.held[index] = holder
+
+    def _holder(self, kind, shape, left, top):
+        self.holders.append((kind, shape, round(left), round(top), len(self.things)))
+        return len(self.holders)
+
+    def _round_shape(self, x, y, radius):
+        side = int(np.ceil(radius)) + 1
+        rows, columns = np.mgrid[-side:side + 1, -side:side + 1]
+        return np.hypot(rows + round(y) - y, columns + round(x) - x) <= radius, round(x) - side, round(y) - side
+
+    def nail(self, x, y, radius=2.2):
+        """A nail's dark head, driven into the wall or a beam; gives its number as a holder."""
+        self.circle(x + 0.6, y + 0.8, radius, "#00000060")
+        self.circle(x, y, radius, radial(x - radius / 3, y - radius / 3, radius * 1.3, "#8c7a66", "#4a3c30", "#261c14"))
+        return self._holder("nail", *self._round_shape(x, y, radius))
+
+    def peg(self, x, y, radius=3.5):
+        """A brass-capped peg in the wall; gives its number as a holder."""
+        knob(self, x, y, radius)
+        return self._holder("peg", *self._round_shape(x, y, radius))
+
+    def string(self, x, top, bottom, colour=PINE, width=1.5, to_x=None):
+        """A string from a beam or rail at (x, top) down to `bottom`, straight down or to `to_x`; gives its number as a
+        holder."""
+        to_x = x if to_x is None else to_x
+        self.line(x, top, to_x, bottom, colour, width)
+        left, upper = int(min(x, to_x)) - 1, int(top) - 1
+        shape = np.zeros((int(bottom) - upper + 3, int(abs(to_x - x)) + 4), bool)
+        for share in np.linspace(0, 1, int(max(abs(bottom - top), abs(to_x - x)) * 2) + 2):
+            row, column = top + (bottom - top) * share - upper, x + (to_x - x) * share - left
+            shape[int(row):int(row) + 1, int(column - width / 2 + 0.5):int(column + width / 2 + 0.5) + 1] = True
+        return self._holder("string", shape, left, upper)
+
+    def rail(self, left, right, y, colour="#4a3424", thickness=3):
+        """A rod or rail from left to right at the height y, that things are hung over; gives its number as a
+        holder."""
+        self.line(left, y, right, y, colour, thickness)
+        self.line(left, y - thickness / 3, right, y - thickness / 3, "#ffe9c030", 1)
+        shape = np.ones((round(thickness) + 1, round(right) - round(left) + 1), bool)
+        return self._holder("rail", shape, left, y - thickness / 2)
+
+    def edge(self, left, right, y, thickness=3):
+        """An edge that the room has drawn itself, such as a chair's back or a frame's top, that things are hung over;
+        gives its number as a holder."""
+        shape = np.ones((round(thickness) + 1, round(right) - round(left) + 1), bool)
+        return self._holder("edge", shape, left, y - thickness / 2)
 
     def thing_map(self):
         """Which of the room's things shows at each pixel, counted from 1, with their names in the picture and how each
@@ -79,9 +173,25 @@ class Room(Canvas):
                 part[opaque[top - y:bottom - y, left - x:right - x]] = index
         info = PngInfo()
         info.add_text("things", json.dumps([name for name, *_ in self.things]))
+        info.add_text("held", json.dumps([self.held.get(index) for index in range(len(self.things))]))
+        info.add_text("holders", json.dumps([kind for kind, *_ in self.holders]))
         info.add_text("resting_places", json.dumps(self.resting_places))
         info.add_text("drawn", json.dumps(self.drawn))
         return Image.fromarray(labels), info
+
+    def holder_map(self):
+        """Which holder shows at each pixel, counted from 1, where no thing drawn after it is opaque."""
+        labels = np.zeros((self.height, self.width), np.uint16)
+        drawn = [(order, 1, number, shape, x, y) for number, (_, shape, x, y, order) in enumerate(self.holders, 1)]
+        drawn += [(index, 2, 0, np.asarray(picture)[..., 3] >= 128, x, y)
+                  for index, (_, picture, x, y) in enumerate(self.things)]
+        for _, _, number, shape, x, y in sorted(drawn, key=lambda item: item[:2]):
+            top, left = max(y, 0), max(x, 0)
+            bottom, right = min(y + shape.shape[0], self.height), min(x + shape.shape[1], self.width)
+            if top < bottom and left < right:
+                part = labels[top:bottom, left:right]
+                part[shape[top - y:bottom - y, left - x:right - x]] = number
+        return Image.fromarray(labels)
 
     def candle(self, x, base, size=46):
         self.stand("candle", x, base, size)
@@ -210,3 +320,4 @@ def save_room(picture, room, path):
     survey = path.parent.parent / "survey" / path.parent.name / f"{path.stem}.png"
     survey.parent.mkdir(parents=True, exist_ok=True)
     labels.save(survey, pnginfo=info)
+    room.holder_map().save(survey.with_name(f"{path.stem}-holders.png"))
