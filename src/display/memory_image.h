@@ -188,7 +188,8 @@ private:
     /// The display-format copy, whichever holds it; empty when there is none.
     [[nodiscard]] std::span<const uint32_t> DisplayWords() const;
     /// The display-format copy of shared pixels, made by another image that shows them or made now.
-    [[nodiscard]] std::shared_ptr<const std::vector<uint32_t>> ShareDisplayPixels(const NativeDisplay& display);
+    [[nodiscard]] std::shared_ptr<const std::vector<uint32_t>> ShareDisplayPixels(
+        const NativeDisplay& display);
 
     ImageHost* host;
     std::vector<uint32_t> pixels;  ///< Never present together with the palette, nor with shared pixels.

@@ -286,7 +286,8 @@ TEST(MemoryImage, ImagesOfOneSharedPictureShareItsDisplayCopyUntilWrittenTo) {
     first.MarkBitsChanged();
     EXPECT_FALSE(first.SharesDisplayPixels());
     EXPECT_THAT(std::span(first.GetDisplayFormatBits(host.display), 1), ElementsAre(0xFF00001F));
-    EXPECT_THAT(std::span(second.GetDisplayFormatBits(host.display), 3), ElementsAre(0xFF00FC01, 0x7F007800, 0));
+    EXPECT_THAT(std::span(second.GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFF00FC01, 0x7F007800, 0));
 }
 
 // Memory that held one picture may hold another at the same address: its copy is not the old one's.
