@@ -287,6 +287,50 @@ TEST(MemoryImage, AnImageHandsItsOwnPixelsOverToBeSharedAndCopiesThemOnlyToWrite
     EXPECT_THAT(PixelsOf(*image), ElementsAre(0xFF0000FF, 0x7FFF0000, 0x00FFFFFF));
 }
 
+// Images that show one decoded picture, as the cards of a pack show one back, hold one display copy of it.
+TEST(MemoryImage, ImagesOfOneSharedPictureShareItsDisplayCopyUntilWrittenTo) {
+    Host host;
+    const Pixels translucent{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF};
+    const auto shared = std::make_shared<const Pixels>(translucent);
+    MemoryImage first;
+    MemoryImage second;
+    first.ShareBits({shared, shared->data()}, 3, 1);
+    second.ShareBits({shared, shared->data()}, 3, 1);
+    const uint32_t* copy = first.GetDisplayFormatBits(host.display);
+    EXPECT_THAT(std::span(copy, 3), ElementsAre(0xFF00FC01, 0x7F007800, 0));
+    EXPECT_EQ(second.GetDisplayFormatBits(host.display), copy);
+    EXPECT_TRUE(first.SharesDisplayPixels() && second.SharesDisplayPixels());
+
+    // Purged, the image is drawn and read back from the shared copy.
+    second.PurgeMemoryBits();
+    EXPECT_FALSE(second.HasPixels());
+    EXPECT_EQ(second.GetDisplayFormatBits(host.display), copy);
+    EXPECT_THAT(PixelsOf(second), ElementsAre(0xFFF88008, 0x7FF00000, 0));
+
+    // One that is written to makes a copy apart, and the other keeps showing the picture.
+    first.GetBits()[0] = 0xFF0000FF;
+    first.MarkBitsChanged();
+    EXPECT_FALSE(first.SharesDisplayPixels());
+    EXPECT_THAT(std::span(first.GetDisplayFormatBits(host.display), 1), ElementsAre(0xFF00001F));
+    EXPECT_THAT(std::span(second.GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFF00FC01, 0x7F007800, 0));
+}
+
+// Memory that held one picture may hold another at the same address: its copy is not the old one's.
+TEST(MemoryImage, APictureAtTheAddressOfAFreedOneGetsADisplayCopyOfItsOwn) {
+    Host host;
+    Pixels memory{0x80FF0000, 0x80FF0000};
+    MemoryImage old;
+    old.ShareBits({memory.data(), [](const uint32_t*) {}}, 2, 1);
+    const std::vector<uint32_t> oldCopy(old.GetDisplayFormatBits(host.display),
+                                        old.GetDisplayFormatBits(host.display) + 2);
+    memory = {0x800000FF, 0x800000FF};
+    MemoryImage next;
+    next.ShareBits({memory.data(), [](const uint32_t*) {}}, 2, 1);
+    EXPECT_THAT(std::span(next.GetDisplayFormatBits(host.display), 2), Each(0x80000010));
+    EXPECT_THAT(std::span(old.GetDisplayFormatBits(host.display), 2), testing::ElementsAreArray(oldCopy));
+}
+
 TEST(MemoryImage, OnlyCurrentTexturesMayStandInForThePixels) {
     Host host;
     host.accelerated = true;

@@ -9,6 +9,8 @@
 #include "display/memory_image.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
+#include "ispy/draw_list.h"
+#include "ispy/layer.h"
 #include "ui/widgets/mouse_button.h"
 
 namespace {
@@ -147,10 +149,23 @@ Lark::Point QvMap28Board::SnapshotSize() const {
     return {std::min(map->dimension.x, kLargestSnapshot), std::min(map->dimension.y, kLargestSnapshot)};
 }
 
+bool QvMap28Board::IsSnapshotOpaque() const {
+    const ispy::DrawList& layers = map->GetLayers();
+    if (layers.size() == 0 || !layers[0].visible || !layers[0].drawPicture) return false;
+    const ImageHandle ground = layers[0].GetImage();
+    auto* picture = dynamic_cast<Lark::MemoryImage*>(ground.get());
+    if (!picture) return false;
+    picture->UpdateAlphaFlags();
+    const Lark::Point size = SnapshotSize();
+    return !picture->hasTransparency && !picture->hasAlpha &&
+           layers[0].GetBounds().Encloses(Lark::Rect{0, 0, size.x, size.y});
+}
+
 void QvMap28Board::PrepareSnapshot() {
     const Lark::Point size = SnapshotSize();
     snapshotCanvas = std::make_unique<ImageCanvas>(size.x, size.y);
-    snapshotCanvas->image->PrepareMemory();
+    // An opaque snapshot is drawn from its pixels: memory for its caches would only wait for nothing.
+    snapshotCanvas->image->PrepareMemory(IsSnapshotOpaque());
 }
 
 void QvMap28Board::StartShrinking() {

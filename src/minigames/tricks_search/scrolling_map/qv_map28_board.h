@@ -66,6 +66,8 @@ private:
     [[nodiscard]] Lark::Point GetScrollLimit() const;
     void UpdateScroll(float seconds);
     [[nodiscard]] Lark::Point SnapshotSize() const;
+    /// The lowest layer is an opaque picture that covers the snapshot, which is then opaque too.
+    [[nodiscard]] bool IsSnapshotOpaque() const;
     void PrepareSnapshot();
     void StartShrinking();
     void StartCelebrating();
