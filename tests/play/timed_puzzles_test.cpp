@@ -438,7 +438,32 @@ void ExpectFalseStarts(const WordSeekField& field) {
     EXPECT_GE(inTheBook, 2 * (field.GetPageCount() - 1)) << "the book has few false starts";
 }
 
+// The tip that points at the lesson's word leaves the word and the goal beside the page in sight.
+void ExpectTheLessonsTipBesideItsWord(const Lark::WidgetManager& widgets, const WordSeekField& field) {
+    const SimpleXml level(test::BinaryDir() + "/game/minigames/timed/words.xml");
+    const Lark::Rect goalText = ReadXmlRect(level.GetRoot("GoalText"), "x", "y", "width", "height");
+    const auto* tip = test::FindWidget<ToolTipFrameDialog>(widgets);
+    ASSERT_NE(tip, nullptr);
+    const Lark::Rect tipRect = test::OnScreen(*tip);
+    const Lark::Rect word = field.GetPixelRect(field.GetFirstUnfound()->cells);
+    EXPECT_FALSE(tipRect.Intersects(goalText)) << "the tip covers the goal at " << test::Describe(tipRect);
+    EXPECT_FALSE(tipRect.Intersects(word))
+        << "the tip at " << test::Describe(tipRect) << " covers its word at " << test::Describe(word);
+}
+
 }  // namespace
+
+// Wherever the deal puts the lesson's word, at the start of its row, in the middle or at its end, its tip
+// stands beside it.
+TEST_F(Play, SpellBookLessonsTipLeavesItsWordInSightOnEveryDeal) {
+    for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        Seed(seed);
+        Enter<WordSeekBoard>("SPELL_BOOK");
+        Snap("deal " + std::to_string(seed));
+        ExpectTheLessonsTipBesideItsWord(*app.GetWidgetManager(), Current<WordSeekBoard>().GetField());
+    }
+}
 
 TEST_F(Play, WordSeek) {
     for (const int seed : kSeeds) {
@@ -473,18 +498,8 @@ void Play::WinSpellBook() {
             EXPECT_TRUE(around.contains(letter)) << static_cast<char>(letter);
     }
     Snap("lesson");
-    // The tip that points at the lesson's word leaves the word and the goal beside the page in sight.
-    {
-        const SimpleXml level(test::BinaryDir() + "/game/minigames/timed/words.xml");
-        const Lark::Rect goalText = ReadXmlRect(level.GetRoot("GoalText"), "x", "y", "width", "height");
-        const auto* tip = test::FindWidget<ToolTipFrameDialog>(*app.GetWidgetManager());
-        ASSERT_NE(tip, nullptr);
-        const Lark::Rect tipRect = test::OnScreen(*tip);
-        EXPECT_FALSE(tipRect.Intersects(goalText))
-            << "the tip covers the goal at " << test::Describe(tipRect);
-        EXPECT_FALSE(tipRect.Intersects(field.GetPixelRect(field.GetFirstUnfound()->cells)))
-            << "the tip covers its word";
-    }
+    ExpectTheLessonsTipBesideItsWord(*app.GetWidgetManager(), field);
+    if (HasFatalFailure()) return;
     DragOver(driver, field, field.GetFirstUnfound()->cells);
     EXPECT_TRUE(board.IsStoryOrTutorialShowing());
     EXPECT_EQ(board.GetTimer().elapsed, 0);
