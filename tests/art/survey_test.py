@@ -118,8 +118,84 @@ class Salience(unittest.TestCase):
             find = survey.Survey.measure_find(survey.Find("TEST", name, name, "rooms/test"), layers, 1, view, None)
             survey.rank_salience([find], survey.composed(layers, view), view)
             ranks[name] = find.salience
-        self.assertGreaterEqual(ranks["bright"], survey.SALIENT[1])
-        self.assertLess(ranks["tinted"], survey.SALIENT[0])
+        self.assertGreaterEqual(ranks["bright"]["mean"], survey.SALIENT[1])
+        self.assertLess(ranks["tinted"]["mean"], survey.SALIENT[0])
+
+
+def cluttered_room():
+    """The dim room of shelves strewn wall to floor with muted stars of many sizes in the wall's browns."""
+    generator = np.random.default_rng(3)
+    picture = painted_room()
+    for top in range(0, 600, 44):
+        for left in range(0, 984, 44):
+            x, y = max(0, left + int(generator.integers(-8, 9))), max(0, top + int(generator.integers(-8, 9)))
+            thing = star(dimmed(generator.uniform(0.6, 1.1)), size=int(generator.integers(30, 46)))
+            region = picture[y:y + thing.shape[0], x:x + thing.shape[1]]
+            alpha = thing[:region.shape[0], :region.shape[1], 3:] / 255
+            region[..., :3] = region[..., :3] * (1 - alpha) + thing[:region.shape[0], :region.shape[1], :3] * alpha
+    return picture
+
+
+def salience_broken(items):
+    """What each finding of the rule of salience names, the median or a find, and by which model."""
+    found = set()
+    for item in items:
+        what, _, model = item.rpartition(" by ")
+        found.add(("median" if " median " in what else what.split(":")[1].split(" ")[0], model))
+    return found
+
+
+class SalienceRule(unittest.TestCase):
+    """A scene breaks the rule when its median find, or any find, stands out by either model: by the mean of the
+    spectral residual and centre-surround models, or by the spectral residual alone."""
+
+    MODELS = ("mean", "residual")
+
+    def test_a_scene_whose_finds_pop_out_of_a_dull_room_breaks_it_and_one_whose_finds_blend_keeps_it(self):
+        room = cluttered_room()
+        places = [(150, 60), (600, 230), (300, 400), (820, 520), (450, 100)]
+        bright, blended = star((255, 215, 40), outline=True, size=40), star(dimmed(0.85), size=40)
+        for name, finds, broken in [
+            ("three bright saturated cut-outs", [bright] * 3,
+             {(what, model) for model in self.MODELS for what in ("median", "find0", "find1", "find2")}),
+            ("one bright cut-out among finds in the room's light", [blended] * 4 + [bright],
+             {("find4", model) for model in self.MODELS}),
+            ("finds in the room's light among things of like colour and shape", [blended] * 5, set()),
+        ]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                measured.pictures.loaded["rooms/test"] = room
+                layers = [survey.Layer("room", "rooms/test", 0, 0)]
+                for number, (find, (x, y)) in enumerate(zip(finds, places)):
+                    measured.pictures.loaded[f"things/find{number}"] = find
+                    layers.append(survey.Layer(f"find{number}", f"things/find{number}", x, y))
+                meta = ElementTree.fromstring("<root>" + "".join(
+                    f"<Object name='find{number}'><Clicker/></Object>" for number in range(len(finds))) + "</root>")
+                measured.measure("TEST", layers, meta)
+                found = survey.broken_rules(measured)["salience"]
+                self.assertEqual(salience_broken(found), broken, found)
+
+    def test_a_scene_keeps_it_only_when_it_keeps_it_by_both_models(self):
+        def scene(*ranks):
+            finds = []
+            for number, (mean, residual) in enumerate(ranks):
+                finds.append(survey.Find("A", f"f{number}", f"f{number}", "rooms/a"))
+                finds[-1].salience = {"mean": mean, "residual": residual}
+            return survey.Scene("A", "rooms/a", finds, 80, [], False, False, ["rooms/a"])
+
+        for name, ranks, broken in [
+            ("both at the rule's bounds", [(65, 65), (89, 89), (20, 20)], set()),
+            ("the median over by the spectral residual alone", [(61, 67), (58, 68), (64, 70)],
+             {("median", "residual")}),
+            ("the median over by the mean alone", [(66, 40), (70, 50), (30, 30)], {("median", "mean")}),
+            ("one find in the top tenth by the spectral residual alone", [(40, 40), (50, 95), (30, 30)],
+             {("f1", "residual")}),
+            ("one find in the top tenth by the mean alone", [(90, 80), (50, 50), (30, 30)], {("f0", "mean")}),
+        ]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                measured.scenes = [scene(*ranks)]
+                self.assertEqual(salience_broken(survey.broken_rules(measured)["salience"]), broken)
 
 
 def level(name, pictures, finds=("things/glyph0-30",)):
@@ -318,16 +394,17 @@ class ClicksBesideAnEdge(unittest.TestCase):
 
     @staticmethod
     def clicks(cover, objects=("find",), mask=None, **layer):
-        """What breaks the rule of clicks when a light square find stands on the wall with its lower third behind
-        `cover`, whose body reaches up to 2 pixels below its top, with the objects named."""
+        """What breaks the rule of clicks when a pale square find stands on the wall with its lower third behind
+        `cover`, whose body reaches up to 2 pixels below its top, with the objects named; `mask`, when given, is the
+        cover's mask and its top-left corner."""
         measured = survey.Survey({}, ".")
         find = np.zeros((60, 60, 4), np.float32)
-        find[...] = (150, 110, 80, 255)
+        find[...] = (240, 210, 160, 255)
         loaded = measured.pictures.loaded
         loaded["rooms/test"], loaded["things/find"], loaded["things/cover"] = wall(), find, cover
         if mask is not None:
-            loaded["masks/cover"] = mask
-            layer.update(mask="masks/cover", mask_x=24, mask_y=54)
+            loaded["masks/cover"] = mask[0]
+            layer.update(mask="masks/cover", mask_x=mask[1][0], mask_y=mask[1][1])
         layers = [survey.Layer("room", "rooms/test", 0, 0), survey.Layer("find", "things/find", 30, 20),
                   survey.Layer("cover", "things/cover", 24, 58, **layer)]
         meta = ElementTree.fromstring("<root>" + "".join(
@@ -339,18 +416,21 @@ class ClicksBesideAnEdge(unittest.TestCase):
         box = np.zeros((34, 72, 4), np.float32)
         box[:, :] = (20, 8, 0, 150)  # A soft dark shadow round it, more than half opaque.
         box[2:32, 2:70] = (200, 190, 170, 255)
-        margin = np.zeros((34, 72, 4), np.float32)
-        margin[:, :] = (20, 8, 0, 150)
-        margin[2:32, 2:70] = (200, 190, 170, 255)
+        faint = box.copy()
+        faint[:2] = (20, 8, 0, 128)
+        margin = box.copy()
         margin[:2] = 0  # Clear above its body, but for a box hit all over.
-        reaching = np.zeros((40, 72, 4), np.float32)
-        reaching[...] = (255, 255, 255, 255)  # A mask 4 pixels taller than the body, at its top.
+        whole = np.full((34, 72, 4), 255, np.float32)  # A mask of its whole picture, shadow and all.
+        body = np.asarray(masks.body_of(Image.fromarray(box.astype(np.uint8))), np.float32)
         for name, cover, objects, layer, broken in [
-            ("its shadow darkens the find's edge", box, ("find",), {}, []),
+            ("its shadow, more than half opaque, takes the click", box, ("find",), {}, ["beside an edge"]),
+            ("its shadow is half opaque at most", faint, ("find",), {}, []),
+            ("its body's mask leaves the click on its shadow to the find", box, ("find",),
+             {"mask": (body, (24, 58))}, []),
             ("it is an object of its own, which takes the click", box, ("find", "cover"), {}, []),
             ("it is hit all over its box, past its body", margin, ("find",), {"by_rect": True},
              ["beside an edge"]),
-            ("its mask reaches past its body, where it hides nothing", box, ("find",), {"mask": reaching}, []),
+            ("its mask takes its shadow too", box, ("find",), {"mask": (whole, (24, 58))}, ["beside an edge"]),
         ]:
             with self.subTest(name):
                 found = self.clicks(cover, objects, **layer)

@@ -8,9 +8,10 @@ own things, known from the map of them that the room recipe leaves under "survey
 Beside it the recipe leaves a map of what its hung things hang from, its nails, pegs, strings and hooks, where each
 shows.
 
-Whether a find draws the eye is judged by the mean of two standard static saliency models (see art.saliency) over
-the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
-the pixels of the play field above the panel.
+Whether a find draws the eye is judged by two standard static saliency models (see art.saliency), the mean of the
+spectral residual and centre-surround models and the spectral residual alone, over the view as drawn, without the mist
+or darkness that a glass or a light lifts: what shows of the find ranks among the pixels of the play field above the
+panel, and it must not stand out by either model.
 
 Where a click lands is worked out as the game's hit test does it, from the layers' pictures and masks in the order they
 are drawn: every pixel where a player sees a find must take a click on it.
@@ -83,8 +84,9 @@ SMALLEST_VISIBLE = (576, 24)  # Pixels that show of a find, and the least side o
 # differ over more than the second.
 SAME_ROOM = (0.2, 0.4)
 SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
-# Where a find's mean saliency may rank among the pixels of the play field, in per cent: the median find of a scene
-# at most at the first number, and every find below the second. A find that a player sees at a glance ranks higher.
+# Where a find's saliency may rank among the pixels of the play field, in per cent, by each model: the median find of a
+# scene at most at the first number, and every find below the second. A find that a player sees at a glance ranks
+# higher.
 SALIENT = (65, 90)
 # A thing whose holes and narrow gaps, filled, add at least the first share to its shape is thin, as a ring, a key's bow
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
@@ -182,7 +184,8 @@ class Find:
     figure: bool = False  # Undrawn until found: it shows nowhere, and stands at no place that a player saw.
     thing: str = ""  # What its picture shows: the glyph it is drawn from.
     missed: float = 0.0  # The share of its shape, holes and narrow gaps filled, where a click does not take it.
-    salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
+    # By each model that has a say, where the mean saliency of what shows ranks among the play field's pixels, in %.
+    salience: dict = field(default_factory=dict)
     shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
     unclicked: float = 0.0  # The share of them where a click does not take it.
     # Where it shows beside the edge of a thing drawn over it, over the window; even dimmed by that thing's rim or
@@ -510,7 +513,7 @@ class Survey:
         width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
         view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
-        takers = self.click_takers(placed, view, objects)
+        takers = self.click_takers(placed, view)
         # A click that another object takes does something there: a scarf over a shard is pushed aside.
         answering = [number for number, piece in enumerate(placed) if piece.layer.name in objects]
         found = []
@@ -543,9 +546,9 @@ class Survey:
                         find.reached = sum(int((piece.over(view)[1] >= OPAQUE / 255).sum()) for piece in placed
                                            if piece.layer.name == node.get("name"))
         picture = composed(placed, view)
-        field = rank_salience(found, picture, view)
+        fields = rank_salience(found, picture, view)
         if level == self.keep:
-            self.kept = (picture, field, view)
+            self.kept = (picture, fields, view)
         layer_tasks = {layer: tasks[name] for name, layers_of in owned.items() for layer in layers_of}
         things, kinds_missed, copies = self.count_things(room, placed, view, found, tasks, layer_tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
@@ -918,15 +921,11 @@ class Survey:
             find.under_veil = float(near[seen].mean())
         return find
 
-    def click_takers(self, placed, view, objects=None):
+    def click_takers(self, placed, view):
         """Which of the layers takes a click at each pixel of the view, as the game decides, or -1 for none: the last
-        drawn that is hit there, where its mask, if it names one, or else its picture, is more than half opaque, or
-        anywhere in its box when it takes clicks so; a transparent layer never. A layer of no object, of those whose
-        layers are named `objects` (all, when not given), that does not hide what lies under it there, as its soft
-        rim and shadow and its mask's filled holes do not, leaves the click to the last drawn object's layer under it
-        that is hit there, unless a layer between them hides it."""
-        shape = (view[3] - view[1], view[2] - view[0])
-        takers, through = np.full(shape, -1, np.int32), np.full(shape, -1, np.int32)
+        drawn that is hit there, whoever owns it, where its mask, if it names one, or else its picture, is more than
+        half opaque, or anywhere in its box when it takes clicks so; a transparent layer never."""
+        takers = np.full((view[3] - view[1], view[2] - view[0]), -1, np.int32)
         for index, piece in enumerate(placed):
             if piece.layer.transparent:
                 continue
@@ -936,15 +935,7 @@ class Survey:
             _, alpha = _placed(picture, x, y, view)
             if piece.layer.by_rect:
                 alpha = _placed(np.full(picture.shape, 255, np.float32), x, y, view)[1]
-            hit = alpha > OPAQUE / 255
-            if objects is None or piece.layer.name in objects:
-                takers[hit], through[hit] = index, index
-                continue
-            hides = hit & (piece.layer.by_rect | (_placed(piece.picture, piece.layer.x, piece.layer.y, view)[1] >= 1))
-            passes = hit & ~hides & (through >= 0)
-            takers[hit & ~passes] = index
-            takers[passes] = through[passes]
-            through[hides] = -1
+            takers[alpha > OPAQUE / 255] = index
         return takers
 
     def clicks_missed(self, piece):
@@ -1190,22 +1181,25 @@ def composed(placed, view):
     return picture
 
 
-def salience_of(picture):
-    """The saliency of a view's play field, each screen's worth of it on its own, as a player sees one at a time."""
-    screens = [saliency.saliency(picture[:, left:left + SCREEN[0]]) for left in range(0, picture.shape[1], SCREEN[0])]
+def salience_of(picture, model=saliency.saliency):
+    """The saliency of a view's play field by a model, each screen's worth of it on its own, as a player sees one at a
+    time."""
+    screens = [model(picture[:, left:left + SCREEN[0]]) for left in range(0, picture.shape[1], SCREEN[0])]
     return np.concatenate(screens, axis=1)
 
 
 def rank_salience(finds, picture, view):
-    """Ranks what shows of each find by its mean saliency among the pixels of the view's play field, `picture`."""
-    field = salience_of(picture)
+    """Ranks what shows of each find by its mean saliency among the pixels of the view's play field, `picture`, by each
+    model; gives each model's map of the field."""
+    fields = {name: salience_of(picture, model) for name, model in saliency.MODELS.items()}
     for find in finds:
         if find.seen is None or not find.seen.any():
             continue
         left, top = find.window[0] - view[0], find.window[1] - view[1]
-        part = field[top:top + find.seen.shape[0], left:left + find.seen.shape[1]]
-        find.salience = float(saliency.percentile(field, part[find.seen].mean()))
-    return field
+        for name, field in fields.items():
+            part = field[top:top + find.seen.shape[0], left:left + find.seen.shape[1]]
+            find.salience[name] = float(saliency.percentile(field, part[find.seen].mean()))
+    return fields
 
 
 def _shared(find, other):
@@ -1319,7 +1313,7 @@ RULES = (
     ("sides", f"no more than {SIDES[3]:.0%} of a scene's covers lie at one offset from their finds, within "
               f"{SIDES[2]:.0%} of a find's side"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
-                 f"find in its top {100 - SALIENT[1]} %"),
+                 f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
@@ -1386,11 +1380,12 @@ def broken_rules(survey):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
         broken["mirrored"] += [f"{scene.level}:{name}" for name in scene.mirrored]
-        ranks = [find.salience for find in finds if find.salience is not None]
-        if _median(ranks) > SALIENT[0]:
-            broken["salience"].append(f"{scene.level} median {_median(ranks):.0f}")
-        broken["salience"] += [f"{scene.level}:{find.name} {find.salience:.0f}" for find in finds
-                               if find.salience is not None and find.salience >= SALIENT[1]]
+        for model in saliency.MODELS:
+            ranks = [find.salience[model] for find in finds if model in find.salience]
+            if _median(ranks) > SALIENT[0]:
+                broken["salience"].append(f"{scene.level} median {_median(ranks):.0f} by {model}")
+            broken["salience"] += [f"{scene.level}:{find.name} {find.salience[model]:.0f} by {model}" for find in finds
+                                   if find.salience.get(model, 0) >= SALIENT[1]]
         if survey.list_search(scene) and not scene.close_up:
             copies = collections.Counter(scene.pictures)
             if len(copies) < VARIETY[0]:
@@ -1437,7 +1432,8 @@ def look_alikes(scenes):
 
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}{'bare':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"
+             + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1454,64 +1450,71 @@ def table(survey):
         least = min(max(find.visible, find.reached) for find in finds) ** 0.5
         veil = [find.under_veil for find in finds if find.under_veil is not None]
         mist = [find.through_mist for find in finds if find.through_mist is not None]
-        ranks = [find.salience for find in finds if find.salience is not None]
-        top = sum(rank >= SALIENT[1] for rank in ranks)
+        ranks = {model: [find.salience[model] for find in finds if model in find.salience] for model in saliency.MODELS}
         copies = collections.Counter(scene.pictures)
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
-                     f"{same.get(scene.level, 0):>5}{_median(ranks):>8.0f}{top:>4}{len(copies):>5}"
+                     f"{same.get(scene.level, 0):>5}"
+                     + "".join(f"{_median(ranks[model]):>9.0f}{sum(rank >= SALIENT[1] for rank in ranks[model]):>4}"
+                               for model in saliency.MODELS) + f"{len(copies):>5}"
                      f"{max(copies.values(), default=0):>5}"
                      f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}")
-    ranks = [find.salience for scene in survey.scenes if scene.search for find in scene.finds
-             if find.salience is not None]
-    lines.append(f"saliency over all searches: the median find at {_median(ranks):.0f}, "
-                 f"{sum(rank >= SALIENT[1] for rank in ranks)} of {len(ranks)} finds in the top tenth")
+    for model in saliency.MODELS:
+        ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
+                 if model in find.salience]
+        lines.append(f"saliency by {model} over all searches: the median find at {_median(ranks):.0f}, "
+                     f"{sum(rank >= SALIENT[1] for rank in ranks)} of {len(ranks)} finds in the top tenth")
     lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
         f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
         for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
                  "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another visit of their room has one; "
-                 "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
-                 "the finds in the top tenth; pics: the pictures that its things are drawn from; most: the most things "
+                 "mean, residual: where the median find's saliency ranks among the play field's pixels, in per cent, "
+                 "by the mean of the two models and by the spectral residual alone; top: the finds in the top tenth "
+                 "by that model; pics: the pictures that its things are drawn from; most: the most things "
                  "drawn from one of them; bare: the side of the largest square of the play field bare of things, in "
                  "finds of the scene's median size")
     return "\n".join(lines)
 
 
 def finds_table(survey, level):
-    """Each find of a level, the most salient first: what shows of it, and where its saliency ranks."""
+    """Each find of a level, the most salient first: what shows of it, and where its saliency ranks by each model."""
     scene = next((scene for scene in survey.scenes if scene.level == level), None)
     if scene is None:
         return f"no scene {level}; the scenes are {', '.join(scene.level for scene in survey.scenes)}"
-    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}{'salient':>8}"]
-    for find in sorted(scene.finds, key=lambda find: -(find.salience or 0)):
-        rank = "-" if find.salience is None else f"{find.salience:.0f}" + (" top" if find.salience >= SALIENT[1] else "")
-        lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}{rank:>8}")
+    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}" + "".join(f"{name:>10}" for name in saliency.MODELS)]
+    for find in sorted(scene.finds, key=lambda find: -max(find.salience.values(), default=0)):
+        ranks = ["-" if model not in find.salience else f"{find.salience[model]:.0f}" +
+                 (" top" if find.salience[model] >= SALIENT[1] else "") for model in saliency.MODELS]
+        lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}" +
+                     "".join(f"{rank:>10}" for rank in ranks))
     return "\n".join(lines)
 
 
 def salience_picture(survey, path):
-    """Saves the kept view above its saliency map, where what shows of each find is outlined in red; the view outlines
-    in red the largest square bare of things, when it breaks the rule."""
-    picture, field, view = survey.kept
-    heat = np.repeat(field[..., None] * 255, 3, axis=2)
+    """Saves the kept view above its saliency maps, one by each model in their order, where what shows of each find is
+    outlined in red; the view outlines in red the largest square bare of things, when it breaks the rule."""
+    picture, fields, view = survey.kept
+    heats = [np.repeat(field[..., None] * 255, 3, axis=2) for field in fields.values()]
+    shape = heats[0].shape[:2]
     scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
     side, x, y = scene.bare
     if scene.find_side and side >= BARE * scene.find_side:
         picture = picture.copy()
-        square = np.zeros(field.shape, bool)
+        square = np.zeros(shape, bool)
         square[y - view[1]:y - view[1] + side, x - view[0]:x - view[0] + side] = True
         picture[_ring(square, 3)] = (255, 40, 40)
     for find in scene.finds:
         if find.seen is None or not find.seen.any():
             continue
         left, top = find.window[0] - view[0], find.window[1] - view[1]
-        outline = np.zeros(field.shape, bool)
+        outline = np.zeros(shape, bool)
         outline[top:top + find.seen.shape[0], left:left + find.seen.shape[1]] = _ring(find.seen, 2)
-        heat[outline] = (255, 40, 40)
-    Image.fromarray(np.concatenate([picture, heat]).clip(0, 255).astype(np.uint8)).save(path)
+        for heat in heats:
+            heat[outline] = (255, 40, 40)
+    Image.fromarray(np.concatenate([picture] + heats).clip(0, 255).astype(np.uint8)).save(path)
 
 
 def build_cache(tree):
