@@ -474,6 +474,10 @@ class PictureFaults(unittest.TestCase):
     def test_a_thing_drawn_out_of_scale_with_those_beside_it(self):
         def shown(glyph, longest, x, find=False):
             return faults.Shown(glyph, glyph, (x, 300, x + longest, 300 + longest), longest, find)
+
+        def least(thing, length):
+            thing.least = length
+            return thing
         skull, lemon, jar = shown("skull", 40, 500), shown("lemon", 20, 545), shown("jar", 30, 600)
         for name, things, jumps in [
             ("an egg larger than the skull beside it", [shown("egg", 48, 450, True), skull, lemon], 1),
@@ -485,9 +489,23 @@ class PictureFaults(unittest.TestCase):
             ("an egg far from the skull", [shown("egg", 48, 100, True), skull], 0),
             ("a teapot among hooks drawn only as large as they must be to show",
              [shown("teapot", 40, 500, True), shown("hook", 30, 545), shown("hook", 30, 580), skull], 0),
+            ("a key that a cover leaves no room to draw shorter", [least(shown("key", 50, 450, True), 50), skull], 0),
+            ("a key that could be drawn shorter and still show", [least(shown("key", 50, 450, True), 38), skull], 1),
         ]:
             with self.subTest(name):
                 self.assertEqual(len(faults.scale_jumps(things)), jumps)
+
+    def test_how_long_a_thing_is_drawn_lies_along_it(self):
+        def painted(glyph, size, degrees=0):
+            return faults.length(*np.nonzero(np.asarray(thing(glyph, size, degrees))[..., 3] >= 128))
+
+        # A box is as long as its side, not its diagonal, however it is turned.
+        self.assertAlmostEqual(painted("package", 40), 40, delta=2)
+        self.assertAlmostEqual(painted("package", 40, 45), 40, delta=2)
+        # A pen drawn aslant across its glyph is longer than the glyph is wide, and as long turned upright.
+        self.assertGreater(painted("lower_left_fountain_pen", 40), 52)
+        self.assertAlmostEqual(painted("lower_left_fountain_pen", 40, 45), painted("lower_left_fountain_pen", 40),
+                               delta=2)
 
     def test_a_thing_whose_size_in_life_is_unknown_is_named(self):
         things = [faults.Shown("find", "egg", (450, 300, 480, 330), 30, True),

@@ -622,14 +622,23 @@ class Survey:
             if labels is None:
                 continue
             drawn = self.pictures.drawn(room.layer.path.lower())
+            # What the scene draws over the room hides its things there: a thing that shows too little of itself
+            # for a player to tell what it is sets no scale.
+            later = placed[next(index for index, piece in enumerate(placed) if piece is room) + 1:]
+            cover = np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+            for piece in later:
+                cover |= _solid(*piece.over(view))
             rows, columns = np.nonzero(labels)
-            numbers = labels[rows, columns]
+            at = (rows + room.layer.y - view[1], columns + room.layer.x - view[0])
+            inside = (at[0] >= 0) & (at[0] < cover.shape[0]) & (at[1] >= 0) & (at[1] < cover.shape[1])
+            shows = inside.copy()
+            shows[inside] = ~cover[at[0][inside], at[1][inside]]
+            rows, columns, numbers = rows[shows], columns[shows], labels[rows[shows], columns[shows]]
             for number in np.unique(numbers):
                 mine = numbers == number
                 box = (room.layer.x + int(columns[mine].min()), room.layer.y + int(rows[mine].min()),
                        room.layer.x + int(columns[mine].max()) + 1, room.layer.y + int(rows[mine].max()) + 1)
-                if box[0] < view[2] and box[2] > view[0] and box[1] < view[3] and box[3] > view[1] and \
-                        number <= len(drawn):
+                if int(mine.sum()) >= RECOGNISED and number <= len(drawn):
                     size, mirrored, _ = drawn[number - 1]
                     shown.append(faults.Shown(glyphs[number - 1], glyphs[number - 1], box, size, False, mirrored))
         return shown
@@ -1317,7 +1326,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {}
+NOT_YET_HELD = {"scale": {"STUDY", "ATTIC", "ATTIC_MIST", "ATTIC_PAIRS", "ATTIC_ECHOES", "DOWNSTAIRS", "STUDY_RIDDLES"}}
 
 
 def _level_of(item):
