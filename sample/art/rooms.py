@@ -23,6 +23,8 @@ STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     """The study as Tallis finds it or, not `cluttered`, with Orlo's things put away for the night."""
     room = Room(1)
+    if not cluttered:
+        _swap_things(room, STUDY_LATE_SWAPS)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
     room.floorboards(500)
@@ -102,7 +104,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.clutter(room, 912, 954, 116, ("alembic", "test_tube"), 28)
     f.heap(room, 78, 552, ("ledger", "purse", "musical_score", "notebook", "ribbon", "abacus", "rosette"), 40)
     f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
-                            "bouquet"), 42)
+                            "hibiscus"), 42)
     f.heap(room, 860, 590, ("triangular_ruler", "file_folder", "chestnut", "spoon"), 36)
     if cluttered:
         _study_clutter(room)
@@ -114,11 +116,11 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
 
 
 def _dress_sailboat(room):
-    """The seascape over the fire hangs from the picture rail on two cords, and Orlo keeps the tickets of his shows and
-    a luggage label tucked into its frame."""
+    """The seascape over the fire hangs from nails in the picture rail on two cords, and Orlo keeps the tickets of his
+    shows and a luggage label tucked into its frame."""
     for x in (618, 734):
         room.line(x, 34, x, 78, darker(BRASS, 0.3), 1.6)
-        room.hang("hook", x, 32, 20, by=None)  # Over the picture rail.
+        room.nail(x, 34)
     room.hang("admission_tickets", 624, 196, 34, 24)  # Tucked behind the frame's foot.
     room.hang("ticket", 738, 84, 30, 340)
     room.hang("label", 742, 194, 26, 350)
@@ -133,20 +135,20 @@ def _study_clutter(room):
     f.clutter(room, 62, 128, 150, ("teacup_without_handle", "watch"), 26)
     f.clutter(room, 178, 214, 232, ("spool_of_thread", "memo"), 26)
     f.clutter(room, 24, 64, 314, ("lotion_bottle", "pouch"), 26)
-    f.clutter(room, 150, 226, 62, ("scroll", "candle", "bottle_with_popping_cork"), 30)
+    f.clutter(room, 150, 226, 62, ("scroll", "thermometer", "bottle_with_popping_cork"), 30)
     f.book_pile(room, 300, 448, 2, 44)
     f.book_pile(room, 480, 452, 3, 40)
     f.clutter(room, 600, 660, 300, ("pouch", "coin", "ring"), 26)
     f.clutter(room, 744, 790, 300, ("salt_shaker", "envelope"), 26)
     f.papers(room, 640, 612, 3)
-    f.heap(room, 560, 600, ("label", "hamsa", "envelope", "lower_left_crayon", "sponge"), 36)
+    f.heap(room, 560, 600, ("label", "hamsa", "spiral_note_pad", "lower_left_crayon", "sponge"), 36)
     f.book_pile(room, 880, 604, 3, 50)
-    f.clutter(room, 338, 396, 322, ("spool_of_thread", "ring"), 24)
+    f.clutter(room, 338, 396, 322, ("prayer_beads", "safety_pin"), 24)
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
     for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 62), (926, 372, "handbag", 40)):
         room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")  # Hooks on the back of the door.
-    f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "candle",
+    f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "electric_torch",
                             "lotion_bottle", "closed_book"), 36)
     room.resting_place(566, 790, 506)  # The hearth.
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
@@ -155,7 +157,7 @@ def _study_clutter(room):
 
 
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
-# does not settle it: (name, x, base, size, degrees[, light]), the brightest dimmed to the light of the finds beside them.
+# does not settle it, though none is the same thing, which a click would not take for the find: (name, x, base, size, degrees[, light]), the brightest dimmed to the light of the finds beside them.
 STUDY_LOOKALIKES = (
     ("bird", 88, 60, 30, 8), ("honey_pot", 100, 150, 32, 0, 0.6), ("bread", 180, 150, 32, 350),  # The parrot, the owl.
     ("timer_clock", 84, 232, 30, 0), ("test_tube", 34, 232, 30, 8),  # The hourglass.
@@ -164,10 +166,10 @@ STUDY_LOOKALIKES = (
     ("lower_left_fountain_pen", 140, 396, 38, 20), ("lower_left_paintbrush", 300, 446, 38, 350),  # The feather.
     ("croissant", 164, 600, 34, 10), ("pretzel", 262, 522, 30, 0), ("bread", 208, 634, 34, 8),  # The teddy bear.
     ("trumpet", 302, 598, 46, 12), ("bellhop_bell", 232, 628, 28, 0),  # The horn.
-    ("mans_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350, 0.55),  # The boot.
-    ("key", 466, 546, 32, 30, 0.5), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
+    ("flat_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350, 0.55),  # The boot.
+    ("stopwatch", 466, 546, 32, 30, 0.5), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
     ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
-    ("graduation_cap", 826, 602, 36, 350), ("womans_hat", 990, 526, 36, 0, 0.6), ("billed_cap", 866, 634, 34, 8, 0.6),  # The hat.
+    ("graduation_cap", 826, 602, 36, 350), ("pot_of_food", 990, 526, 36, 0, 0.6), ("canned_food", 866, 634, 34, 8, 0.6),  # The hat.
     ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0, 0.6), ("red_apple", 938, 604, 26, 0, 0.6),  # The ball of wool.
 )
 
@@ -180,6 +182,21 @@ def _study_lookalikes(room):
         room.paste(picture, x - picture.width / 2, base - picture.height + 5)
         room.things.append((name, picture, round(x - picture.width / 2), round(base - picture.height + 5)))
         room.drawn.append((round(size, 1), False, True))
+
+
+# The study late at night asks for other things than the first search: what it keeps of a thing that it asks for, or
+# of what shows too often once every copy that a player can make out counts, it shows as another thing of its shape.
+STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
+                    "pencil": "lower_left_crayon", "teacup_without_handle": "mate_drink", "test_tube": "thermometer",
+                    "herb": "ear_of_rice"}
+
+
+def _swap_things(room, swaps):
+    """Has the room stand and hang, wherever it would show one of the things that `swaps` names, the other in its
+    place, at the same size and place."""
+    stand, hang = room.stand, room.hang
+    room.stand = lambda name, *rest, **named: stand(swaps.get(name, name), *rest, **named)
+    room.hang = lambda name, *rest, **named: hang(swaps.get(name, name), *rest, **named)
 
 
 def _stand_dim(room, name, x, base, size, light, flipped=False):
@@ -355,7 +372,7 @@ HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "fu
          "wood", "rock", "curling_stone", "mouse_trap", "broom", "file_cabinet")
 SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("broom",))
 # The misty attic asks for a fishing rod: it keeps no white cane, which passes for one, in a doll's place.
-MIST_SWAPS = {"probing_cane": "japanese_dolls"}
+MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot"}  # And it asks for a crystal ball.
 # The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
                "brick": "briefcase"}  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
@@ -514,8 +531,9 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
         f.bottles(room, 604, 674, y)
     room.stand("skull", 520, 292, 40)
     tool, chains = room.hang("hammer_and_pick", 290, 270, 66, by=None), room.hang("chains", 740, 260, 70, by=None)
-    for index, x, y in ((tool, 289, 250), (chains, 723, 226), (chains, 755, 226)):  # The hooks that they hang on.
-        room.hold(index, room.hook(x, y))
+    room.hold(tool, room.hook(289, 250))  # The hook that the pick hangs on; the chains hang on nails, a strand on each.
+    for x in (723, 755):
+        room.hold(chains, room.nail(x, 230, 3))
     f.shelf(room, 244, 180, 96)
     f.lined(room, 250, 334, 180, stock, 44)
     f.shelf(room, 700, 330, 120)
@@ -576,7 +594,10 @@ def study_late():
 # Late at night the long tools, the broom, the firewood and the padlock are put away, and what was used at supper
 # stands there.
 LATE_SWAPS = {"carpentry_saw": "black_scissors", "pick": "electric_torch", "wood": "honey_pot", "package": "teapot",
-              "broom": "clinking_glasses", "lock": "fondue"}
+              "broom": "clinking_glasses", "lock": "fondue",
+              # And it keeps none of what the search that comes down to it asks for: each is another of its shape.
+              "scroll": "page_with_curl", "spool_of_thread": "ball_of_yarn", "hammer": "chopsticks",
+              "wrench": "lower_left_paintbrush"}
 
 
 def cellar_late():

@@ -20,7 +20,7 @@ TRUNK_CONTENTS = ("ribbon", "ring", "coin", "envelope", "necktie", "rosette", "m
                   "pouch", "purse", "watch", "prayer_beads", "nazar_amulet", "crystal_ball", "bouquet", "rose",
                   "pencil", "memo", "ledger", "notebook", "label", "bookmark", "film_frames", "musical_score",
                   "hamsa", "diya_lamp", "candle", "wrapped_present", "lipstick", "sports_medal", "handbag",
-                  "teacup_without_handle", "jar", "money_bag", "dress", "kimono", "billed_cap", "placard")
+                  "teacup_without_handle", "jar", "money_bag", "dress", "kimono", "gloves", "placard")
 
 
 def trunk():

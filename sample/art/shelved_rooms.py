@@ -272,7 +272,8 @@ HUNG_TOOLS = ("hammer", "wrench", "headphone", "screwdriver", "chains", "hook", 
 def tool_loft():
     """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
     room = Room(13)
-    stock = _Stock(room, TOOLS + HOUSEHOLD)
+    # Its covers are buckets: it keeps a paper lantern where it would stand a third.
+    stock = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD))
     room.boarded_wall(540, WALNUT)
     room.floorboards(540, OAK)
     f.beam(room, 0, 40, 1024, 40, 34)
@@ -579,13 +580,13 @@ VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora",
 
 def _vault_pillars(room):
     """What the cellarman keeps to hand by the racks: the vault's key and his cellar book on nails in the first pillar,
-    the basket that he carries bottles up in on the next, webs in the corners behind, and glasses and a candle end
+    the basket that he carries bottles up in on the next, a spider on the wall behind, and glasses and a candle end
     stood in front of the bottles."""
     room.hang("old_key", 22, 162, 36, 22, by="peg")
     knob(room, 24, 222, 3)
     loop = [room.string(24, 222, 240, PINE, 1.2, x) for x in (14, 34)]  # The loop of string that the book hangs by.
     room.hold(room.hang("ledger", 24, 262, 48, 356, by=None), loop[0])
-    room.hang("spider_web", 66, 152, 44, by=None)
+    room.hang("spider", 66, 152, 30, 20, by=None)
     room.stand("wine_glass", 88, 214, 36, 6)
     room.stand("candle", 112, 294, 36, 354)
     room.hang("basket", 352, 226, 50, 4, by="peg")

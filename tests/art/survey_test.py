@@ -118,8 +118,84 @@ class Salience(unittest.TestCase):
             find = survey.Survey.measure_find(survey.Find("TEST", name, name, "rooms/test"), layers, 1, view, None)
             survey.rank_salience([find], survey.composed(layers, view), view)
             ranks[name] = find.salience
-        self.assertGreaterEqual(ranks["bright"], survey.SALIENT[1])
-        self.assertLess(ranks["tinted"], survey.SALIENT[0])
+        self.assertGreaterEqual(ranks["bright"]["mean"], survey.SALIENT[1])
+        self.assertLess(ranks["tinted"]["mean"], survey.SALIENT[0])
+
+
+def cluttered_room():
+    """The dim room of shelves strewn wall to floor with muted stars of many sizes in the wall's browns."""
+    generator = np.random.default_rng(3)
+    picture = painted_room()
+    for top in range(0, 600, 44):
+        for left in range(0, 984, 44):
+            x, y = max(0, left + int(generator.integers(-8, 9))), max(0, top + int(generator.integers(-8, 9)))
+            thing = star(dimmed(generator.uniform(0.6, 1.1)), size=int(generator.integers(30, 46)))
+            region = picture[y:y + thing.shape[0], x:x + thing.shape[1]]
+            alpha = thing[:region.shape[0], :region.shape[1], 3:] / 255
+            region[..., :3] = region[..., :3] * (1 - alpha) + thing[:region.shape[0], :region.shape[1], :3] * alpha
+    return picture
+
+
+def salience_broken(items):
+    """What each finding of the rule of salience names, the median or a find, and by which model."""
+    found = set()
+    for item in items:
+        what, _, model = item.rpartition(" by ")
+        found.add(("median" if " median " in what else what.split(":")[1].split(" ")[0], model))
+    return found
+
+
+class SalienceRule(unittest.TestCase):
+    """A scene breaks the rule when its median find, or any find, stands out by either model: by the mean of the
+    spectral residual and centre-surround models, or by the spectral residual alone."""
+
+    MODELS = ("mean", "residual")
+
+    def test_a_scene_whose_finds_pop_out_of_a_dull_room_breaks_it_and_one_whose_finds_blend_keeps_it(self):
+        room = cluttered_room()
+        places = [(150, 60), (600, 230), (300, 400), (820, 520), (450, 100)]
+        bright, blended = star((255, 215, 40), outline=True, size=40), star(dimmed(0.85), size=40)
+        for name, finds, broken in [
+            ("three bright saturated cut-outs", [bright] * 3,
+             {(what, model) for model in self.MODELS for what in ("median", "find0", "find1", "find2")}),
+            ("one bright cut-out among finds in the room's light", [blended] * 4 + [bright],
+             {("find4", model) for model in self.MODELS}),
+            ("finds in the room's light among things of like colour and shape", [blended] * 5, set()),
+        ]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                measured.pictures.loaded["rooms/test"] = room
+                layers = [survey.Layer("room", "rooms/test", 0, 0)]
+                for number, (find, (x, y)) in enumerate(zip(finds, places)):
+                    measured.pictures.loaded[f"things/find{number}"] = find
+                    layers.append(survey.Layer(f"find{number}", f"things/find{number}", x, y))
+                meta = ElementTree.fromstring("<root>" + "".join(
+                    f"<Object name='find{number}'><Clicker/></Object>" for number in range(len(finds))) + "</root>")
+                measured.measure("TEST", layers, meta)
+                found = survey.broken_rules(measured)["salience"]
+                self.assertEqual(salience_broken(found), broken, found)
+
+    def test_a_scene_keeps_it_only_when_it_keeps_it_by_both_models(self):
+        def scene(*ranks):
+            finds = []
+            for number, (mean, residual) in enumerate(ranks):
+                finds.append(survey.Find("A", f"f{number}", f"f{number}", "rooms/a"))
+                finds[-1].salience = {"mean": mean, "residual": residual}
+            return survey.Scene("A", "rooms/a", finds, 80, [], False, False, ["rooms/a"])
+
+        for name, ranks, broken in [
+            ("both at the rule's bounds", [(65, 65), (89, 89), (20, 20)], set()),
+            ("the median over by the spectral residual alone", [(61, 67), (58, 68), (64, 70)],
+             {("median", "residual")}),
+            ("the median over by the mean alone", [(66, 40), (70, 50), (30, 30)], {("median", "mean")}),
+            ("one find in the top tenth by the spectral residual alone", [(40, 40), (50, 95), (30, 30)],
+             {("f1", "residual")}),
+            ("one find in the top tenth by the mean alone", [(90, 80), (50, 50), (30, 30)], {("f0", "mean")}),
+        ]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                measured.scenes = [scene(*ranks)]
+                self.assertEqual(salience_broken(survey.broken_rules(measured)["salience"]), broken)
 
 
 def level(name, pictures, finds=("things/glyph0-30",)):
@@ -155,6 +231,91 @@ class Variety(unittest.TestCase):
                   level("C", [], ["things/bellhop_bell-40-f", "things/roller_skate-40"]),
                   level("D", [], ["things/ice_skate-40"])]
         self.assertEqual(self.broken(*scenes)["levels"], ["bell (A B C)"])
+
+
+def square(side, colour):
+    picture = np.zeros((side, side, 4), np.float32)
+    picture[...] = (*colour, 255)
+    return picture
+
+
+class CopiesThatShow(unittest.TestCase):
+    """Every copy of a picture that a player can tell counts, small or mostly covered, as the room's light shows it."""
+
+    @staticmethod
+    def broken(layers, objects):
+        """What breaks the rules of repeats and look-alikes in a level on a plain wall that draws `layers`, (name,
+        picture, x, y), in order, and whose `objects`, by name, are finds of the task given."""
+        measured = survey.Survey({}, ".")
+        room = np.zeros((300, 400, 4), np.float32)
+        room[...] = (*WALL, 255)
+        measured.pictures.loaded["rooms/test"] = room
+        placed = [survey.Layer("room", "rooms/test", 0, 0)]
+        for number, (path, picture, x, y) in enumerate(layers):
+            measured.pictures.loaded[f"{path}-{number}"] = picture
+            placed.append(survey.Layer(f"{path.split('/')[-1]}{number}", f"{path}-{number}", x, y))
+        meta = ElementTree.fromstring("<root>" + "".join(
+            f"<Object name='{name}'><Clicker task_name='{task}'/></Object>" for name, task in objects.items()) +
+            "</root>")
+        measured.measure("TEST", placed, meta)
+        broken = survey.broken_rules(measured)
+        return broken["repeats"], broken["look_alikes"]
+
+    def test_a_small_or_mostly_covered_copy_counts_once_enough_of_it_shows(self):
+        jar, box = (150, 110, 80), (60, 70, 90)
+        three = [("things/jar", square(30, jar), x, 40) for x in (20, 80, 140)] + [("things/egg", square(30, box), 300,
+                                                                                    200)]
+        side = survey.RECOGNISED ** 0.5 + 2  # Smaller than a thing that the survey counts, larger than a fleck.
+        self.assertLess(side * side, survey.THING_AREA[0])
+        shown = round((survey.RECOGNISED + 20) / 30)  # Rows of the covered jar that show over the box.
+        hidden = round((survey.RECOGNISED - 40) / 30)
+        for name, fourth, repeats in [
+            ("three whole jars", [], []),
+            ("and a small one", [("things/jar", square(round(side), jar), 220, 40)], ["TEST:jar x4"]),
+            ("and one behind a box but for its top",
+             [("things/jar", square(30, jar), 220, 150), ("things/box", square(40, box), 215, 150 + shown)],
+             ["TEST:jar x4"]),
+            ("and one behind a box but for a sliver",
+             [("things/jar", square(30, jar), 220, 150), ("things/box", square(40, box), 215, 150 + hidden)], []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.broken(three + fourth, {"egg3": "egg3"})[0], repeats)
+
+    def test_a_find_has_no_copy_of_the_same_thing_that_takes_no_click_for_it(self):
+        jar, other = (150, 110, 80), (90, 70, 60)
+        find = [("things/old_key", square(30, jar), 40, 40), ("things/egg", square(30, other), 300, 200)]
+        copy = ("things/jar", square(30, jar), 140, 40)  # Like it in colour and shape, but a jar.
+        for name, layers, objects, alike in [
+            ("a thing of like colour and shape", find + [copy], {"old_key0": "key"}, []),
+            ("the same picture", find + [("things/old_key", square(30, jar), 140, 40)], {"old_key0": "key"},
+             ["TEST:old_key0 like old_key2"]),
+            ("the same thing by another glyph", find + [("things/key", square(30, jar), 140, 40)],
+             {"old_key0": "key"}, ["TEST:old_key0 like key2"]),
+            ("another find of the same task", find + [("things/key", square(30, jar), 140, 40)],
+             {"old_key0": "key", "key2": "key"}, []),
+            ("another find of another task", find + [("things/key", square(30, jar), 140, 40)],
+             {"old_key0": "key", "key2": "spare key"}, ["TEST:old_key0 like key2", "TEST:key2 like old_key0"]),
+            ("a copy behind a box but for a sliver", find + [("things/old_key", square(30, jar), 140, 40),
+                                                          ("things/box", square(40, other), 135, 42)],
+             {"old_key0": "key"}, []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.broken(layers, objects)[1], alike)
+
+    def test_a_look_alike_in_a_close_up_of_the_level_counts(self):
+        def view(name, copies, finds=()):
+            scene = survey.Scene(name, "rooms/test", [survey.Find(name, find, find, "", thing=find) for find in finds],
+                                 80, [], "/" in name, False, ["rooms/test"])
+            scene.copies = [survey.Copy(picture, f"{picture}{number}", 500, picture if picture in finds else None)
+                            for number, picture in enumerate(copies)]
+            return scene
+        main = view("A", ["pencil"], ["pencil"])
+        for name, close_up, alike in [("a pencil in the close-up", ["pencil", "ruler"], ["A:pencil like pencil0"]),
+                                      ("none", ["ruler"], []), ("in another level", None, [])]:
+            with self.subTest(name):
+                scenes = [main, view("A/drawer" if close_up else "B/drawer", close_up or ["pencil", "ruler"],
+                                     ["ruler"])]
+                self.assertEqual(survey.look_alikes(scenes), alike)
 
 
 def ring(size=40, width=5, gap=0):

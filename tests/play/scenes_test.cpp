@@ -155,7 +155,7 @@ void Play::WinStudy() {
     EXPECT_EQ(board.inventory->GetCellCount(), 0);
     Snap("trunk");
     auto& trunk = dynamic_cast<ispy::Level&>(*board.GetController().TopSubLocation());
-    constexpr Lark::Point kUnderScarf{530, 380};
+    constexpr Lark::Point kUnderScarf{470, 380};
     ASSERT_EQ(trunk.ObjectAt(kUnderScarf.x, kUnderScarf.y), &player.Named("scarf"));
     player.ClickOn(player.Named("scarf"));
     driver.FastForward(700);

@@ -5,7 +5,8 @@ amplitude less that log smoothed, turned back with the picture's own phase, squa
 picture's statistics. It sees blobs about as large as a thing on a shelf, on a picture shrunk to 64 pixels across.
 The fine-grained centre-surround model compares each pixel's brightness with the mean of boxes of growing size around
 it, brighter or darker alike, and sees edges and small bright or dark things. Both look at brightness, as the standard
-models do. A picture's saliency is the mean of the two, each spread over 0 to 1.
+models do. A picture's saliency is the mean of the two, each spread over 0 to 1; the spectral residual alone is the
+other model that a scene is held by.
 """
 
 import numpy as np
@@ -69,6 +70,15 @@ def saliency(rgb):
     """How much each pixel of a picture, colours in levels of 255, draws the eye: in 0 to 1."""
     grey = brightness(rgb)
     return (spectral_residual(grey) + centre_surround(grey)) / 2
+
+
+def residual(rgb):
+    """How much each pixel of a picture draws the eye by the spectral residual model alone: in 0 to 1."""
+    return spectral_residual(brightness(rgb))
+
+
+# The models that a find must not stand out by, each by its name.
+MODELS = {"mean": saliency, "residual": residual}
 
 
 def percentile(field, values):

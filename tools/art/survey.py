@@ -8,9 +8,10 @@ own things, known from the map of them that the room recipe leaves under "survey
 Beside it the recipe leaves a map of what its hung things hang from, its nails, pegs, strings and hooks, where each
 shows.
 
-Whether a find draws the eye is judged by the mean of two standard static saliency models (see art.saliency) over
-the view as drawn, without the mist or darkness that a glass or a light lifts: what shows of the find ranks among
-the pixels of the play field above the panel.
+Whether a find draws the eye is judged by two standard static saliency models (see art.saliency), the mean of the
+spectral residual and centre-surround models and the spectral residual alone, over the view as drawn, without the mist
+or darkness that a glass or a light lifts: what shows of the find ranks among the pixels of the play field above the
+panel, and it must not stand out by either model.
 
 Where a click lands is worked out as the game's hit test does it, from the layers' pictures and masks in the order they
 are drawn: every pixel where a player sees a find must take a click on it.
@@ -39,6 +40,12 @@ OPAQUE = 128
 # number, in levels of 255) and less opaque than the second, it shades what lies under it rather than hiding it.
 SHADOW = (48, 0.95)
 THING_AREA = (300, 0.03)  # Smaller is a speck, larger is furniture or a veil.
+# A player tells what a thing is from this many pixels of it that show, some 10 by 10 or 5 by 20 on the screen: beside
+# coins, a ring of which 127 pixels show reads as a ring, and a spool of 101 pixels behind a bow as a spool; a hammer
+# whose head shows 97 pixels over a can, or a ring's 82 pixels between envelopes, read as nothing in particular.
+# Copies of one picture count in a scene from here, however much of each is covered, and a thing that shows this much
+# can be taken for a find drawn from its picture.
+RECOGNISED = 100
 COVERED = 0.25
 # A find is blended when a player cannot pick it out at a glance. Its visible part must differ from its surroundings by
 # less than the first number (the mean distance of its pixels' colours from the ring around it, as a share of the
@@ -77,8 +84,9 @@ SMALLEST_VISIBLE = (576, 24)  # Pixels that show of a find, and the least side o
 # differ over more than the second.
 SAME_ROOM = (0.2, 0.4)
 SCENE_FOLDERS = ("scenes/", "minigames/earlier/")
-# Where a find's mean saliency may rank among the pixels of the play field, in per cent: the median find of a scene
-# at most at the first number, and every find below the second. A find that a player sees at a glance ranks higher.
+# Where a find's saliency may rank among the pixels of the play field, in per cent, by each model: the median find of a
+# scene at most at the first number, and every find below the second. A find that a player sees at a glance ranks
+# higher.
 SALIENT = (65, 90)
 # A thing whose holes and narrow gaps, filled, add at least the first share to its shape is thin, as a ring, a key's bow
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
@@ -176,7 +184,8 @@ class Find:
     figure: bool = False  # Undrawn until found: it shows nowhere, and stands at no place that a player saw.
     thing: str = ""  # What its picture shows: the glyph it is drawn from.
     missed: float = 0.0  # The share of its shape, holes and narrow gaps filled, where a click does not take it.
-    salience: float | None = None  # Where the mean saliency of what shows ranks among the play field's pixels, in %.
+    # By each model that has a say, where the mean saliency of what shows ranks among the play field's pixels, in %.
+    salience: dict = field(default_factory=dict)
     shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
     unclicked: float = 0.0  # The share of them where a click does not take it.
     # Where it shows beside the edge of a thing drawn over it, over the window; even dimmed by that thing's rim or
@@ -228,6 +237,7 @@ class Scene:
     room_floating: list = field(default_factory=list)  # The rooms' own things that rest on nothing.
     unheld: list = field(default_factory=list)  # The things said to hang that show nothing they hang from.
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
+    copies: list = field(default_factory=list)  # Each thing that a player can tell what it is, as a Copy.
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
     jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
@@ -238,6 +248,20 @@ class Scene:
     @property
     def search(self):
         return bool(self.finds) and not self.placing
+
+
+@dataclass
+class Copy:
+    """A thing that a scene shows enough of for a player to tell what it is."""
+    picture: str  # The picture that it is drawn from, however turned, flipped, tinted or sized.
+    name: str  # Its layer's name, or its room's glyph.
+    shows: int  # The pixels of it that show.
+    task: str | None = None  # The task of the find whose layer it is, if any.
+
+    @property
+    def thing(self):
+        """What a player names it: a desk bell is a bell."""
+        return glyphs.THING.get(self.picture, self.picture)
 
 
 class Pictures:
@@ -522,10 +546,11 @@ class Survey:
                         find.reached = sum(int((piece.over(view)[1] >= OPAQUE / 255).sum()) for piece in placed
                                            if piece.layer.name == node.get("name"))
         picture = composed(placed, view)
-        field = rank_salience(found, picture, view)
+        fields = rank_salience(found, picture, view)
         if level == self.keep:
-            self.kept = (picture, field, view)
-        things, kinds_missed, pictures = self.count_things(room, placed, view, found, tasks)
+            self.kept = (picture, fields, view)
+        layer_tasks = {layer: tasks[name] for name, layers_of in owned.items() for layer in layers_of}
+        things, kinds_missed, copies = self.count_things(room, placed, view, found, tasks, layer_tasks)
         placing = bool(finds) and all(node.find("Drag") is not None for node in meta.findall("Object")
                                       if node.get("name") in finds)
         find_layers = {finds[find.name] for find in found}
@@ -541,8 +566,8 @@ class Survey:
             shown.append((home.layer.path.lower(), _thing(piece.layer.path), (box[0] - x, box[1] - y, box[2] - x,
                           box[3] - y), piece.layer.name in find_layers))
         scene = Scene(level, room, found, things, kinds_missed, only is not None, placing,
-                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown, pictures=pictures,
-                      unmade=unmade)
+                      sorted({piece.layer.path.lower() for piece in rooms} | {room}), shown,
+                      pictures=[copy.picture for copy in copies], copies=copies, unmade=unmade)
         if only is None and rooms and placed[0] is rooms[0]:
             hung = []
             scene.floating = self.floating(placed, rooms, view, hung)
@@ -934,17 +959,28 @@ class Survey:
             solid = alpha > masks.SOLID / 255
         return float((whole & ~solid).sum() / whole.sum())
 
-    def count_things(self, room, placed, view, finds, tasks):
-        """What a player could take for a find, and the things of a listed kind that the list leaves out: the scene's
-        small layers, and the things of every room that the view shows where nothing drawn later hides them."""
-        names, cover = [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+    def count_things(self, room, placed, view, finds, tasks, layer_tasks=None):
+        """What a player could take for a find, the things of a listed kind that the list leaves out, and the things
+        that a player can tell what they are, as copies of their pictures: the scene's small layers, and the things
+        of every room that the view shows, by what shows of them where nothing drawn later hides them. A find's layer
+        is a copy with its task, as `layer_tasks` gives by layer."""
+        names, copies, cover = [], [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
         for index in range(len(placed) - 1, -1, -1):
             piece = placed[index]
             if index == 0 or piece.layer.path.lower().startswith("rooms/"):
-                names += self.room_things(piece, view, cover)
+                shown = self.room_things(piece, view, cover)
+                names += [(glyph, glyph) for glyph, count in shown if count >= THING_AREA[0]]
+                copies += [Copy(glyph, f"{Path(piece.layer.path).name.lower()}'s {glyph}", count)
+                           for glyph, count in shown if count >= RECOGNISED]
             solid = _solid(*piece.over(view))
-            if index and THING_AREA[0] <= int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
-                names.append((piece.layer.name, piece.layer.path))
+            area = int(solid.sum())
+            if index and area <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                if area >= THING_AREA[0]:
+                    names.append((piece.layer.name, piece.layer.path))
+                shows = int((solid & ~cover).sum())
+                if shows >= RECOGNISED:
+                    copies.append(Copy(_source(piece.layer.path), piece.layer.name, shows,
+                                       (layer_tasks or {}).get(piece.layer.name)))
             cover |= solid
         listed = {find.name: find.task for find in finds}
         missed = []
@@ -953,10 +989,11 @@ class Survey:
                 missed += [f"{kind}: {name}" for name, path in names
                            if (name in members or Path(path).name.split("-")[0] in members)
                            and listed.get(name) != kind]
-        return len(names), missed, [_source(path) for _, path in names]
+        return len(names), missed, copies[::-1]
 
     def room_things(self, piece, view, cover):
-        """The things of a room's picture, placed as the view places it, that show enough where `cover` is clear."""
+        """The things of a room's picture, placed as the view places it, each glyph with how many of its pixels show
+        where `cover` is clear."""
         labels, glyphs = self.pictures.things_of(piece.layer.path.lower())
         if labels is None:
             return []
@@ -967,7 +1004,7 @@ class Survey:
         if top < bottom and left < right:
             placed[top:bottom, left:right] = labels[top - y:bottom - y, left - x:right - x]
         counts = np.bincount(placed[~cover].ravel(), minlength=len(glyphs) + 1)
-        return [(glyph, glyph) for glyph, count in zip(glyphs, counts[1:]) if count >= THING_AREA[0]]
+        return [(glyph, int(count)) for glyph, count in zip(glyphs, counts[1:]) if count]
 
     def find_levels(self):
         """The levels that ask for each thing, in the order of the story: a thing is what the glyph that its find is
@@ -1148,22 +1185,25 @@ def composed(placed, view):
     return picture
 
 
-def salience_of(picture):
-    """The saliency of a view's play field, each screen's worth of it on its own, as a player sees one at a time."""
-    screens = [saliency.saliency(picture[:, left:left + SCREEN[0]]) for left in range(0, picture.shape[1], SCREEN[0])]
+def salience_of(picture, model=saliency.saliency):
+    """The saliency of a view's play field by a model, each screen's worth of it on its own, as a player sees one at a
+    time."""
+    screens = [model(picture[:, left:left + SCREEN[0]]) for left in range(0, picture.shape[1], SCREEN[0])]
     return np.concatenate(screens, axis=1)
 
 
 def rank_salience(finds, picture, view):
-    """Ranks what shows of each find by its mean saliency among the pixels of the view's play field, `picture`."""
-    field = salience_of(picture)
+    """Ranks what shows of each find by its mean saliency among the pixels of the view's play field, `picture`, by each
+    model; gives each model's map of the field."""
+    fields = {name: salience_of(picture, model) for name, model in saliency.MODELS.items()}
     for find in finds:
         if find.seen is None or not find.seen.any():
             continue
         left, top = find.window[0] - view[0], find.window[1] - view[1]
-        part = field[top:top + find.seen.shape[0], left:left + find.seen.shape[1]]
-        find.salience = float(saliency.percentile(field, part[find.seen].mean()))
-    return field
+        for name, field in fields.items():
+            part = field[top:top + find.seen.shape[0], left:left + find.seen.shape[1]]
+            find.salience[name] = float(saliency.percentile(field, part[find.seen].mean()))
+    return fields
 
 
 def _shared(find, other):
@@ -1253,7 +1293,11 @@ RULES = (
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
     ("new", "a room that comes back asks for things that it has not asked for before"),
     ("variety", f"every scene shows things drawn from at least {VARIETY[0]} pictures"),
-    ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted"),
+    ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted, "
+                f"counting every one of which at least {RECOGNISED} pixels show"),
+    ("look_alikes", f"no find has a copy in its level, of which {RECOGNISED} pixels show, that is the same thing and "
+                    "takes no click for it: drawn from its picture, or from one that shows the same thing, and not a "
+                    "find of the same task"),
     ("levels", f"no thing is a find in more than {FIND_LEVELS} levels"),
     ("list", f"every search level asks for at least {LIST_LENGTH} finds"),
     ("room_resting", "every thing of a room that a search shows stands on a surface of the room, lies on another thing "
@@ -1273,7 +1317,7 @@ RULES = (
     ("sides", f"no more than {SIDES[3]:.0%} of a scene's covers lie at one offset from their finds, within "
               f"{SIDES[2]:.0%} of a find's side"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
-                 f"find in its top {100 - SALIENT[1]} %"),
+                 f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
@@ -1340,17 +1384,19 @@ def broken_rules(survey):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
         broken["mirrored"] += [f"{scene.level}:{name}" for name in scene.mirrored]
-        ranks = [find.salience for find in finds if find.salience is not None]
-        if _median(ranks) > SALIENT[0]:
-            broken["salience"].append(f"{scene.level} median {_median(ranks):.0f}")
-        broken["salience"] += [f"{scene.level}:{find.name} {find.salience:.0f}" for find in finds
-                               if find.salience is not None and find.salience >= SALIENT[1]]
+        for model in saliency.MODELS:
+            ranks = [find.salience[model] for find in finds if model in find.salience]
+            if _median(ranks) > SALIENT[0]:
+                broken["salience"].append(f"{scene.level} median {_median(ranks):.0f} by {model}")
+            broken["salience"] += [f"{scene.level}:{find.name} {find.salience[model]:.0f} by {model}" for find in finds
+                                   if find.salience.get(model, 0) >= SALIENT[1]]
         if survey.list_search(scene) and not scene.close_up:
             copies = collections.Counter(scene.pictures)
             if len(copies) < VARIETY[0]:
                 broken["variety"].append(f"{scene.level} {len(copies)}")
             broken["repeats"] += [f"{scene.level}:{picture} x{count}" for picture, count in copies.most_common()
                                   if count > VARIETY[1]]
+    broken["look_alikes"] = look_alikes(survey.scenes)
     broken["levels"] = [f"{thing} ({' '.join(levels)})" for thing, levels in survey.find_levels().items()
                         if len(levels) > FIND_LEVELS]
     broken["list"] = [f"{level} {count}" for level, count in survey.list_lengths().items() if count < LIST_LENGTH]
@@ -1368,9 +1414,30 @@ def broken_rules(survey):
     return broken
 
 
+def look_alikes(scenes):
+    """The finds of each search level with a copy of the same thing in the level's views that a click on does not
+    count for the find's task: a player who looks for a pencil and clicks a pencil is told wrong."""
+    views = collections.defaultdict(list)
+    for scene in scenes:
+        if scene.search:
+            views[scene.level.split("/")[0]].append(scene)
+    found = []
+    for level, shown in views.items():
+        copies = [copy for scene in shown for copy in scene.copies]
+        for scene in shown:
+            for find in scene.finds:
+                if not find.thing:
+                    continue
+                thing = glyphs.THING.get(find.thing, find.thing)
+                found += [f"{scene.level}:{find.name} like {copy.name}" for copy in copies
+                          if copy.thing == thing and copy.task != find.task]
+    return found
+
+
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
-             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}{'salient':>8}{'top':>4}{'pics':>5}{'most':>5}{'bare':>5}"]
+             f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"
+             + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1387,64 +1454,71 @@ def table(survey):
         least = min(max(find.visible, find.reached) for find in finds) ** 0.5
         veil = [find.under_veil for find in finds if find.under_veil is not None]
         mist = [find.through_mist for find in finds if find.through_mist is not None]
-        ranks = [find.salience for find in finds if find.salience is not None]
-        top = sum(rank >= SALIENT[1] for rank in ranks)
+        ranks = {model: [find.salience[model] for find in finds if model in find.salience] for model in saliency.MODELS}
         copies = collections.Counter(scene.pictures)
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
-                     f"{same.get(scene.level, 0):>5}{_median(ranks):>8.0f}{top:>4}{len(copies):>5}"
+                     f"{same.get(scene.level, 0):>5}"
+                     + "".join(f"{_median(ranks[model]):>9.0f}{sum(rank >= SALIENT[1] for rank in ranks[model]):>4}"
+                               for model in saliency.MODELS) + f"{len(copies):>5}"
                      f"{max(copies.values(), default=0):>5}"
                      f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}")
-    ranks = [find.salience for scene in survey.scenes if scene.search for find in scene.finds
-             if find.salience is not None]
-    lines.append(f"saliency over all searches: the median find at {_median(ranks):.0f}, "
-                 f"{sum(rank >= SALIENT[1] for rank in ranks)} of {len(ranks)} finds in the top tenth")
+    for model in saliency.MODELS:
+        ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
+                 if model in find.salience]
+        lines.append(f"saliency by {model} over all searches: the median find at {_median(ranks):.0f}, "
+                     f"{sum(rank >= SALIENT[1] for rank in ranks)} of {len(ranks)} finds in the top tenth")
     lines.append("rooms: " + "; ".join(f"{visits[0][1].split('/')[-1]}: " + ", ".join(
         f"{scene.level}" + ("" if room == visits[0][1] else f" ({room.split('/')[-1]})") for scene, room in visits)
         for visits in survey.rooms().values()))
     lines.append("median: the median find's share of the screen; seen: its median share not covered; hidden: the "
                  "share of finds covered a quarter or blended; least: the side of the smallest visible part; mist: "
                  "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another visit of their room has one; "
-                 "salient: where the median find's saliency ranks among the play field's pixels, in per cent; top: "
-                 "the finds in the top tenth; pics: the pictures that its things are drawn from; most: the most things "
+                 "mean, residual: where the median find's saliency ranks among the play field's pixels, in per cent, "
+                 "by the mean of the two models and by the spectral residual alone; top: the finds in the top tenth "
+                 "by that model; pics: the pictures that its things are drawn from; most: the most things "
                  "drawn from one of them; bare: the side of the largest square of the play field bare of things, in "
                  "finds of the scene's median size")
     return "\n".join(lines)
 
 
 def finds_table(survey, level):
-    """Each find of a level, the most salient first: what shows of it, and where its saliency ranks."""
+    """Each find of a level, the most salient first: what shows of it, and where its saliency ranks by each model."""
     scene = next((scene for scene in survey.scenes if scene.level == level), None)
     if scene is None:
         return f"no scene {level}; the scenes are {', '.join(scene.level for scene in survey.scenes)}"
-    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}{'salient':>8}"]
-    for find in sorted(scene.finds, key=lambda find: -(find.salience or 0)):
-        rank = "-" if find.salience is None else f"{find.salience:.0f}" + (" top" if find.salience >= SALIENT[1] else "")
-        lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}{rank:>8}")
+    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}" + "".join(f"{name:>10}" for name in saliency.MODELS)]
+    for find in sorted(scene.finds, key=lambda find: -max(find.salience.values(), default=0)):
+        ranks = ["-" if model not in find.salience else f"{find.salience[model]:.0f}" +
+                 (" top" if find.salience[model] >= SALIENT[1] else "") for model in saliency.MODELS]
+        lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}" +
+                     "".join(f"{rank:>10}" for rank in ranks))
     return "\n".join(lines)
 
 
 def salience_picture(survey, path):
-    """Saves the kept view above its saliency map, where what shows of each find is outlined in red; the view outlines
-    in red the largest square bare of things, when it breaks the rule."""
-    picture, field, view = survey.kept
-    heat = np.repeat(field[..., None] * 255, 3, axis=2)
+    """Saves the kept view above its saliency maps, one by each model in their order, where what shows of each find is
+    outlined in red; the view outlines in red the largest square bare of things, when it breaks the rule."""
+    picture, fields, view = survey.kept
+    heats = [np.repeat(field[..., None] * 255, 3, axis=2) for field in fields.values()]
+    shape = heats[0].shape[:2]
     scene = next(scene for scene in survey.scenes if scene.level == survey.keep)
     side, x, y = scene.bare
     if scene.find_side and side >= BARE * scene.find_side:
         picture = picture.copy()
-        square = np.zeros(field.shape, bool)
+        square = np.zeros(shape, bool)
         square[y - view[1]:y - view[1] + side, x - view[0]:x - view[0] + side] = True
         picture[_ring(square, 3)] = (255, 40, 40)
     for find in scene.finds:
         if find.seen is None or not find.seen.any():
             continue
         left, top = find.window[0] - view[0], find.window[1] - view[1]
-        outline = np.zeros(field.shape, bool)
+        outline = np.zeros(shape, bool)
         outline[top:top + find.seen.shape[0], left:left + find.seen.shape[1]] = _ring(find.seen, 2)
-        heat[outline] = (255, 40, 40)
-    Image.fromarray(np.concatenate([picture, heat]).clip(0, 255).astype(np.uint8)).save(path)
+        for heat in heats:
+            heat[outline] = (255, 40, 40)
+    Image.fromarray(np.concatenate([picture] + heats).clip(0, 255).astype(np.uint8)).save(path)
 
 
 def build_cache(tree):
