@@ -12,7 +12,7 @@ WIDTH, HEIGHT = 300, 340
 SCREEN = (362, 50)
 ROW_TOPS = (70, 180, 290, 400)
 # How many slides each part has.
-KINDS = 8
+KINDS = 12
 ORLOS_EYES = "#4a6c94"  # As the portraits of the story paint them.
 
 
@@ -28,7 +28,8 @@ def head():
 
 # Each slide of hats: its shape, its band and the side of the band's gold pin, as the slide shows it.
 HATS = (("bowler", WALNUT, None), ("top", WINE, "right"), ("top", WINE, "left"), ("top", TEAL, "left"),
-        ("top", TEAL, "right"), ("top", WINE, None), ("bowler", "#221c24", None), ("pointed", TEAL, None))
+        ("top", TEAL, "right"), ("top", WINE, None), ("bowler", "#221c24", None), ("pointed", TEAL, None),
+        ("top", CREAM, "left"), ("bowler", WINE, None), ("top", GOLD, "right"), ("pointed", WINE, None))
 
 
 def hat(kind):
@@ -52,7 +53,8 @@ def hat(kind):
 # Each slide of eyes: whether they are blue, as Orlo's are in every picture of him, whether the brows are
 # straight, and the glasses: a pair, or a monocle before the eye on that side of the slide.
 EYES = ((False, True, None), (True, False, None), (False, False, "pair"), (True, False, "right"),
-        (True, False, "left"), (False, False, "right"), (True, True, "left"), (False, False, "left"))
+        (True, False, "left"), (False, False, "right"), (True, True, "left"), (False, False, "left"),
+        (True, True, "right"), (True, False, "pair"), (False, True, "right"), (True, True, None))
 
 
 def eyes(kind):
@@ -71,7 +73,9 @@ def eyes(kind):
 
 
 # Each slide of whiskers: its shape and its colour. Orlo's are a white beard.
-WHISKERS = ((0, INK), (1, INK), (2, "#d8d4cc"), (3, INK), (1, "#d8d4cc"), (2, INK), (1, WALNUT), (0, WALNUT))
+WHITE_BEARD = "#d8d4cc"
+WHISKERS = ((0, INK), (1, INK), (2, WHITE_BEARD), (3, INK), (1, WHITE_BEARD), (2, INK), (1, WALNUT), (0, WALNUT),
+            (3, WHITE_BEARD), (2, WALNUT), (0, WHITE_BEARD), (3, WALNUT))
 
 
 def whiskers(kind):
@@ -88,7 +92,8 @@ def whiskers(kind):
 
 # Each slide of collars: a bow or a cravat, its colour, and the side of the bow's gold stud.
 COLLARS = (("bow", WINE, None), ("bow", WINE, "left"), ("bow", GOLD, None), ("cravat", WINE, None),
-           ("cravat", TEAL, None), ("bow", WINE, "right"), ("bow", TEAL, "left"), ("bow", CREAM, None))
+           ("cravat", TEAL, None), ("bow", WINE, "right"), ("bow", TEAL, "left"), ("bow", CREAM, None),
+           ("bow", CREAM, "left"), ("cravat", GOLD, None), ("bow", GOLD, "left"), ("bow", TEAL, "right"))
 
 
 def collar(kind):

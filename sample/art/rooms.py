@@ -9,6 +9,7 @@ from PIL import Image
 from art import furniture as f
 from art.glyphs import WRITING
 from art.interface import frame
+from art.masks import body_of
 from art.paint import linear, mottled, radial, save, shaded, wood
 from art.palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MOSS, OAK, PARCHMENT, PINE, PLUM, STONE, TEAL, WALNUT, WINE,
                          darker, fade, mix)
@@ -839,3 +840,5 @@ def make(out):
         save(study_sash(study_picture), out / "scenes" / "study_sash")
         for name, cover in study_covers(study_picture, study()[1]).items():
             save(cover, out / "scenes" / f"study_{name}")
+            # Its hit mask: the cover's shadow over a find lets a click through to the find.
+            save(body_of(cover), out / "scenes" / f"study_{name}_body")

@@ -3,8 +3,15 @@
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <limits>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <new>
+#include <tuple>
+#include <utility>
+#include <vector>
 
 #include "display/native_display.h"
 #include "display/palettize.h"
@@ -116,6 +123,64 @@ AlphaFlags ScanAlpha(std::span<const uint32_t> words) {
     return flags;
 }
 
+/// The display-format copies of pictures that several images show, as every card of a pack shows its back:
+/// one copy serves them all while any of them uses it. Any thread may ask.
+class SharedDisplayCopies {
+public:
+    using Copy = std::shared_ptr<const std::vector<uint32_t>>;
+
+    /// The copy of `pixels` in `format`, kept, or made by `make` and kept.
+    Copy Get(const std::shared_ptr<const uint32_t>& pixels, size_t count, const DisplayFormat& format,
+             const std::function<std::vector<uint32_t>()>& make) {
+        const Key key = KeyOf(pixels.get(), count, format);
+        {
+            const std::scoped_lock held(lock);
+            if (Copy kept = Find(key, pixels)) return kept;
+        }
+        auto made = std::make_shared<const std::vector<uint32_t>>(make());
+        const std::scoped_lock held(lock);
+        // Another thread may have made it meanwhile.
+        if (Copy kept = Find(key, pixels)) return kept;
+        std::erase_if(copies, [](const auto& entry) { return entry.second.copy.expired(); });
+        copies[key] = {pixels, made};
+        return made;
+    }
+
+private:
+    using ChannelKey = std::tuple<uint32_t, int, int>;
+    using Key = std::tuple<const uint32_t*, size_t, ChannelKey, ChannelKey, ChannelKey>;
+    struct Entry {
+        /// Memory that was freed may come back at the same address with another picture in it, so the copy
+        /// also names the owner of the pixels that it was made from.
+        std::weak_ptr<const uint32_t> source;
+        std::weak_ptr<const std::vector<uint32_t>> copy;
+    };
+
+    static ChannelKey KeyOf(const ChannelLayout& channel) {
+        return {channel.mask, channel.bitCount, channel.shift};
+    }
+    static Key KeyOf(const uint32_t* pixels, size_t count, const DisplayFormat& format) {
+        return {pixels, count, KeyOf(format.red), KeyOf(format.green), KeyOf(format.blue)};
+    }
+
+    /// With the lock held.
+    Copy Find(const Key& key, const std::shared_ptr<const uint32_t>& pixels) const {
+        const auto found = copies.find(key);
+        if (found == copies.end()) return nullptr;
+        const std::weak_ptr<const uint32_t>& source = found->second.source;
+        const bool sameOwner = !source.owner_before(pixels) && !pixels.owner_before(source);
+        return sameOwner && !source.expired() ? found->second.copy.lock() : nullptr;
+    }
+
+    std::mutex lock;
+    std::map<Key, Entry> copies;
+};
+
+SharedDisplayCopies& DisplayCopies() {
+    static SharedDisplayCopies copies;
+    return copies;
+}
+
 template <class Classifier>
 LARK_PIXEL_LOOP void Classify(std::span<const uint32_t> row, std::span<uint8_t> classes,
                               Classifier classify) {
@@ -186,6 +251,7 @@ MemoryImage::MemoryImage(const MemoryImage& other)
       palette(other.palette),
       paletteIndices(other.paletteIndices),
       displayPixels(other.displayPixels),
+      sharedDisplayPixels(other.sharedDisplayPixels),
       displayIsPixels(other.displayIsPixels),
       alphaRuns(other.alphaRuns),
       additiveRuns(other.additiveRuns) {
@@ -232,6 +298,15 @@ void MemoryImage::ShareBits(std::shared_ptr<const uint32_t> bits, int newWidth, 
     if (commit) UpdateAlphaFlags();
 }
 
+std::shared_ptr<const uint32_t> MemoryImage::SharePixels() {
+    if (sharedPixels) return sharedPixels;
+    if (!GetBits() || pixels.empty()) return nullptr;
+    // The same pixels stay where they are, so the caches built from them stay good.
+    const auto held = std::make_shared<const std::vector<uint32_t>>(std::exchange(pixels, {}));
+    sharedPixels = std::shared_ptr<const uint32_t>(held, held->data());
+    return sharedPixels;
+}
+
 uint32_t* MemoryImage::GetBits() {
     if (sharedPixels) {
         // The copy shows the same picture, so the caches built from it stay good.
@@ -246,7 +321,7 @@ uint32_t* MemoryImage::GetBits() {
         FreePalette();
     } else if (HasDisplayPixels()) {
         const DisplayFormat format(HostDisplay());
-        std::ranges::transform(displayPixels, bits.begin(),
+        std::ranges::transform(DisplayWords(), bits.begin(),
                                [&](uint32_t word) { return format.ToArgb(word); });
     } else if (HasCurrentTextures() && !textureData->ReadIntoBits(bits)) {
         std::ranges::fill(bits, 0);
@@ -267,19 +342,21 @@ void MemoryImage::MarkBitsChanged() {
     ++changeCount;
     alphaFlagsDirty = true;
     displayPixels.clear();
+    sharedDisplayPixels.reset();
     displayIsPixels = false;
     alphaRuns.clear();
     additiveRuns.clear();
 }
 
-void MemoryImage::PrepareMemory() {
+void MemoryImage::PrepareMemory(bool willBeOpaque) {
     if (!GetBits()) return;
+    if (willBeOpaque && DisplayFormat(HostDisplay()).KeepsOpaquePixels()) return;
     const auto touch = [count = PixelCount()](auto& cache) {
         if (!cache.empty() || cache.capacity() >= count) return;
         cache.resize(count);
         cache.clear();
     };
-    touch(displayPixels);
+    if (!SharesDisplayPixels()) touch(displayPixels);
     touch(alphaRuns);
 }
 
@@ -335,11 +412,13 @@ bool MemoryImage::ConvertToPalette() {
     paletteIndices = std::move(indices);
     FreePixels();
     Free(displayPixels);
+    sharedDisplayPixels.reset();
     return true;
 }
 
 const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) {
     if (displayIsPixels) return ReadBits();
+    if (sharedDisplayPixels) return sharedDisplayPixels->data();
     if (!displayPixels.empty()) return displayPixels.data();
     UpdateAlphaFlags();
     // Forced flags may be wrong about the pixels, so only flags found in them spare the conversion.
@@ -352,6 +431,10 @@ const uint32_t* MemoryImage::GetDisplayFormatBits(const NativeDisplay& display) 
         if (HasPixels() && (keepsWords || IsInDisplayFormat({bits, PixelCount()}, format))) {
             displayIsPixels = true;
             return bits;
+        }
+        if (sharedPixels) {
+            sharedDisplayPixels = ShareDisplayPixels(display);
+            return sharedDisplayPixels->data();
         }
         displayPixels.assign(bits, bits + PixelCount());
     }
@@ -410,6 +493,7 @@ void MemoryImage::PurgeMemoryBits() {
 void MemoryImage::DeleteDisplayCaches() {
     if (!HasPixels() && !HasPalette()) GetBits();
     Free(displayPixels);
+    sharedDisplayPixels.reset();
     displayIsPixels = false;
     Free(additiveRuns);
 }
@@ -482,9 +566,26 @@ void MemoryImage::FreePalette() {
 
 void MemoryImage::FreeCaches() {
     Free(displayPixels);
+    sharedDisplayPixels.reset();
     displayIsPixels = false;
     Free(alphaRuns);
     Free(additiveRuns);
+}
+
+std::span<const uint32_t> MemoryImage::DisplayWords() const {
+    if (sharedDisplayPixels) return *sharedDisplayPixels;
+    return displayPixels;
+}
+
+// Whether the conversion is needed at all depends on the pixels alone, so every image that shows them
+// would make the same copy.
+std::shared_ptr<const std::vector<uint32_t>> MemoryImage::ShareDisplayPixels(const NativeDisplay& display) {
+    const DisplayFormat format(display);
+    return DisplayCopies().Get(sharedPixels, PixelCount(), format, [&] {
+        std::vector<uint32_t> words(sharedPixels.get(), sharedPixels.get() + PixelCount());
+        ConvertToDisplayFormat(words, format);
+        return words;
+    });
 }
 
 const NativeDisplay& MemoryImage::HostDisplay() const {

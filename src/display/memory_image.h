@@ -54,6 +54,10 @@ public:
     /// Shows pixels that others hold too and that nobody changes, without copying them until the image is
     /// written to: a picture that is only drawn costs no second copy of its pixels.
     void ShareBits(std::shared_ptr<const uint32_t> bits, int newWidth, int newHeight, bool commit = true);
+    /// Hands the pixels over to be shared: from now on nobody writes to them, so another image, on any
+    /// thread, may show them through `ShareBits` while this one is drawn. Writing to this image gives it a
+    /// copy of its own again. Null when the picture cannot be read.
+    std::shared_ptr<const uint32_t> SharePixels();
     /// 0xAARRGGBB, row after row, the image's own. Whoever writes to them calls `MarkBitsChanged` afterwards.
     virtual uint32_t* GetBits();
     /// The same for reading only, which leaves shared pixels shared. Null when the picture cannot be read.
@@ -63,7 +67,9 @@ public:
     virtual void MarkBitsChanged();
     /// Gives the picture its pixels, and memory for its display-format copy and alpha runs, every page of it
     /// written once: a picture that is made ahead and drawn later costs the drawing thread no fresh memory.
-    void PrepareMemory();
+    /// One that will be drawn opaque needs the caches only where the display does not take opaque pixels as
+    /// they are.
+    void PrepareMemory(bool willBeOpaque = false);
     /// Builds now what the first draw onto the screen would: the display-format copy and, for a picture that
     /// is not opaque, the alpha runs. For a picture that is made on one thread and drawn on another.
     void PrepareForDrawing();
@@ -109,7 +115,11 @@ public:
     /// The pixels are shared, not yet the image's own.
     [[nodiscard]] bool SharesPixels() const { return sharedPixels != nullptr; }
     [[nodiscard]] bool HasPalette() const { return !palette.empty(); }
-    [[nodiscard]] bool HasDisplayPixels() const { return displayIsPixels || !displayPixels.empty(); }
+    [[nodiscard]] bool HasDisplayPixels() const {
+        return displayIsPixels || !displayPixels.empty() || sharedDisplayPixels;
+    }
+    /// The display-format copy is the one that other images showing the same shared pixels use too.
+    [[nodiscard]] bool SharesDisplayPixels() const { return sharedDisplayPixels != nullptr; }
     /// The display takes the pixels as they are, so they serve as the display-format copy too.
     [[nodiscard]] bool ShowsPixelsAsTheyAre() const { return displayIsPixels; }
     [[nodiscard]] bool HasAlphaRuns() const { return !alphaRuns.empty(); }
@@ -179,6 +189,11 @@ private:
     [[nodiscard]] const NativeDisplay& HostDisplay() const;
     [[nodiscard]] bool HasCurrentTextures() const;
     [[nodiscard]] TexelView ViewOf(const uint32_t* words) const;
+    /// The display-format copy, whichever holds it; empty when there is none.
+    [[nodiscard]] std::span<const uint32_t> DisplayWords() const;
+    /// The display-format copy of shared pixels, made by another image that shows them or made now.
+    [[nodiscard]] std::shared_ptr<const std::vector<uint32_t>> ShareDisplayPixels(
+        const NativeDisplay& display);
 
     ImageHost* host;
     std::vector<uint32_t> pixels;  ///< Never present together with the palette, nor with shared pixels.
@@ -186,6 +201,9 @@ private:
     std::vector<uint32_t> palette;
     std::vector<uint8_t> paletteIndices;
     std::vector<uint32_t> displayPixels;
+    /// Made from shared pixels that this image has not changed, and shared like them. Never present together
+    /// with `displayPixels`.
+    std::shared_ptr<const std::vector<uint32_t>> sharedDisplayPixels;
     /// The pixels are their own display-format copy, and `displayPixels` holds none.
     bool displayIsPixels = false;
     std::vector<uint8_t> alphaRuns;

@@ -19,7 +19,6 @@ namespace {
 constexpr float kDefaultFramesPerSecond = 12;
 /// A pixel takes a hit when its alpha is above this.
 constexpr uint32_t kHalfOpaque = 128;
-constexpr int kOpaque = 255;
 
 Lark::TexelView TexelsOf(Lark::Image* image) {
     auto* inMemory = dynamic_cast<Lark::MemoryImage*>(image);
@@ -150,23 +149,12 @@ bool Layer::HitTestRect(const Lark::Rect& rect) const {
     return pixels.Intersects(tested->GetRect()) && (byRect || HasSolidPixel(tested, pixels));
 }
 
-bool Layer::HidesWhatLiesUnder(int x, int y) const {
-    if (byRect) return true;
-    Lark::Image* drawn = picture->GetImage();
-    if (!drawn) return false;
-    const Lark::Point pixel = ToPixelOf(*drawn, {x, y}, {});
-    return GetImagePixel(drawn, pixel.y, pixel.x).alpha == kOpaque;
-}
-
 Lark::Point Layer::ToPixelOf(const Lark::Image& tested, Lark::Point point) const {
-    return mask ? ToPixelOf(tested, point, {maskOffset, maskCenterShift}) : ToPixelOf(tested, point, {});
-}
-
-Lark::Point Layer::ToPixelOf(const Lark::Image& image, Lark::Point point, const Shift& shift) const {
     if (byTransform && picture->IsTransformed()) {
-        return InverseTransformPoint(point, picture->BuildTransformShifted(shift.centre)) + HalfSize(image);
+        return InverseTransformPoint(point, picture->BuildTransformShifted(maskCenterShift)) +
+               HalfSize(tested);
     }
-    return point - ToPoint(picture->GetDrawPosition() + shift.corner);
+    return point - ToPoint(picture->GetDrawPosition() + maskOffset);
 }
 
 std::shared_ptr<void> Layer::DisableWhileHeld() {

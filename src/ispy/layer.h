@@ -47,9 +47,6 @@ public:
     /// Whether it touches a pixel of the mask, or else of the picture, that is more than half opaque.
     [[nodiscard]] virtual bool HitTest(int x, int y) const;
     [[nodiscard]] virtual bool HitTestRect(const Lark::Rect& rect) const;
-    /// Whether it hides what lies under a point: its picture is wholly opaque there, or it is hit all over
-    /// its rectangle. A soft rim or shadow does not, nor does the filled hole of a mask.
-    [[nodiscard]] bool HidesWhatLiesUnder(int x, int y) const;
 
     /// A layer that is hit but not enabled takes no click, and lets none through.
     [[nodiscard]] bool IsEnabled() const { return enabled && disablers.expired(); }
@@ -113,15 +110,7 @@ private:
     void LoadMask(const SimpleXmlNode& node, Lark::PointF levelOffset);
     void PrepareForDrawing();
     void UpdateEffect(Effect& effect, float seconds);
-    /// Where an image drawn over the picture lies from the picture's corner and from its centre.
-    struct Shift {
-        Lark::PointF corner;
-        Lark::PointF centre;
-    };
-    /// The pixel of the mask, or else of the picture, at a point of the scene.
     [[nodiscard]] Lark::Point ToPixelOf(const Lark::Image& tested, Lark::Point point) const;
-    [[nodiscard]] Lark::Point ToPixelOf(const Lark::Image& image, Lark::Point point,
-                                        const Shift& shift) const;
 
     AttachedEffects effects;
     std::weak_ptr<void> disablers;

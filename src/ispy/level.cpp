@@ -133,19 +133,9 @@ bool Level::ShowSubLocation(const std::string& name, bool show) {
 
 // ---- What lies where
 
-// What a player sees through a layer's soft rim or shadow is what lies under it: a layer that is no object's
-// and does not hide what lies under the point leaves the click to an object's layer beneath that takes it.
 Layer* Level::TopLayerAt(int x, int y) const {
     const Lark::Point point = Lark::Point{x, y} + GetViewOrigin();
-    Layer* top = nullptr;
-    for (size_t index = layers.size(); index-- > 0;) {
-        Layer& layer = layers[index];
-        if (!layer.HitTest(point.x, point.y)) continue;
-        if (!top) top = &layer;
-        if (layer.owner) return layer.IsEnabled() || &layer == top ? &layer : top;
-        if (!layer.IsEnabled() || layer.HidesWhatLiesUnder(point.x, point.y)) return top;
-    }
-    return top;
+    return FindFromTop(layers, [point](const Layer& layer) { return layer.HitTest(point.x, point.y); });
 }
 
 Layer* Level::LayerAt(int x, int y) const {

@@ -1,5 +1,6 @@
 #include "platform/process.h"
 
+#include <malloc.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -16,6 +17,13 @@ std::string ProgramPath() {
 
 int ProcessId() {
     return getpid();
+}
+
+// By default the C library gives threads pools of their own, each of which keeps the pages that its
+// thread freed for that thread's later use: a board built on a helper thread and freed on the main one
+// leaves its whole size resident in the helper's pool.
+void ShareOneMemoryPool() {
+    mallopt(M_ARENA_MAX, 1);
 }
 
 std::optional<std::string> EnvironmentVariable(const char* name) {

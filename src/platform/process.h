@@ -11,6 +11,11 @@ namespace platform {
 std::string ProgramPath();
 int ProcessId();
 
+/// Has every thread allocate from one pool, so that memory freed on one thread serves the next request on
+/// any other, and what stays resident is about what the program holds. Call it before the program starts
+/// its threads; threads that allocated already keep the pool that they have.
+void ShareOneMemoryPool();
+
 /// Nothing when the variable is unset or empty.
 std::optional<std::string> EnvironmentVariable(const char* name);
 

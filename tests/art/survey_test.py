@@ -394,16 +394,17 @@ class ClicksBesideAnEdge(unittest.TestCase):
 
     @staticmethod
     def clicks(cover, objects=("find",), mask=None, **layer):
-        """What breaks the rule of clicks when a light square find stands on the wall with its lower third behind
-        `cover`, whose body reaches up to 2 pixels below its top, with the objects named."""
+        """What breaks the rule of clicks when a pale square find stands on the wall with its lower third behind
+        `cover`, whose body reaches up to 2 pixels below its top, with the objects named; `mask`, when given, is the
+        cover's mask and its top-left corner."""
         measured = survey.Survey({}, ".")
         find = np.zeros((60, 60, 4), np.float32)
-        find[...] = (150, 110, 80, 255)
+        find[...] = (240, 210, 160, 255)
         loaded = measured.pictures.loaded
         loaded["rooms/test"], loaded["things/find"], loaded["things/cover"] = wall(), find, cover
         if mask is not None:
-            loaded["masks/cover"] = mask
-            layer.update(mask="masks/cover", mask_x=24, mask_y=54)
+            loaded["masks/cover"] = mask[0]
+            layer.update(mask="masks/cover", mask_x=mask[1][0], mask_y=mask[1][1])
         layers = [survey.Layer("room", "rooms/test", 0, 0), survey.Layer("find", "things/find", 30, 20),
                   survey.Layer("cover", "things/cover", 24, 58, **layer)]
         meta = ElementTree.fromstring("<root>" + "".join(
@@ -415,18 +416,21 @@ class ClicksBesideAnEdge(unittest.TestCase):
         box = np.zeros((34, 72, 4), np.float32)
         box[:, :] = (20, 8, 0, 150)  # A soft dark shadow round it, more than half opaque.
         box[2:32, 2:70] = (200, 190, 170, 255)
-        margin = np.zeros((34, 72, 4), np.float32)
-        margin[:, :] = (20, 8, 0, 150)
-        margin[2:32, 2:70] = (200, 190, 170, 255)
+        faint = box.copy()
+        faint[:2] = (20, 8, 0, 128)
+        margin = box.copy()
         margin[:2] = 0  # Clear above its body, but for a box hit all over.
-        reaching = np.zeros((40, 72, 4), np.float32)
-        reaching[...] = (255, 255, 255, 255)  # A mask 4 pixels taller than the body, at its top.
+        whole = np.full((34, 72, 4), 255, np.float32)  # A mask of its whole picture, shadow and all.
+        body = np.asarray(masks.body_of(Image.fromarray(box.astype(np.uint8))), np.float32)
         for name, cover, objects, layer, broken in [
-            ("its shadow darkens the find's edge", box, ("find",), {}, []),
+            ("its shadow, more than half opaque, takes the click", box, ("find",), {}, ["beside an edge"]),
+            ("its shadow is half opaque at most", faint, ("find",), {}, []),
+            ("its body's mask leaves the click on its shadow to the find", box, ("find",),
+             {"mask": (body, (24, 58))}, []),
             ("it is an object of its own, which takes the click", box, ("find", "cover"), {}, []),
             ("it is hit all over its box, past its body", margin, ("find",), {"by_rect": True},
              ["beside an edge"]),
-            ("its mask reaches past its body, where it hides nothing", box, ("find",), {"mask": reaching}, []),
+            ("its mask takes its shadow too", box, ("find",), {"mask": (whole, (24, 58))}, ["beside an edge"]),
         ]:
             with self.subTest(name):
                 found = self.clicks(cover, objects, **layer)

@@ -261,6 +261,76 @@ TEST(MemoryImage, SharedPixelsAreCopiedOnlyWhenTheImageIsWrittenTo) {
     EXPECT_THAT(std::span(copy.GetDisplayFormatBits(host.display), 1), ElementsAre(0xFF00001F));
 }
 
+// Another image, say on another thread, shows the very pixels while this one keeps being drawn.
+TEST(MemoryImage, AnImageHandsItsOwnPixelsOverToBeSharedAndCopiesThemOnlyToWrite) {
+    Host host;
+    const auto image = ImageOf(3, Pixels{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF});
+    const uint32_t* pixels = image->ReadBits();
+    const uint32_t* displayCopy = image->GetDisplayFormatBits(host.display);
+    ASSERT_NE(displayCopy, pixels);
+
+    const std::shared_ptr<const uint32_t> shared = image->SharePixels();
+    EXPECT_EQ(shared.get(), pixels);
+    EXPECT_TRUE(image->SharesPixels());
+    EXPECT_EQ(image->SharePixels(), shared);
+    EXPECT_EQ(image->GetDisplayFormatBits(host.display), displayCopy);
+    MemoryImage other;
+    other.ShareBits(shared, 3, 1);
+    EXPECT_EQ(other.ReadBits(), pixels);
+    EXPECT_TRUE(other.hasTransparency && other.hasAlpha);
+
+    uint32_t* own = image->GetBits();
+    EXPECT_NE(own, pixels);
+    own[0] = 0xFF0000FF;
+    image->MarkBitsChanged();
+    EXPECT_THAT(std::span(other.ReadBits(), 3), ElementsAre(0xFFFF8008, 0x7FFF0000, 0x00FFFFFF));
+    EXPECT_THAT(PixelsOf(*image), ElementsAre(0xFF0000FF, 0x7FFF0000, 0x00FFFFFF));
+}
+
+// Images that show one decoded picture, as the cards of a pack show one back, hold one display copy of it.
+TEST(MemoryImage, ImagesOfOneSharedPictureShareItsDisplayCopyUntilWrittenTo) {
+    Host host;
+    const Pixels translucent{0xFFFF8008, 0x7FFF0000, 0x00FFFFFF};
+    const auto shared = std::make_shared<const Pixels>(translucent);
+    MemoryImage first;
+    MemoryImage second;
+    first.ShareBits({shared, shared->data()}, 3, 1);
+    second.ShareBits({shared, shared->data()}, 3, 1);
+    const uint32_t* copy = first.GetDisplayFormatBits(host.display);
+    EXPECT_THAT(std::span(copy, 3), ElementsAre(0xFF00FC01, 0x7F007800, 0));
+    EXPECT_EQ(second.GetDisplayFormatBits(host.display), copy);
+    EXPECT_TRUE(first.SharesDisplayPixels() && second.SharesDisplayPixels());
+
+    // Purged, the image is drawn and read back from the shared copy.
+    second.PurgeMemoryBits();
+    EXPECT_FALSE(second.HasPixels());
+    EXPECT_EQ(second.GetDisplayFormatBits(host.display), copy);
+    EXPECT_THAT(PixelsOf(second), ElementsAre(0xFFF88008, 0x7FF00000, 0));
+
+    // One that is written to makes a copy apart, and the other keeps showing the picture.
+    first.GetBits()[0] = 0xFF0000FF;
+    first.MarkBitsChanged();
+    EXPECT_FALSE(first.SharesDisplayPixels());
+    EXPECT_THAT(std::span(first.GetDisplayFormatBits(host.display), 1), ElementsAre(0xFF00001F));
+    EXPECT_THAT(std::span(second.GetDisplayFormatBits(host.display), 3),
+                ElementsAre(0xFF00FC01, 0x7F007800, 0));
+}
+
+// Memory that held one picture may hold another at the same address: its copy is not the old one's.
+TEST(MemoryImage, APictureAtTheAddressOfAFreedOneGetsADisplayCopyOfItsOwn) {
+    Host host;
+    Pixels memory{0x80FF0000, 0x80FF0000};
+    MemoryImage old;
+    old.ShareBits({memory.data(), [](const uint32_t*) {}}, 2, 1);
+    const std::vector<uint32_t> oldCopy(old.GetDisplayFormatBits(host.display),
+                                        old.GetDisplayFormatBits(host.display) + 2);
+    memory = {0x800000FF, 0x800000FF};
+    MemoryImage next;
+    next.ShareBits({memory.data(), [](const uint32_t*) {}}, 2, 1);
+    EXPECT_THAT(std::span(next.GetDisplayFormatBits(host.display), 2), Each(0x80000010));
+    EXPECT_THAT(std::span(old.GetDisplayFormatBits(host.display), 2), testing::ElementsAreArray(oldCopy));
+}
+
 TEST(MemoryImage, OnlyCurrentTexturesMayStandInForThePixels) {
     Host host;
     host.accelerated = true;

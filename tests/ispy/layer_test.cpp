@@ -43,8 +43,10 @@ TEST_F(LayerTest, DisabledLayersAndInactiveObjectsSwallowTheClick) {
     EXPECT_EQ(level->LayerAt(5, 5), nullptr);
 }
 
-// A cover's soft rim and shadow take hits, but the find that shows through them is what the player clicks.
-TEST_F(LayerTest, AClickWhereAnObjectShowsThroughALayerOfNoObjectTakesTheObject) {
+// The first layer hit decides, whether an object owns it or not: a half-opaque shadow, veil or glass over an
+// object takes the click and finds nothing, and where a layer names a mask, the mask alone says where it is
+// hit.
+TEST_F(LayerTest, TheTopmostLayerHitDecidesWhoseItIs) {
     game.AddPicture("rim", 100, 100, 0xC0201000);
     game.AddPicture("hole", 100, 100, 0x00000000);
     const struct {
@@ -53,15 +55,16 @@ TEST_F(LayerTest, AClickWhereAnObjectShowsThroughALayerOfNoObjectTakesTheObject)
         std::string objects;
         std::string expected;
     } cases[] = {
-        {"", "path='rim'", "", "find"},
+        {"", "path='rim'", "", "none"},
         {"", "path='red'", "", "none"},
-        {"", "path='rim' by_rect='1'", "", "none"},
+        {"", "path='hole' by_rect='1'", "", "none"},
         {"", "path='red' mask='rim'", "", "none"},
-        {"", "path='hole' mask='red'", "", "find"},
+        {"", "path='hole' mask='red'", "", "none"},
+        {"", "path='red' mask='hole'", "", "find"},
         {"", "path='rim'", "<Object name='cover'/>", "cover"},
-        {"<Layer name='shade' path='rim'/>", "path='rim'", "", "find"},
-        {"<Layer name='wall' path='red'/>", "path='rim'", "", "none"},
-        {"<Layer name='shade' path='rim' transparent='1'/>", "path='rim'", "", "find"},
+        {"<Layer name='shade' path='rim'/>", "path='hole'", "", "none"},
+        {"<Layer name='shade' path='rim' transparent='1'/>", "path='rim' transparent='1'", "", "find"},
+        {"<Layer name='shade' path='rim' visible='0'/>", "path='hole'", "", "find"},
     };
     for (const auto& each : cases) {
         Load("<Layer name='find' path='blue'/>" + each.between + "<Layer name='cover' " + each.cover + "/>",
@@ -69,15 +72,15 @@ TEST_F(LayerTest, AClickWhereAnObjectShowsThroughALayerOfNoObjectTakesTheObject)
         EXPECT_EQ(NameAt(50, 50), each.expected) << each.between << each.cover << each.objects;
     }
 
-    // A disabled layer lets no click through; one whose object is switched off takes it and finds nothing.
+    // A disabled layer hit on top hides all below it; once it is out of the way, the next layer hit decides.
     Load("<Layer name='find' path='blue'/><Layer name='shade' path='rim'/><Layer name='cover' path='rim'/>",
          "<Object name='find'/><Object name='shade' active='0'/>");
-    EXPECT_EQ(level->LayerAt(50, 50), &TheLayer("shade"));
-    EXPECT_EQ(NameAt(50, 50), "none");
-    TheLayer("shade").enabled = false;
     EXPECT_EQ(level->LayerAt(50, 50), &TheLayer("cover"));
     TheLayer("cover").enabled = false;
     EXPECT_EQ(level->LayerAt(50, 50), nullptr);
+    TheLayer("cover").visible = false;
+    EXPECT_EQ(level->LayerAt(50, 50), &TheLayer("shade"));
+    EXPECT_EQ(NameAt(50, 50), "none");
 }
 
 TEST_F(LayerTest, HitsFollowATurnedPictureOnlyWhenAsked) {

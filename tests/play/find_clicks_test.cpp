@@ -123,18 +123,21 @@ void ListIt(test::AppDriver& driver, QvISpyBoard& board, ispy::Object& find) {
     }
 }
 
-/// The points that show of the find where a layer drawn over it is hit too: the soft rim and the shadow
-/// round the edge of what covers the rest of it.
+/// The points that show of the find where a layer drawn over it paints too: the soft rim and the shadow round
+/// the edge of what covers the rest of it, which only darken the find there.
 std::vector<Lark::Point> BesideACoversEdge(ISpyBaseBoard& board, const ispy::Object& find,
                                            const std::vector<Lark::Point>& shown) {
     const ispy::DrawList& layers = board.GetScene().GetLayers();
     const auto above = std::ranges::find_if(
         layers, [&](const auto& layer) { return layer.get() == find.GetCurrentLayer(); });
-    const Lark::Point origin = board.GetScene().GetViewOrigin();
     std::vector<Lark::Point> beside;
     std::ranges::copy_if(shown, std::back_inserter(beside), [&](Lark::Point point) {
         return std::any_of(std::next(above), layers.end(), [&](const auto& layer) {
-            return layer->HitTest(point.x + origin.x, point.y + origin.y);
+            if (!layer->visible || !layer->drawPicture) return false;
+            const Lark::Point corner =
+                ToPoint(board.GetScene().WorldToScreen(layer->picture->GetDrawPosition()));
+            return ispy::GetImagePixel(layer->picture->GetImage(), point.y - corner.y, point.x - corner.x)
+                       .alpha > 0;
         });
     });
     return beside;
@@ -210,7 +213,7 @@ TEST_F(Play, AClickOnAFindRightBesideTheEdgeOfItsCoverFindsIt) {
             ListIt(driver, board, find);
             const std::vector<Lark::Point> beside =
                 BesideACoversEdge(board, find, PointsShowing(driver, board, find));
-            ASSERT_FALSE(beside.empty()) << "its cover's rim lies over what shows of it";
+            ASSERT_FALSE(beside.empty()) << "its cover's rim or shadow lies over what shows of it";
             const std::vector<Lark::Point> missed = Unclicked(board, find, beside);
             EXPECT_THAT(missed, testing::IsEmpty()) << missed.size() << " of " << beside.size();
 

@@ -112,6 +112,9 @@ protected:
                 const Lark::PointF half = character->GetCenterOffset();
                 const Lark::Rect portrait{character->onStage.x - half.x, character->onStage.y - half.y,
                                           2 * half.x, 2 * half.y};
+                EXPECT_TRUE(app.GetScreenRect().Encloses(portrait))
+                    << step << ": " << character->name << " " << Describe(portrait)
+                    << " is cut by the screen's edge";
                 for (const Lark::ButtonWidget* button : buttons) {
                     if (button->label != skip || !portrait.Intersects(OnScreen(*button))) continue;
                     ADD_FAILURE() << step << ": " << character->name << " " << Describe(portrait)

@@ -260,12 +260,36 @@ TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return !walk.IsWalking(); }));
     }
     ASSERT_EQ(walk.GetCell(), (Point{6, 4}));
+    // The pointer says so before the click.
+    driver.MoveMouse({292, 164});
+    driver.FastForward(50);
+    EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden) << "over floor that no short way reaches";
+    driver.MoveMouse({512, 164});
+    driver.FastForward(50);
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "over floor a click walks to";
+    driver.MoveMouse({512, 560});
+    driver.FastForward(50);
+    EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "in the party's own cell";
+    driver.MoveMouse({292, 164});
     driver.Click({292, 164});
     driver.Advance(100);
     EXPECT_FALSE(walk.IsWalking());
     ASSERT_TRUE(board.GetMaze().GetRefusedPlace());
     EXPECT_EQ(MazeCellAt(*board.GetMaze().GetRefusedPlace()), (Point{5, 3}));
     Snap("refused");
+    // A cross of hairlines is lost on the floor's dim stone.
+    const ImageLib::Image frame = driver.Frame();
+    int red = 0;
+    for (int y = 164 - 40; y < 164 + 40; ++y) {
+        for (int x = 292 - 40; x < 292 + 40; ++x) {
+            const uint32_t pixel = frame.pixels[y * frame.width + x];
+            const int r = static_cast<int>((pixel >> 16) & 0xFF);
+            const int g = static_cast<int>((pixel >> 8) & 0xFF);
+            const int b = static_cast<int>(pixel & 0xFF);
+            red += r > 150 && r > 2 * g && r > 2 * b ? 1 : 0;
+        }
+    }
+    EXPECT_GT(red, 300) << "the cross is too thin to see";
     driver.Advance(1000);
     EXPECT_FALSE(board.GetMaze().GetRefusedPlace()) << "the mark shows for a moment";
     driver.Click({512, 164});
@@ -540,6 +564,16 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
         driver.FastForward(1200);
     }
     ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
+    // Until they take presses the stones stand faded, as a control that is not ready does.
+    const auto stonesStandFaded = [&] {
+        int faded = 0;
+        for (const char* name : {"stone0", "stone1", "stone2", "stone3"}) {
+            const ispy::Layer* layer = board.GetScene()->FindLayer(name);
+            faded += layer && layer->visible && layer->picture->color.alpha < 160 ? 1 : 0;
+        }
+        return faded;
+    };
+    EXPECT_EQ(stonesStandFaded(), 4) << "glowing by themselves, the stones look ready for presses";
     const Point stone{150, 200};
     driver.MoveMouse(stone);
     driver.FastForward(50);
@@ -582,6 +616,7 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
         driver.Advance(100);
     }
     EXPECT_FALSE(board.GetRefusedPress()) << "a cross from the glow stands over a stone that takes presses";
+    EXPECT_EQ(stonesStandFaded(), 0) << "the stones take presses but still look as if they did not";
     ReadOn();
     driver.MoveMouse(stone);
     driver.FastForward(50);
@@ -826,9 +861,9 @@ void Play::WinMagicLantern() {
     useHint();
     step({919, 127});
     EXPECT_EQ(parts[0].current, 2) << "the hint locks the hat";
-    // Eight slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
+    // Twelve slides a part: the eyes go back from the first to the last, and on round to Orlo's monocle.
     step({781, 237});
-    EXPECT_EQ(parts[1].current, 7) << "the slides wrap round";
+    EXPECT_EQ(parts[1].current, 11) << "the slides wrap round";
     for (int press = 0; press < 4; ++press) step({919, 237});
     EXPECT_EQ(parts[1].current, 3);
     Snap("middle");
@@ -875,7 +910,7 @@ TEST_F(Play, MagicLanternIsNotWonByCopyingTheMirrorAsItStands) {
     // The mirror's parts turned round, and the photograph's as they stand, are Orlo's.
     press(0, true);
     press(1, false);
-    for (int step = 0; step < 4; ++step) press(3, true);
+    for (int step = 0; step < 8; ++step) press(3, true);
     driver.FastForward(1500);
     EXPECT_TRUE(board.IsLevelCompleted());
 }
@@ -1151,4 +1186,32 @@ TEST_F(Play, TorchesNeverStandSoThatEveryStoneIsLit) {
         Open("TORCHES");
         EXPECT_FALSE(Current<QvFakelPuzzle>().GetField().AreAllStonesLit()) << "seed " << seed;
     }
+}
+
+// The last box wins the level at once: the sphere's count of the boxes says so while the level closes.
+TEST_F(Play, TheSphereCountsTheLastBoxOfTheLocksAsTheLevelCloses) {
+    auto& board = Enter<QvMiniIspyBoard>("ATTIC_LOCKS");
+    const auto turn = [this](Point cell) {
+        driver.Click(Point{322, 191} + cell * 90);
+        driver.FastForward(300);
+    };
+    driver.Click({750, 400});
+    for (const Point cell : {Point{0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {4, 1}}) turn(cell);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.sphere.counter.GetShownCount() == "1"; }, 6000))
+        << "the fuse box mended, the sphere counts one box";
+    driver.FastForward(4000);
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    for (const auto& [from, to] : {std::pair{Point{1, 3}, Point{3, 3}}, {{2, 1}, {2, 2}}, {{1, 0}, {1, 2}}})
+        driver.Drag(Point{367, 155} + from * 90, Point{367, 155} + to * 90);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetScene().flags.HasFlag("car_free"); }, 8000));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetController().TopSubLocation(); }, 4000));
+    driver.Advance(200);
+    Snap("won");
+    EXPECT_EQ(board.sphere.counter.GetShownCount(), "2")
+        << "the box of cars opened, and the sphere counts one";
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }, 8000));
+    driver.FastForward(1000);
+    Snap("closing");
+    EXPECT_EQ(board.sphere.counter.GetShownCount(), "2") << "both boxes open, and the sphere does not say so";
 }

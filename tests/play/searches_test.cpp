@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <span>
 
@@ -18,6 +19,7 @@
 #include "minigames/tricks_search/seek/qv_seek_images.h"
 #include "minigames/tricks_search/seek_texts/qv_seek_texts.h"
 #include "platform/clock.h"
+#include "play/on_screen.h"
 #include "play/scene_play.h"
 #include "services/player_profile.h"
 #include "support/level_start.h"
@@ -96,6 +98,8 @@ void Play::WinEstateMap() {
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Shrinking);
     driver.Advance(2200);
     EXPECT_EQ(board.GetState(), QvMap28Board::State::Celebrating);
+    EXPECT_THAT(test::Shown<QvInventory>(board), testing::IsEmpty())
+        << "the strip stays, empty, under the whole map";
     Snap("end");
 }
 
@@ -339,6 +343,101 @@ void Play::WinStudyLetter() {
     Snap("end");
 }
 
+namespace {
+
+/// Where the frame shows a word that has just taken the note's green: the ink that turned green.
+Lark::Rect TurnedGreen(const ImageLib::Image& before, const ImageLib::Image& after, const Lark::Rect& note) {
+    const auto isGreen = [](uint32_t pixel) {
+        const int red = static_cast<int>((pixel >> 16) & 0xFF);
+        const int green = static_cast<int>((pixel >> 8) & 0xFF);
+        const int blue = static_cast<int>(pixel & 0xFF);
+        return green > red + 30 && green > blue + 20;
+    };
+    int left = note.Right(), top = note.Bottom(), right = note.x, bottom = note.y;
+    for (int y = note.y; y < note.Bottom(); ++y) {
+        for (int x = note.x; x < note.Right(); ++x) {
+            const size_t at = static_cast<size_t>(y) * after.width + x;
+            if (!isGreen(after.pixels[at]) || isGreen(before.pixels[at])) continue;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x + 1);
+            bottom = std::max(bottom, y + 1);
+        }
+    }
+    return {left, top, std::max(right - left, 0), std::max(bottom - top, 0)};
+}
+
+}  // namespace
+
+// A player clicks a word where the note shows it: at either end, in the middle, on its upper half, whichever
+// word of the note comes first.
+TEST_F(Play, TheLettersWordsAreTakenWhereTheNoteShowsThem) {
+    const Lark::Rect note{590, 180, 350, 250};
+    const auto clickAtBox = [&](QvSeekTexts& board, const std::u16string& word) {
+        driver.Click(CenterOf(board.GetSoughtWords().at(word).front()));
+        driver.FastForward(3000);
+    };
+    const auto turnTheFirstNote = [&](QvSeekTexts& board) {
+        for (const char16_t* word : {u"candle", u"clock", u"moon"}) clickAtBox(board, word);
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetSoughtWords().contains(u"key"); }));
+        driver.FastForward(1500);
+    };
+    // Where the second note shows each of its words.
+    std::map<std::u16string, Lark::Rect> shown;
+    {
+        auto& board = Enter<QvSeekTexts>("STUDY_LETTER");
+        turnTheFirstNote(board);
+        for (const char16_t* word : {u"key", u"mirror", u"tower"}) {
+            const Lark::Rect box = board.GetSoughtWords().at(word).front();
+            const ImageLib::Image before = driver.Frame();
+            driver.Click(CenterOf(box));
+            driver.FastForward(300);
+            shown[word] = TurnedGreen(before, driver.Frame(), note);
+            driver.FastForward(2700);
+            ASSERT_GT(shown[word].width, 20) << "the note shows no green " << Lark::WideToUtf8(word);
+            EXPECT_TRUE(box.Contains(CenterOf(shown[word])))
+                << Lark::WideToUtf8(word) << " is taken elsewhere than the note shows it";
+        }
+        LeaveWon();
+    }
+    struct Spot {
+        const char* where;
+        Lark::Point (*at)(const Lark::Rect&);
+    };
+    const Spot spots[] = {
+        {"left end",
+         [](const Lark::Rect& r) {
+             return Lark::Point{r.x + 3, r.y + r.height / 2};
+         }},
+        {"right end",
+         [](const Lark::Rect& r) {
+             return Lark::Point{r.Right() - 3, r.y + r.height / 2};
+         }},
+        {"upper half",
+         [](const Lark::Rect& r) {
+             return Lark::Point{r.x + r.width / 2, r.y + r.height / 4};
+         }},
+        {"middle", [](const Lark::Rect& r) { return CenterOf(r); }},
+    };
+    for (const bool keyFirst : {true, false}) {
+        for (const Spot& spot : spots) {
+            auto& board = Enter<QvSeekTexts>("STUDY_LETTER");
+            turnTheFirstNote(board);
+            const std::vector<std::u16string> order =
+                keyFirst ? std::vector<std::u16string>{u"key", u"mirror", u"tower"}
+                         : std::vector<std::u16string>{u"mirror", u"tower", u"key"};
+            for (size_t found = 0; found < order.size(); ++found) {
+                driver.Click(spot.at(shown[order[found]]));
+                driver.FastForward(1500);
+                EXPECT_EQ(board.GetFoundCountText(), std::to_string(4 + found))
+                    << Lark::WideToUtf8(order[found]) << " clicked at its " << spot.where
+                    << (keyFirst ? ", first on the note" : ", after mirror and tower");
+            }
+            LeaveWon();
+        }
+    }
+}
+
 TEST_F(Play, QvAuction) {
     PlayWithoutWarnings<QvAuction>("TOWN_AUCTION", [this] { WinTownAuction(); });
 }
@@ -375,6 +474,23 @@ void Play::WinTownAuction() {
     EXPECT_EQ(AuctionHint(driver, board, lots), "crown");
     ClickLayers(driver, board, {"crown"});
     Snap("end");
+}
+
+// The tour of the sale begins as the story ends: no moment lets the lots look ready for a click that they
+// would not take.
+TEST_F(Play, AuctionTourBeginsAsItsStoryEnds) {
+    Open("TOWN_AUCTION");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
+    auto& board = Current<QvAuction>();
+    for (int clicks = 0; board.IsStoryDialogRunning(); ++clicks) {
+        ASSERT_LT(clicks, 50);
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryOrTutorialShowing(); }, 300))
+        << "the lots stand ready, but take no click";
+    driver.FastForward(1000);
+    Snap("tour");
 }
 
 TEST_F(Play, AuctionIsOpenOnceItsTutorialIsSkippedOrOff) {

@@ -29,6 +29,7 @@
 #include "services/player_profile.h"
 #include "services/texts.h"
 #include "sound/abstract_sound_system.h"
+#include "story/bubble.h"
 #include "story/story_texts.h"
 #include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
@@ -103,7 +104,9 @@ TEST_F(Play, SeerBoardsShowOneSeerWhileTheStoryIsTold) {
     const struct {
         const char* level;
         Lark::Rect mirrorTop;
-    } boards[] = {{"PARLOUR_SCROLL", {815, 190, 175, 75}}, {"PARLOUR_RUNES", {870, 262, 80, 30}}};
+    } boards[] = {{"PARLOUR_SCROLL", {815, 190, 175, 75}},
+                  {"PARLOUR_RUNES", {870, 262, 80, 30}},
+                  {"PARLOUR_GROUPS", {815, 190, 175, 75}}};
     for (const auto& [level, top] : boards) {
         SCOPED_TRACE(level);
         const Lark::Rect mirrorTop = top;
@@ -276,6 +279,13 @@ void Play::WinParlourWords() {
         reached = walk(reached, moves);
     }
     EXPECT_EQ(reached.size(), 1u);
+    // The seer's last line stays beside the one table left until the player moves on.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsOver(); }, 10000));
+    driver.FastForward(3000);
+    Snap("rest");
+    std::string said;
+    for (const Bubble* bubble : test::Shown<Bubble>(*board.widgetManager)) said += bubble->GetText();
+    EXPECT_EQ(said, app.GetTexts().GetText("WORDS_6"));
     ClickUntil(driver, [&] { return board.IsPaused(); });
 }
 
@@ -307,6 +317,44 @@ void Play::KeepCardInMind(int place) {
     }
     ClickUntil(driver, [&] { return table.IsWaiting(); });
     EXPECT_EQ(table.GetChosenCard(), mine);
+}
+
+// Once the card is shown, the board asks for the click that goes on, with the sign that the story shows.
+TEST_F(Play, CardGroupsAskForTheClickAfterTheirReveal) {
+    const SimpleXml dialogs(test::BinaryDir() + "/game/interface/dialogs.xml");
+    const SimpleXmlNode place = dialogs.GetRoot("click_anywhere");
+    const Lark::Rect sign{place.GetInt("x") + 30, place.GetInt("y") + 8, 160, 24};
+    const auto signPixels = [&] {
+        const ImageLib::Image frame = driver.Frame();
+        std::vector<uint32_t> pixels;
+        for (int y = sign.y; y < sign.Bottom(); ++y) {
+            for (int x = sign.x; x < sign.Right(); ++x) pixels.push_back(frame.pixels[(y * frame.width) + x]);
+        }
+        return pixels;
+    };
+    const auto alike = [](const std::vector<uint32_t>& first, const std::vector<uint32_t>& second) {
+        int same = 0;
+        for (size_t at = 0; at < first.size(); ++at) {
+            int most = 0;
+            for (const int shift : {0, 8, 16})
+                most = std::max(most, std::abs(static_cast<int>((first[at] >> shift) & 0xFF) -
+                                               static_cast<int>((second[at] >> shift) & 0xFF)));
+            same += most <= 24 ? 1 : 0;
+        }
+        return same * 100 / static_cast<int>(first.size());
+    };
+    Open("PARLOUR_GROUPS");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentBoard()->IsStoryDialogRunning(); }));
+    driver.FastForward(1500);
+    const std::vector<uint32_t> asking = signPixels();
+    ReadOn();
+    auto& board = Current<cards_cf_trick::CardsCFTrickBoard>();
+    KeepCardInMind(2);
+    driver.FastForward(1500);
+    Snap("shown");
+    EXPECT_GT(alike(asking, signPixels()), 80) << "nothing asks for a click once the card is shown";
+    driver.Click(kCorner);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }, 3000));
 }
 
 void Play::WinParlourGroups() {

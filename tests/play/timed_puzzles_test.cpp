@@ -6,6 +6,7 @@
 #include "base/diag/warning.h"
 #include "base/random.h"
 #include "base/xml/simple_xml.h"
+#include "boards/dialogs/stats_dialog.h"
 #include "boards/general_hint.h"
 #include "boards/minigame_interface_hint.h"
 #include "display/geometry_readers.h"
@@ -21,6 +22,7 @@
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/player_profile.h"
+#include "services/texts.h"
 #include "story/story_texts.h"
 #include "story/tool_tip.h"
 #include "support/plain_board.h"
@@ -245,6 +247,40 @@ TEST_F(Play, NormalJigsaw) {
     }
 }
 
+TEST_F(Play, PlacingJigsawPieceTurnedUprightInItsPlaceLocksThere) {
+    for (const int seed : kSeeds) {
+        Seed(seed);
+        auto& board = Enter<NormalJigsawBoard>("FAIR_PICTURE");
+        const auto& pieces = board.GetLogic().GetAll();
+        const auto turned =
+            std::ranges::find_if(pieces, [](const auto& piece) { return !piece->picture.IsUpright(); });
+        ASSERT_NE(turned, pieces.end()) << "some pieces start turned";
+        const JigsawLogic::Piece& piece = **turned;
+        // A point where the piece lies on top of the heap.
+        const auto grip = [&] {
+            const Lark::Rect rect = piece.picture.GetScreenRect();
+            for (int spot = 0; spot < rect.width * rect.height; ++spot) {
+                const Lark::Point at{rect.x + spot % rect.width, rect.y + spot / rect.width};
+                if (board.GetLogic().PieceAt(at) == &piece) return at;
+            }
+            ADD_FAILURE() << "the piece is buried";
+            return Lark::Point{};
+        };
+        // Laid in its place but still turned: it stays loose.
+        const Lark::Point from = grip();
+        Carry(driver, from, from + ToPoint(piece.end) - piece.picture.GetCorner() + Lark::Point{6, -6});
+        ASSERT_FALSE(piece.placed);
+        ASSERT_EQ(board.GetProgress().found, 0);
+        const int score = board.GetScore();
+        TurnUpright(driver, piece.picture, grip());
+        driver.FastForward(kClickGap);
+        EXPECT_TRUE(piece.placed) << "seed " << seed << ": turned upright in its place, it locks there";
+        EXPECT_EQ(board.GetProgress().found, 1);
+        EXPECT_EQ(board.GetScore() - score, 300) << "it pays as a drop in its place does";
+        EXPECT_EQ(piece.picture.GetDrawPosition(), piece.end) << "it snaps to its place";
+    }
+}
+
 void Play::WinFairPicture() {
     auto& board = Current<NormalJigsawBoard>();
     const auto& pieces = board.GetLogic().GetAll();
@@ -284,6 +320,36 @@ TEST_F(Play, SwapPuzzle) {
         WinCastleTiles();
         LeaveWon();
     }
+}
+
+// The score panel slides in with nothing on it to aim at that moves away, and once it is at rest a click on
+// its Continue goes on.
+TEST_F(Play, ScoreDialogOffersContinueOnceAtRest) {
+    Enter<SwapPuzzleBoard>("CASTLE_TILES");
+    WinCastleTiles();
+    const Lark::WidgetManager& manager = *app.GetWidgetManager();
+    const std::string label = app.GetTexts().GetText("BUTTON_CONTINUE");
+    const StatsDialog* dialog = nullptr;
+    ASSERT_TRUE(driver.AdvanceUntil(
+        [&] {
+            const std::vector<const StatsDialog*> shown = test::Shown<StatsDialog>(manager);
+            dialog = shown.empty() ? nullptr : shown.front();
+            return dialog != nullptr;
+        },
+        20000));
+    int sliding = 0;
+    for (; dialog->IsTransitionActive(); ++sliding) {
+        ASSERT_LT(sliding, 100);
+        EXPECT_EQ(FindButton(manager, label), nullptr) << "Continue moves as the panel slides in";
+        driver.Advance(20);
+    }
+    EXPECT_GT(sliding, 5) << "the panel no longer slides in";
+    const Lark::Widget* button = FindButton(manager, label);
+    ASSERT_TRUE(button);
+    Snap("at rest");
+    Click(*button);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !dialog->IsOpen(); }, 3000))
+        << "the click on Continue did nothing";
 }
 
 void Play::WinCastleTiles() {
@@ -372,7 +438,32 @@ void ExpectFalseStarts(const WordSeekField& field) {
     EXPECT_GE(inTheBook, 2 * (field.GetPageCount() - 1)) << "the book has few false starts";
 }
 
+// The tip that points at the lesson's word leaves the word and the goal beside the page in sight.
+void ExpectTheLessonsTipBesideItsWord(const Lark::WidgetManager& widgets, const WordSeekField& field) {
+    const SimpleXml level(test::BinaryDir() + "/game/minigames/timed/words.xml");
+    const Lark::Rect goalText = ReadXmlRect(level.GetRoot("GoalText"), "x", "y", "width", "height");
+    const auto* tip = test::FindWidget<ToolTipFrameDialog>(widgets);
+    ASSERT_NE(tip, nullptr);
+    const Lark::Rect tipRect = test::OnScreen(*tip);
+    const Lark::Rect word = field.GetPixelRect(field.GetFirstUnfound()->cells);
+    EXPECT_FALSE(tipRect.Intersects(goalText)) << "the tip covers the goal at " << test::Describe(tipRect);
+    EXPECT_FALSE(tipRect.Intersects(word))
+        << "the tip at " << test::Describe(tipRect) << " covers its word at " << test::Describe(word);
+}
+
 }  // namespace
+
+// Wherever the deal puts the lesson's word, at the start of its row, in the middle or at its end, its tip
+// stands beside it.
+TEST_F(Play, SpellBookLessonsTipLeavesItsWordInSightOnEveryDeal) {
+    for (int seed = 1; seed <= 24; ++seed) {
+        SCOPED_TRACE(seed);
+        Seed(seed);
+        Enter<WordSeekBoard>("SPELL_BOOK");
+        Snap("deal " + std::to_string(seed));
+        ExpectTheLessonsTipBesideItsWord(*app.GetWidgetManager(), Current<WordSeekBoard>().GetField());
+    }
+}
 
 TEST_F(Play, WordSeek) {
     for (const int seed : kSeeds) {
@@ -407,18 +498,8 @@ void Play::WinSpellBook() {
             EXPECT_TRUE(around.contains(letter)) << static_cast<char>(letter);
     }
     Snap("lesson");
-    // The tip that points at the lesson's word leaves the word and the goal beside the page in sight.
-    {
-        const SimpleXml level(test::BinaryDir() + "/game/minigames/timed/words.xml");
-        const Lark::Rect goalText = ReadXmlRect(level.GetRoot("GoalText"), "x", "y", "width", "height");
-        const auto* tip = test::FindWidget<ToolTipFrameDialog>(*app.GetWidgetManager());
-        ASSERT_NE(tip, nullptr);
-        const Lark::Rect tipRect = test::OnScreen(*tip);
-        EXPECT_FALSE(tipRect.Intersects(goalText))
-            << "the tip covers the goal at " << test::Describe(tipRect);
-        EXPECT_FALSE(tipRect.Intersects(field.GetPixelRect(field.GetFirstUnfound()->cells)))
-            << "the tip covers its word";
-    }
+    ExpectTheLessonsTipBesideItsWord(*app.GetWidgetManager(), field);
+    if (HasFatalFailure()) return;
     DragOver(driver, field, field.GetFirstUnfound()->cells);
     EXPECT_TRUE(board.IsStoryOrTutorialShowing());
     EXPECT_EQ(board.GetTimer().elapsed, 0);

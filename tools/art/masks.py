@@ -5,6 +5,12 @@ A layer takes hits where its mask is more than half opaque, when it names one, a
 mask of "things/old_key-48-r30" is "masks/old_key-48-r30": the thing's own shape, with its holes filled and its
 narrow gaps closed, the same size as its picture, so that a layer names it with the picture's own place:
 <Layer name="key" path="things/old_key-48-r30" x="490" y="488" mask="masks/old_key-48-r30" mask_x="490" mask_y="488"/>
+
+A thing that covers part of a find takes hits on its opaque body alone: its soft rim and the shadow that it casts round
+itself, more than half opaque right beside its edge, only dim the find there, and a player who sees the find clicks on
+it. The mask "bodies/ledger-44-r350" of "things/ledger-44-r350" is where the thing's picture hides what lies under it;
+its holes stay open, since what shows through them is what a player clicks. It too is named with the picture's own
+place.
 """
 
 import numpy as np
@@ -14,6 +20,7 @@ from . import things
 
 GAP = 3  # Gaps in a shape narrower than about twice this many pixels are closed before its holes are filled.
 SOLID = 128  # A pixel more opaque than this takes a click.
+HIDES = 242  # A pixel at least this opaque hides what lies under it; through a softer one, it shows.
 
 
 def _holes(shape):
@@ -42,8 +49,18 @@ def mask_of(picture):
     return mask
 
 
+def body_of(picture):
+    """The hit mask of a thing that covers another: white and opaque where its picture hides what lies under it, clear
+    over its soft rim and its shadow."""
+    mask = Image.new("RGBA", picture.size, (255, 255, 255, 0))
+    mask.putalpha(picture.convert("RGBA").getchannel("A").point(lambda alpha: 255 if alpha >= HIDES else 0))
+    return mask
+
+
 def from_path(path):
-    """The mask that a data file names: "masks/..." is that of "things/..."."""
-    if not path.startswith("masks/"):
-        raise ValueError(f"{path} is not of the form masks/name-size[...], after a thing's picture")
-    return mask_of(things.from_path("things/" + path.removeprefix("masks/")))
+    """The mask that a data file names: "masks/..." is the filled shape of "things/...", and "bodies/..." its body."""
+    for prefix, make in (("masks/", mask_of), ("bodies/", body_of)):
+        if path.startswith(prefix):
+            return make(things.from_path("things/" + path.removeprefix(prefix)))
+    raise ValueError(f"{path} is not of the form masks/name-size[...] or bodies/name-size[...], after a thing's "
+                     "picture")

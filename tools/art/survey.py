@@ -513,7 +513,7 @@ class Survey:
         width = (right - left) * (1 if pages is None else int(pages.get("count", 1)))
         view = (left, top, left + width, min(bottom, PLAY_HEIGHT))
         mist = self.mist(meta)
-        takers = self.click_takers(placed, view, objects)
+        takers = self.click_takers(placed, view)
         # A click that another object takes does something there: a scarf over a shard is pushed aside.
         answering = [number for number, piece in enumerate(placed) if piece.layer.name in objects]
         found = []
@@ -913,15 +913,11 @@ class Survey:
             find.under_veil = float(near[seen].mean())
         return find
 
-    def click_takers(self, placed, view, objects=None):
+    def click_takers(self, placed, view):
         """Which of the layers takes a click at each pixel of the view, as the game decides, or -1 for none: the last
-        drawn that is hit there, where its mask, if it names one, or else its picture, is more than half opaque, or
-        anywhere in its box when it takes clicks so; a transparent layer never. A layer of no object, of those whose
-        layers are named `objects` (all, when not given), that does not hide what lies under it there, as its soft
-        rim and shadow and its mask's filled holes do not, leaves the click to the last drawn object's layer under it
-        that is hit there, unless a layer between them hides it."""
-        shape = (view[3] - view[1], view[2] - view[0])
-        takers, through = np.full(shape, -1, np.int32), np.full(shape, -1, np.int32)
+        drawn that is hit there, whoever owns it, where its mask, if it names one, or else its picture, is more than
+        half opaque, or anywhere in its box when it takes clicks so; a transparent layer never."""
+        takers = np.full((view[3] - view[1], view[2] - view[0]), -1, np.int32)
         for index, piece in enumerate(placed):
             if piece.layer.transparent:
                 continue
@@ -931,15 +927,7 @@ class Survey:
             _, alpha = _placed(picture, x, y, view)
             if piece.layer.by_rect:
                 alpha = _placed(np.full(picture.shape, 255, np.float32), x, y, view)[1]
-            hit = alpha > OPAQUE / 255
-            if objects is None or piece.layer.name in objects:
-                takers[hit], through[hit] = index, index
-                continue
-            hides = hit & (piece.layer.by_rect | (_placed(piece.picture, piece.layer.x, piece.layer.y, view)[1] >= 1))
-            passes = hit & ~hides & (through >= 0)
-            takers[hit & ~passes] = index
-            takers[passes] = through[passes]
-            through[hides] = -1
+            takers[alpha > OPAQUE / 255] = index
         return takers
 
     def clicks_missed(self, piece):

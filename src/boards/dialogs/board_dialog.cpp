@@ -36,10 +36,11 @@ std::vector<std::string> BoardDialog::ListPictures(const std::string& path,
     return paths;
 }
 
-BoardDialog::BoardDialog(GameServices& game, const std::string& path)
+BoardDialog::BoardDialog(GameServices& game, const std::string& path, bool controlsAtRestOnly)
     : CommonMenuWidget(game),
       description(path),
-      shade(std::clamp(description.GetRoot("Screen").GetInt("shade"), 0, 255)) {
+      shade(std::clamp(description.GetRoot("Screen").GetInt("shade"), 0, 255)),
+      controlsAtRestOnly(controlsAtRestOnly) {
     translucent = true;
     LoadBackground(description.GetRoot("Screen").GetString("background"));
     for (SimpleXmlNode node = description.GetRoot("Text"); node; node.Next()) {
@@ -97,8 +98,16 @@ void BoardDialog::OnButtonDepress(int id) {
 
 void BoardDialog::Resize(int newX, int newY, int newWidth, int newHeight) {
     CommonMenuWidget::Resize(newX, newY, newWidth, newHeight);
-    for (const Control& control : controls)
+    const bool arriving = controlsAtRestOnly && IsTransitionActive() && !closing;
+    for (Control& control : controls) {
         PlaceWidget(control.widget.get(), control.place.x, control.place.y);
+        if (arriving && control.widget->visible) {
+            control.heldBack = true;
+            control.widget->SetVisible(false);
+        } else if (!arriving && std::exchange(control.heldBack, false)) {
+            control.widget->SetVisible(true);
+        }
+    }
 }
 
 void BoardDialog::Draw(Lark::Graphics* g) {

@@ -48,7 +48,9 @@ public:
     void OnButtonDepress(int id) override;
 
 protected:
-    BoardDialog(GameServices& game, const std::string& path);
+    /// A dialog over a board offers its controls once it has slid into place: a button that slides in would
+    /// move from under the pointer of a player who aims at it. A screen of the shell shows them as it comes.
+    BoardDialog(GameServices& game, const std::string& path, bool controlsAtRestOnly = true);
 
     void AddButton(const std::string& element, std::string_view labelId, std::function<void()> action);
     void AddControl(const std::string& element, std::unique_ptr<Lark::Widget> widget, Lark::Point place);
@@ -72,11 +74,13 @@ private:
         std::unique_ptr<Lark::Widget> widget;
         Lark::Point place;
         std::function<void()> action;
+        bool heldBack = false;  ///< Hidden until the dialog has come to rest.
     };
 
     void OnTransitionFinished() final;
 
     int shade;
+    const bool controlsAtRestOnly;
     std::vector<Control> controls;
     bool settled = false;
 };

@@ -12,19 +12,25 @@ struct BilinearSample {
     /// What each texel gives, in 256ths; together at most 255.
     std::array<uint32_t, 4> shares;
 
-    /// `x` and `y` are the 16.16 position of the sample; only their fractions matter.
-    constexpr BilinearSample(const std::array<uint32_t, 4>& texels, uint32_t x, uint32_t y)
-        : texels(texels), shares() {
+    /// How near a sample at the 16.16 position `x`, `y` lies to each texel, in 65536ths; only the
+    /// fractions matter, so samples a whole number of texels apart share it.
+    static constexpr std::array<uint32_t, 4> Nearness(uint32_t x, uint32_t y) {
         // An odd fraction is never 0, which keeps every product within 32 bits.
         const uint32_t right = (x & 0xFFFF) | 1;
         const uint32_t lower = (y & 0xFFFF) | 1;
         const uint32_t left = 0x10000 - right;
         const uint32_t upper = 0x10000 - lower;
-        shares[0] = (left * upper >> 16) * (texels[0] >> 24) >> 16;
-        shares[1] = (right * upper >> 16) * (texels[1] >> 24) >> 16;
-        shares[2] = (left * lower >> 16) * (texels[2] >> 24) >> 16;
-        shares[3] = (right * lower >> 16) * (texels[3] >> 24) >> 16;
+        return {left * upper >> 16, right * upper >> 16, left * lower >> 16, right * lower >> 16};
     }
+
+    constexpr BilinearSample(const std::array<uint32_t, 4>& texels, const std::array<uint32_t, 4>& nearness)
+        : texels(texels),
+          shares{nearness[0] * (texels[0] >> 24) >> 16, nearness[1] * (texels[1] >> 24) >> 16,
+                 nearness[2] * (texels[2] >> 24) >> 16, nearness[3] * (texels[3] >> 24) >> 16} {}
+
+    /// `x` and `y` are the 16.16 position of the sample.
+    constexpr BilinearSample(const std::array<uint32_t, 4>& texels, uint32_t x, uint32_t y)
+        : BilinearSample(texels, Nearness(x, y)) {}
 
     /// Multiplies each share by `factor` / 256.
     constexpr void ScaleShares(uint32_t factor) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 
 #include "display/software/bilinear.h"
 #include "display/software/pixel.h"
@@ -94,11 +95,38 @@ LARK_PIXEL_LOOP void WeighCorners(const Corners& __restrict corners, Track x, Tr
     }
 }
 
+/// The same for an unturned, unscaled picture, every sample of which lies as near to each of its texels.
+LARK_PIXEL_LOOP void WeighRowCorners(const Corners& __restrict corners, Track x, Track y, uint32_t shareScale,
+                                     SampleRun& __restrict run) {
+    const std::array<uint32_t, 4> nearness =
+        BilinearSample::Nearness(static_cast<uint32_t>(x.start), static_cast<uint32_t>(y.start));
+    const int count = run.count;
+    const auto weigh = [&](auto scaled) {
+        for (int i = 0; i < count; ++i) {
+            BilinearSample sample({corners[0][i], corners[1][i], corners[2][i], corners[3][i]}, nearness);
+            if constexpr (scaled) sample.ScaleShares(shareScale);
+
+            const uint32_t redBlue = sample.Sum(0xFF00FF);
+            run.alpha[i] = sample.Alpha();
+            run.red[i] = redBlue >> 16;
+            run.green[i] = sample.Sum(0xFF00) >> 8;
+            run.blue[i] = redBlue & 0xFFFF;
+        }
+    };
+    // Full shares scale each by 256 / 256.
+    if (shareScale == kFullShares) {
+        weigh(std::false_type());
+    } else {
+        weigh(std::true_type());
+    }
+}
+
 void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, uint32_t shareScale,
             SampleRun& run) {
     Corners corners;
+    const bool unturned = x.step == kOne && y.step == 0;
     const auto fetch = [&](auto texel) {
-        if (x.step == kOne && y.step == 0) {
+        if (unturned) {
             FetchRows(source, sourceRect, x, y, run.count, texel, corners);
         } else {
             FetchCorners(source, sourceRect, x, y, run.count, texel, corners);
@@ -110,7 +138,11 @@ void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, u
     } else {
         fetch([=](ptrdiff_t at) { return words[at]; });
     }
-    WeighCorners(corners, x, y, shareScale, run);
+    if (unturned) {
+        WeighRowCorners(corners, x, y, shareScale, run);
+    } else {
+        WeighCorners(corners, x, y, shareScale, run);
+    }
 }
 
 /// Clear stretches shorter than this are sampled with the rest: finding them costs more than they save.

@@ -5,7 +5,8 @@
 #include "game/base_app.h"
 #include "services/time_step.h"
 
-MenuScreen::MenuScreen(BaseApp& app, const std::string& path, Kind kind) : BoardDialog(app, path), app(app) {
+MenuScreen::MenuScreen(BaseApp& app, const std::string& path, Kind kind)
+    : BoardDialog(app, path, false), app(app) {
     ambientSounds = CreateAmbientSounds(description.GetRoot("Screen").GetString("ambient"),
                                         app.GetSoundSystem(), AmbientSounds::Loading::InBackground);
     for (SimpleXmlNode node = description.GetRoot("Picture"); node; node.Next()) {

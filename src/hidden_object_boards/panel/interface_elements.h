@@ -53,7 +53,7 @@ protected:
     void PointerMoved(int atX, int atY) { sphere.OnMouseMove(atX, atY); }
     void PointerPressed(int atX, int atY) { sphere.OnMouseDown(atX, atY); }
     /// A won level stops the sphere's count.
-    void OnBoardWon() { sphere.counter.waiting = true; }
+    void OnBoardWon() { sphere.counter.Close(); }
     /// Makes the journal's button sparkle.
     void RemindOfJournal();
 

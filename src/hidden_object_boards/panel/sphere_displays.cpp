@@ -62,6 +62,16 @@ void QvTipQueue::PushCount(bool fadeIn) {
     if (provider) Push(provider->GetFoundCountText(), provider->GetTotalCountText(), fadeIn);
 }
 
+void QvTipQueue::Close() {
+    if (waiting || queue.empty()) {
+        waiting = true;
+        return;
+    }
+    queue.resize(1);
+    fadesIn = false;
+    elapsed = 0;
+}
+
 void QvTipQueue::Update(float seconds, bool sphereIsBusy) {
     if (!provider || (waiting && sphereIsBusy)) return;
     elapsed += seconds;

@@ -28,6 +28,9 @@ public:
     /// A tip that does not fade in is fully there at once.
     void Push(const std::string& text, const std::string& secondText, bool fadeIn);
     void PushCount(bool fadeIn);
+    /// At the end of a level: a tip that is showing, which tells the last find, then stands fully there
+    /// while the level closes; with none, no tip comes any more.
+    void Close();
 
     /// While the sphere is busy, no tip comes by itself.
     void Update(float seconds, bool sphereIsBusy);

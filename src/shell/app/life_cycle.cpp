@@ -54,6 +54,8 @@ AppBase::AppBase()
       widgetManager(std::make_unique<WidgetManager>(this)),
       constructedTick(platform::Ticks()),
       stringTable(DefaultTexts()) {
+    // Boards are built and pictures decoded on helper threads and freed on the main one.
+    platform::ShareOneMemoryPool();
     AppInstance = CrashReporter::App = this;
     ImageHost::SetCurrent(this);
     timer.lastPresentTime = constructedTick;

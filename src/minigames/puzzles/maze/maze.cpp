@@ -97,6 +97,10 @@ void Maze::OnClick(Point point) {
     }
 }
 
+bool Maze::TakesClickAt(Point point) const {
+    return walk.CanWalkTo(MazeCellAt(walk.GetPosition() + point - kViewCenter));
+}
+
 void Maze::Update(float seconds) {
     const bool wasWalking = walk.IsWalking();
     if (minimap) minimap->Visit(walk.GetCell());

@@ -36,8 +36,12 @@ public:
     [[nodiscard]] Lark::Rect GetCellInView(Lark::Point cell) const;
     /// In pixels of the maze, while its cross shows.
     [[nodiscard]] std::optional<Lark::Point> GetRefusedPlace() const { return refusal.GetPlace(); }
+    /// Whether a click at that point of the view sets the party walking.
+    [[nodiscard]] bool TakesClickAt(Lark::Point point) const;
 
 private:
+    static constexpr int kCrossArm = 28;
+
     void LoadStepsSound(const SimpleXmlNode& node);
     void FadeSteps(bool wasWalking) const;
     void PulseDestination();
@@ -55,5 +59,6 @@ private:
     std::string stepsSound;
     float destinationScale = 1;
     float destinationGrowth = 0.05f;  ///< At each update.
-    RefusalMark refusal;
+    /// As large as a find's mark, so that it shows on the floor's dim stone.
+    RefusalMark refusal{kCrossArm};
 };

@@ -6,6 +6,7 @@
 #include "graphic/geometry_helpers.h"
 #include "graphic/tint_scope.h"
 #include "minigames/puzzles/countdown.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 
@@ -34,7 +35,18 @@ void MazeBoard::OnHintButton(const std::string& /*kind*/) {
     hintFlight.StartTo(ToPointF(CenterOf(game.GetScreenRect())), 1, kHintLoop);
 }
 
+void MazeBoard::ShowWhetherFloorTakesClicks() {
+    const bool overBoard =
+        widgetManager && IsGameplayActive() &&
+        widgetManager->GetWidgetAt(widgetManager->lastMouseX, widgetManager->lastMouseY).widget == this;
+    const bool refused =
+        overBoard && !maze->TakesClickAt({widgetManager->lastMouseX, widgetManager->lastMouseY});
+    if (refused == std::exchange(pointerRefused, refused)) return;
+    game.SetCursorKind(refused ? Lark::CursorKind::Forbidden : Lark::CursorKind::Arrow);
+}
+
 void MazeBoard::UpdateGame(float seconds) {
+    ShowWhetherFloorTakesClicks();
     if (!IsGameplayActive()) return;
     maze->Update(seconds);
     // The steps show as soon as the trail has arrived, while its sparks die away round the party. They

@@ -30,8 +30,12 @@ protected:
     void UpdateGame(float seconds) override;
 
 private:
+    /// Over floor that no short way reaches, the pointer says that a click there would not walk.
+    void ShowWhetherFloorTakesClicks();
+
     std::optional<Maze> maze;  ///< Set by loading.
     MazePath hintPath;
     std::optional<float> hintTime;  ///< It waits for the hint's flight to end.
     bool stepsDue = false;          ///< The steps are found afresh when the flight has arrived.
+    bool pointerRefused = false;
 };

@@ -41,6 +41,10 @@ void MazeWalk::WalkTo(Point cell) {
     }
 }
 
+bool MazeWalk::CanWalkTo(Point cell) const {
+    return cell == GetCell() || !grid.FindPath(GetCell(), cell, kClickWindow).empty();
+}
+
 MazePath MazeWalk::FindHint() const {
     std::vector<Point> cells = grid.FindPath(GetCell(), exit);
     cells.resize(std::min(cells.size(), kHintSteps + 1));

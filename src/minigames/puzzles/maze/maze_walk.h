@@ -33,6 +33,8 @@ public:
 
     /// Sets out for a cell nearby, or stops when no short way leads there.
     void WalkTo(Lark::Point cell);
+    /// Whether a click on the cell sets out for it.
+    [[nodiscard]] bool CanWalkTo(Lark::Point cell) const;
     void Update(float seconds);
     /// The next two steps towards the exit; empty in the exit and when no way leads there.
     [[nodiscard]] MazePath FindHint() const;

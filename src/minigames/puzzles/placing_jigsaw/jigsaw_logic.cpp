@@ -69,11 +69,21 @@ const JigsawLogic::Piece* JigsawLogic::ReleasePiece(Lark::Point point) {
     if (!held) return nullptr;
     DragPiece(point);
     Piece& piece = *std::exchange(held, nullptr);
+    return TryToPlace(piece) ? &piece : nullptr;
+}
+
+const JigsawLogic::Piece* JigsawLogic::TurnPiece(Lark::Point point) {
+    Piece* piece = PieceAt(point);
+    if (!piece) return nullptr;
+    piece->picture.RotateQuarters(1);
+    return TryToPlace(*piece) ? piece : nullptr;
+}
+
+bool JigsawLogic::TryToPlace(Piece& piece) const {
     const Lark::PointF miss = piece.picture.GetDrawPosition() - piece.end;
     piece.placed = std::abs(miss.x) < threshold && std::abs(miss.y) < threshold && piece.picture.IsUpright();
-    if (!piece.placed) return nullptr;
-    piece.picture.SetTopLeft(piece.end);
-    return &piece;
+    if (piece.placed) piece.picture.SetTopLeft(piece.end);
+    return piece.placed;
 }
 
 void JigsawLogic::Draw(Lark::Graphics* g) const {

@@ -36,11 +36,16 @@ public:
     void DragPiece(Lark::Point point);
     /// Returns the piece if it has locked in its place.
     const Piece* ReleasePiece(Lark::Point point);
+    /// Gives the loose piece under the point a quarter turn. One that this sets upright where it
+    /// belongs locks there as a drop would, and is returned.
+    const Piece* TurnPiece(Lark::Point point);
 
     void Draw(Lark::Graphics* g) const;
 
 private:
     void Scatter(const SimpleXmlNode& node);
+    /// Locks the piece in its place when it lies upright within the threshold of it.
+    bool TryToPlace(Piece& piece) const;
 
     std::vector<std::unique_ptr<Piece>> pieces;
     float threshold;

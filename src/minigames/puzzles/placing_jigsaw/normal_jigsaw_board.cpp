@@ -36,15 +36,17 @@ void NormalJigsawBoard::OnAnyPress() {
 void NormalJigsawBoard::OnLeftPress(int atX, int atY, int clicks) {
     if (clicks == 1) {
         logic.TakePiece({atX, atY});
-    } else if (JigsawLogic::Piece* piece = logic.PieceAt({atX, atY})) {
-        piece->picture.RotateQuarters(1);
+    } else if (const JigsawLogic::Piece* placed = logic.TurnPiece({atX, atY})) {
+        OnPiecePlaced(*placed);
     }
 }
 
 void NormalJigsawBoard::OnMouseUp(int atX, int atY, int /*clicks*/) {
-    const JigsawLogic::Piece* placed = logic.ReleasePiece({atX, atY});
-    if (!placed) return;
-    const Lark::PointF center = placed->picture.GetCenterWithOffset();
+    if (const JigsawLogic::Piece* placed = logic.ReleasePiece({atX, atY})) OnPiecePlaced(*placed);
+}
+
+void NormalJigsawBoard::OnPiecePlaced(const JigsawLogic::Piece& placed) {
+    const Lark::PointF center = placed.picture.GetCenterWithOffset();
     Reward(center);
     inPlaceParticles.SetPosition(center);
     inPlaceParticles.Restart();

@@ -22,6 +22,7 @@ public:
 private:
     void OnAnyPress() override;
     void OnLeftPress(int atX, int atY, int clicks) override;
+    void OnPiecePlaced(const JigsawLogic::Piece& placed);
     [[nodiscard]] std::vector<Lark::Rect> FindHint() const override;
 
     JigsawLogic logic;

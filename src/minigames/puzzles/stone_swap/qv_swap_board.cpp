@@ -18,6 +18,8 @@ constexpr float kGlowSeconds = 2;
 constexpr float kFlashSeconds = 0.5f;
 constexpr float kHumFadeSeconds = 0.5f;
 constexpr int kStoneSounds = 6;
+/// While the stones glow by themselves they stand faded, as a control that takes no press does.
+constexpr int kWaitingStoneAlpha = 96;
 constexpr const char* kOrderTopic = "fire_all_stones";
 
 }  // namespace
@@ -136,6 +138,10 @@ void QvSwapBoard::ShowStones(bool show) {
     for (const Stone& stone : stones) stone.layer->visible = show;
 }
 
+void QvSwapBoard::FadeStones(bool faded) {
+    for (const Stone& stone : stones) stone.layer->picture->SetAlpha(faded ? kWaitingStoneAlpha : 255);
+}
+
 void QvSwapBoard::DarkenStones() {
     for (const auto& light : stoneLights) light->Extinguish();
 }
@@ -167,10 +173,12 @@ void QvSwapBoard::EnterStage(Stage next) {
         game.PlaySound("block_assembled");
         hum.emplace(game.GetSoundSystem(), "block_light_loop");
         ShowStones(true);
+        FadeStones(true);
         for (const auto& light : stoneLights) light->Restart();
     } else if (stage == Stage::Ordering) {
         // The stones take presses now: a cross from the glow would say that they do not.
         refusal.Hide();
+        FadeStones(false);
         hum->FadeOut(kHumFadeSeconds);
         ShowTutorial(kOrderTopic, false);
     } else if (stage == Stage::Final) {

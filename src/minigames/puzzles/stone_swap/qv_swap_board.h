@@ -60,6 +60,7 @@ private:
 
     void ClickStone(size_t stone);
     void ShowStones(bool show);
+    void FadeStones(bool faded);
     void DarkenStones();
     void UpdateGlow(float seconds);
     /// While the stones glow by themselves they take no press, and the pointer over one says so.

@@ -14,6 +14,7 @@
 #include "graphic/tint_scope.h"
 #include "services/game_services.h"
 #include "services/xml_values.h"
+#include "story/tool_tip.h"
 #include "story/tutorial_sequence.h"
 #include "ui/widgets/widget_manager.h"
 
@@ -90,10 +91,22 @@ void WordSeekBoard::LoadLessons(const SimpleXmlNode& node) {
     tutorial->AddSequence(node.GetChild("Sequence").Next());
 
     const Lark::Rect word = field.GetPixelRect(field.GetPlacements().front().cells);
+    const bool after = inPlay.GetBool("mirrored");
+    // The tip points at one end of its word and stands beyond it; where there is no room beyond that end, it
+    // stands beyond the other, so that it never covers the word it points at.
     const auto pointAtWord = [&](ToolTipFrames& group) {
         group.spot = word;
-        group.frames.front().rect.x = inPlay.GetBool("mirrored") ? word.Right() : word.x;
-        group.frames.front().rect.y = CenterOf(word).y;
+        ToolTipFrame& frame = group.frames.front();
+        const Lark::Point end{after ? word.Right() : word.x, CenterOf(word).y};
+        const Lark::Point size{frame.rect.width, frame.rect.height};
+        const bool fits = PlaceTip(frame.side, end, size).side == frame.side;
+        if (!fits && (frame.side == TipSide::Left || frame.side == TipSide::Right)) {
+            frame.side = frame.side == TipSide::Right ? TipSide::Left : TipSide::Right;
+            frame.rect.x = after ? word.x : word.Right();
+        } else {
+            frame.rect.x = end.x;
+        }
+        frame.rect.y = end.y;
     };
     if (auto& groups = tutorial->sequences[0].groups; !groups.empty()) pointAtWord(groups.back());
     if (auto& groups = tutorial->sequences[1].groups; !groups.empty()) pointAtWord(groups.front());

@@ -32,6 +32,11 @@ CardsCFTrickBoard::CardsCFTrickBoard(GameServices& game, const SimpleXml& config
         backgroundParticles.back()->SetPositionInt(ReadXmlPoint(config.GetRoot(name)));
     }
     CreateButtons(config);
+    // The same sign that a story dialog shows while it waits for a click.
+    const SimpleXml dialogLook("interface/dialogs.xml");
+    const SimpleXmlNode clickSign = dialogLook.GetRoot("click_anywhere");
+    clickPicture = game.LoadImageForDisplay(clickSign.GetString("image"));
+    clickPlace = ReadXmlPoint(clickSign);
 
     const Lark::Point skipPlace = ReadXmlPoint(config.GetRoot("skip_button"));
     const std::array<std::string, kTutorials> ordinals{"One", "Two", "Three", "Four"};
@@ -164,10 +169,18 @@ void CardsCFTrickBoard::OnButtonDepress(int id) {
     pressParticles.Restart();
 }
 
+bool CardsCFTrickBoard::AwaitsClickToEnd() const {
+    return table.GetDeal() == Deal::Reveal && table.IsWaiting() && IsPlayAllowed();
+}
+
 void CardsCFTrickBoard::OnMouseDown(int atX, int atY, int clicks) {
-    if (TakeClick(atX, atY, clicks) && table.GetDeal() == Deal::Reveal && table.IsWaiting() &&
-        IsPlayAllowed())
-        PlayEndDialog();
+    if (TakeClick(atX, atY, clicks) && AwaitsClickToEnd()) PlayEndDialog();
+}
+
+void CardsCFTrickBoard::DrawInterface(Lark::Graphics* g) {
+    if (!IsStoryDialogRunning()) SeerBoard::DrawInterface(g);
+    if (AwaitsClickToEnd() && !IsStoryDialogRunning())
+        g->DrawImage(clickPicture.get(), clickPlace.x, clickPlace.y);
 }
 
 void CardsCFTrickBoard::DrawBoard(Lark::Graphics* g) {

@@ -22,6 +22,10 @@ public:
     void OnRemovedFromManager(Lark::WidgetManager* manager) override;
     void Update() override;
     void DrawBoard(Lark::Graphics* g) override;
+    /// The seer's mirror, but not while he speaks in person; and, once the card is shown, the click sign.
+    void DrawInterface(Lark::Graphics* g) override;
+    /// The card has been shown, and the next click goes on to the seer's last words.
+    [[nodiscard]] bool AwaitsClickToEnd() const;
     void OnMouseDown(int atX, int atY, int clicks) override;
     /// The id is the group. The next button stands for the middle one.
     void OnButtonDepress(int id) override;
@@ -50,6 +54,8 @@ private:
     ParticlesWrapper cardsHoverParticles;
     std::unique_ptr<graphic::ImageGraphic> tableShadow;
     runesTrick::ParticlesWidget sphereParticles;
+    ImageHandle clickPicture;
+    Lark::Point clickPlace;
     int tutorialsStarted = 0;
     int hoveredGroup = -1;
     bool conjuring = false;

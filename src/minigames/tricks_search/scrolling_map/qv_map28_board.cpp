@@ -9,6 +9,8 @@
 #include "display/memory_image.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
+#include "ispy/draw_list.h"
+#include "ispy/layer.h"
 #include "ui/widgets/mouse_button.h"
 
 namespace {
@@ -147,28 +149,41 @@ Lark::Point QvMap28Board::SnapshotSize() const {
     return {std::min(map->dimension.x, kLargestSnapshot), std::min(map->dimension.y, kLargestSnapshot)};
 }
 
+bool QvMap28Board::IsSnapshotOpaque() const {
+    const ispy::DrawList& layers = map->GetLayers();
+    if (layers.size() == 0 || !layers[0].visible || !layers[0].drawPicture) return false;
+    const ImageHandle ground = layers[0].GetImage();
+    auto* picture = dynamic_cast<Lark::MemoryImage*>(ground.get());
+    if (!picture) return false;
+    picture->UpdateAlphaFlags();
+    const Lark::Point size = SnapshotSize();
+    return !picture->hasTransparency && !picture->hasAlpha &&
+           layers[0].GetBounds().Encloses(Lark::Rect{0, 0, size.x, size.y});
+}
+
 void QvMap28Board::PrepareSnapshot() {
     const Lark::Point size = SnapshotSize();
     snapshotCanvas = std::make_unique<ImageCanvas>(size.x, size.y);
-    snapshotCanvas->image->PrepareMemory();
-    snapshotCopy = std::make_unique<Lark::MemoryImage>();
-    snapshotCopy->Create(snapshotCanvas->image->width, snapshotCanvas->image->height);
-    snapshotCopy->GetBits();
+    // An opaque snapshot is drawn from its pixels: memory for its caches would only wait for nothing.
+    snapshotCanvas->image->PrepareMemory(IsSnapshotOpaque());
 }
 
 void QvMap28Board::StartShrinking() {
     state = State::Shrinking;
+    // Everything on the strip has been found: it leaves with the search.
+    inventory->SetVisible(false);
     const Lark::Point size = SnapshotSize();
     startRect = {-map->scrollOffset.x, -map->scrollOffset.y, size.x, size.y};
     map->scrollOffset = {};
-    if (!snapshotCanvas || !snapshotCopy) PrepareSnapshot();
+    if (!snapshotCanvas) PrepareSnapshot();
     const std::unique_ptr<ImageCanvas> whole = std::move(snapshotCanvas);
     map->Draw(&whole->graphics);
     snapshot = whole->image;
-    // A smooth stretch of the whole map takes longer than a frame. The thread has a copy of its own, since
-    // drawing the snapshot meanwhile makes caches in it.
-    std::unique_ptr<Lark::MemoryImage> copy = std::move(snapshotCopy);
-    copy->SetBits(whole->image->GetBits(), whole->image->width, whole->image->height, false);
+    // A smooth stretch of the whole map takes longer than a frame. The thread reads the pixels through an
+    // image of its own, since drawing the snapshot meanwhile makes caches in it; the pixels themselves are
+    // only read from now on, so both images show the one copy.
+    auto copy = std::make_unique<Lark::MemoryImage>();
+    copy->ShareBits(whole->image->SharePixels(), whole->image->width, whole->image->height, false);
     framedSnapshot =
         std::async(std::launch::async, [source = std::move(copy), finish = finishRect]() -> ImageHandle {
             ImageCanvas framed(std::min(finish.width, kLargestSnapshot),

@@ -66,6 +66,8 @@ private:
     [[nodiscard]] Lark::Point GetScrollLimit() const;
     void UpdateScroll(float seconds);
     [[nodiscard]] Lark::Point SnapshotSize() const;
+    /// The lowest layer is an opaque picture that covers the snapshot, which is then opaque too.
+    [[nodiscard]] bool IsSnapshotOpaque() const;
     void PrepareSnapshot();
     void StartShrinking();
     void StartCelebrating();
@@ -89,10 +91,8 @@ private:
     Lark::Rect startRect;
     Lark::Rect finishRect;
     ImageHandle snapshot;
-    /// Where the win draws the map, and the copy that goes to the thread: made with the board, so that the
-    /// win's frame finds their memory ready.
+    /// Where the win draws the map: made with the board, so that the win's frame finds its memory ready.
     std::unique_ptr<ImageCanvas> snapshotCanvas;
-    std::unique_ptr<Lark::MemoryImage> snapshotCopy;
     /// The snapshot smoothly scaled to the finish, made on another thread while it shrinks.
     std::future<ImageHandle> framedSnapshot;
     ISpyBasedFinishEffect celebration;

@@ -34,7 +34,8 @@ void Trick5Board::UpdateState() {
         state = State::Texts;
         ShowNextStep();
     } else if (state == State::Hide) {
-        dialogs.RemoveFromManager();
+        // The last step names where the player came to rest: its bubble stays through the glow until the
+        // player moves on, so that the line can be read beside the one table left.
         sphereParticles.Restart();
         PlayMagicSound();
         state = State::SphereGlow;
@@ -51,5 +52,16 @@ void Trick5Board::DrawBoard(Lark::Graphics* g) {
 void Trick5Board::OnMouseDown(int atX, int atY, int clicks) {
     if (!TakeClick(atX, atY, clicks) || !grid.IsIdle()) return;
     if (state == State::Texts && !FinishTyping() && !IsWaitingForButton()) ShowNextStep();
-    if (state == State::End && IsPlayAllowed()) ShowFocusRestartDialog();
+    if (state == State::End) OfferRestart();
+}
+
+void Trick5Board::OnDialogNext() {
+    if (state == State::Texts) ShowNextStep();
+    if (state == State::End) OfferRestart();
+}
+
+void Trick5Board::OfferRestart() {
+    if (!IsPlayAllowed()) return;
+    dialogs.RemoveFromManager();
+    ShowFocusRestartDialog();
 }

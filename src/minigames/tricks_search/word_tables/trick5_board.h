@@ -14,7 +14,7 @@ public:
     void Update() override;
     void DrawBoard(Lark::Graphics* g) override;
     void OnMouseDown(int atX, int atY, int clicks) override;
-    void OnDialogNext() override { ShowNextStep(); }
+    void OnDialogNext() override;
     void OnDialogYes() override {}
     void OnDialogNo() override {}
 
@@ -22,6 +22,8 @@ private:
     enum class State { Appear, Texts, Hide, SphereGlow, End };
 
     void ShowNextStep();
+    /// Closes the last bubble and asks whether to go on or to see the trick again.
+    void OfferRestart();
     void UpdateState();
 
     Trick5Grid grid;
