@@ -11,6 +11,7 @@
 #include "boards/dialogs/focus_restart_dialog.h"
 #include "boards/dialogs/game_menu_board.h"
 #include "boards/general_hint.h"
+#include "display/geometry_readers.h"
 #include "boards/minigame_interface_hint.h"
 #include "game/screens/level_map.h"
 #include "graphic/geometry_helpers.h"
@@ -624,6 +625,30 @@ TEST_F(Play, SeerTrickIsSkipped) {
     };
     skip(Enter<Trick5Board>("PARLOUR_WORDS"));
     skip(Enter<Trick3Board>("PARLOUR_VANISHING"));
+}
+
+TEST_F(Play, CardGroupsSkipTips) {
+    // The tips' skip button takes its press, however short, over the tip's darkening, and offers at once to
+    // end the trick, as the spoken tricks' skip button does: no later tip shows.
+    Open("PARLOUR_GROUPS");
+    auto& board = Current<cards_cf_trick::CardsCFTrickBoard>();
+    ClickUntil(driver, [&] { return board.IsExplaining(); });
+    driver.FastForward(1500);
+    const SimpleXml config(test::BinaryDir() + "/game/minigames/seer/card_groups.xml");
+    const Lark::Point place = ReadXmlPoint(config.GetRoot("skip_button"));
+    const std::vector<const FourStateButton*> shown = test::Shown<FourStateButton>(*board.widgetManager);
+    const auto skip = std::ranges::find_if(shown, [&](const FourStateButton* button) {
+        return button->GetAbsPos() == place;
+    });
+    ASSERT_NE(skip, shown.end()) << "no skip button beside the first tip";
+    Snap("tip");
+    Click(**skip);
+    driver.FastForward(1500);
+    EXPECT_FALSE(board.IsExplaining());
+    EXPECT_NE(test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager()), nullptr)
+        << "the press went to the tip";
+    Snap("skipped");
+    LeaveWon();
 }
 
 TEST_F(Play, TryAgainRestartsASeerTrick) {
