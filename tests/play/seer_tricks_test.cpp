@@ -784,3 +784,25 @@ TEST_F(Play, AClickJustAfterTheStoryEndsCountsOnTheBoard) {
     EXPECT_EQ(set.CountFound(), 1) << "the click after the last line finds what it hits";
     EXPECT_TRUE(board.IsPlayAllowed());
 }
+
+TEST_F(Play, WordTablesEndWithTheirClosingWords) {
+    // Once the player goes on from the word tables, the story's closing words for them show before the level
+    // is left.
+    auto& board = Enter<Trick5Board>("PARLOUR_WORDS");
+    ClickUntil(driver, [&] { return board.IsPaused(); });
+    driver.FastForward(1500);
+    const auto* dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog->FindControl("continue_button"));
+    const auto said = [&] {
+        std::string text;
+        for (const Bubble* bubble : test::Shown<Bubble>(*app.GetWidgetManager())) text += bubble->GetText();
+        return text;
+    };
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return HasLeftLevel() || !said().empty(); }, 5000));
+    ASSERT_FALSE(HasLeftLevel()) << "left with no closing words";
+    driver.FastForward(2000);
+    Snap("closing");
+    EXPECT_THAT(said(), testing::HasSubstr("Only my table is left standing"));
+    ClickUntil(driver, [&] { return HasLeftLevel(); });
+}
