@@ -10,6 +10,7 @@ files and the music are copied beside it.
 import argparse
 import concurrent.futures
 import contextlib
+import fcntl
 import functools
 import hashlib
 import os
@@ -117,16 +118,50 @@ def sample_files(pool, cache):
     return files | draw_named_things(pool, cache, texts)
 
 
-def check_scenes(files):
-    """Prints how each scene measures, and stops the build when one breaks a rule that all are held to."""
+def survey_digest(files, sample, tools):
+    """The digest of all that decides the survey's verdict: each file of the game's data by its name and its bytes,
+    in their order, every file of the sample's sources, the modules of tools/art and this script, and the versions
+    of Python and of the libraries that measure the pixels. Where the files lie does not count, so that a second
+    tree shares the verdict of the first."""
+    import numpy
+    import PIL
+
+    digest = hashlib.sha256()
+    for part in (sys.version, numpy.__version__, PIL.__version__):
+        digest.update(part.encode() + b"\0")
+    sources = [(f"sample/{name}", file) for name, file in files_in(sample).items() if "__pycache__" not in name.parts]
+    sources += [(f"tools/{file.relative_to(tools)}", file)
+                for file in sorted([*(tools / "art").glob("*.py"), tools / "make_sample.py"])]
+    for name, file in [(f"data/{name}", file) for name, file in files.items()] + sources:
+        digest.update(name.encode() + b"\0" + hashlib.sha256(file.read_bytes()).digest())
+    return digest.hexdigest()
+
+
+def check_scenes(files, cache):
+    """Prints how each scene measures, and stops the build when one breaks a rule that all are held to. A verdict
+    that all scenes pass is kept in the cache by the digest of all that it was reached from, and printed again in
+    place of measuring the same pixels; while one build measures, another that would measure the same waits for
+    its verdict."""
     from art import survey
 
-    measured = survey.Survey(files, SAMPLE).run()
-    print(survey.table(measured))
-    lines, failed = survey.report(survey.broken_rules(measured))
-    print("\n".join(lines))
-    if failed:
-        sys.exit(f"scenes break the rules: {', '.join(failed)}")
+    folder = cache / f"survey-{survey_digest(files, SAMPLE, TOOLS)[:32]}"
+    folder.mkdir(exist_ok=True)
+    os.utime(folder)
+    with open(folder / "lock", "w") as lock:
+        fcntl.flock(lock, fcntl.LOCK_EX)
+        kept = folder / "passed.txt"
+        if kept.exists():
+            print(kept.read_text(), end="")
+            print(f"The scenes were measured as above from the same pictures and sources ({folder.name}).")
+            return
+        measured = survey.Survey(files, SAMPLE).run()
+        lines, failed = survey.report(survey.broken_rules(measured))
+        text = survey.table(measured) + "\n" + "\n".join(lines) + "\n"
+        print(text, end="")
+        if failed:
+            sys.exit(f"scenes break the rules: {', '.join(failed)}")
+        (folder / "passed.tmp").write_text(text)
+        (folder / "passed.tmp").rename(kept)
 
 
 def copy_all(files, folder):
@@ -150,7 +185,7 @@ def main():
 
     with concurrent.futures.ProcessPoolExecutor() as pool:
         files = sample_files(pool, arguments.cache)
-    check_scenes(files)
+    check_scenes(files, arguments.cache)
 
     files = {name: file for name, file in files.items() if name.parts[0] != "survey"}
     copy_all({name: file for name, file in files.items() if is_loose(name)}, arguments.out)

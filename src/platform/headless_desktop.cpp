@@ -55,8 +55,11 @@ void HeadlessWindow::ResizeAroundCentre(int width, int height) {
 
 bool HeadlessWindow::Present(const Frame& frame, bool waitForRefresh) {
     if (desktop.presentFails) return false;
-    const auto* bytes = static_cast<const uint8_t*>(frame.pixels);
-    shownBytes.assign(bytes, bytes + static_cast<size_t>(frame.pitch) * frame.height);
+    // The copy of every frame is much of what a test that plays the game costs: it is one plain copy into
+    // the buffer that the last frame left, of the same size as a rule.
+    const size_t size = static_cast<size_t>(frame.pitch) * frame.height;
+    shownBytes.resize(size);
+    if (size > 0) std::memcpy(shownBytes.data(), frame.pixels, size);
     shown = frame;
     shown.pixels = shownBytes.data();
     ++presentCount;

@@ -564,6 +564,12 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
         driver.FastForward(1200);
     }
     ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
+    // The tip that comes with the glow is read away first; the glow waits for it.
+    for (int click = 0; click < 10 && board.IsStoryOrTutorialShowing(); ++click) {
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled);
     // Until they take presses the stones stand faded, as a control that is not ready does.
     const auto stonesStandFaded = [&] {
         int faded = 0;
@@ -606,8 +612,10 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
     driver.FastForward(1000);
     EXPECT_EQ(redOnStone(), 0) << "the sign stays";
     // A hand that keeps pressing until the stones go dark, and reads the tip away at once.
+    // Its presses stop once the stones go dark: a press then would count as I.
     for (int press = 0; press < 50 && board.GetStage() == QvSwapBoard::Stage::Assembled; ++press) {
-        driver.Click(stone);
+        driver.Press(stone);
+        driver.Release(stone);
         driver.Advance(100);
     }
     ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering);
@@ -645,10 +653,44 @@ void Play::AssembleOwlCarving() {
         if (move == 4) Snap("middle");
         driver.FastForward(700);
     }
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() != QvSwapBoard::Stage::Swapping; }));
     driver.FastForward(1000);
     Snap("help");
     ReadOn();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetStage() == QvSwapBoard::Stage::Ordering; }));
+}
+
+// A player who reads the tip as it comes, watches the glow end and then presses I, II, III, IV at once has
+// each press counted: none of them is spent on closing a tip.
+TEST_F(Play, OwlStonesTakeTheFirstRoundOfPressesOnceTheGlowEnds) {
+    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+    for (int move = 0; move < 12 && board.GetStage() == QvSwapBoard::Stage::Swapping; ++move) {
+        const auto hint = board.GetBlocks().FindHint();
+        if (!hint) break;
+        driver.Click(ToPoint(hint->first));
+        driver.Click(ToPoint(hint->second));
+        driver.FastForward(1200);
+    }
+    const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};  // I, II, III, IV
+    // While the stones glow by themselves a tip is closed by a click on the stone that it points at.
+    for (int step = 0; step < 200 && board.GetStage() == QvSwapBoard::Stage::Assembled; ++step) {
+        if (board.IsStoryOrTutorialShowing()) {
+            if (step < 20) Snap("tip");
+            driver.Click(stones[0]);
+        }
+        driver.Advance(100);
+    }
+    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Ordering) << "the stones never went dark";
+    driver.Advance(300);
+    Snap("ready");
+    for (const Point stone : stones) {
+        driver.Click(stone);
+        driver.Advance(300);
+    }
+    Snap("first round");
+    EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Lit) << "the first round of presses counted for nothing";
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return HasLeftLevel() || board.IsLevelCompleted(); }, 10'000))
+        << "the whole order did not end the level";
 }
 
 // A quick hand clicks on before the game has drawn the last stone lit; the order stays complete.
@@ -1215,3 +1257,4 @@ TEST_F(Play, TheSphereCountsTheLastBoxOfTheLocksAsTheLevelCloses) {
     Snap("closing");
     EXPECT_EQ(board.sphere.counter.GetShownCount(), "2") << "both boxes open, and the sphere does not say so";
 }
+

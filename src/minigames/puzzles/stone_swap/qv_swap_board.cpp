@@ -175,12 +175,14 @@ void QvSwapBoard::EnterStage(Stage next) {
         ShowStones(true);
         FadeStones(true);
         for (const auto& light : stoneLights) light->Restart();
+        // The tip is read while presses do not count yet: a click that closes it is no press, and once the
+        // stones take presses a press on the stone it points at would close it and count for nothing.
+        ShowTutorial(kOrderTopic, false);
     } else if (stage == Stage::Ordering) {
         // The stones take presses now: a cross from the glow would say that they do not.
         refusal.Hide();
         FadeStones(false);
         hum->FadeOut(kHumFadeSeconds);
-        ShowTutorial(kOrderTopic, false);
     } else if (stage == Stage::Final) {
         game.PlaySound("block_final");
         ShowStones(false);
