@@ -399,6 +399,26 @@ TEST_F(Play, CellarDialsPointAtTheNumbersThatTheLockCounts) {
     Snap("dials");
 }
 
+TEST_F(Play, CellarDialsCloseBeforeTheDoorOpens) {
+    // The close-up of the agreeing dials has closed by the time that the win, or the closing words, show.
+    auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
+    const ScenePlayer player(driver, board);
+    OpenDialLock(driver, player);
+    const std::array<int, 8> goal = DialLock::Solve();
+    const auto shown = [&] { return DialLock::Read(board.GetScene()); };
+    for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
+        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) {
+            player.ClickOn(player.Named(("dial" + std::to_string(dial)).c_str()));
+            driver.FastForward(150);
+        }
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsLevelCompleted() || board.IsStoryDialogRunning(); },
+                                    10000));
+    Snap("won");
+    EXPECT_EQ(board.GetController().level, &board.GetScene()) << "the dials are still open";
+    EXPECT_EQ(board.GetController().TopSubLocation(), nullptr);
+}
+
 TEST_F(Play, CellarDialLinesEachHaveAColourOfTheirOwn) {
     auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
     const ScenePlayer player(driver, board);

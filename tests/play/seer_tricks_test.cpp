@@ -11,6 +11,7 @@
 #include "boards/dialogs/focus_restart_dialog.h"
 #include "boards/dialogs/game_menu_board.h"
 #include "boards/general_hint.h"
+#include "display/geometry_readers.h"
 #include "boards/minigame_interface_hint.h"
 #include "game/screens/level_map.h"
 #include "graphic/geometry_helpers.h"
@@ -626,6 +627,30 @@ TEST_F(Play, SeerTrickIsSkipped) {
     skip(Enter<Trick3Board>("PARLOUR_VANISHING"));
 }
 
+TEST_F(Play, CardGroupsSkipTips) {
+    // The tips' skip button takes its press, however short, over the tip's darkening, and offers at once to
+    // end the trick, as the spoken tricks' skip button does: no later tip shows.
+    Open("PARLOUR_GROUPS");
+    auto& board = Current<cards_cf_trick::CardsCFTrickBoard>();
+    ClickUntil(driver, [&] { return board.IsExplaining(); });
+    driver.FastForward(1500);
+    const SimpleXml config(test::BinaryDir() + "/game/minigames/seer/card_groups.xml");
+    const Lark::Point place = ReadXmlPoint(config.GetRoot("skip_button"));
+    const std::vector<const FourStateButton*> shown = test::Shown<FourStateButton>(*board.widgetManager);
+    const auto skip = std::ranges::find_if(shown, [&](const FourStateButton* button) {
+        return button->GetAbsPos() == place;
+    });
+    ASSERT_NE(skip, shown.end()) << "no skip button beside the first tip";
+    Snap("tip");
+    Click(**skip);
+    driver.FastForward(1500);
+    EXPECT_FALSE(board.IsExplaining());
+    EXPECT_NE(test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager()), nullptr)
+        << "the press went to the tip";
+    Snap("skipped");
+    LeaveWon();
+}
+
 TEST_F(Play, TryAgainRestartsASeerTrick) {
     auto& finished = Enter<Trick5Board>("PARLOUR_WORDS");
     ClickUntil(driver, [&] { return finished.IsPaused(); });
@@ -758,4 +783,26 @@ TEST_F(Play, AClickJustAfterTheStoryEndsCountsOnTheBoard) {
     driver.Advance(50);
     EXPECT_EQ(set.CountFound(), 1) << "the click after the last line finds what it hits";
     EXPECT_TRUE(board.IsPlayAllowed());
+}
+
+TEST_F(Play, WordTablesEndWithTheirClosingWords) {
+    // Once the player goes on from the word tables, the story's closing words for them show before the level
+    // is left.
+    auto& board = Enter<Trick5Board>("PARLOUR_WORDS");
+    ClickUntil(driver, [&] { return board.IsPaused(); });
+    driver.FastForward(1500);
+    const auto* dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+    ASSERT_NE(dialog, nullptr);
+    Click(*dialog->FindControl("continue_button"));
+    const auto said = [&] {
+        std::string text;
+        for (const Bubble* bubble : test::Shown<Bubble>(*app.GetWidgetManager())) text += bubble->GetText();
+        return text;
+    };
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return HasLeftLevel() || !said().empty(); }, 5000));
+    ASSERT_FALSE(HasLeftLevel()) << "left with no closing words";
+    driver.FastForward(2000);
+    Snap("closing");
+    EXPECT_THAT(said(), testing::HasSubstr("Only my table is left standing"));
+    ClickUntil(driver, [&] { return HasLeftLevel(); });
 }

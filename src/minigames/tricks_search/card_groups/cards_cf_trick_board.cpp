@@ -112,13 +112,17 @@ void CardsCFTrickBoard::UpdateCursor() {
 }
 
 void CardsCFTrickBoard::WatchSkipButtons() {
+    // A press and its release that came between two updates have been told by the tip itself.
+    const bool released = std::exchange(skipReleased, false);
+    for (const auto& each : tutorials) {
+        if (TakeSkip(*each->skipButton, released)) return each->Withdraw();
+    }
     for (const auto& each : tutorials) {
         // A tip that has ended leaves no button behind, under the next tip's own.
         if (!each->IsShowing()) each->skipButton->SetVisible(false);
-        if (each->skipButton->visible) PutOnTop(*each->skipButton);
-    }
-    for (const auto& each : tutorials) {
-        if (TakeSkip(*each->skipButton)) return each->Withdraw();
+        // In front of the tip's own darkening, which would take the press for a click on the tip. No story
+        // speaks while a tip shows.
+        if (each->skipButton->visible && widgetManager) widgetManager->RaiseToTop(each->skipButton.get());
     }
 }
 

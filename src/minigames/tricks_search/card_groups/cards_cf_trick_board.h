@@ -30,6 +30,11 @@ public:
     /// The id is the group. The next button stands for the middle one.
     void OnButtonDepress(int id) override;
     void OnEndDialogFinished() override { ShowFocusRestartDialog(); }
+    /// Only a tip's skip button asks for it, and here that button offers to end the trick.
+    void BlockTutorials() override {
+        SeerBoard::BlockTutorials();
+        skipReleased = true;
+    }
 
 private:
     /// One tutorial for each deal, and one before the reveal.
@@ -59,6 +64,7 @@ private:
     int tutorialsStarted = 0;
     int hoveredGroup = -1;
     bool conjuring = false;
+    bool skipReleased = false;
 };
 
 }  // namespace cards_cf_trick

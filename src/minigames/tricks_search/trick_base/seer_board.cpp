@@ -84,8 +84,8 @@ bool SeerBoard::TakeClick(int atX, int atY, int clicks) {
     return Lark::ButtonOfClick(clicks) == Lark::MouseButton::Left;
 }
 
-bool SeerBoard::TakeSkip(Lark::ButtonWidget& button) {
-    if (!button.visible || !button.IsButtonDown()) return false;
+bool SeerBoard::TakeSkip(Lark::ButtonWidget& button, bool released) {
+    if (!button.visible || !(released || button.IsButtonDown())) return false;
     button.SetVisible(false);
     BlockPointerIn({});
     ShowFocusRestartDialog();

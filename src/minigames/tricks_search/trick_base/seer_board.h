@@ -34,8 +34,8 @@ protected:
     void BlockPointerInArea(int index);
     /// Hands a click to the base unless the pointer is blocked. True for a left click that was not.
     bool TakeClick(int atX, int atY, int clicks);
-    /// When the button is being held, hides it and offers to end the trick.
-    bool TakeSkip(Lark::ButtonWidget& button);
+    /// When the button is being held, or has just been `released`, hides it and offers to end the trick.
+    bool TakeSkip(Lark::ButtonWidget& button, bool released = false);
 
     std::vector<Lark::Rect> forbiddenAreas;
     TParticlesWrapperVector backgroundParticles;

@@ -5,8 +5,12 @@
 
 Trick5Board::Trick5Board(GameServices& game, const SimpleXml& config)
     : SpotlightTrickBoard(game, config, "Dialog"), grid(config.GetRoot("Tables")) {
-    // The base has taken the trick's own dialog for the level's story.
-    storyDialogs.reset();
+    // The base has taken the trick's own dialog for the level's story. Of the story, the level keeps its
+    // closing words, spoken once the player goes on.
+    storyDialogs = std::make_unique<DialogSequence>(*this);
+    storyDialogs->LoadCharacters(config.GetRoot("Characters"));
+    storyDialogs->buttonsHandler = this;
+    if (storyDialogs->AddStoryDialog(game.GetLevelBeingBuilt() + "_END") < 0) storyDialogs.reset();
 }
 
 void Trick5Board::ShowNextStep() {

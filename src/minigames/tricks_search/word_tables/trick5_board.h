@@ -17,6 +17,8 @@ public:
     void OnDialogNext() override;
     void OnDialogYes() override {}
     void OnDialogNo() override {}
+    /// Going on, the level ends with the story's closing words for it, when it has some.
+    void AfterFocusRestartDialogClosed() override { PlayEndDialog(); }
 
 private:
     enum class State { Appear, Texts, Hide, SphereGlow, End };
