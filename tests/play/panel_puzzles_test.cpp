@@ -1257,4 +1257,3 @@ TEST_F(Play, TheSphereCountsTheLastBoxOfTheLocksAsTheLevelCloses) {
     Snap("closing");
     EXPECT_EQ(board.sphere.counter.GetShownCount(), "2") << "both boxes open, and the sphere does not say so";
 }
-

@@ -412,8 +412,8 @@ TEST_F(Play, CellarDialsCloseBeforeTheDoorOpens) {
             driver.FastForward(150);
         }
     }
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsLevelCompleted() || board.IsStoryDialogRunning(); },
-                                    10000));
+    ASSERT_TRUE(
+        driver.AdvanceUntil([&] { return board.IsLevelCompleted() || board.IsStoryDialogRunning(); }, 10000));
     Snap("won");
     EXPECT_EQ(board.GetController().level, &board.GetScene()) << "the dials are still open";
     EXPECT_EQ(board.GetController().TopSubLocation(), nullptr);

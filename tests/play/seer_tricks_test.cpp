@@ -11,8 +11,8 @@
 #include "boards/dialogs/focus_restart_dialog.h"
 #include "boards/dialogs/game_menu_board.h"
 #include "boards/general_hint.h"
-#include "display/geometry_readers.h"
 #include "boards/minigame_interface_hint.h"
+#include "display/geometry_readers.h"
 #include "game/screens/level_map.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
@@ -637,9 +637,8 @@ TEST_F(Play, CardGroupsSkipTips) {
     const SimpleXml config(test::BinaryDir() + "/game/minigames/seer/card_groups.xml");
     const Lark::Point place = ReadXmlPoint(config.GetRoot("skip_button"));
     const std::vector<const FourStateButton*> shown = test::Shown<FourStateButton>(*board.widgetManager);
-    const auto skip = std::ranges::find_if(shown, [&](const FourStateButton* button) {
-        return button->GetAbsPos() == place;
-    });
+    const auto skip = std::ranges::find_if(
+        shown, [&](const FourStateButton* button) { return button->GetAbsPos() == place; });
     ASSERT_NE(skip, shown.end()) << "no skip button beside the first tip";
     Snap("tip");
     Click(**skip);
