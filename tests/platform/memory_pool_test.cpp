@@ -54,6 +54,10 @@ int64_t GrowthOfASecondBuild() {
 }  // namespace
 
 TEST(MemoryPool, WhatAHelperThreadFreedServesTheMainThread) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP()
+        << "the address sanitizer's allocator, which holds freed memory back, replaces the C library's pools";
+#endif
     // In a fresh process, so that no thread of an earlier test holds a pool of its own.
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(
