@@ -46,4 +46,13 @@ struct DialLock {
         fill(0);
         return p;
     }
+    /// Turns the dials one by one, by `turn`, until they agree, and not one turn more.
+    static void TurnUntilTheyAgree(const ispy::Level& scene,
+                                   const std::function<void(const std::string&)>& turn) {
+        const std::array<int, 8> goal = Solve();
+        for (size_t dial = 0; dial < goal.size() && !Agrees(Read(scene)); ++dial) {
+            while (Read(scene)[dial] != goal[dial] && !Agrees(Read(scene)))
+                turn("dial" + std::to_string(dial));
+        }
+    }
 };

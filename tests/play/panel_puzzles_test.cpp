@@ -554,8 +554,10 @@ void Play::WinOwlCarving() {
     driver.Click(stones[3]);
 }
 
-TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
-    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+namespace {
+
+/// Swaps the owl carving's blocks as its hints say, a dozen swaps at most, until it is whole.
+void SwapTheCarvingWhole(test::AppDriver& driver, QvSwapBoard& board) {
     for (int move = 0; move < 12 && board.GetStage() == QvSwapBoard::Stage::Swapping; ++move) {
         const auto hint = board.GetBlocks().FindHint();
         if (!hint) break;
@@ -563,6 +565,13 @@ TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
         driver.Click(ToPoint(hint->second));
         driver.FastForward(1200);
     }
+}
+
+}  // namespace
+
+TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
+    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+    SwapTheCarvingWhole(driver, board);
     ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
     // The tip that comes with the glow is read away first; the glow waits for it.
     for (int click = 0; click < 10 && board.IsStoryOrTutorialShowing(); ++click) {
@@ -664,13 +673,7 @@ void Play::AssembleOwlCarving() {
 // each press counted: none of them is spent on closing a tip.
 TEST_F(Play, OwlStonesTakeTheFirstRoundOfPressesOnceTheGlowEnds) {
     auto& board = Enter<QvSwapBoard>("OWL_CARVING");
-    for (int move = 0; move < 12 && board.GetStage() == QvSwapBoard::Stage::Swapping; ++move) {
-        const auto hint = board.GetBlocks().FindHint();
-        if (!hint) break;
-        driver.Click(ToPoint(hint->first));
-        driver.Click(ToPoint(hint->second));
-        driver.FastForward(1200);
-    }
+    SwapTheCarvingWhole(driver, board);
     const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};  // I, II, III, IV
     // While the stones glow by themselves a tip is closed by a click on the stone that it points at.
     for (int step = 0; step < 200 && board.GetStage() == QvSwapBoard::Stage::Assembled; ++step) {

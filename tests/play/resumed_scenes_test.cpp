@@ -206,14 +206,10 @@ protected:
     /// Turns the dials of the open close-up until they agree, and not one turn more.
     void SolveDialLock(QvISpyBoard& board) {
         const ScenePlayer player(driver, board);
-        const std::array<int, 8> goal = DialLock::Solve();
-        const auto shown = [&] { return DialLock::Read(board.GetScene()); };
-        for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
-            while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) {
-                player.ClickOn(player.Named(("dial" + std::to_string(dial)).c_str()));
-                driver.FastForward(150);
-            }
-        }
+        DialLock::TurnUntilTheyAgree(board.GetScene(), [&](const std::string& dial) {
+            player.ClickOn(player.Named(dial.c_str()));
+            driver.FastForward(150);
+        });
     }
     /// The earlier scenes list their finds in slots. Clicks at most so many things.
     void FindInSlots(int rounds, int most = 100) {

@@ -404,14 +404,10 @@ TEST_F(Play, CellarDialsCloseBeforeTheDoorOpens) {
     auto& board = Enter<QvISpyBoard>("CELLAR_RIDDLES");
     const ScenePlayer player(driver, board);
     OpenDialLock(driver, player);
-    const std::array<int, 8> goal = DialLock::Solve();
-    const auto shown = [&] { return DialLock::Read(board.GetScene()); };
-    for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
-        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) {
-            player.ClickOn(player.Named(("dial" + std::to_string(dial)).c_str()));
-            driver.FastForward(150);
-        }
-    }
+    DialLock::TurnUntilTheyAgree(board.GetScene(), [&](const std::string& dial) {
+        player.ClickOn(player.Named(dial.c_str()));
+        driver.FastForward(150);
+    });
     ASSERT_TRUE(
         driver.AdvanceUntil([&] { return board.IsLevelCompleted() || board.IsStoryDialogRunning(); }, 10000));
     Snap("won");
