@@ -6,6 +6,10 @@ mask of "things/old_key-48-r30" is "masks/old_key-48-r30": the thing's own shape
 narrow gaps closed, the same size as its picture, so that a layer names it with the picture's own place:
 <Layer name="key" path="things/old_key-48-r30" x="490" y="488" mask="masks/old_key-48-r30" mask_x="490" mask_y="488"/>
 
+A thing with glass in it, as spectacles, goggles, a magnifier, a lantern or a bottle, is seen whole, its glass with
+the rest, though the glass is drawn too faint to take a click: the mask "glass/eyeglasses-58" of
+"things/eyeglasses-58" is its shape at any opacity, leaving out the shadow that it casts, with its holes filled.
+
 A thing that covers part of a find takes hits on its opaque body alone: its soft rim and the shadow that it casts round
 itself, more than half opaque right beside its edge, only dim the find there, and a player who sees the find clicks on
 it. The mask "bodies/ledger-44-r350" of "things/ledger-44-r350" is where the thing's picture hides what lies under it;
@@ -49,6 +53,22 @@ def mask_of(picture):
     return mask
 
 
+def whole_of(picture, alone):
+    """A thing's shape for clicks, as an array: its filled solid shape, with every pixel of the thing alone (drawn
+    without its shadow) that is not clear, glass included, and what that shape encloses."""
+    solid, _ = filled(np.asarray(picture.getchannel("A")) > SOLID)
+    glass, _ = filled(np.asarray(alone.getchannel("A")) > 0, gap=0)
+    return solid | glass
+
+
+def glass_of(path):
+    """The hit mask of a thing with glass in it: white and opaque over its whole shape, clear elsewhere."""
+    whole = whole_of(things.from_path(path), things.from_path(path, shadow=False))
+    mask = Image.new("RGBA", whole.shape[::-1], (255, 255, 255, 0))
+    mask.putalpha(Image.fromarray(whole.astype(np.uint8) * 255, "L"))
+    return mask
+
+
 def body_of(picture):
     """The hit mask of a thing that covers another: white and opaque where its picture hides what lies under it, clear
     over its soft rim and its shadow."""
@@ -58,9 +78,12 @@ def body_of(picture):
 
 
 def from_path(path):
-    """The mask that a data file names: "masks/..." is the filled shape of "things/...", and "bodies/..." its body."""
+    """The mask that a data file names: "masks/..." is the filled shape of "things/...", "glass/..." its whole shape,
+    glass included, and "bodies/..." its body."""
+    if path.startswith("glass/"):
+        return glass_of("things/" + path.removeprefix("glass/"))
     for prefix, make in (("masks/", mask_of), ("bodies/", body_of)):
         if path.startswith(prefix):
             return make(things.from_path("things/" + path.removeprefix(prefix)))
-    raise ValueError(f"{path} is not of the form masks/name-size[...] or bodies/name-size[...], after a thing's "
+    raise ValueError(f"{path} is not of the form masks/, glass/ or bodies/name-size[...], after a thing's "
                      "picture")

@@ -29,9 +29,9 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 import numpy as np
-from PIL import Image
+from PIL import Image, ImageFilter
 
-from . import faults, glyphs, masks, saliency
+from . import faults, glyphs, masks, saliency, things
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -92,6 +92,9 @@ SALIENT = (65, 90)
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
 # of its filled shape.
 THIN = (0.1, 0.05)
+# The soft outline of a thing is this many pixels wide; a faint pixel within the thing past it is glass that a player
+# sees as part of the thing.
+GLASS_RIM = 2
 # A pixel shows a find when the find changes it by at least the first number, in levels of 255, and makes more than the
 # second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
 # does. A click on what shows takes the find but on at most the fourth share of it.
@@ -441,6 +444,7 @@ class Survey:
         self.pictures = Pictures(files)
         self.sample = Path(sample)
         self.scenes = []
+        self.alone = {}  # What of each thing a player sees as part of it, by path.
         self.types = {}  # Each level's type.
         self.keep, self.kept = keep, None  # The level whose view, saliency and place in it to keep.
 
@@ -953,6 +957,7 @@ class Survey:
         than half opaque."""
         solid = piece.picture[..., 3] > masks.SOLID
         whole, _ = masks.filled(solid)
+        whole |= self.glass(piece, whole.shape)
         if (whole & ~solid).sum() < THIN[0] * solid.sum():
             return 0.0
         if piece.layer.mask:
@@ -963,6 +968,22 @@ class Survey:
                                (0, 0, solid.shape[1], solid.shape[0]))
             solid = alpha > masks.SOLID / 255
         return float((whole & ~solid).sum() / whole.sum())
+
+    def glass(self, piece, shape):
+        """What a player sees of a thing beyond its solid shape: its parts drawn too faint for a click, as glass, where
+        the thing alone, without its shadow, encloses them or is less than solid all through them, past its soft
+        outline."""
+        path = piece.layer.path.lower()
+        if not path.startswith("things/"):
+            return np.zeros(shape, bool)
+        if path not in self.alone:
+            alone = np.asarray(things.from_path(path, shadow=False).getchannel("A")) > 0
+            _, enclosed = masks.filled(alone)
+            inner = np.asarray(Image.fromarray(alone.astype(np.uint8) * 255, "L").filter(
+                ImageFilter.MinFilter(2 * GLASS_RIM + 1))) > 0
+            self.alone[path] = enclosed | inner
+        glass = self.alone[path]
+        return glass if glass.shape == shape else np.zeros(shape, bool)
 
     def count_things(self, room, placed, view, finds, tasks, layer_tasks=None):
         """What a player could take for a find, the things of a listed kind that the list leaves out, and the things
