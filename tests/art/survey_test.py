@@ -198,6 +198,26 @@ class SalienceRule(unittest.TestCase):
                 self.assertEqual(salience_broken(survey.broken_rules(measured)["salience"]), broken)
 
 
+class Glass(unittest.TestCase):
+    def test_a_click_on_the_glass_of_a_find_takes_it_only_through_a_mask_of_its_whole_shape(self):
+        path = "things/eyeglasses-58"
+        picture = np.asarray(thing("eyeglasses", 58), np.float32).copy()
+        # Its left lens drawn as rimless tinted glass, fainter than a click takes: where the glasses alone show, past
+        # their soft outline, over the left of the picture. Nothing solid encloses it.
+        lenses = masks.glass(thing("eyeglasses", 58, shadow=False)) & (picture[..., 3] > masks.SOLID)
+        lenses[:, picture.shape[1] * 2 // 5:] = False
+        picture[lenses, 3] = 90
+        self.assertGreater(lenses.sum(), 0.1 * (picture[..., 3] > masks.SOLID).sum())
+        for mask, missed in [(None, True), ("glass/eyeglasses-58", False)]:
+            with self.subTest(mask=mask):
+                measured = survey.Survey({}, ".")
+                if mask:
+                    measured.pictures.loaded[mask] = np.asarray(masks.from_path(mask), np.float32)
+                layer = survey.Layer("spectacles", path, 10, 10, mask=mask, mask_x=10, mask_y=10)
+                share = measured.clicks_missed(survey.Placed(layer, picture))
+                self.assertEqual(share > survey.THIN[1], missed, share)
+
+
 def level(name, pictures, finds=("things/glyph0-30",)):
     """A search level's scene that shows things drawn from `pictures` and asks for `finds`, given by their pictures."""
     return survey.Scene(name, f"rooms/{name.lower()}", [survey.Find(name, path, path, "", thing=survey._thing(path))

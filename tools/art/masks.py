@@ -8,7 +8,8 @@ narrow gaps closed, the same size as its picture, so that a layer names it with 
 
 A thing with glass in it, as spectacles, goggles, a magnifier, a lantern or a bottle, is seen whole, its glass with
 the rest, though the glass is drawn too faint to take a click: the mask "glass/eyeglasses-58" of
-"things/eyeglasses-58" is its shape at any opacity, leaving out the shadow that it casts, with its holes filled.
+"things/eyeglasses-58" is its shape at any opacity past its soft outline, leaving out the shadow that it casts, with
+the holes of its solid shape filled.
 
 A thing that covers part of a find takes hits on its opaque body alone: its soft rim and the shadow that it casts round
 itself, more than half opaque right beside its edge, only dim the find there, and a player who sees the find clicks on
@@ -53,12 +54,18 @@ def mask_of(picture):
     return mask
 
 
+def glass(alone, rim=2):
+    """What a player sees of a thing as part of it beyond its solid shape, as an array, from its picture drawn alone
+    without its shadow: where it is less than clear past its soft outline, `rim` pixels wide, as its glass. A fishing
+    line, too thin to lie past its outline, does not close what lies between it and the rod."""
+    shown = Image.fromarray((np.asarray(alone.getchannel("A")) > 0).astype(np.uint8) * 255, "L")
+    return np.asarray(shown.filter(ImageFilter.MinFilter(2 * rim + 1))) > 0
+
+
 def whole_of(picture, alone):
-    """A thing's shape for clicks, as an array: its filled solid shape, with every pixel of the thing alone (drawn
-    without its shadow) that is not clear, glass included, and what that shape encloses."""
+    """A thing's shape for clicks, as an array: its filled solid shape, and its glass."""
     solid, _ = filled(np.asarray(picture.getchannel("A")) > SOLID)
-    glass, _ = filled(np.asarray(alone.getchannel("A")) > 0, gap=0)
-    return solid | glass
+    return solid | glass(alone)
 
 
 def glass_of(path):

@@ -29,7 +29,7 @@ from dataclasses import dataclass, field
 from pathlib import Path
 
 import numpy as np
-from PIL import Image, ImageFilter
+from PIL import Image
 
 from . import faults, glyphs, masks, saliency, things
 
@@ -977,11 +977,7 @@ class Survey:
         if not path.startswith("things/"):
             return np.zeros(shape, bool)
         if path not in self.alone:
-            alone = np.asarray(things.from_path(path, shadow=False).getchannel("A")) > 0
-            _, enclosed = masks.filled(alone)
-            inner = np.asarray(Image.fromarray(alone.astype(np.uint8) * 255, "L").filter(
-                ImageFilter.MinFilter(2 * GLASS_RIM + 1))) > 0
-            self.alone[path] = enclosed | inner
+            self.alone[path] = masks.glass(things.from_path(path, shadow=False), GLASS_RIM)
         glass = self.alone[path]
         return glass if glass.shape == shape else np.zeros(shape, bool)
 
