@@ -101,7 +101,7 @@ def run_recipes(pool, cache):
 def draw_named_things(pool, cache, data_files):
     jobs = []
     for file in data_files:
-        paths = sorted(set(re.findall(r"\b(?:things|masks|bodies)/[\w-]+", file.read_text())))
+        paths = sorted(set(re.findall(r"\b(?:things|masks|glass|bodies)/[\w-]+", file.read_text())))
         if paths:
             jobs.append(pool.submit(cached, cache, "things", " ".join(paths).encode(),
                                     functools.partial(draw_things, paths)))

@@ -955,15 +955,15 @@ class Survey:
         """The share of a thing's filled shape where a click misses it, when its holes and gaps are wide enough that a
         player would click in them: a layer is clicked where its mask, if it names one, or else its picture, is more
         than half opaque."""
+        mask = self.pictures(piece.layer.mask) if piece.layer.mask else None
+        if piece.layer.mask and mask is None:
+            return 1.0  # A layer whose mask is missing takes no click.
         solid = piece.picture[..., 3] > masks.SOLID
         whole, _ = masks.filled(solid)
         whole |= self.glass(piece, whole.shape)
         if (whole & ~solid).sum() < THIN[0] * solid.sum():
             return 0.0
-        if piece.layer.mask:
-            mask = self.pictures(piece.layer.mask)
-            if mask is None:
-                return 1.0
+        if mask is not None:
             _, alpha = _placed(mask, piece.layer.mask_x - piece.layer.x, piece.layer.mask_y - piece.layer.y,
                                (0, 0, solid.shape[1], solid.shape[0]))
             solid = alpha > masks.SOLID / 255
@@ -977,7 +977,10 @@ class Survey:
         if not path.startswith("things/"):
             return np.zeros(shape, bool)
         if path not in self.alone:
-            self.alone[path] = masks.glass(things.from_path(path, shadow=False), GLASS_RIM)
+            try:
+                self.alone[path] = masks.glass(things.from_path(path, shadow=False), GLASS_RIM)
+            except (KeyError, ValueError):  # Not a picture drawn from a glyph: nothing is known of it but its pixels.
+                self.alone[path] = np.zeros((0, 0), bool)
         glass = self.alone[path]
         return glass if glass.shape == shape else np.zeros(shape, bool)
 
