@@ -217,6 +217,16 @@ class Glass(unittest.TestCase):
                 share = measured.clicks_missed(survey.Placed(layer, picture))
                 self.assertEqual(share > survey.THIN[1], missed, share)
 
+    def test_a_glass_mask_takes_in_the_gap_between_two_lenses_under_their_bridge_but_not_the_room_round_them(self):
+        for apart, spanned in [(6, True), (30, False)]:
+            with self.subTest(apart=apart):
+                shape = np.zeros((40, 50 + apart), bool)
+                shape[10:30, 5:25] = shape[10:30, 25 + apart:45 + apart] = True  # The lenses.
+                shape[10:14, 25:25 + apart] = True  # The bridge.
+                whole = masks.spanned(shape)
+                self.assertEqual(bool(whole[22, 25 + apart // 2]), spanned)
+                self.assertFalse(whole[34, 25 + apart // 2] or whole[20, 2] or whole[5, 15])
+
 
 def level(name, pictures, finds=("things/glyph0-30",)):
     """A search level's scene that shows things drawn from `pictures` and asks for `finds`, given by their pictures."""

@@ -9,7 +9,8 @@ narrow gaps closed, the same size as its picture, so that a layer names it with 
 A thing with glass in it, as spectacles, goggles, a magnifier, a lantern or a bottle, is seen whole, its glass with
 the rest, though the glass is drawn too faint to take a click: the mask "glass/eyeglasses-58" of
 "things/eyeglasses-58" is its shape at any opacity past its soft outline, leaving out the shadow that it casts, with
-the holes of its solid shape filled.
+the holes of its solid shape filled and what its frame spans closed: the room that shows between spectacles' lenses,
+under their bridge, is part of the spectacles to a player who sees them.
 
 A thing that covers part of a find takes hits on its opaque body alone: its soft rim and the shadow that it casts round
 itself, more than half opaque right beside its edge, only dim the find there, and a player who sees the find clicks on
@@ -23,6 +24,7 @@ from PIL import Image, ImageDraw, ImageFilter
 
 from . import things
 
+SPANNED = 0.25  # A thing with glass spans a clear stretch between two parts of it up to this share of its longer side.
 GAP = 3  # Gaps in a shape narrower than about twice this many pixels are closed before its holes are filled.
 SOLID = 128  # A pixel more opaque than this takes a click.
 HIDES = 242  # A pixel at least this opaque hides what lies under it; through a softer one, it shows.
@@ -62,10 +64,27 @@ def glass(alone, rim=2):
     return np.asarray(shown.filter(ImageFilter.MinFilter(2 * rim + 1))) > 0
 
 
+def spanned(shape, share=SPANNED):
+    """A shape, as an array, with every clear stretch of a row or a column that lies between two of its parts taken
+    in, where it is at most `share` of the shape's longer side: the gap between two lenses under their bridge."""
+    rows, columns = np.nonzero(shape)
+    if rows.size == 0:
+        return shape.copy()
+    widest = share * (max(np.ptp(rows), np.ptp(columns)) + 1)
+    whole = shape.copy()
+    for lines, into in ((shape, whole), (shape.T, whole.T)):
+        for line, taken in zip(lines, into):
+            at = np.flatnonzero(line)
+            for start, end in zip(at[:-1], at[1:]):
+                if 1 < end - start <= widest + 1:
+                    taken[start + 1:end] = True
+    return whole
+
+
 def whole_of(picture, alone):
-    """A thing's shape for clicks, as an array: its filled solid shape, and its glass."""
+    """A thing's shape for clicks, as an array: its filled solid shape and its glass, with what its frame spans."""
     solid, _ = filled(np.asarray(picture.getchannel("A")) > SOLID)
-    return solid | glass(alone)
+    return spanned(solid | glass(alone))
 
 
 def glass_of(path):

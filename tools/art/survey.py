@@ -957,7 +957,7 @@ class Survey:
         than half opaque."""
         mask = self.pictures(piece.layer.mask) if piece.layer.mask else None
         if piece.layer.mask and mask is None:
-            return 1.0  # A layer whose mask is missing takes no click.
+            return 1.0  # A mask that the data names and lacks: the game warns, and takes clicks on the picture alone.
         solid = piece.picture[..., 3] > masks.SOLID
         whole, _ = masks.filled(solid)
         whole |= self.glass(piece, whole.shape)
@@ -971,8 +971,7 @@ class Survey:
 
     def glass(self, piece, shape):
         """What a player sees of a thing beyond its solid shape: its parts drawn too faint for a click, as glass, where
-        the thing alone, without its shadow, encloses them or is less than solid all through them, past its soft
-        outline."""
+        the thing alone, without its shadow, shows past its soft outline."""
         path = piece.layer.path.lower()
         if not path.startswith("things/"):
             return np.zeros(shape, bool)
