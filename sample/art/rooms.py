@@ -162,7 +162,7 @@ def _study_clutter(room):
 STUDY_LOOKALIKES = (
     ("bird", 88, 60, 30, 8), ("honey_pot", 100, 150, 32, 0, 0.6), ("bread", 180, 150, 32, 350),  # The parrot, the owl.
     ("timer_clock", 84, 232, 30, 0), ("test_tube", 63, 232, 30, 0),  # The hourglass.
-    ("goggles", 126, 232, 36, 6), ("magnet", 212, 232, 26, 0),  # The spectacles.
+    ("goggles", 110, 232, 36, 6), ("magnet", 212, 232, 26, 0),  # The spectacles, clear of the gap under their bridge.
     ("amphora", 198, 314, 36, 0), ("sake_bottle_and_cup", 110, 314, 32, 0),  # The teapot.
     ("lower_left_fountain_pen", 140, 396, 38, 20), ("lower_left_paintbrush", 300, 446, 38, 350),  # The feather.
     ("croissant", 164, 600, 34, 10), ("pretzel", 262, 522, 30, 0), ("bread", 208, 634, 34, 8),  # The teddy bear.
