@@ -187,9 +187,10 @@ def _study_lookalikes(room):
 
 # The study late at night asks for other things than the first search: what it keeps of a thing that it asks for, or
 # of what shows too often once every copy that a player can make out counts, it shows as another thing of its shape.
+# Nothing that reads as a pencil stays: no crayon, and no memo, whose pad has a pencil lying on it.
 STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
-                    "pencil": "lower_left_crayon", "teacup_without_handle": "mate_drink", "test_tube": "thermometer",
-                    "herb": "ear_of_rice"}
+                    "pencil": "round_pushpin", "memo": "ticket", "teacup_without_handle": "mate_drink",
+                    "test_tube": "thermometer", "herb": "ear_of_rice"}
 
 
 def _swap_things(room, swaps):
