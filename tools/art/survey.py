@@ -1326,7 +1326,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {"scale": {"ATTIC", "ATTIC_MIST", "ATTIC_PAIRS", "ATTIC_ECHOES"}}
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
