@@ -1345,7 +1345,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {"scale": {"STUDY", "DOWNSTAIRS", "STUDY_RIDDLES"}}
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
