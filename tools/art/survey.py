@@ -120,6 +120,11 @@ FIND_LEVELS = 2  # The most levels that may ask for one thing.
 # hunt is no list search, for its type sets what is sought: the dog's hunt seeks the one dog. The rules of variety hold
 # the list searches only.
 LIST_LENGTH = 12
+# How a surface that a room declares must show in its picture: the rows from where it begins that its edge may lie
+# within, the rows of its band compared for light and the most compared for how the edges run, the share of the band
+# below that must show between the room's things, the fewest pixels compared, and the least step of light (in levels
+# of Lab lightness) or turn of the edges (as a share of their strength) that tells it from the wall.
+SURFACE = (3, 8, 40, 0.25, 40, 6.0, 0.2)
 HUNTS = {"ISpyDogBoard"}
 
 # What each list by kind takes, by the list's task: the glyphs, and the names of layers, that a player files under it.
@@ -353,6 +358,15 @@ class Pictures:
             return []
         with Image.open(file) as picture:
             return json.loads(picture.text.get("resting_places", "[]"))
+
+    def surface_edges(self, room):
+        """For each surface of a room, the height where its picture begins; its height where the room does not say."""
+        file = self.files.get(f"survey/{room}")
+        if file is None:
+            return []
+        with Image.open(file) as picture:
+            places = json.loads(picture.text.get("resting_places", "[]"))
+            return json.loads(picture.text.get("surface_edges", "null")) or [level for _, _, level, _ in places]
 
 
 def _layers(scene_root):
@@ -1273,6 +1287,47 @@ def one_offset(offsets, side):
     near = np.hypot(*(points[:, None] - points[None]).transpose(2, 0, 1)) <= SIDES[2] * side
     best = int(near.sum(1).argmax())
     return float(near[best].mean()), tuple(points[near[best]].mean(0))
+
+
+def _orientations(light, free):
+    """How the edges of a band of light run, where nothing of the room's things lies: the share of the edges' strength
+    that runs across, upright and along each diagonal."""
+    rows, columns = np.gradient(light)
+    strength = np.hypot(rows, columns) * free
+    angle = np.arctan2(rows, columns) % np.pi  # The way the light changes, square to the edge.
+    bins = np.minimum((angle / (np.pi / 4) + 0.5).astype(int) % 4, 3)
+    shares = np.bincount(bins.ravel(), strength.ravel(), 4)
+    return shares / max(shares.sum(), 1e-6)
+
+
+def surface_shown(light, free, place, edge):
+    """How plainly a room's picture shows a surface that its recipe declares, from its Lab lightness `light` where
+    `free` of the room's things: at the line within SURFACE[0] rows of where the surface begins, `edge`, where the
+    band below differs most from the wall above, how far the median light of the SURFACE[1] rows below lies from that
+    of as many rows above, in levels of lightness, and how far the way the edges run in the band below (as deep as the
+    surface reaches, between SURFACE[1] and SURFACE[2] rows) lies from the way they run in the SURFACE[2] rows above,
+    as the share of their strength that would have to turn. Gives the light, the turn, the line and how much of the
+    band below the room's things cover."""
+    left, right, level, depth = place
+    height, width = free.shape
+    span = slice(max(left, 0), min(right, width - 1) + 1)
+    deep = int(np.clip(depth + level - edge, SURFACE[1], SURFACE[2]))
+    band = free[max(edge, 0):min(edge + deep, height), span]
+    covered = 1 - float(band.mean()) if band.size else 1.0
+    best = (0.0, 0.0, None)
+    for line in range(edge - SURFACE[0], edge + SURFACE[0] + 1):
+        if line - SURFACE[2] < 0 or line + SURFACE[1] > height:
+            continue
+        near_above, near_below = (slice(line - SURFACE[1], line), span), (slice(line, line + SURFACE[1]), span)
+        above, below = (slice(line - SURFACE[2], line), span), (slice(line, min(line + deep, height)), span)
+        if min(free[near_above].sum(), free[near_below].sum()) < SURFACE[4]:
+            continue
+        step = abs(float(np.median(light[near_below][free[near_below]]) -
+                         np.median(light[near_above][free[near_above]])))
+        turn = float(np.abs(_orientations(light[below], free[below]) - _orientations(light[above], free[above]))
+                     .sum() / 2)
+        best = max(best, (step, turn, line), key=lambda found: max(found[0] / SURFACE[5], found[1] / SURFACE[6]))
+    return best[0], best[1], best[2], covered
 
 
 def _median(values):
