@@ -1329,11 +1329,10 @@ def surface_shown(light, free, place, edge):
     of the wall above it: each band long enough to hold several of a wall's courses, panels or boards, so that a wall
     that goes on below the edge looks the same in both. A stretch is scored by the greatest of how far its mean
     lightness changes, over SURFACE[3] levels, and how far the variation of its lightness, or the strength of its
-    changes across or down, grows or shrinks, as the logarithm of their ratio (each plus one, so that flat bands hardly count) over that of
-    SURFACE[4]. Stretches where the
-    room's things cover half of either band are not scored. Gives the score that SURFACE[5] of the stretches reach
-    or fall below, so that a floor shows where a quarter of it lies bare, or None where the room's things cover all
-    of it."""
+    changes across or down, grows or shrinks, as the logarithm of their ratio (each plus one, so that flat bands
+    hardly count) over that of SURFACE[4]. Stretches where the room's things cover half of either band are not
+    scored. Gives the score that SURFACE[5] of the stretches reach or fall below, so that a floor shows where a quarter
+    of it lies bare, or None where the room's things cover all of it."""
     left, right, level, depth = place
     height, width = free.shape
     deep = int(np.clip(level + depth - edge, SURFACE[1], SURFACE[2]))
