@@ -11,7 +11,9 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import faults, masks, survey  # noqa: E402
+from art import faults, furniture, masks, survey  # noqa: E402
+from art.paint import linear  # noqa: E402
+from art.palette import CLEAR, STONE, darker  # noqa: E402
 from art.room import Room, save_room  # noqa: E402
 from art.things import thing  # noqa: E402
 
@@ -771,6 +773,66 @@ class RoomThingsRest(unittest.TestCase):
                 said = []
                 self.assertEqual(measured.floating(placed, placed[:1], view, said), [], "the old test takes a hook")
                 self.assertEqual(measured.unheld(placed, placed[:1], view, said), [] if held else ["jar"])
+
+
+class FloorsShow(unittest.TestCase):
+    """A floor that a room declares must show in the room's picture, not be the wall painted on below it."""
+
+    @staticmethod
+    def unshown(paint, things=()):
+        """The floors that a room of 1024 by 768 declares and does not show, painted by `paint`, with its own
+        `things` (a glyph, the middle of its foot and its height) stood along its floor."""
+        room = Room(3)
+        paint(room)
+        for name, x, base in things:
+            room.stand(name, x, base, 60)
+        with tempfile.TemporaryDirectory() as folder:
+            save_room(room.lit(), room, Path(folder) / "rooms" / "case.png")
+            files = {Path(name): Path(folder) / name for name in ("rooms/case.png", "survey/rooms/case.png")}
+            return [floor.split(" (")[0] for floor in survey.Survey(files, ".").unshown_floors("rooms/case")]
+
+    def test_a_floor_painted_as_the_wall_goes_unshown(self):
+        def brick(room):
+            room.masonry(0, 0, 1024, 768, STONE, 30)
+
+        def paper(room):
+            room.wallpaper("#2a4a40", 768)
+
+        def boards(room):
+            room.boarded_wall(768)
+
+        def floor_of(wall, floor):
+            def paint(room):
+                wall(room)
+                floor(room)
+            return paint
+
+        def bare(room):  # The floor declared where the wall goes on, as the riddle cellar's once was.
+            room.resting_place(0, 1024, 520, 248, 500)
+
+        def flags(room):  # As the riddle cellar's are now, shaded at the foot of the wall.
+            room.flagstones(500, darker(STONE, 0.1))
+            room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", CLEAR))
+
+        def planks(room):
+            room.floorboards(500)
+
+        def shelf(room):  # Shallow surfaces are the tops of the pieces that paint them, not judged here.
+            furniture.shelf(room, 300, 300, 200)
+
+        stood = [("bucket", 200, 600), ("wood", 420, 640), ("package", 700, 590)]
+        for name, paint, things, unshown in [
+            ("brick going on below the floor", floor_of(brick, bare), (), ["case floor 0-1024 from 500"]),
+            ("brick, with things standing on it", floor_of(brick, bare), stood, ["case floor 0-1024 from 500"]),
+            ("wallpaper going on below the floor", floor_of(paper, bare), (), ["case floor 0-1024 from 500"]),
+            ("upright boards going on below the floor", floor_of(boards, bare), (), ["case floor 0-1024 from 500"]),
+            ("flagstones under brick", floor_of(brick, flags), stood, []),
+            ("floorboards under upright boards", floor_of(boards, planks), stood, []),
+            ("floorboards under wallpaper", floor_of(paper, planks), (), []),
+            ("a shelf on brick", floor_of(brick, shelf), (), []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.unshown(paint, things), unshown)
 
 
 if __name__ == "__main__":
