@@ -373,10 +373,15 @@ HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "fu
          "wood", "rock", "curling_stone", "mouse_trap", "broom", "file_cabinet")
 SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("broom",))
 # The misty attic asks for a fishing rod: it keeps no white cane, which passes for one, in a doll's place.
-MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot"}  # And it asks for a crystal ball.
+MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot",  # And it asks for a crystal ball.
+              # Its spoon and safety pin lie where the helmet and the goggles are, drawn larger than either: tools
+              # and a telescope lie there instead, things that are as large as they are drawn.
+              "spoon": "hammer_and_wrench", "safety_pin": "telescope"}
 # The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
-               "brick": "briefcase"}  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
+               "brick": "briefcase",  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
+               # A crayon as long as a toy train lay beside the train: a pair of scales lies there instead.
+               "lower_left_crayon": "scales"}
 
 
 def attic(late=False):

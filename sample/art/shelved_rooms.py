@@ -54,7 +54,7 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
           "hot_beverage": 0.75, "watch": 0.65, "nazar_amulet": 0.6, "hamsa": 0.7, "prayer_beads": 0.75,
           "diya_lamp": 0.8, "test_tube": 0.85, "jar": 0.85, "memo": 0.85, "envelope": 0.85, "label": 0.7,
           "bookmark": 0.8, "socks": 0.85, "gloves": 0.85, "necktie": 0.95, "ribbon": 0.85, "rosette": 0.8,
-          "luggage": 1.3, "coat": 1.3, "dress": 1.25, "kimono": 1.3, "lab_coat": 1.3, "chair": 1.35,
+          "luggage": 1.3, "coat": 1.6, "dress": 1.6, "kimono": 1.3, "lab_coat": 1.3, "chair": 1.35,
           "jeans": 1.25, "womans_clothes": 1.25, "t__shirt": 1.2, "one__piece_swimsuit": 1.15, "shorts": 1.1,
           "shopping_bags": 1.15, "basket": 1.15, "package": 1.15, "toolbox": 1.15, "ladder": 1.35, "broom": 1.35,
           "oil_drum": 1.2, "bucket": 1.05, "amphora": 1.15, "potted_plant": 1.1, "guitar": 1.35, "umbrella": 1.2,

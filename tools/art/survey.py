@@ -1327,7 +1327,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {"scale": {"STUDY", "ATTIC", "ATTIC_MIST", "ATTIC_PAIRS", "ATTIC_ECHOES", "DOWNSTAIRS", "STUDY_RIDDLES"}}
+NOT_YET_HELD = {"scale": {"STUDY", "DOWNSTAIRS", "STUDY_RIDDLES"}}
 
 
 def _level_of(item):
