@@ -83,17 +83,15 @@ protected:
             if (from == said.end()) {
                 std::string heard;
                 for (const std::string& text : said) heard += "\n  \"" + text + '"';
-                return testing::AssertionFailure() << "never said, or out of turn: \"" << line
-                                                   << "\"; said:" << heard;
+                return testing::AssertionFailure()
+                       << "never said, or out of turn: \"" << line << "\"; said:" << heard;
             }
             ++from;
         }
         return testing::AssertionSuccess();
     }
 
-    void WinOnce(const std::string& name) {
-        (this->*Solutions().at(name))();
-    }
+    void WinOnce(const std::string& name) { (this->*Solutions().at(name))(); }
 
     std::vector<std::string> said;
 };
@@ -143,4 +141,3 @@ TEST_P(ClosingWordsTriedAgain, AreSpokenAfterTheSecondWin) {
 
 INSTANTIATE_TEST_SUITE_P(Play, ClosingWordsTriedAgain, testing::ValuesIn(kTriedAgain),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
-
