@@ -3,8 +3,8 @@
 
 Each sample/art/*.py is a recipe whose make(out) writes pictures, fonts or sounds under `out`. Pictures named
 "things/..." in a data file or a recipe's result are drawn on demand (see art.things.from_path), and so are the hit
-masks "masks/..." and "bodies/..." of such things (art.masks.from_path). All of that goes into main.pak, and the text
-files and the music are copied beside it.
+masks "masks/...", "glass/..." and "bodies/..." of such things (art.masks.from_path). All of that goes into main.pak,
+and the text files and the music are copied beside it.
 """
 
 import argparse
@@ -47,7 +47,7 @@ def draw_things(paths, out):
     from art import masks, paint, things
 
     for path in paths:
-        paint.save((masks if path.startswith(("masks/", "bodies/")) else things).from_path(path), out / path)
+        paint.save((masks if path.startswith(("masks/", "glass/", "bodies/")) else things).from_path(path), out / path)
 
 
 def cached(cache, name, sources, make):
@@ -101,7 +101,7 @@ def run_recipes(pool, cache):
 def draw_named_things(pool, cache, data_files):
     jobs = []
     for file in data_files:
-        paths = sorted(set(re.findall(r"\b(?:things|masks|bodies)/[\w-]+", file.read_text())))
+        paths = sorted(set(re.findall(r"\b(?:things|masks|glass|bodies)/[\w-]+", file.read_text())))
         if paths:
             jobs.append(pool.submit(cached, cache, "things", " ".join(paths).encode(),
                                     functools.partial(draw_things, paths)))

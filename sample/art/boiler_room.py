@@ -115,9 +115,8 @@ def boiler_room():
     room = Room(19)
     room.masonry(0, 0, 1024, 500, mix(darker(STONE, 0.3), RUST, 0.12), 30)
     room.rect(0, 0, 1024, 500, linear(0, 0, 0, 500, "#00000070", "#00000010", "#00000040"))
-    room.masonry(0, 500, 1024, 268, darker(STONE, 0.35), 24)
+    room.flagstones(500, darker(STONE, 0.35))
     room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", "#00000000"))
-    room.resting_place(0, 1024, 520, 248)
     f.beam(room, 0, 24, 1024, 24, 48)
 
     chute(room, 40, 90)

@@ -86,7 +86,7 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     room.stand("wastebasket", 400, 590, 56)
     f.armchair(room, 700, 430)
     if cluttered:  # Curled up by the fire, in its glow's shadow under the armchair's arm.
-        _stand_dim(room, "cat", 606, 568, 70, (0.5, 0.44, 0.4), flipped=True)
+        _stand_dim(room, "cat", 606, 568, 84, (0.5, 0.44, 0.4), flipped=True)
     else:
         room.stand("cat", 610, 566, 78, flipped=True)
     f.trunk(room, 8, 548, 140, 88)
@@ -162,12 +162,12 @@ def _study_clutter(room):
 STUDY_LOOKALIKES = (
     ("bird", 88, 60, 30, 8), ("honey_pot", 100, 150, 32, 0, 0.6), ("bread", 180, 150, 32, 350),  # The parrot, the owl.
     ("timer_clock", 84, 232, 30, 0), ("test_tube", 63, 232, 30, 0),  # The hourglass.
-    ("goggles", 126, 232, 36, 6), ("magnet", 212, 232, 26, 0),  # The spectacles.
+    ("goggles", 110, 232, 36, 6), ("magnet", 212, 232, 26, 0),  # The spectacles, clear of the gap under their bridge.
     ("amphora", 198, 314, 36, 0), ("sake_bottle_and_cup", 110, 314, 32, 0),  # The teapot.
     ("lower_left_fountain_pen", 140, 396, 38, 20), ("lower_left_paintbrush", 300, 446, 38, 350),  # The feather.
     ("croissant", 164, 600, 34, 10), ("pretzel", 262, 522, 30, 0), ("bread", 208, 634, 34, 8),  # The teddy bear.
     ("trumpet", 302, 598, 46, 12), ("bellhop_bell", 232, 628, 28, 0),  # The horn.
-    ("flat_shoe", 330, 636, 42, 0), ("athletic_shoe", 444, 598, 38, 350, 0.55),  # The boot.
+    ("flat_shoe", 330, 636, 42, 0), ("athletic_shoe", 436, 598, 38, 350, 0.55),  # The boot.
     ("stopwatch", 466, 546, 32, 30, 0.5), ("nut_and_bolt", 598, 560, 24, 0), ("wrench", 540, 638, 38, 80),  # The key.
     ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
     ("graduation_cap", 826, 602, 36, 350), ("pot_of_food", 990, 526, 36, 0, 0.6), ("canned_food", 866, 634, 34, 8, 0.6),  # The hat.
@@ -187,9 +187,10 @@ def _study_lookalikes(room):
 
 # The study late at night asks for other things than the first search: what it keeps of a thing that it asks for, or
 # of what shows too often once every copy that a player can make out counts, it shows as another thing of its shape.
+# Nothing that reads as a pencil stays: no crayon, and no memo, whose pad has a pencil lying on it.
 STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
-                    "pencil": "lower_left_crayon", "teacup_without_handle": "mate_drink", "test_tube": "thermometer",
-                    "herb": "ear_of_rice"}
+                    "pencil": "round_pushpin", "memo": "ticket", "teacup_without_handle": "mate_drink",
+                    "test_tube": "thermometer", "herb": "ear_of_rice"}
 
 
 def _swap_things(room, swaps):

@@ -11,7 +11,9 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import faults, masks, survey  # noqa: E402
+from art import faults, furniture, masks, survey  # noqa: E402
+from art.paint import linear  # noqa: E402
+from art.palette import CLEAR, STONE, darker  # noqa: E402
 from art.room import Room, save_room  # noqa: E402
 from art.things import thing  # noqa: E402
 
@@ -196,6 +198,36 @@ class SalienceRule(unittest.TestCase):
                 measured = survey.Survey({}, ".")
                 measured.scenes = [scene(*ranks)]
                 self.assertEqual(salience_broken(survey.broken_rules(measured)["salience"]), broken)
+
+
+class Glass(unittest.TestCase):
+    def test_a_click_on_the_glass_of_a_find_takes_it_only_through_a_mask_of_its_whole_shape(self):
+        path = "things/eyeglasses-58"
+        picture = np.asarray(thing("eyeglasses", 58), np.float32).copy()
+        # Its left lens drawn as rimless tinted glass, fainter than a click takes: where the glasses alone show, past
+        # their soft outline, over the left of the picture. Nothing solid encloses it.
+        lenses = masks.glass(thing("eyeglasses", 58, shadow=False)) & (picture[..., 3] > masks.SOLID)
+        lenses[:, picture.shape[1] * 2 // 5:] = False
+        picture[lenses, 3] = 90
+        self.assertGreater(lenses.sum(), 0.1 * (picture[..., 3] > masks.SOLID).sum())
+        for mask, missed in [(None, True), ("glass/eyeglasses-58", False)]:
+            with self.subTest(mask=mask):
+                measured = survey.Survey({}, ".")
+                if mask:
+                    measured.pictures.loaded[mask] = np.asarray(masks.from_path(mask), np.float32)
+                layer = survey.Layer("spectacles", path, 10, 10, mask=mask, mask_x=10, mask_y=10)
+                share = measured.clicks_missed(survey.Placed(layer, picture))
+                self.assertEqual(share > survey.THIN[1], missed, share)
+
+    def test_a_glass_mask_takes_in_the_gap_between_two_lenses_under_their_bridge_but_not_the_room_round_them(self):
+        for apart, spanned in [(6, True), (30, False)]:
+            with self.subTest(apart=apart):
+                shape = np.zeros((40, 50 + apart), bool)
+                shape[10:30, 5:25] = shape[10:30, 25 + apart:45 + apart] = True  # The lenses.
+                shape[10:14, 25:25 + apart] = True  # The bridge.
+                whole = masks.spanned(shape)
+                self.assertEqual(bool(whole[22, 25 + apart // 2]), spanned)
+                self.assertFalse(whole[34, 25 + apart // 2] or whole[20, 2] or whole[5, 15])
 
 
 def level(name, pictures, finds=("things/glyph0-30",)):
@@ -741,6 +773,66 @@ class RoomThingsRest(unittest.TestCase):
                 said = []
                 self.assertEqual(measured.floating(placed, placed[:1], view, said), [], "the old test takes a hook")
                 self.assertEqual(measured.unheld(placed, placed[:1], view, said), [] if held else ["jar"])
+
+
+class FloorsShow(unittest.TestCase):
+    """A floor that a room declares must show in the room's picture, not be the wall painted on below it."""
+
+    @staticmethod
+    def unshown(paint, things=()):
+        """The floors that a room of 1024 by 768 declares and does not show, painted by `paint`, with its own
+        `things` (a glyph, the middle of its foot and its height) stood along its floor."""
+        room = Room(3)
+        paint(room)
+        for name, x, base in things:
+            room.stand(name, x, base, 60)
+        with tempfile.TemporaryDirectory() as folder:
+            save_room(room.lit(), room, Path(folder) / "rooms" / "case.png")
+            files = {Path(name): Path(folder) / name for name in ("rooms/case.png", "survey/rooms/case.png")}
+            return [floor.split(" (")[0] for floor in survey.Survey(files, ".").unshown_floors("rooms/case")]
+
+    def test_a_floor_painted_as_the_wall_goes_unshown(self):
+        def brick(room):
+            room.masonry(0, 0, 1024, 768, STONE, 30)
+
+        def paper(room):
+            room.wallpaper("#2a4a40", 768)
+
+        def boards(room):
+            room.boarded_wall(768)
+
+        def floor_of(wall, floor):
+            def paint(room):
+                wall(room)
+                floor(room)
+            return paint
+
+        def bare(room):  # The floor declared where the wall goes on, as the riddle cellar's once was.
+            room.resting_place(0, 1024, 520, 248, 500)
+
+        def flags(room):  # As the riddle cellar's are now, shaded at the foot of the wall.
+            room.flagstones(500, darker(STONE, 0.1))
+            room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", CLEAR))
+
+        def planks(room):
+            room.floorboards(500)
+
+        def shelf(room):  # Shallow surfaces are the tops of the pieces that paint them, not judged here.
+            furniture.shelf(room, 300, 300, 200)
+
+        stood = [("bucket", 200, 600), ("wood", 420, 640), ("package", 700, 590)]
+        for name, paint, things, unshown in [
+            ("brick going on below the floor", floor_of(brick, bare), (), ["case floor 0-1024 from 500"]),
+            ("brick, with things standing on it", floor_of(brick, bare), stood, ["case floor 0-1024 from 500"]),
+            ("wallpaper going on below the floor", floor_of(paper, bare), (), ["case floor 0-1024 from 500"]),
+            ("upright boards going on below the floor", floor_of(boards, bare), (), ["case floor 0-1024 from 500"]),
+            ("flagstones under brick", floor_of(brick, flags), stood, []),
+            ("floorboards under upright boards", floor_of(boards, planks), stood, []),
+            ("floorboards under wallpaper", floor_of(paper, planks), (), []),
+            ("a shelf on brick", floor_of(brick, shelf), (), []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.unshown(paint, things), unshown)
 
 
 if __name__ == "__main__":

@@ -123,24 +123,80 @@ void ListIt(test::AppDriver& driver, QvISpyBoard& board, ispy::Object& find) {
     }
 }
 
+/// Whether a layer drawn after the find's paints at the point of the screen.
+bool DrawnOver(ISpyBaseBoard& board, const ispy::Object& find, Lark::Point point) {
+    const ispy::DrawList& layers = board.GetScene().GetLayers();
+    const auto above = std::ranges::find_if(
+        layers, [&](const auto& layer) { return layer.get() == find.GetCurrentLayer(); });
+    return std::any_of(std::next(above), layers.end(), [&](const auto& layer) {
+        if (!layer->visible || !layer->drawPicture) return false;
+        const Lark::Point corner = ToPoint(board.GetScene().WorldToScreen(layer->picture->GetDrawPosition()));
+        return ispy::GetImagePixel(layer->picture->GetImage(), point.y - corner.y, point.x - corner.x).alpha >
+               0;
+    });
+}
+
 /// The points that show of the find where a layer drawn over it paints too: the soft rim and the shadow round
 /// the edge of what covers the rest of it, which only darken the find there.
 std::vector<Lark::Point> BesideACoversEdge(ISpyBaseBoard& board, const ispy::Object& find,
                                            const std::vector<Lark::Point>& shown) {
-    const ispy::DrawList& layers = board.GetScene().GetLayers();
-    const auto above = std::ranges::find_if(
-        layers, [&](const auto& layer) { return layer.get() == find.GetCurrentLayer(); });
     std::vector<Lark::Point> beside;
-    std::ranges::copy_if(shown, std::back_inserter(beside), [&](Lark::Point point) {
-        return std::any_of(std::next(above), layers.end(), [&](const auto& layer) {
-            if (!layer->visible || !layer->drawPicture) return false;
-            const Lark::Point corner =
-                ToPoint(board.GetScene().WorldToScreen(layer->picture->GetDrawPosition()));
-            return ispy::GetImagePixel(layer->picture->GetImage(), point.y - corner.y, point.x - corner.x)
-                       .alpha > 0;
-        });
-    });
+    std::ranges::copy_if(shown, std::back_inserter(beside),
+                         [&](Lark::Point point) { return DrawnOver(board, find, point); });
     return beside;
+}
+
+/// What a player sees as a pair of spectacles, on the screen, read from their picture where nothing is drawn
+/// over it: a point on each lens, one on the bridge, and the gap under the bridge between the lenses, where
+/// the room shows through the frame.
+struct Spectacles {
+    std::vector<Lark::Point> leftLens, rightLens, bridge, gap;
+};
+
+Spectacles SpectaclesOnScreen(ISpyBaseBoard& board, const ispy::Object& find) {
+    Lark::Image* picture = find.GetCurrentLayer()->picture->GetImage();
+    const Lark::Point corner =
+        ToPoint(board.GetScene().WorldToScreen(find.GetCurrentLayer()->picture->GetDrawPosition()));
+    const int width = picture->GetWidth(), height = picture->GetHeight();
+    // More than half opaque: what takes a click through the picture alone.
+    const auto solid = [&](int row, int column) {
+        return ispy::GetImagePixel(picture, row, column).alpha > 127;
+    };
+    const auto solidIn = [&](int column, int from, int to) {
+        for (int row = from; row < to; ++row)
+            if (solid(row, column)) return true;
+        return false;
+    };
+    // The gap is open below: clear in its row between the lenses, under the bridge, over nothing.
+    std::vector<Lark::Point> gap;
+    for (int row = 0; row < height; ++row) {
+        int first = width, last = -1;
+        for (int column = 0; column < width; ++column) {
+            if (solid(row, column)) first = std::min(first, column), last = column;
+        }
+        for (int column = first + 1; column < last; ++column) {
+            if (!solid(row, column) && solidIn(column, 0, row) && !solidIn(column, row + 1, height))
+                gap.push_back({column, row});
+        }
+    }
+    Spectacles parts;
+    if (gap.empty()) return parts;
+    const Lark::Point middle = gap[gap.size() / 2];
+    const auto onScreen = [&](std::vector<Lark::Point>& into, int column, int row) {
+        const Lark::Point point{corner.x + column, corner.y + row};
+        if (!DrawnOver(board, find, point)) into.push_back(point);
+    };
+    for (const Lark::Point at : gap) onScreen(parts.gap, at.x, at.y);
+    int top = middle.y;
+    while (top > 0 && !solid(top, middle.x)) --top;
+    for (int row = top; row >= 0 && solid(row, middle.x); --row) onScreen(parts.bridge, middle.x, row);
+    for (int column = middle.x; column >= 0; --column) {
+        if (solid(middle.y, column)) onScreen(parts.leftLens, column, middle.y);
+    }
+    for (int column = middle.x; column < width; ++column) {
+        if (solid(middle.y, column)) onScreen(parts.rightLens, column, middle.y);
+    }
+    return parts;
 }
 
 }  // namespace
@@ -222,4 +278,32 @@ TEST_F(Play, AClickOnAFindRightBesideTheEdgeOfItsCoverFindsIt) {
             driver.FastForward(test::ScenePlayer::kFlight);
         }
     }
+}
+
+// Spectacles on a shelf, a look-alike beside them: a click on either lens, on the bridge or in the gap under
+// the bridge, where the room shows between the lenses, finds them.
+TEST_F(Play, AClickOnTheSpectaclesLensesBridgeOrTheGapBetweenTheirLensesFindsThem) {
+    auto& board = Enter<QvISpyBoard>("STUDY");
+    test::ScenePlayer(driver, board).ClickOn(*board.GetScene().FindObject("key"));
+    driver.FastForward(test::ScenePlayer::kFlight);
+    ReadOn();
+    ispy::Object& spectacles = *board.GetScene().FindObject("spectacles");
+    ListIt(driver, board, spectacles);
+    const Spectacles parts = SpectaclesOnScreen(board, spectacles);
+    const struct {
+        const char* part;
+        const std::vector<Lark::Point>& points;
+    } cases[] = {{"left lens", parts.leftLens},
+                 {"right lens", parts.rightLens},
+                 {"bridge", parts.bridge},
+                 {"gap", parts.gap}};
+    for (const auto& each : cases) {
+        SCOPED_TRACE(each.part);
+        ASSERT_FALSE(each.points.empty()) << "it shows";
+        const std::vector<Lark::Point> missed = Unclicked(board, spectacles, each.points);
+        EXPECT_THAT(missed, testing::IsEmpty()) << missed.size() << " of " << each.points.size();
+    }
+    const Lark::Point inTheGap = parts.gap[parts.gap.size() / 2];
+    driver.Click(inTheGap);
+    EXPECT_TRUE(spectacles.found) << "a click at " << inTheGap.x << "," << inTheGap.y;
 }

@@ -238,7 +238,7 @@ def table(room, x, y, width, height, depth=34, drawers=3):
     # Seen from above its top narrows to the back, in strips that widen to its whole width at the front edge.
     for strip in range(4):
         inset = depth * (1 - strip / 3)
-        room.resting_place(x + inset, x + width - inset, y + 4 + (depth - 8) * strip / 3, 4 if strip < 3 else 8)
+        room.resting_place(x + inset, x + width - inset, y + 4 + (depth - 8) * strip / 3, 4 if strip < 3 else 8, y)
     with room.layer(blur=10) as shade:
         shade.ellipse(x + width / 2, y + height - 16, width * 0.56, 24, "#000000a0")
     with room.piece(5) as piece:

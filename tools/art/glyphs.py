@@ -77,5 +77,6 @@ _SAME_THING = {
     "hat": "top_hat womans_hat billed_cap",
     "globe": "globe_with_meridians earth_globe_americas earth_globe_asia__australia earth_globe_europe__africa",
     "telephone": "black_telephone telephone_receiver",
+    "pencil": "pencil lower_left_crayon",
 }
 THING = {glyph: thing for thing, glyphs in _SAME_THING.items() for glyph in glyphs.split()}

@@ -45,6 +45,7 @@ class Room(Canvas):
         # something rather than hangs. The survey map gives how long each paints in place of the glyph's side.
         self.drawn = []
         self.resting_places = []  # Where things can rest: left, right, the height they stand at, and how deep it reaches.
+        self.surface_edges = []  # For each of them, the height where the surface begins in the picture.
         # What things hang from: the kind of each holder, where it paints, and how many of the things were drawn
         # before it, so that those drawn after it hide it where they are opaque.
         self.holders = []
@@ -54,8 +55,11 @@ class Room(Canvas):
         """Yields a canvas for a piece of furniture, which then casts its shadow on the room."""
         return self.layer(finish=lambda piece: shadowed(piece, blur, offset, "#000000d0"))
 
-    def resting_place(self, left, right, y, depth=6):
+    def resting_place(self, left, right, y, depth=6, edge=None):
+        """Declares a surface that things can stand on from `y` to `y + depth`, whose picture begins at the height
+        `edge`, by default `y`: a floor begins at the foot of the wall, further back than things stand on it."""
         self.resting_places.append((round(left), round(right), round(y), round(depth)))
+        self.surface_edges.append(round(y if edge is None else edge))
 
     def stand(self, name, x, base, size, degrees=0, flipped=False):
         """Stands a thing on a surface at the height `base`."""
@@ -178,6 +182,7 @@ class Room(Canvas):
         info.add_text("held", json.dumps([self.held.get(index) for index in range(len(self.things))]))
         info.add_text("holders", json.dumps([kind for kind, *_ in self.holders]))
         info.add_text("resting_places", json.dumps(self.resting_places))
+        info.add_text("surface_edges", json.dumps(self.surface_edges))
         # How long each thing paints, whole, from its own picture's pixels: what covers it in the room does not
         # make it smaller. And whether its pixels show its writing backwards, as a mirror would.
         drawn = [(round(length(*np.nonzero(np.asarray(picture)[..., 3] >= 128)), 1),
@@ -263,7 +268,7 @@ class Room(Canvas):
             self.rect(x, 0, 52, bottom, fade("#000000", self.random.uniform(0.1, 0.4)), "#100500c0", 2)
 
     def floorboards(self, top, colour=OAK):
-        self.resting_place(0, self.width, top + 20, self.height - top - 20)
+        self.resting_place(0, self.width, top + 20, self.height - top - 20, top)
         self.rect(0, top, self.width, self.height - top, wood(colour, upright=True))
         middle = self.width / 2
         for near in range(-1200, 1200, 96):
@@ -274,7 +279,7 @@ class Room(Canvas):
 
     def flagstones(self, top, colour):
         """A floor of stone flags that runs back to the wall, its joints meeting far above the room."""
-        self.resting_place(0, self.width, top + 20, self.height - top - 20)
+        self.resting_place(0, self.width, top + 20, self.height - top - 20, top)
         self.rect(0, top, self.width, self.height - top, darker(colour, 0.6))
         middle, vanishing = self.width / 2, top - 700
 

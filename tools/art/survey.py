@@ -31,7 +31,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from . import faults, glyphs, masks, saliency
+from . import faults, glyphs, masks, saliency, things
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -92,6 +92,9 @@ SALIENT = (65, 90)
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
 # of its filled shape.
 THIN = (0.1, 0.05)
+# The soft outline of a thing is this many pixels wide; a faint pixel within the thing past it is glass that a player
+# sees as part of the thing.
+GLASS_RIM = 2
 # A pixel shows a find when the find changes it by at least the first number, in levels of 255, and makes more than the
 # second share of its colour; or, where no such pixel lies beside it, more than the third, as a thin part drawn faint
 # does. A click on what shows takes the find but on at most the fourth share of it.
@@ -120,6 +123,12 @@ FIND_LEVELS = 2  # The most levels that may ask for one thing.
 # hunt is no list search, for its type sets what is sought: the dog's hunt seeks the one dog. The rules of variety hold
 # the list searches only.
 LIST_LENGTH = 12
+# How a floor that a room declares must show in its picture: the columns of each stretch of it judged on its own, the
+# fewest and the most rows of its band and of the wall above it compared, the change of mean lightness (in levels of
+# Lab lightness) and the ratio of variation or of strength of change that score 1, the share of the stretches whose
+# score counts, and the least score of a floor. A wall painted on down below the declared floor, of brick, boards or
+# paper, scores up to 0.5; the sample's floors score from 0.77.
+SURFACE = (128, 8, 120, 10.0, 1.5, 0.75, 0.65)
 HUNTS = {"ISpyDogBoard"}
 
 # What each list by kind takes, by the list's task: the glyphs, and the names of layers, that a player files under it.
@@ -235,6 +244,7 @@ class Scene:
     shown: list = field(default_factory=list)  # (room, thing, box in the room, a find) for each thing it shows.
     floating: list = field(default_factory=list)  # The layers that rest on nothing.
     room_floating: list = field(default_factory=list)  # The rooms' own things that rest on nothing.
+    unshown_floors: list = field(default_factory=list)  # The floors that its rooms declare and do not paint.
     unheld: list = field(default_factory=list)  # The things said to hang that show nothing they hang from.
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
     copies: list = field(default_factory=list)  # Each thing that a player can tell what it is, as a Copy.
@@ -354,6 +364,15 @@ class Pictures:
         with Image.open(file) as picture:
             return json.loads(picture.text.get("resting_places", "[]"))
 
+    def surface_edges(self, room):
+        """For each surface of a room, the height where its picture begins; its height where the room does not say."""
+        file = self.files.get(f"survey/{room}")
+        if file is None:
+            return []
+        with Image.open(file) as picture:
+            places = json.loads(picture.text.get("resting_places", "[]"))
+            return json.loads(picture.text.get("surface_edges", "null")) or [level for _, _, level, _ in places]
+
 
 def _layers(scene_root):
     layers = []
@@ -441,6 +460,7 @@ class Survey:
         self.pictures = Pictures(files)
         self.sample = Path(sample)
         self.scenes = []
+        self.alone = {}  # What of each thing a player sees as part of it, by path.
         self.types = {}  # Each level's type.
         self.keep, self.kept = keep, None  # The level whose view, saliency and place in it to keep.
 
@@ -572,6 +592,8 @@ class Survey:
             hung = []
             scene.floating = self.floating(placed, rooms, view, hung)
             scene.room_floating = self.room_floating(rooms, view)
+            scene.unshown_floors = [floor for piece in rooms
+                                    for floor in self.unshown_floors(piece.layer.path.lower())]
             scene.unheld = self.unheld(placed, rooms, view, [(piece, solid) for piece, solid in hung
                                                              if piece.layer.name not in scene.floating])
             scene.unheld += self.room_unheld(placed, rooms, view)
@@ -760,6 +782,26 @@ class Survey:
                     continue
                 floating.append(f"{room.layer.path.split('/')[-1]}:{glyph} at {round(middle)},{bottom}")
         return floating
+
+    def unshown_floors(self, room):
+        """The floors and other deep surfaces that a room declares where its picture shows the wall going on: each
+        that reaches SURFACE[2] rows below where it begins and scores less than SURFACE[6] by `surface_shown`. A
+        shallow surface, as a shelf or a lid, is the top of the piece that the recipe paints with it."""
+        key = ("floors", room)
+        if key not in self.pictures.loaded:
+            picture, (labels, _) = self.pictures(room), self.pictures.things_of(room)
+            unshown = []
+            if picture is not None and labels is not None and labels.shape == picture.shape[:2]:
+                light, free = _lab(picture[..., :3])[..., 0], labels == 0
+                for place, edge in zip(self.pictures.resting_places(room), self.pictures.surface_edges(room)):
+                    left, right, level, depth = place
+                    if level + depth - edge < SURFACE[2]:
+                        continue
+                    score = surface_shown(light, free, place, edge)
+                    if score is not None and score < SURFACE[6]:
+                        unshown.append(f"{room.split('/')[-1]} floor {left}-{right} from {edge} ({score:.2f})")
+            self.pictures.loaded[key] = unshown
+        return self.pictures.loaded[key]
 
     def unheld(self, placed, rooms, view, hung):
         """The scene's things said to hang, that `hung` gives with where each is solid, that show nothing that they
@@ -951,18 +993,33 @@ class Survey:
         """The share of a thing's filled shape where a click misses it, when its holes and gaps are wide enough that a
         player would click in them: a layer is clicked where its mask, if it names one, or else its picture, is more
         than half opaque."""
+        mask = self.pictures(piece.layer.mask) if piece.layer.mask else None
+        if piece.layer.mask and mask is None:
+            return 1.0  # A mask that the data names and lacks: the game warns, and takes clicks on the picture alone.
         solid = piece.picture[..., 3] > masks.SOLID
         whole, _ = masks.filled(solid)
+        whole |= self.glass(piece, whole.shape)
         if (whole & ~solid).sum() < THIN[0] * solid.sum():
             return 0.0
-        if piece.layer.mask:
-            mask = self.pictures(piece.layer.mask)
-            if mask is None:
-                return 1.0
+        if mask is not None:
             _, alpha = _placed(mask, piece.layer.mask_x - piece.layer.x, piece.layer.mask_y - piece.layer.y,
                                (0, 0, solid.shape[1], solid.shape[0]))
             solid = alpha > masks.SOLID / 255
         return float((whole & ~solid).sum() / whole.sum())
+
+    def glass(self, piece, shape):
+        """What a player sees of a thing beyond its solid shape: its parts drawn too faint for a click, as glass, where
+        the thing alone, without its shadow, shows past its soft outline."""
+        path = piece.layer.path.lower()
+        if not path.startswith("things/"):
+            return np.zeros(shape, bool)
+        if path not in self.alone:
+            try:
+                self.alone[path] = masks.glass(things.from_path(path, shadow=False), GLASS_RIM)
+            except (KeyError, ValueError):  # Not a picture drawn from a glyph: nothing is known of it but its pixels.
+                self.alone[path] = np.zeros((0, 0), bool)
+        glass = self.alone[path]
+        return glass if glass.shape == shape else np.zeros(shape, bool)
 
     def count_things(self, room, placed, view, finds, tasks, layer_tasks=None):
         """What a player could take for a find, the things of a listed kind that the list leaves out, and the things
@@ -1275,6 +1332,45 @@ def one_offset(offsets, side):
     return float(near[best].mean()), tuple(points[near[best]].mean(0))
 
 
+def _texture(light, free):
+    """What a band of a picture looks like where none of the room's things lies: its mean lightness, how much its
+    lightness varies, and how strongly it changes across and down, per pixel."""
+    down, across = np.gradient(light)
+    count = max(int(free.sum()), 1)
+    return (float(light[free].mean()), float(light[free].std()), float(np.abs(across)[free].sum()) / count,
+            float(np.abs(down)[free].sum()) / count)
+
+
+def surface_shown(light, free, place, edge):
+    """How plainly a room's picture shows a surface that its recipe declares, from its Lab lightness `light` where
+    `free` of the room's things. In each stretch of SURFACE[0] columns of it, the band below where the surface begins,
+    at `edge`, as deep as it reaches but at least SURFACE[1] rows and at most SURFACE[2], is set beside as many rows
+    of the wall above it: each band long enough to hold several of a wall's courses, panels or boards, so that a wall
+    that goes on below the edge looks the same in both. A stretch is scored by the greatest of how far its mean
+    lightness changes, over SURFACE[3] levels, and how far the variation of its lightness, or the strength of its
+    changes across or down, grows or shrinks, as the logarithm of their ratio (each plus one, so that flat bands
+    hardly count) over that of SURFACE[4]. Stretches where the room's things cover half of either band are not
+    scored. Gives the score that SURFACE[5] of the stretches reach or fall below, so that a floor shows where a quarter
+    of it lies bare, or None where the room's things cover all of it."""
+    left, right, level, depth = place
+    height, width = free.shape
+    deep = int(np.clip(level + depth - edge, SURFACE[1], SURFACE[2]))
+    rows_above, rows_below = slice(max(edge - deep, 0), max(edge, 0)), slice(max(edge, 0), min(edge + deep, height))
+    if rows_above.stop - rows_above.start < SURFACE[1] or rows_below.stop - rows_below.start < SURFACE[1]:
+        return None
+    scores = []
+    for start in range(max(left, 0), min(right, width), SURFACE[0]):
+        columns = slice(start, min(start + SURFACE[0], right, width))
+        above, below = (rows_above, columns), (rows_below, columns)
+        if free[above].mean() < 0.5 or free[below].mean() < 0.5:
+            continue
+        wall, surface = _texture(light[above], free[above]), _texture(light[below], free[below])
+        scores.append(max(abs(wall[0] - surface[0]) / SURFACE[3],
+                          *(abs(np.log((mine + 1) / (theirs + 1))) / np.log(SURFACE[4])
+                            for mine, theirs in zip(wall[1:], surface[1:]))))
+    return float(np.quantile(scores, SURFACE[5])) if scores else None
+
+
 def _median(values):
     return statistics.median(values) if values else 0
 
@@ -1290,7 +1386,8 @@ RULES = (
     ("mist", "no find can be made out through the mist"),
     ("veil", "what shows of a find under a mist or in the dark is the veil's own colour"),
     ("resting", "every thing of a search stands on a surface of its room, hangs from a hook, or lies on or against "
-                "another thing"),
+                "another thing, and every floor that its room declares shows in the room's picture as other than the "
+                "wall above it"),
     ("places", "no find where another visit of its room has one"),
     ("seen", "no find at or near where another level of its room, or an earlier level, shows the same thing"),
     ("rooms", "at least 10 rooms, none shown by more than two scene levels, searches or not, each unlike the others "
@@ -1326,7 +1423,7 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build.
-NOT_YET_HELD = {"scale": {"STUDY", "DOWNSTAIRS", "STUDY_RIDDLES"}}
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
@@ -1369,6 +1466,7 @@ def broken_rules(survey):
         broken["mist"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.through_mist is not None and find.through_mist >= MIST_SHOWS]
         broken["resting"] += [f"{scene.level}:{name}" for name in scene.floating]
+        broken["resting"] += [f"{scene.level}:{floor}" for floor in scene.unshown_floors]
         broken["hanging"] += [f"{scene.level}:{name}" for name in scene.unheld]
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]

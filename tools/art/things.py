@@ -34,10 +34,11 @@ def _aged(name):
     return shaded(picture, 0.93 + 0.09 * noise(*picture.size, 24))
 
 
-def thing(name, size, degrees=0, flipped=False, light=1.0, standing=False):
+def thing(name, size, degrees=0, flipped=False, light=1.0, standing=False, shadow=True):
     """A thing whose longer side measures `size`, turned anticlockwise, with a soft shadow around it.
 
-    A standing thing also darkens what it stands on under its foot, but too faintly for a click to take it."""
+    A standing thing also darkens what it stands on under its foot, but too faintly for a click to take it. Without its
+    shadow, the thing alone is drawn where it lies in the picture with its shadow, as a hit mask wants it."""
     picture = _aged(name)
     scale = size / max(picture.size)
     if flipped:
@@ -46,11 +47,13 @@ def thing(name, size, degrees=0, flipped=False, light=1.0, standing=False):
         picture = picture.rotate(degrees, Image.BICUBIC, expand=True)
         picture = picture.crop(picture.getbbox())
     picture = shaded(resized(picture, picture.width * scale), light)
-    picture = shadowed(padded(picture, 4), blur=1.5, offset=(1, 1), colour="#140800d0")
-    return _on_its_shadow(picture) if standing else picture
+    picture = padded(picture, 4)
+    if shadow:
+        picture = shadowed(picture, blur=1.5, offset=(1, 1), colour="#140800d0")
+    return _on_its_shadow(picture, shadow) if standing else picture
 
 
-def _on_its_shadow(picture):
+def _on_its_shadow(picture, shadow=True):
     """Lays a picture on the soft dark patch that it leaves on a shelf or the floor, below its lowest opaque row."""
     box = picture.getchannel("A").point(lambda alpha: 255 if alpha >= 128 else 0).getbbox()
     if box is None:
@@ -59,13 +62,14 @@ def _on_its_shadow(picture):
     width = right - left
     canvas = Canvas(picture.width + 8, picture.height + 6)
     with canvas.placed(4 + (left + right) / 2 + 1, bottom - 1, width * 0.56, max(4.0, width * 0.1)):
-        canvas.circle(0, 0, 1, radial(0, 0, 1, "#0a040070", (0.6, "#0a040038"), "#0a040000"))
+        if shadow:
+            canvas.circle(0, 0, 1, radial(0, 0, 1, "#0a040070", (0.6, "#0a040038"), "#0a040000"))
     canvas.paste(picture, 4, 0)
     return canvas.picture()
 
 
-def from_path(path):
-    """The thing that a data file names.
+def from_path(path, shadow=True):
+    """The thing that a data file names, with its shadow or without it.
 
     "things/old_key-48" is the glyph OLD KEY at 48 pixels; "-r30" turns it by 30 degrees, "-f" flips it and
     "-l70" dims it to 70 %, and "-l30_28_40" lights its red, green and blue by those shares, as a room's light falls on
@@ -78,4 +82,4 @@ def from_path(path):
     name, size, degrees, flipped, light, standing = match.groups()
     shares = [int(share) / 100 for share in (light or "100").split("_")]
     return thing(name, int(size), int(degrees or 0), bool(flipped), shares[0] if len(shares) == 1 else tuple(shares),
-                 bool(standing))
+                 bool(standing), shadow)
