@@ -492,8 +492,8 @@ CELLAR = ("onion", "potato", "ear_of_maize", "chestnut", "peanuts", "jar", "salt
           "cooking", "bucket", "cockroach", "beetle", "worm", "basket", "oil_drum", "package", "broom", "chains",
           "canned_food", "red_apple", "green_apple", "carpentry_saw", "mouse_trap", "brick", "pot_of_food",
           "sake_bottle_and_cup", "glass_of_milk", "roll_of_paper", "sponge", "diya_lamp",
-          "coconut", "scroll", "spool_of_thread", "pick", "magnet", "clinking_beer_mugs", "butter",
-          "shallow_pan_of_food", "hammer_and_wrench", "ladder", "rice_cracker", "roasted_sweet_potato", "kiwifruit",
+          "coconut", "scroll", "spool_of_thread", "pick", "magnet", "wine_glass", "butter",
+          "shallow_pan_of_food", "clipboard", "ladder", "rice_cracker", "roasted_sweet_potato", "kiwifruit",
           "avocado", "baby_bottle", "stuffed_flatbread", "hamsa", "candle")
 HUNG = ("garlic", "herb", "hot_pepper", "bell_pepper", "leafy_green", "bacon", "cut_of_meat", "poultry_leg",
         "ear_of_rice", "maple_leaf", "garlic", "herb")  # What hangs from the beam to dry.

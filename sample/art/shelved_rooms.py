@@ -276,7 +276,14 @@ def tool_loft():
     """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
     room = Room(13)
     # Its covers are buckets: it keeps a paper lantern where it would stand a third.
-    stock = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD))
+    kept = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD))
+    handed = []
+
+    def stock(among=None):  # Beside the hammers and picks, one hammer and wrench: a second is a tool pouch.
+        name = kept(among)
+        handed.append(name)
+        return "pouch" if name == "hammer_and_wrench" and handed.count(name) > 1 else name
+
     room.boarded_wall(540, WALNUT)
     room.floorboards(540, OAK)
     f.beam(room, 0, 40, 1024, 40, 34)
@@ -325,7 +332,7 @@ LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "clo
            "spiral_shell", "japanese_dolls", "spool_of_thread", "ball_of_yarn", "magnet", "lock", "film_frames", "camera",
            "sunflower", "herb", "maple_leaf", "wine_glass", "tumbler_glass", "bellhop_bell", "petri_dish",
            "stethoscope", "glass_of_milk", "compass", "world_map", "money_bag", "lipstick", "basket", "radio",
-           "telephone_receiver", "handbag", "school_satchel", "briefcase", "billed_cap", "graduation_cap",
+           "telephone_receiver", "handbag", "school_satchel", "briefcase", "card_index_dividers", "graduation_cap",
            "necktie", "socks", "seedling", "cactus", "spiral_calendar_pad", "label", "card_file_box", "hibiscus", "fallen_leaf",
            "open_file_folder", "page_facing_up", "drop_of_blood", "pill", "safety_pin", "nail_polish")
 
@@ -414,13 +421,13 @@ STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_bead
          "spiral_calendar_pad", "card_index", "incoming_envelope", "mirror", "beer_mug", "ring",
          "military_medal", "hourglass", "watch", "coin", "potted_plant", "alarm_clock", "bell",
          "bellhop_bell", "black_chess_pawn", "black_scissors", "bookmark_tabs", "camera", "card_file_box",
-         "card_index_dividers", "clipboard", "closed_lock_with_key", "eyeglasses", "feather", "file_folder",
+         "card_index_dividers", "clipboard", "candle", "eyeglasses", "feather", "file_folder",
          "film_frames", "flower_playing_cards", "game_die", "gear", "glass_of_milk", "headphone", "honey_pot", "key",
          "old_key", "knot", "link_symbol", "linked_paperclips", "lock", "open_lock", "magnet", "memo", "microphone",
          "musical_score", "newspaper", "nut_and_bolt", "open_book", "open_file_folder", "petri_dish",
          "playing_card_black_joker", "pouch", "purse", "radio", "rosette", "roll_of_paper", "safety_pin",
          "sewing_needle", "spiral_note_pad", "spiral_shell", "spool_of_thread", "sports_medal", "syringe",
-         "telephone_receiver", "ticket", "admission_tickets", "toolbox", "videocassette", "earth_globe_americas",
+         "telephone_receiver", "ticket", "admission_tickets", "toolbox", "videocassette", "rolled__up_newspaper",
          "rock", "skull", "moyai", "seedling", "cactus", "tulip", "rose", "wilted_flower", "herb", "bouquet",
          "blossom", "hibiscus", "sunflower", "fallen_leaf", "maple_leaf", "chestnut", "goggles", "artist_palette",
          "battery", "electric_plug", "electric_light_bulb", "izakaya_lantern", "wrapped_present", "reminder_ribbon",
@@ -496,11 +503,10 @@ LARDER = ("onion", "potato", "garlic", "ear_of_maize", "chestnut", "peanuts", "j
           "hamburger", "hot_dog", "taco", "burrito", "falafel", "fondue", "spaghetti", "steaming_bowl", "curry_and_rice",
           "oden", "sushi", "fried_shrimp", "lobster", "squid", "ice_cream", "birthday_cake", "candy", "lollipop",
           "cocktail_glass", "tropical_drink", "ice_cube", "bucket", "fish_cake_with_swirl_design", "lotion_bottle")
-# What hangs on the hooks of the larder's door.
-DOOR_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "poultry_leg", "bell_pepper",
-             "leafy_green", "maple_leaf", "ear_of_rice", "cut_of_meat", "meat_on_bone", "basket", "bucket", "spoon",
-             "fork_and_knife", "hocho", "baguette_bread", "pretzel", "banana", "chopsticks",
-             "shallow_pan_of_food", "teapot", "knot", "black_scissors", "shopping_bags", "beer_mug")
+# What hangs on the hooks of the larder's door: what dries there, and what the cook takes down to fill and carry.
+DOOR_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bell_pepper", "ear_of_rice", "basket",
+             "bucket", "spoon", "fork_and_knife", "hocho", "pretzel", "chopsticks", "shallow_pan_of_food", "teapot",
+             "knot", "black_scissors", "shopping_bags", "cooking")
 LARDER_HUNG = ("garlic", "herb", "onion", "hot_pepper", "ear_of_maize", "bacon", "sausage", "ear_of_rice",
                "poultry_leg", "bell_pepper", "leafy_green", "maple_leaf")
 
@@ -573,7 +579,7 @@ VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora",
          "package", "briefcase", "candle", "diya_lamp", "hammer", "wrench", "chains", "hook", "lock", "link_symbol",
          "coin", "closed_book", "tumbler_glass", "cockroach", "beetle", "worm", "sake_bottle_and_cup", "clinking_glasses",
          "cocktail_glass", "tropical_drink", "glass_of_milk", "teacup_without_handle", "basket", "rock", "brick",
-         "old_key", "closed_lock_with_key", "nut_and_bolt", "gear", "screwdriver", "carpentry_saw", "broom",
+         "old_key", "pouch", "nut_and_bolt", "gear", "screwdriver", "carpentry_saw", "broom",
          "trophy", "mouse_trap", "spider_web", "scroll", "ledger", "envelope", "hourglass", "crossed_swords",
          "dagger_knife", "bow_and_arrow", "crown", "ring", "spiral_shell", "bone", "skull", "mushroom", "chestnut",
          "grapes", "cheese_wedge", "bread", "canned_food", "salt_shaker", "spoon", "fork_and_knife", "hocho",

@@ -250,6 +250,20 @@ class Variety(unittest.TestCase):
         self.assertEqual(self.broken(level("A", others + three + ["things/jar-20-l60"]))["repeats"], ["A:jar x4"])
         self.assertEqual(self.broken(level("A", others[:38] + three))["variety"], ["A 39"])
 
+    def test_copies_count_by_the_thing_they_show_whichever_picture_shows_it(self):
+        others = [f"glyph{number}" for number in range(40)]
+        for name, shown, repeats in [
+            ("crossed tools", ["hammer_and_pick", "things/hammer_and_wrench-40", "things/hammer_and_pick-30-f",
+                               "things/hammer_and_wrench-36-r20"], ["A:crossed_tools x4"]),
+            ("padlocks", ["lock", "things/open_lock-30", "things/closed_lock_with_key-28", "things/lock-26-l50"],
+             ["A:padlock x4"]),
+            ("mugs", ["beer_mug", "beer_mug", "things/clinking_beer_mugs-40", "things/beer_mug-30-r10"], ["A:mug x4"]),
+            ("three mugs and a glass", ["beer_mug", "things/clinking_beer_mugs-40", "things/beer_mug-30",
+                                        "things/wine_glass-30"], []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.broken(level("A", others + shown))["repeats"], repeats)
+
     def test_a_thing_may_be_found_in_two_levels_and_a_hunt_asks_for_what_its_type_seeks(self):
         finds = [f"things/glyph{number}-30" for number in range(11)]
         scenes = [level("A", [], finds + ["things/anchor-40"]), level("B", [], finds[:1] + ["things/anchor-30-f"]),

@@ -67,7 +67,9 @@ SIZES = {glyph: size for size, glyphs in _BY_SIZE.items() for glyph in glyphs.sp
 # spiral pad show only lines and a grid, which look alike either way round.
 WRITING = {"calendar", "tear__off_calendar", "money_bag", "musical_score"}
 
-# Glyphs that show one thing as a player names it: a desk bell is a bell, an ice skate and a roller skate are skates.
+# Glyphs that show one thing as a player names it: a desk bell is a bell, an ice skate and a roller skate are skates, a
+# hammer crossed with a pick or with a wrench is the one pair of crossed tools, and a padlock is a padlock, shut, open
+# or with its key.
 _SAME_THING = {
     "bell": "bell bellhop_bell",
     "skate": "roller_skate ice_skate",
@@ -78,5 +80,8 @@ _SAME_THING = {
     "globe": "globe_with_meridians earth_globe_americas earth_globe_asia__australia earth_globe_europe__africa",
     "telephone": "black_telephone telephone_receiver",
     "pencil": "pencil lower_left_crayon",
+    "crossed_tools": "hammer_and_pick hammer_and_wrench",
+    "padlock": "lock open_lock closed_lock_with_key",
+    "mug": "beer_mug clinking_beer_mugs",
 }
 THING = {glyph: thing for thing, glyphs in _SAME_THING.items() for glyph in glyphs.split()}

@@ -115,7 +115,8 @@ BARE = 3.5
 # third of the time.
 SIDES = (4, 3, 0.15, 1 / 2)
 # A room of the house is furnished from many pictures: a scene's view shows things drawn from at least the first number
-# of them, and no more than the second number of things drawn from one, however each is turned, flipped or tinted.
+# of them, and no one thing more than the second number of times, however each is turned, flipped or tinted: what a
+# player sees repeat is the thing, whether it is drawn from one picture or from several that show it.
 VARIETY = (40, 3)
 FIND_LEVELS = 2  # The most levels that may ask for one thing.
 # The least finds that one play of a search level asks for, its close-ups' included. Every search type of the sample
@@ -1395,8 +1396,8 @@ RULES = (
     ("returns", "a room that a search comes back to is lit otherwise or changed, not only veiled"),
     ("new", "a room that comes back asks for things that it has not asked for before"),
     ("variety", f"every scene shows things drawn from at least {VARIETY[0]} pictures"),
-    ("repeats", f"no scene shows more than {VARIETY[1]} things drawn from one picture, turned, flipped or tinted, "
-                f"counting every one of which at least {RECOGNISED} pixels show"),
+    ("repeats", f"no scene shows one thing more than {VARIETY[1]} times, drawn from one picture or from several that "
+                f"show it, turned, flipped or tinted, counting every one of which at least {RECOGNISED} pixels show"),
     ("look_alikes", f"no find has a copy in its level, of which {RECOGNISED} pixels show, that is the same thing and "
                     "takes no click for it: drawn from its picture, or from one that shows the same thing, and not a "
                     "find of the same task"),
@@ -1497,7 +1498,8 @@ def broken_rules(survey):
             copies = collections.Counter(scene.pictures)
             if len(copies) < VARIETY[0]:
                 broken["variety"].append(f"{scene.level} {len(copies)}")
-            broken["repeats"] += [f"{scene.level}:{picture} x{count}" for picture, count in copies.most_common()
+            shown = collections.Counter(glyphs.THING.get(picture, picture) for picture in scene.pictures)
+            broken["repeats"] += [f"{scene.level}:{thing} x{count}" for thing, count in shown.most_common()
                                   if count > VARIETY[1]]
     broken["look_alikes"] = look_alikes(survey.scenes)
     broken["levels"] = [f"{thing} ({' '.join(levels)})" for thing, levels in survey.find_levels().items()
@@ -1559,13 +1561,14 @@ def table(survey):
         mist = [find.through_mist for find in finds if find.through_mist is not None]
         ranks = {model: [find.salience[model] for find in finds if model in find.salience] for model in saliency.MODELS}
         copies = collections.Counter(scene.pictures)
+        shown = collections.Counter(glyphs.THING.get(picture, picture) for picture in scene.pictures)
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"
                      f"{same.get(scene.level, 0):>5}"
                      + "".join(f"{_median(ranks[model]):>9.0f}{sum(rank >= SALIENT[1] for rank in ranks[model]):>4}"
                                for model in saliency.MODELS) + f"{len(copies):>5}"
-                     f"{max(copies.values(), default=0):>5}"
+                     f"{max(shown.values(), default=0):>5}"
                      f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}")
     for model in saliency.MODELS:
         ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
@@ -1580,8 +1583,8 @@ def table(survey):
                  "the most that a find shows through the mist; veil: the least share of a veiled find that is the veil's colour; same: finds at a place where another visit of their room has one; "
                  "mean, residual: where the median find's saliency ranks among the play field's pixels, in per cent, "
                  "by the mean of the two models and by the spectral residual alone; top: the finds in the top tenth "
-                 "by that model; pics: the pictures that its things are drawn from; most: the most things "
-                 "drawn from one of them; bare: the side of the largest square of the play field bare of things, in "
+                 "by that model; pics: the pictures that its things are drawn from; most: the most times "
+                 "that it shows one thing, from one picture or several that show it; bare: the side of the largest square of the play field bare of things, in "
                  "finds of the scene's median size")
     return "\n".join(lines)
 
