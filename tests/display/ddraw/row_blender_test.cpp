@@ -10,7 +10,7 @@ namespace Lark {
 namespace {
 
 // The sanitized build checks each row that the blending loops are given as a whole, not pixel by pixel: a row
-// that runs past its surface, or texels that run past theirs, must still be caught.
+// that runs past its surface, or texels or run lengths that run past theirs, must still be caught.
 #if defined(__SANITIZE_ADDRESS__)
 struct Case {
     const char* name;
@@ -29,13 +29,13 @@ const Case kCases[] = {
     {"visible runs, copied where visible", Blend::CopyVisible, Color::White, true},
 };
 
-void Blend(const Case& test, int pixelsInRow, int texelCount, int texelsGiven) {
+void Blend(const Case& test, int pixelsInRow, int texelCount, int texelsGiven, int runsGiven = -1) {
     std::vector<uint32_t> pixels(static_cast<size_t>(pixelsInRow));
     const platform::SurfacePixels target{reinterpret_cast<std::byte*>(pixels.data()),
                                          pixelsInRow * static_cast<int>(sizeof(uint32_t)), pixelsInRow, 1,
                                          platform::PixelFormat::Xrgb8888};
     std::vector<uint32_t> texels(static_cast<size_t>(texelCount), 0x80402010);
-    const std::vector<uint8_t> runs(static_cast<size_t>(texelsGiven), 1);
+    const std::vector<uint8_t> runs(static_cast<size_t>(runsGiven < 0 ? texelsGiven : runsGiven), 1);
     const std::span<const uint32_t> given(texels.data(), static_cast<size_t>(texelsGiven));
     const RowBlender blender(target, test.blend, test.color);
     if (test.visibleOnly) {
@@ -52,6 +52,9 @@ TEST(RowBlenderDeathTest, ARowOrTexelsRunningPastTheirMemoryAreCaught) {
         Blend(test, 16, 16, 16);  // Fits: no report.
         EXPECT_DEATH(Blend(test, 15, 16, 16), "AddressSanitizer");
         EXPECT_DEATH(Blend(test, 16, 15, 16), "AddressSanitizer");
+        if (test.visibleOnly) {
+            EXPECT_DEATH(Blend(test, 16, 16, 16, 15), "AddressSanitizer");
+        }
     }
 }
 #endif
