@@ -206,19 +206,23 @@ TEST_F(ToolTips, OfTheSatchelStayOnTheScreenAboveTheirThing) {
     const test::ScenePlayer player(driver, board);
     player.ClickOn(player.Named("key"));
     driver.FastForward(test::ScenePlayer::kFlight + 1500);
-    // The first thing in the satchel brings its help, which leaves the lock that the key opens in sight.
+    // The first thing in the satchel brings its help, which leaves the key in the satchel and the lock that
+    // it opens in sight.
     const Lark::Rect lock = ispy::GetScreenBounds(player.Named("lock"));
+    const Lark::PointF inSatchel = board.inventory->GetItemPoint(&player.Named("key"));
+    const Lark::Rect key{Lark::Trunc(inSatchel.x) - 20, Lark::Trunc(inSatchel.y) - 20, 40, 40};
     const auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
     ASSERT_FALSE(tips.empty());
     Snap("the satchel");
     for (const ToolTipFrameDialog* tip : tips) {
         EXPECT_FALSE(OnScreen(*tip).Intersects(lock))
             << "the bubble " << Describe(OnScreen(*tip)) << " covers the lock " << Describe(lock);
+        EXPECT_FALSE(OnScreen(*tip).Intersects(key))
+            << "the bubble " << Describe(OnScreen(*tip)) << " covers the key " << Describe(key);
     }
     ReadOn();
     Click(*board.inventory->GetTab());
-    const Lark::PointF key = board.inventory->GetItemPoint(&player.Named("key"));
-    ExpectTipBeside({Lark::Trunc(key.x) - 20, Lark::Trunc(key.y) - 20, 40, 40}, "the key");
+    ExpectTipBeside(key, "the key");
 }
 
 TEST_F(ToolTips, OfRiddlesStayOnTheScreenAboveTheirName) {

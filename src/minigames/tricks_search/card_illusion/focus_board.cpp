@@ -132,7 +132,8 @@ void FocusBoard::AfterFocusRestartDialogClosed() {
     const auto asks = [](const DialogFrames& group) {
         return std::ranges::count(group.frames, "yesno", &DialogFrame::buttons) > 0;
     };
-    if (std::ranges::none_of(dialogs.GetGroups(kClosingDialog), asks)) return FinishLevel();
+    if (std::ranges::none_of(dialogs.GetGroups(kClosingDialog), asks))
+        return SpokenTrickBoard::AfterFocusRestartDialogClosed();
     dialogs.skipButton->PlaceAt(900, 700);
     dialogs.buttonsHandler = this;
     dialogs.Start(*widgetManager, kClosingDialog, nullptr, DialogMode::OverBlur);

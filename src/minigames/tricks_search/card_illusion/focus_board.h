@@ -20,7 +20,7 @@ public:
     void DrawBoard(Lark::Graphics* g) override;
     void OnMouseDown(int atX, int atY, int clicks) override;
     void OpenMenu() override;
-    /// Plays the second dialog again when it asks where to go next.
+    /// Plays the second dialog again when it asks where to go next, and else the story's closing words.
     void AfterFocusRestartDialogClosed() override;
 
 private:

@@ -57,6 +57,8 @@ public:
     /// Goes on to the fortune-teller.
     void OnDialogYes() override;
     void OnDialogNo() override { FinishLevel(); }
+    /// Going on, the trick ends with the story's closing words for the level, when it has some.
+    void AfterFocusRestartDialogClosed() override { PlayEndDialog(); }
 
     [[nodiscard]] const DialogSequence& GetDialogs() const { return dialogs; }
 

@@ -17,8 +17,6 @@ public:
     void OnDialogNext() override;
     void OnDialogYes() override {}
     void OnDialogNo() override {}
-    /// Going on, the level ends with the story's closing words for it, when it has some.
-    void AfterFocusRestartDialogClosed() override { PlayEndDialog(); }
 
 private:
     enum class State { Appear, Texts, Hide, SphereGlow, End };
