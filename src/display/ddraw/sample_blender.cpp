@@ -41,15 +41,15 @@ struct SampleRules {
 
 template <class Pixel, auto rule>
 LARK_PIXEL_LOOP void BlendSamples(const SurfacePixels& target, const SampleRun& run, Levels tint) {
-    span_check::Read(target, run);
-    span_check::Require(run.count >= 0 && run.count <= SampleRun::kCapacity,
-                        "a run of samples beyond its room");
-    span_check::Require(
+    LARK_CHECK(span_check::Read(target, run));
+    LARK_CHECK(span_check::Require(run.count >= 0 && run.count <= SampleRun::kCapacity,
+                                   "a run of samples beyond its room"));
+    LARK_CHECK(span_check::Require(
         run.y >= 0 && run.y < target.height && run.x >= 0 && run.x + run.count <= target.width,
-        "a run of samples outside its surface");
+        "a run of samples outside its surface"));
     Pixel* __restrict pixels = target.Row<Pixel>(run.y) + run.x;
     const int count = run.count;
-    span_check::Array(pixels, static_cast<size_t>(count), true);
+    LARK_CHECK(span_check::Array(pixels, static_cast<size_t>(count), true));
     for (int i = 0; i < count; ++i) {
         pixels[i] = rule(pixels[i], Sample{run.alpha[i], {run.red[i], run.green[i], run.blue[i]}}, tint);
     }
