@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "display/software/pixel.h"
+#include "display/software/span_check.h"
 
 #if LARK_CHECKS_SPANS_WHOLE
 #include <sanitizer/asan_interface.h>
@@ -232,6 +233,8 @@ Loops ChooseLoops(Blend blend, bool isTinted, const Levels& levels) {
 
 RowBlender::RowBlender(const platform::SurfacePixels& target, Blend blend, const Color& color)
     : target(target), tint{PremultipliedLevelsOf(color), static_cast<uint32_t>(color.alpha)} {
+    // What the members were made of, read without the sanitizer's checks.
+    LARK_CHECK(span_check::Read(target, color));
     const Loops loops = WithFormat(target.format, [&]<class Format>(Format) {
         return ChooseLoops<Format>(blend, color != Color::White, tint.levels);
     });

@@ -45,6 +45,17 @@ void Blend(const Case& test, int pixelsInRow, int texelCount, int texelsGiven, i
     }
 }
 
+/// Makes a blender of a surface's description that has already been freed.
+void BlendOfFreedSurface() {
+    std::vector<uint32_t> pixels(16);
+    std::vector<platform::SurfacePixels> held{
+        {reinterpret_cast<std::byte*>(pixels.data()), 64, 16, 1, platform::PixelFormat::Xrgb8888}};
+    const platform::SurfacePixels* freed = held.data();
+    held.clear();
+    held.shrink_to_fit();
+    const RowBlender blender(*freed, Blend::Over, Color::White);
+}
+
 TEST(RowBlenderDeathTest, ARowOrTexelsRunningPastTheirMemoryAreCaught) {
     GTEST_FLAG_SET(death_test_style, "threadsafe");
     for (const Case& test : kCases) {
@@ -56,6 +67,7 @@ TEST(RowBlenderDeathTest, ARowOrTexelsRunningPastTheirMemoryAreCaught) {
             EXPECT_DEATH(Blend(test, 16, 16, 16, 15), "AddressSanitizer");
         }
     }
+    EXPECT_DEATH(BlendOfFreedSurface(), "heap-use-after-free");
 }
 #endif
 
