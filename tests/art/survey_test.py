@@ -398,6 +398,24 @@ class ThinFinds(unittest.TestCase):
                 self.assertEqual(measured.clicks_missed(survey.Placed(layer, picture)) > survey.THIN[1], missed)
 
 
+    def test_a_click_just_beside_a_thin_find_takes_it_only_through_a_mask_that_reaches_past_its_edge(self):
+        picture = np.zeros((48, 48, 4), np.uint8)
+        picture[4:44, 4:44][ring()] = (150, 150, 150, 255)  # A ring with room round it in its picture.
+        for name, reach, broken in [("its mask ends at its edge", 0, True), ("its mask reaches past it", 2, False)]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                loaded = measured.pictures.loaded
+                loaded["rooms/test"], loaded["things/ring"] = wall(), picture.astype(np.float32)
+                loaded["masks/ring"] = np.asarray(masks.mask_of(Image.fromarray(picture, "RGBA"), reach), np.float32)
+                layers = [survey.Layer("room", "rooms/test", 0, 0),
+                          survey.Layer("ring", "things/ring", 30, 30, mask="masks/ring", mask_x=30, mask_y=30)]
+                measured.measure("TEST", layers, ElementTree.fromstring("<root><Object name='ring'><Clicker/>"
+                                                                        "</Object></root>"))
+                found = survey.broken_rules(measured)["thin"]
+                self.assertEqual([item.startswith("TEST:ring ") and item.endswith(" beside it") for item in found],
+                                 [True] if broken else [], found)
+
+
 class ClicksOnWhatShows(unittest.TestCase):
     def unclicked(self, find, *above):
         """The share of what shows of `find`, laid on the wall at (32, 32) under the layers `above`, where a click
