@@ -305,7 +305,20 @@ class CopiesThatShow(unittest.TestCase):
             "</root>")
         measured.measure("TEST", placed, meta)
         broken = survey.broken_rules(measured)
-        return broken["repeats"], broken["look_alikes"]
+        return broken["repeats"], broken["look_alikes"], broken["kinds"]
+
+    def test_a_small_thing_that_answers_a_clue_and_is_no_find_breaks_the_list_by_kind(self):
+        drum, brown = (200, 60, 50), (120, 70, 40)
+        pair = [("things/drum_with_drumsticks", square(30, drum), 40, 40), ("things/trumpet", square(30, drum), 300,
+                                                                             200)]
+        side = round(survey.RECOGNISED ** 0.5 + 2)  # Told at a glance, though smaller than the things counted.
+        for name, extra, kinds in [
+            ("a small label", [("things/label", square(side, brown), 200, 100)], []),
+            ("a small violin", [("things/violin", square(side, brown), 200, 100)], ["TEST:pair_music: violin2"]),
+        ]:
+            with self.subTest(name):
+                found = self.broken(pair + extra, {"drum_with_drumsticks0": "pair_music", "trumpet1": "pair_music"})
+                self.assertEqual(found[2], kinds)
 
     def test_a_small_or_mostly_covered_copy_counts_once_enough_of_it_shows(self):
         jar, box = (150, 110, 80), (60, 70, 90)

@@ -1067,7 +1067,11 @@ class Survey:
                 missed += [f"{kind}: {name}" for name, path in names
                            if (name in members or Path(path).name.split("-")[0] in members)
                            and listed.get(name) != kind]
-        return len(names), missed, copies[::-1]
+                # A player tells what a smaller thing is once enough of it shows, and takes it for one of the kind.
+                missed += [f"{kind}: {copy.name}" for copy in copies
+                           if (copy.picture in members or copy.thing in members) and copy.task != kind and
+                           copy.shows < THING_AREA[0]]
+        return len(names), list(dict.fromkeys(missed)), copies[::-1]
 
     def room_things(self, piece, view, cover):
         """The things of a room's picture, placed as the view places it, each glyph with how many of its pixels show
