@@ -238,11 +238,12 @@ TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, board, "anchor", "magnet");
 }
 
-// A money bag whose tied top shows above a notepad, and a pick whose handle shows below a newspaper, each lit
-// by the candle that the pointer carries through the dark.
-TEST_F(Play, AClickOnAMoneyBagsTopOrAPicksHandleThatShowsInTheCandlelightFindsIt) {
+// A money bag whose tied top shows above a notepad, a pick whose handle shows below a newspaper, and a
+// tortoise whose head and shell show round a label, each lit by the candle that the pointer carries through the
+// dark.
+TEST_F(Play, AClickOnAMoneyBagsTopAPicksHandleOrATortoisesHeadThatShowsInTheCandlelightFindsIt) {
     auto& board = Enter<QvISpyBoard>("CELLAR_DARK");
-    for (const char* name : {"money_bag", "pick"}) {
+    for (const char* name : {"money_bag", "pick", "turtle"}) {
         SCOPED_TRACE(name);
         ispy::Object& find = *board.GetScene().FindObject(name);
         const Lark::Rect box = ispy::GetScreenBounds(find);
