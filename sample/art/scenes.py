@@ -108,8 +108,9 @@ def shard():
 
 
 def candlelight():
+    """A candle burning low: it lights some 135 pixels across clearly, and fades to dark within 300."""
     canvas = Canvas(360, 360)
-    canvas.rect(0, 0, 360, 360, radial(180, 180, 178, "#ffb04a18", (0.55, "#20100420"), "#050308fb"))
+    canvas.rect(0, 0, 360, 360, radial(180, 180, 150, "#ffb04a18", (0.45, "#20100420"), "#050308fb"))
     return canvas
 
 

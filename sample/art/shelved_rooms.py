@@ -134,6 +134,8 @@ HOUSEHOLD = ("wilted_flower", "herb", "spiral_shell", "cookie", "doughnut", "can
 
 # What the box room leaves out, so that no spoon is taken for a thing of iron nor a chime for one that rings.
 IRON_OR_RINGING = ("wind_chime", "fork_and_knife", "spoon", "chopsticks", "syringe")
+# A luggage label, small and brown with its eyelet and string, is taken there for a violin, one that makes music: the
+# box room has a bar of soap in its place.
 
 
 BOX_ROOM = ("package", "luggage", "basket", "shopping_bags", "handbag", "pouch", "purse", "briefcase",
@@ -145,7 +147,7 @@ BOX_ROOM = ("package", "luggage", "basket", "shopping_bags", "handbag", "pouch",
             "umbrella", "chair", "scroll", "clipboard", "spiral_calendar_pad", "calendar", "ribbon", "rosette",
             "film_frames", "videocassette", "bouquet", "wrapped_present", "placard", "books", "notebook",
             "closed_book", "envelope", "lipstick", "prayer_beads", "military_medal", "sports_medal",
-            "reminder_ribbon", "admission_tickets", "label", "roll_of_paper", "lotion_bottle", "toothbrush", "mirror",
+            "reminder_ribbon", "admission_tickets", "bar_of_soap", "roll_of_paper", "lotion_bottle", "toothbrush", "mirror",
             "couch_and_lamp", "jar", "tumbler_glass", "hot_beverage", "bathtub", "nail_polish")
 CLOTHES = ("dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", "scarf", "coat", "socks", "gloves",
            "lab_coat", "one__piece_swimsuit", "shorts", "sari", "handbag", "pouch", "purse", "umbrella", "ribbon",

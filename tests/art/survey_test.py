@@ -305,7 +305,20 @@ class CopiesThatShow(unittest.TestCase):
             "</root>")
         measured.measure("TEST", placed, meta)
         broken = survey.broken_rules(measured)
-        return broken["repeats"], broken["look_alikes"]
+        return broken["repeats"], broken["look_alikes"], broken["kinds"]
+
+    def test_a_small_thing_that_answers_a_clue_and_is_no_find_breaks_the_list_by_kind(self):
+        drum, brown = (200, 60, 50), (120, 70, 40)
+        pair = [("things/drum_with_drumsticks", square(30, drum), 40, 40), ("things/trumpet", square(30, drum), 300,
+                                                                             200)]
+        side = round(survey.RECOGNISED ** 0.5 + 2)  # Told at a glance, though smaller than the things counted.
+        for name, extra, kinds in [
+            ("a small label", [("things/label", square(side, brown), 200, 100)], []),
+            ("a small violin", [("things/violin", square(side, brown), 200, 100)], ["TEST:pair_music: violin2"]),
+        ]:
+            with self.subTest(name):
+                found = self.broken(pair + extra, {"drum_with_drumsticks0": "pair_music", "trumpet1": "pair_music"})
+                self.assertEqual(found[2], kinds)
 
     def test_a_small_or_mostly_covered_copy_counts_once_enough_of_it_shows(self):
         jar, box = (150, 110, 80), (60, 70, 90)
@@ -396,6 +409,24 @@ class ThinFinds(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertEqual(measured.clicks_missed(survey.Placed(layer, picture)) > survey.THIN[1], missed)
+
+
+    def test_a_click_just_beside_a_thin_find_takes_it_only_through_a_mask_that_reaches_past_its_edge(self):
+        picture = np.zeros((48, 48, 4), np.uint8)
+        picture[4:44, 4:44][ring()] = (150, 150, 150, 255)  # A ring with room round it in its picture.
+        for name, reach, broken in [("its mask ends at its edge", 0, True), ("its mask reaches past it", 2, False)]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                loaded = measured.pictures.loaded
+                loaded["rooms/test"], loaded["things/ring"] = wall(), picture.astype(np.float32)
+                loaded["masks/ring"] = np.asarray(masks.mask_of(Image.fromarray(picture, "RGBA"), reach), np.float32)
+                layers = [survey.Layer("room", "rooms/test", 0, 0),
+                          survey.Layer("ring", "things/ring", 30, 30, mask="masks/ring", mask_x=30, mask_y=30)]
+                measured.measure("TEST", layers, ElementTree.fromstring("<root><Object name='ring'><Clicker/>"
+                                                                        "</Object></root>"))
+                found = survey.broken_rules(measured)["thin"]
+                self.assertEqual([item.startswith("TEST:ring ") and item.endswith(" beside it") for item in found],
+                                 [True] if broken else [], found)
 
 
 class ClicksOnWhatShows(unittest.TestCase):

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
 #include <vector>
 
 #include "hidden_object_boards/earlier/earlier_board.h"
@@ -206,18 +207,22 @@ TEST_F(Play, AClickOnADaggersBladeThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, Enter<ISpyBaseBoard>("DOWNSTAIRS"), "dagger");
 }
 
-// A hockey stick leaning on the bench, partly behind a suitcase and a chair.
-TEST_F(Play, AClickOnAHockeySticksBladeThatShowsFindsIt) {
-    auto& board = Enter<EarlierISpyBoard>("ATTIC_SHADOWS");
-    const ispy::Object& stick = *board.GetScene().FindObject("stick");
-    // Only what the slots show can be found, and the stick is dealt last.
-    const auto listed = [&] { return std::ranges::count(board.GetFindList().GetShown(), &stick) > 0; };
+/// Finds what the slots of a shadow search show until they show `find` too: only what they show can be found.
+void DealIt(test::AppDriver& driver, EarlierISpyBoard& board, const ispy::Object& find) {
+    const auto listed = [&] { return std::ranges::count(board.GetFindList().GetShown(), &find) > 0; };
     for (int round = 0; round < 12 && !listed(); ++round) {
         for (const ispy::Object* shown : board.GetFindList().GetShown()) {
-            if (shown) driver.Click(test::PointOn(board.GetController(), *shown));
+            if (shown && shown != &find) driver.Click(test::PointOn(board.GetController(), *shown));
         }
         driver.FastForward(3500);
     }
+    ASSERT_TRUE(listed()) << find.name << " is never dealt";
+}
+
+// A hockey stick leaning on the bench, partly behind a suitcase and a chair; it is dealt last.
+TEST_F(Play, AClickOnAHockeySticksBladeThatShowsFindsIt) {
+    auto& board = Enter<EarlierISpyBoard>("ATTIC_SHADOWS");
+    DealIt(driver, board, *board.GetScene().FindObject("stick"));
     ExpectWhatShowsToFindIt(driver, board, "stick");
 }
 
@@ -233,11 +238,12 @@ TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, board, "anchor", "magnet");
 }
 
-// A money bag whose tied top shows above a notepad, and a pick whose handle shows below a newspaper, each lit
-// by the candle that the pointer carries through the dark.
-TEST_F(Play, AClickOnAMoneyBagsTopOrAPicksHandleThatShowsInTheCandlelightFindsIt) {
+// A money bag whose tied top shows above a notepad, a pick whose handle shows below a newspaper, and a
+// tortoise whose head and shell show round a label, each lit by the candle that the pointer carries through the
+// dark.
+TEST_F(Play, AClickOnAMoneyBagsTopAPicksHandleOrATortoisesHeadThatShowsInTheCandlelightFindsIt) {
     auto& board = Enter<QvISpyBoard>("CELLAR_DARK");
-    for (const char* name : {"money_bag", "pick"}) {
+    for (const char* name : {"money_bag", "pick", "turtle"}) {
         SCOPED_TRACE(name);
         ispy::Object& find = *board.GetScene().FindObject(name);
         const Lark::Rect box = ispy::GetScreenBounds(find);
@@ -306,4 +312,36 @@ TEST_F(Play, AClickOnTheSpectaclesLensesBridgeOrTheGapBetweenTheirLensesFindsThe
     const Lark::Point inTheGap = parts.gap[parts.gap.size() / 2];
     driver.Click(inTheGap);
     EXPECT_TRUE(spectacles.found) << "a click at " << inTheGap.x << "," << inTheGap.y;
+}
+
+// A bow on the top shelf whose wooden arc, a few pixels wide, shows above a clipboard: a click that lands just
+// above the arc, where the room shows, finds it as a click on the arc does.
+TEST_F(Play, AClickJustAboveABowsArcFindsIt) {
+    auto& board = Enter<EarlierISpyBoard>("ATTIC_SHADOWS");
+    ispy::Object& bow = *board.GetScene().FindObject("bow");
+    DealIt(driver, board, bow);
+    // Two pixels above the top of what shows of it, column by column: beside the arc, over the room.
+    constexpr int kBeside = 2;
+    std::map<int, int> tops;
+    for (const Lark::Point point : PointsShowing(driver, board, bow)) {
+        auto [top, added] = tops.emplace(point.x, point.y);
+        if (!added) top->second = std::min(top->second, point.y);
+    }
+    Lark::Image* picture = bow.GetCurrentLayer()->picture->GetImage();
+    const Lark::Point corner =
+        ToPoint(board.GetScene().WorldToScreen(bow.GetCurrentLayer()->picture->GetDrawPosition()));
+    std::vector<Lark::Point> above;
+    for (const auto& [x, y] : tops) {
+        const Lark::Point point{x, y - kBeside};
+        if (ispy::GetImagePixel(picture, point.y - corner.y, point.x - corner.x).alpha < 128 &&
+            !DrawnOver(board, bow, point))
+            above.push_back(point);
+    }
+    ASSERT_GT(above.size(), 20U) << "the arc shows over the room";
+    const std::vector<Lark::Point> missed = Unclicked(board, bow, above);
+    EXPECT_THAT(missed, testing::IsEmpty()) << missed.size() << " of " << above.size();
+
+    const Lark::Point onTheArc = above[above.size() / 2];
+    driver.Click(onTheArc);
+    EXPECT_TRUE(bow.found) << "a click at " << onTheArc.x << "," << onTheArc.y;
 }

@@ -3,7 +3,9 @@ glasses: a player who clicks in the hole of what they see has clicked on the thi
 
 A layer takes hits where its mask is more than half opaque, when it names one, and else where its picture is. The
 mask of "things/old_key-48-r30" is "masks/old_key-48-r30": the thing's own shape, with its holes filled and its
-narrow gaps closed, the same size as its picture, so that a layer names it with the picture's own place:
+narrow gaps closed, and REACH pixels round it, since a player who aims at a part a few pixels wide, a bow's arc or a
+key's shank, lands beside it as often as on it; it is the same size as its picture, so that a layer names it with the
+picture's own place:
 <Layer name="key" path="things/old_key-48-r30" x="490" y="488" mask="masks/old_key-48-r30" mask_x="490" mask_y="488"/>
 
 A thing with glass in it, as spectacles, goggles, a magnifier, a lantern or a bottle, is seen whole, its glass with
@@ -27,6 +29,7 @@ from . import things
 SPANNED = 0.25  # A thing with glass spans a clear stretch between two parts of it up to this share of its longer side.
 GAP = 3  # Gaps in a shape narrower than about twice this many pixels are closed before its holes are filled.
 SOLID = 128  # A pixel more opaque than this takes a click.
+REACH = 2  # How far past its edge a thin thing takes a click, in pixels.
 HIDES = 242  # A pixel at least this opaque hides what lies under it; through a softer one, it shows.
 
 
@@ -48,11 +51,15 @@ def filled(solid, gap=GAP):
     return whole[margin:-margin, margin:-margin], holes[margin:-margin, margin:-margin]
 
 
-def mask_of(picture):
-    """The hit mask of a picture: white and opaque over its filled shape, clear elsewhere."""
+def mask_of(picture, reach=REACH):
+    """The hit mask of a picture: white and opaque over its filled shape and `reach` pixels round it, as far as the
+    picture goes, clear elsewhere."""
     whole, _ = filled(np.asarray(picture.getchannel("A")) > SOLID)
+    shape = Image.fromarray(whole.astype(np.uint8) * 255, "L")
+    if reach:
+        shape = shape.filter(ImageFilter.MaxFilter(2 * reach + 1))
     mask = Image.new("RGBA", picture.size, (255, 255, 255, 0))
-    mask.putalpha(Image.fromarray(whole.astype(np.uint8) * 255, "L"))
+    mask.putalpha(shape)
     return mask
 
 

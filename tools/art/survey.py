@@ -92,6 +92,10 @@ SALIENT = (65, 90)
 # or a horn's loop: a player clicks in its holes as on the rest, and a click misses it over at most the second share
 # of its filled shape.
 THIN = (0.1, 0.05)
+# A player who aims at a thin part of a find, a bow's arc or a ring's band, lands within the first number of pixels of
+# it as often as on it: of the pixels within that reach of what shows of a thin find, where nothing drawn over the find
+# takes the click, at most the second share may take neither the find nor another thing.
+AIM = (2, 0.05)
 # The soft outline of a thing is this many pixels wide; a faint pixel within the thing past it is glass that a player
 # sees as part of the thing.
 GLASS_RIM = 2
@@ -198,6 +202,8 @@ class Find:
     salience: dict = field(default_factory=dict)
     shows: np.ndarray = field(default=None, repr=False)  # The pixels where a player sees it, over the window.
     unclicked: float = 0.0  # The share of them where a click does not take it.
+    thin: bool = False  # Whether its holes and narrow gaps, filled, add THIN[0] to its shape.
+    aim_unclicked: float = 0.0  # Of the pixels within AIM[0] of what shows of it, the share that takes no click.
     # Where it shows beside the edge of a thing drawn over it, over the window; even dimmed by that thing's rim or
     # shadow, a player sees it there.
     beside_edge: np.ndarray = field(default=None, repr=False)
@@ -543,9 +549,12 @@ class Survey:
             if index is not None and index > 0:
                 find = Find(level, name, tasks[name], room, thing=_thing(placed[index].layer.path))
                 find.missed = self.clicks_missed(placed[index])
+                find.thin = self.thin(placed[index])
                 found.append(self.measure_find(find, placed, index, view, mist))
                 mine = [number for number, piece in enumerate(placed) if piece.layer.name in owned[name]]
                 find.unclicked = unclicked(find, takers, view, mine)
+                if find.thin:
+                    find.aim_unclicked = unclicked_beside(find, takers, view, mine, index, answering)
                 find.edge_unclicked = unclicked(find, takers, view, mine + answering, find.beside_edge)
             elif index is None and figures:
                 found.append(self.measure_figure(Find(level, name, tasks[name], room), *figures[0], view))
@@ -997,16 +1006,22 @@ class Survey:
         mask = self.pictures(piece.layer.mask) if piece.layer.mask else None
         if piece.layer.mask and mask is None:
             return 1.0  # A mask that the data names and lacks: the game warns, and takes clicks on the picture alone.
-        solid = piece.picture[..., 3] > masks.SOLID
-        whole, _ = masks.filled(solid)
-        whole |= self.glass(piece, whole.shape)
-        if (whole & ~solid).sum() < THIN[0] * solid.sum():
+        if not self.thin(piece):
             return 0.0
+        solid = piece.picture[..., 3] > masks.SOLID
+        whole = masks.filled(solid)[0] | self.glass(piece, solid.shape)
         if mask is not None:
             _, alpha = _placed(mask, piece.layer.mask_x - piece.layer.x, piece.layer.mask_y - piece.layer.y,
                                (0, 0, solid.shape[1], solid.shape[0]))
             solid = alpha > masks.SOLID / 255
         return float((whole & ~solid).sum() / whole.sum())
+
+    def thin(self, piece):
+        """Whether a thing's holes and narrow gaps, and its glass, filled, add THIN[0] to its solid shape: a ring, a
+        key's bow, a bow and its string."""
+        solid = piece.picture[..., 3] > masks.SOLID
+        whole = masks.filled(solid)[0] | self.glass(piece, solid.shape)
+        return bool((whole & ~solid).sum() >= THIN[0] * solid.sum())
 
     def glass(self, piece, shape):
         """What a player sees of a thing beyond its solid shape: its parts drawn too faint for a click, as glass, where
@@ -1052,7 +1067,11 @@ class Survey:
                 missed += [f"{kind}: {name}" for name, path in names
                            if (name in members or Path(path).name.split("-")[0] in members)
                            and listed.get(name) != kind]
-        return len(names), missed, copies[::-1]
+                # A player tells what a smaller thing is once enough of it shows, and takes it for one of the kind.
+                missed += [f"{kind}: {copy.name}" for copy in copies
+                           if (copy.picture in members or copy.thing in members) and copy.task != kind and
+                           copy.shows < THING_AREA[0]]
+        return len(names), list(dict.fromkeys(missed)), copies[::-1]
 
     def room_things(self, piece, view, cover):
         """The things of a room's picture, placed as the view places it, each glyph with how many of its pixels show
@@ -1231,6 +1250,19 @@ def unclicked(find, takers, view, mine, where=None):
     left, top = find.window[0] - view[0], find.window[1] - view[1]
     part = takers[top:top + shows.shape[0], left:left + shows.shape[1]]
     return float((shows & ~np.isin(part, mine)).sum() / shows.sum())
+
+
+def unclicked_beside(find, takers, view, mine, index, answering=()):
+    """Of the pixels within AIM[0] of what shows of a find, where a click takes no layer drawn over it, the share where
+    it takes neither one of the find's own layers, numbered `mine`, nor an object's, numbered `answering`, drawn
+    before it: a click that lands beside a thin part of what a player sees finds nothing there."""
+    if find.shows is None or not find.shows.any():
+        return 0.0
+    left, top = find.window[0] - view[0], find.window[1] - view[1]
+    part = takers[top:top + find.shows.shape[0], left:left + find.shows.shape[1]]
+    beside = (_ring(find.shows, AIM[0]) | find.shows) & ((part <= index) | np.isin(part, mine))
+    taken = np.isin(part, mine) | (np.isin(part, list(answering)) & (part < index))
+    return float((beside & ~taken).sum() / beside.sum()) if beside.any() else 0.0
 
 
 def _beside_edge(mask, cover, change):
@@ -1412,7 +1444,8 @@ RULES = (
     ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
               "small for its size in life as the things beside it"),
     ("mirrored", "no thing with writing or a sign, such as a calendar or a money bag, is drawn mirrored"),
-    ("thin", "a click in the holes of a thin find, as a ring or a key's bow, finds it: its layer names a filled mask"),
+    ("thin", "a click in the holes of a thin find, as a ring or a key's bow, or just beside it, finds it: its layer "
+             "names a filled mask that reaches past its edge"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
                f"{SHOWS[3]:.0%} of it, and is lost on no more than {EDGE[1]:.0%} of what shows within {EDGE[0]} pixels "
@@ -1472,6 +1505,8 @@ def broken_rules(survey):
         broken["veil"] += [f"{scene.level}:{find.name}" for find in finds
                            if find.under_veil is not None and find.under_veil < VEIL_MATCH[1]]
         broken["thin"] += [f"{scene.level}:{find.name}" for find in finds if find.missed > THIN[1]]
+        broken["thin"] += [f"{scene.level}:{find.name} {find.aim_unclicked:.0%} beside it" for find in finds
+                           if find.aim_unclicked > AIM[1]]
         broken["clicks"] += [f"{scene.level}:{find.name} {find.unclicked:.0%}" for find in finds
                              if find.unclicked > SHOWS[3]]
         broken["clicks"] += [f"{scene.level}:{find.name} {find.edge_unclicked:.0%} beside an edge" for find in finds
