@@ -554,9 +554,11 @@ void Play::WinParlourDressers() {
         driver.Click(CenterOf(set.InEveryCopy(set.differences[index].area)[index % 2]));
         driver.FastForward(400);
         if (index == 3) Snap("middle");
-        if (index == 1) expectHintOn(2);
+        // The last hint too, which leaves the count at none.
+        if (index == 1 || index == 3) expectHintOn(index + 1);
     }
-    EXPECT_EQ(board.statistics.hintsUsed, 2);
+    EXPECT_EQ(hintsLeft, 0);
+    EXPECT_EQ(board.statistics.hintsUsed, 3);
     driver.FastForward(1000);
     Snap("end");
 }
