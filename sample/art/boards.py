@@ -95,7 +95,7 @@ def make(out):
     save(tally(), out / "dialogs/tally")
     save(shop(), out / "dialogs/shop")
     save(clue(), out / "dialogs/clue")
-    save(banner("Well done!", "One step nearer to the mirror", WINE), out / "level_finished")
+    save(banner("Well done!", "Level complete", WINE), out / "level_finished")
     save(banner("Time is up", "Click to return to the map", NIGHT), out / "time_up")
     for name, icon, colour in (("general_hint", "electric_light_bulb", TEAL), ("shuffle", "game_die", PLUM)):
         states = button_states(counted_button(icon, colour))

@@ -569,16 +569,16 @@ void SwapTheCarvingWhole(test::AppDriver& driver, QvSwapBoard& board) {
 
 }  // namespace
 
+// A player who has read the stones' tip before, and plays the carving again, sees the glow run its course.
 TEST_F(Play, OwlStonesShowThatTheyTakeNoPressWhileTheyGlowByThemselves) {
-    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
-    SwapTheCarvingWhole(driver, board);
-    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled) << "the carving is whole and its stones glow";
-    // The tip that comes with the glow is read away first; the glow waits for it.
-    for (int click = 0; click < 10 && board.IsStoryOrTutorialShowing(); ++click) {
-        driver.Click(kCorner);
-        driver.Advance(100);
+    for (int run = 0; run < 2; ++run) {
+        Enter<QvSwapBoard>("OWL_CARVING");
+        SwapTheCarvingWhole(driver, Current<QvSwapBoard>());
+        ASSERT_EQ(Current<QvSwapBoard>().GetStage(), QvSwapBoard::Stage::Assembled)
+            << "the carving is whole and its stones glow";
+        ASSERT_EQ(Current<QvSwapBoard>().IsStoryOrTutorialShowing(), run == 0) << "the tip shows once";
     }
-    ASSERT_EQ(board.GetStage(), QvSwapBoard::Stage::Assembled);
+    auto& board = Current<QvSwapBoard>();
     // Until they take presses the stones stand faded, as a control that is not ready does.
     const auto stonesStandFaded = [&] {
         int faded = 0;
@@ -694,6 +694,27 @@ TEST_F(Play, OwlStonesTakeTheFirstRoundOfPressesOnceTheGlowEnds) {
     EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Lit) << "the first round of presses counted for nothing";
     EXPECT_TRUE(driver.AdvanceUntil([&] { return HasLeftLevel() || board.IsLevelCompleted(); }, 10'000))
         << "the whole order did not end the level";
+}
+
+// A player who closes the tip that comes with the glow, and presses I, II, III, IV at once, has each press
+// counted: the stones look ready as soon as the tip has gone.
+TEST_F(Play, OwlStonesTakeThePressesThatFollowTheTipAtOnce) {
+    auto& board = Enter<QvSwapBoard>("OWL_CARVING");
+    SwapTheCarvingWhole(driver, board);
+    ASSERT_TRUE(board.IsStoryOrTutorialShowing()) << "no tip came with the glow";
+    for (int click = 0; click < 10 && board.IsStoryOrTutorialShowing(); ++click) {
+        driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    const Point stones[] = {{150, 200}, {874, 430}, {874, 200}, {150, 430}};  // I, II, III, IV
+    for (const Point stone : stones) {
+        driver.Advance(600);
+        driver.Click(stone);
+        if (stone == stones[0]) Snap("first press");
+    }
+    driver.Advance(100);
+    EXPECT_EQ(board.GetStage(), QvSwapBoard::Stage::Lit) << "presses right after the tip counted for nothing";
+    EXPECT_FALSE(board.GetRefusedPress()) << "a press was crossed out";
 }
 
 // A quick hand clicks on before the game has drawn the last stone lit; the order stays complete.

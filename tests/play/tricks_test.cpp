@@ -361,3 +361,27 @@ TEST_F(Play, TheParrotsWaitUntilTheSeerHasToldHowTheTrickGoes) {
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
     EXPECT_NE(panel.GetText(), instructions);
 }
+
+// The goal asks for a click on the cabinet that holds the thing: a player who does so while the first words
+// still stand has named the cabinet, and is not left to click it again.
+TEST_F(Play, CabinetsTakeTheFirstClickOnACabinetAsTheChoice) {
+    using State = QvItemsTrick::State;
+    auto& board = Enter<QvItemsRingTrick>("THEATRE_CABINETS");
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetState() == State::AwaitingClick; }));
+    driver.MoveMouse(PlaceOf(board, "owl"));
+    driver.Advance(200);
+    driver.Click(PlaceOf(board, "owl"));
+    driver.Advance(100);
+    Snap("first click");
+    EXPECT_EQ(board.GetState(), State::Dealing) << "the click on the cabinet only closed the words";
+    for (int deal = 1; deal < 3; ++deal) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetState() == State::Choosing; }));
+        driver.MoveMouse(PlaceOf(board, "owl"));
+        driver.Advance(200);
+        driver.Click(PlaceOf(board, "owl"));
+        driver.Advance(100);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.GetState() == State::AwaitingClick; }));
+    for (const std::string item : {"owl", "teapot", "rabbit"})
+        EXPECT_EQ(board.GetScene()->FindLayer(item)->visible, item == "owl") << item;
+}

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "display/ddraw/row_blender.h"
+#include "display/ddraw/sample_blender.h"
 #include "display/memory_image.h"
 #include "display/native_display.h"
 #include "display/software/pixel.h"
@@ -51,46 +52,6 @@ std::vector<int> NearestTexels(double origin, double extent, int count, int sour
         position += step;
     }
     return texels;
-}
-
-/// One bilinear sample: its alpha, and 256 times each premultiplied channel.
-struct Sample {
-    uint32_t alpha;
-    Levels sums;
-};
-
-template <class Format>
-struct SampleRules {
-    static uint32_t Over(uint32_t under, const Sample& sample, const Levels&) {
-        return Format::Scale(under, 256 - sample.alpha) +
-               Format::Sum([&](auto c) { return sample.sums[c.index] >> (16 - c.bits) << c.shift; });
-    }
-
-    static uint32_t OverTinted(uint32_t under, const Sample& sample, const Levels& tint) {
-        return Format::Sum([&](auto c) {
-            // Blue loses its fraction before it is tinted, red and green afterwards.
-            const uint32_t sum = c.argbShift == 0 ? sample.sums[c.index] & ~0xFFu : sample.sums[c.index];
-            return (sum * (tint[c.index] + 1) >> (24 - c.bits) << c.shift) +
-                   c.Scale(under, 256 - sample.alpha);
-        });
-    }
-
-    static uint32_t Add(uint32_t under, const Sample& sample, const Levels& tint) {
-        return Format::Sum([&](auto c) {
-            // Red loses its fraction before it is tinted, green and blue afterwards.
-            const int early = c.index == 0 ? 16 - c.bits : 0;
-            return c.Add(under, (sample.sums[c.index] >> early) * tint[c.index] >> (24 - c.bits - early));
-        });
-    }
-};
-
-template <class Pixel, auto rule>
-LARK_PIXEL_LOOP void BlendSamples(const SurfacePixels& target, const SampleRun& run, Levels tint) {
-    Pixel* __restrict pixels = target.Row<Pixel>(run.y) + run.x;
-    const int count = run.count;
-    for (int i = 0; i < count; ++i) {
-        pixels[i] = rule(pixels[i], Sample{run.alpha[i], {run.red[i], run.green[i], run.blue[i]}}, tint);
-    }
 }
 
 }  // namespace
@@ -144,25 +105,22 @@ void SurfaceStretch(const SurfacePixels& target, MemoryImage& source, const Clip
 
 void SurfaceBltRotated(const SurfacePixels& target, MemoryImage& source, const Rotation& rotation,
                        const RectD& bounds, const Color& color, DrawMode mode) {
-    WithFormat(target.format, [&]<class Format>(Format) {
-        using Pixel = typename Format::Pixel;
-        using Rule = SampleRules<Format>;
-        // Each rule leaves a pixel's colour as it is under a clear sample, so those may be left out. Only an
-        // unturned picture can use the runs, and a picture that changes would build them anew each time.
-        const uint8_t* alphaRuns = rotation.radians == 0 ? source.GetAlphaRunLengths() : nullptr;
-        const auto drawWith = [&](auto* blend, uint32_t shareScale, const Levels& tint) {
-            SampleRotated(
-                source.GetTexels(), rotation, bounds, shareScale,
-                [&](const SampleRun& run) { blend(target, run, tint); }, alphaRuns);
-        };
-        if (mode == DrawMode::Additive) {
-            drawWith(BlendSamples<Pixel, Rule::Add>, kFullShares, PremultipliedLevelsOf(color));
-        } else if (color == Color::White) {
-            drawWith(BlendSamples<Pixel, Rule::Over>, kFullShares, {});
-        } else {
-            drawWith(BlendSamples<Pixel, Rule::OverTinted>, color.alpha, LevelsOf(color));
-        }
-    });
+    // Each blend leaves a pixel's colour as it is under a clear sample, so those may be left out. Only an
+    // unturned picture can use the runs, and a picture that changes would build them anew each time.
+    const uint8_t* alphaRuns = rotation.radians == 0 ? source.GetAlphaRunLengths() : nullptr;
+    const auto drawWith = [&](SampleBlend blend, uint32_t shareScale, const Levels& tint) {
+        const SampleLoop loop = SampleLoopFor(target.format, blend);
+        SampleRotated(
+            source.GetTexels(), rotation, bounds, shareScale,
+            [&](const SampleRun& run) { loop(target, run, tint); }, alphaRuns);
+    };
+    if (mode == DrawMode::Additive) {
+        drawWith(SampleBlend::Add, kFullShares, PremultipliedLevelsOf(color));
+    } else if (color == Color::White) {
+        drawWith(SampleBlend::Over, kFullShares, {});
+    } else {
+        drawWith(SampleBlend::OverTinted, color.alpha, LevelsOf(color));
+    }
 }
 
 }  // namespace Lark

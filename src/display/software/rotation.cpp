@@ -6,6 +6,7 @@
 
 #include "display/software/bilinear.h"
 #include "display/software/pixel.h"
+#include "display/software/span_check.h"
 
 namespace Lark {
 namespace {
@@ -41,6 +42,26 @@ struct ColumnRange {
         }
     }
 };
+
+#if LARK_CHECKS_SPANS_WHOLE
+/// Under the sanitizers this file is left out of the instrumenting, and what its loops read is checked: here
+/// the texels, indices, palette and runs of the source rectangle, once for each drawing, and each position
+/// that a loop computes against that rectangle, which is stricter than the memory's own bounds.
+void CheckSource(const TexelView& source, const Rect& sourceRect, const uint8_t* alphaRuns) {
+    const ptrdiff_t first = source.Offset(sourceRect.x, sourceRect.y);
+    const auto count =
+        static_cast<size_t>(source.Offset(sourceRect.Right() - 1, sourceRect.Bottom() - 1) + 1 - first);
+    if (const uint8_t* indices = source.indices) {
+        span_check::Array(indices + first, count, false);
+        uint8_t highest = 0;
+        for (size_t i = 0; i < count; ++i) highest = std::max(highest, indices[first + i]);
+        span_check::Array(source.words, size_t{highest} + 1, false);
+    } else {
+        span_check::Array(source.words + first, count, false);
+    }
+    if (alphaRuns) span_check::Array(alphaRuns + first, count, false);
+}
+#endif
 
 /// The four texels of each sample of a run: top left, top right, bottom left, bottom right.
 using Corners = std::array<std::array<uint32_t, SampleRun::kCapacity>, 4>;
@@ -123,6 +144,10 @@ LARK_PIXEL_LOOP void WeighRowCorners(const Corners& __restrict corners, Track x,
 
 void Sample(const TexelView& source, const Rect& sourceRect, Track x, Track y, uint32_t shareScale,
             SampleRun& run) {
+    LARK_CHECK(span_check::Require(run.count >= 0 && run.count <= SampleRun::kCapacity,
+                                   "a run of samples beyond its room"));
+    LARK_CHECK(span_check::SamplesInside(sourceRect.width, sourceRect.height, x.start, x.step, y.start,
+                                         y.step, run.count));
     Corners corners;
     const bool unturned = x.step == kOne && y.step == 0;
     const auto fetch = [&](auto texel) {
@@ -179,6 +204,7 @@ int64_t ToFixed(double value) {
 }  // namespace
 
 std::optional<RectD> GetRotatedBltBounds(const Rotation& rotation, const Rect& clipRect) {
+    LARK_CHECK(span_check::Read(rotation, clipRect));
     const auto cosine = static_cast<float>(std::cos(rotation.radians));
     const auto sine = static_cast<float>(std::sin(rotation.radians));
     const PointF pivot = rotation.position + rotation.center;
@@ -202,8 +228,10 @@ std::optional<RectD> GetRotatedBltBounds(const Rotation& rotation, const Rect& c
 void SampleRotated(const TexelView& source, const Rotation& rotation, const RectD& bounds,
                    uint32_t shareScale, const std::function<void(const SampleRun&)>& blend,
                    const uint8_t* alphaRuns) {
+    LARK_CHECK(span_check::Read(source, rotation, bounds, blend));
     const auto& [sourceRect, position, center, radians] = rotation;
     if (!source.Bounds().Encloses(sourceRect) || sourceRect.IsEmpty()) return;
+    LARK_CHECK(CheckSource(source, sourceRect, alphaRuns));
     const double cosine = std::cos(radians);
     const double sine = std::sin(radians);
     const int left = Trunc(bounds.x);
@@ -229,6 +257,9 @@ void SampleRotated(const TexelView& source, const Rotation& rotation, const Rect
         };
         if (alphaRuns && x.step == kOne && y.step == 0 && columns.first <= columns.last) {
             // Every sample of the row reads the same two rows of texels, one column further on each time.
+            LARK_CHECK(span_check::SamplesInside(sourceRect.width, sourceRect.height, x.At(columns.first),
+                                                 x.step, y.At(columns.first), y.step,
+                                                 columns.last - columns.first + 1));
             const ptrdiff_t origin = source.Offset(sourceRect.x + static_cast<int>(x.start >> 16),
                                                    sourceRect.y + static_cast<int>(y.start >> 16));
             ForEachVisibleStretch(source, origin, alphaRuns, columns.first, columns.last, sample);

@@ -178,6 +178,7 @@ void QvSwapBoard::EnterStage(Stage next) {
         // The tip is read while presses do not count yet: a click that closes it is no press, and once the
         // stones take presses a press on the stone it points at would close it and count for nothing.
         ShowTutorial(kOrderTopic, false);
+        glowEndsWithTip = IsStoryOrTutorialShowing();
     } else if (stage == Stage::Ordering) {
         // The stones take presses now: a cross from the glow would say that they do not.
         refusal.Hide();
@@ -194,6 +195,12 @@ void QvSwapBoard::UpdateGame(float seconds) {
     sceneLevel->Update(seconds);
     ShowWhetherStonesTakePresses();
     if (!IsGameplayActive()) return;
+    // The glow has stood behind the tip while it was read: once it closes, the stones look ready and are,
+    // so a player who presses at once does not lose the press to a glow that runs on.
+    if (stage == Stage::Assembled && std::exchange(glowEndsWithTip, false)) {
+        DarkenStones();
+        EnterStage(Stage::Ordering);
+    }
     selectionParticles.UpdateAll(seconds);
     selectionParticles.RemoveFinished();
     stoneLights.UpdateAll(seconds);

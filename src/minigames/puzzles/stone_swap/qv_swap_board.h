@@ -79,6 +79,7 @@ private:
 
     Stage stage = Stage::Swapping;
     float glowLeft = 0;
+    bool glowEndsWithTip = false;  ///< The tip came with the glow, and closing it ends the glow.
     bool pointerRefused = false;
     RefusalMark refusal{kStoneCrossArm};  ///< Over a stone whose press did not count, or broke the order.
     std::optional<LoopingSound> hum;

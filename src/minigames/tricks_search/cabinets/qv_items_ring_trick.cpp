@@ -243,7 +243,12 @@ void QvItemsRingTrick::ClickTextAway() {
 void QvItemsRingTrick::OnMouseDown(int atX, int atY, int clicks) {
     if (state != State::AwaitingClick) return QvItemsTrick::OnMouseDown(atX, atY, clicks);
     const DialogFrame* frame = seer.GetCurrentFrame();
-    if (!frame || frame->buttons.empty()) ClickTextAway();
+    if (frame && !frame->buttons.empty()) return;
+    ClickTextAway();
+    // The goal asks for a click on the cabinet: one that closes the words before the choice names it too.
+    if (state != State::Choosing) return;
+    OnMouseMove(atX, atY);
+    QvItemsTrick::OnMouseDown(atX, atY, clicks);
 }
 
 void QvItemsRingTrick::OnDialogNext() {
