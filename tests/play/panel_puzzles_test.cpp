@@ -1149,6 +1149,16 @@ TEST_F(Play, ASolvedCloseUpShowsItsWayOutAndTheSceneShowsTheBoxOpened) {
     Snap("scene");
     EXPECT_TRUE(flags.HasFlag("car_free"));
     EXPECT_GT(ShareOfOpenBoxShown(driver.Frame(), board.GetScene()), 0.8);
+
+    // A click on the opened box says it is done: no close-up of the cars again, and the box stays open.
+    driver.Click({505, 565});
+    EXPECT_FALSE(driver.AdvanceUntil([&] { return flags.HasFlag("[sublocation_cars]"); }, 2000))
+        << "the solved cars open again";
+    EXPECT_EQ(board.GetController().smallHints->GetText(), app.GetTexts().GetText("LOCKS_CARS_DONE"));
+    Snap("clicked again");
+    EXPECT_GT(ShareOfOpenBoxShown(driver.Frame(), board.GetScene()), 0.8) << "the box looks shut again";
+    EXPECT_TRUE(flags.HasFlag("car_free"));
+    EXPECT_FALSE(board.IsLevelCompleted());
 }
 
 // With the light mended first, the cars are the last task: their close-up must give way to the scene before

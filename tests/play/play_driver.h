@@ -140,6 +140,10 @@ protected:
     void WinTheatreCabinets();
     void FollowItem(const std::string& item);
     void WinTheatrePillows();
+    /// Plays the pillows from `firstPillow` until the ring lies under the last one.
+    void PerformTheatrePillows(const std::string& firstPillow);
+    /// Plays a trick of the ring to its end and answers its question "again?" with Yes.
+    void AskToSeeARingTrickAgain(const std::string& name);
     void WinAtticFace();
     void WinParlourScroll();
     void WinParlourVanishing();

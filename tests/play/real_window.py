@@ -13,7 +13,7 @@ PATIENCE = 600  # Seconds; the sanitized game on a busy machine is slow.
 PROFILE = '<Profile><Mode relaxed="1"/><Options disable_tips="1"/><End/></Profile>'
 
 PLAY, SKIP_OR_CLOSE, SATCHEL, FIRST_CELL = (240, 336), (950, 620), (420, 650), (300, 714)
-LOCK, OPEN_LOCK, SHARD = (77, 606), (74, 600), (470, 335)
+LOCK, OPEN_LOCK, SHARD = (77, 606), (40, 612), (470, 335)
 THINGS = [(138, 109), (51, 194), (160, 292), (891, 517), (78, 21), (785, 533), (209, 382),
           (165, 215), (215, 533), (955, 560), (371, 571), (298, 563), (535, 518)]
 
@@ -49,7 +49,7 @@ def play(game, profile):
         click(SATCHEL, FIRST_CELL, LOCK, then=1.5)
         click(SHARD, then=2.5)
         if 'Completed level="STUDY"' not in profile.read_text():
-            click(OPEN_LOCK, then=1.5)  # The trunk, once unlocked, opens from its padlock left open on the hasp.
+            click(OPEN_LOCK, then=1.5)  # The trunk, once unlocked, opens from its padlock, left open beside the hasp.
             click(SHARD, then=2.5)
     return False
 

@@ -150,6 +150,37 @@ void Play::WinStudy() {
     ASSERT_EQ(board.inventory->GetHeldItem(), &player.Named("key"));
     driver.MoveMouse({200, 560});
     Snap("item");
+    // The share of the shut padlock's pixels that the screen shows as they are in its picture, drawn where it
+    // hangs or a little beside, wherever the most of them match.
+    const auto shutPadlockShown = [&] {
+        const ispy::Layer& shut = *board.GetScene().FindLayer("lock");
+        Lark::Image* picture = shut.GetImage().get();
+        const Lark::Rect at = shut.GetBounds();
+        const ImageLib::Image frame = driver.Frame();
+        double most = 0;
+        for (int dy = -10; dy <= 10; ++dy) {
+            for (int dx = -10; dx <= 10; ++dx) {
+                int solid = 0;
+                int shown = 0;
+                for (int y = 0; y < at.height; ++y) {
+                    for (int x = 0; x < at.width; ++x) {
+                        const Lark::Color own = ispy::GetImagePixel(picture, y, x);
+                        if (own.alpha != 0xFF) continue;
+                        ++solid;
+                        const Lark::Color there{
+                            frame.pixels[static_cast<size_t>(at.y + dy + y) * frame.width + at.x + dx + x]};
+                        shown += std::abs(own.red - there.red) < 24 && std::abs(own.green - there.green) < 24 &&
+                                         std::abs(own.blue - there.blue) < 24
+                                     ? 1
+                                     : 0;
+                    }
+                }
+                if (solid > 0) most = std::max(most, static_cast<double>(shown) / solid);
+            }
+        }
+        return most;
+    };
+    EXPECT_GT(shutPadlockShown(), 0.8) << "the padlock is not seen shut on the trunk";
     player.ClickOn(player.Named("lock"));
     driver.FastForward(2000);
     EXPECT_EQ(board.inventory->GetCellCount(), 0);
@@ -165,6 +196,9 @@ void Play::WinStudy() {
     Click(*board.FindPanelButton(kCloseId));
     driver.FastForward(2000);
     EXPECT_EQ(board.GetController().TopSubLocation(), nullptr);
+    Snap("unlocked");
+    // Once open, the padlock is off its hasp: where it hung shut, the trunk shows.
+    EXPECT_LT(shutPadlockShown(), 0.3) << "the padlock still hangs where it hung shut";
     player.ClickOn(player.Named("lock"));
     driver.FastForward(2000);
     player.FindAll();

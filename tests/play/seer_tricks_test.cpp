@@ -554,9 +554,11 @@ void Play::WinParlourDressers() {
         driver.Click(CenterOf(set.InEveryCopy(set.differences[index].area)[index % 2]));
         driver.FastForward(400);
         if (index == 3) Snap("middle");
-        if (index == 1) expectHintOn(2);
+        // The last hint too, which leaves the count at none.
+        if (index == 1 || index == 3) expectHintOn(index + 1);
     }
-    EXPECT_EQ(board.statistics.hintsUsed, 2);
+    EXPECT_EQ(hintsLeft, 0);
+    EXPECT_EQ(board.statistics.hintsUsed, 3);
     driver.FastForward(1000);
     Snap("end");
 }
@@ -692,33 +694,38 @@ int Greenness(const ImageLib::Image& frame, Lark::Point stop) {
 }  // namespace
 
 TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
-    // Every board that ends by offering to try again, each by its own way to the end.
-    for (const char* name : {"PARLOUR_SCROLL", "PARLOUR_VANISHING", "PARLOUR_RUNES", "PARLOUR_WORDS",
-                             "PARLOUR_GROUPS", "PARLOUR_ILLUSIONS"}) {
+    // Every board that ends by offering to try again, each by its own way to the end: the dialog of "Continue"
+    // or "Try again", or the ring tricks' own question.
+    for (const std::string name : {"PARLOUR_SCROLL", "PARLOUR_VANISHING", "PARLOUR_RUNES", "PARLOUR_WORDS",
+                                   "PARLOUR_GROUPS", "PARLOUR_ILLUSIONS", "THEATRE_PILLOWS", "THEATRE_CABINETS"}) {
         SCOPED_TRACE(name);
         Open(name);
         ReadOn();
         const Lark::Widget* performed = app.GetCurrentScreen();
-        (this->*Solutions().at(name))();
-        const FocusRestartDialog* dialog = nullptr;
-        for (int rounds = 0; rounds < 40 && !dialog; ++rounds) {
-            // Some end with a word from the seer first.
-            if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) driver.Click(kCorner);
-            driver.FastForward(250);
-            dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+        if (name.starts_with("THEATRE_")) {
+            AskToSeeARingTrickAgain(name);
+        } else {
+            (this->*Solutions().at(name))();
+            const FocusRestartDialog* dialog = nullptr;
+            for (int rounds = 0; rounds < 40 && !dialog; ++rounds) {
+                // Some end with a word from the seer first.
+                if (app.GetCurrentBoard()->IsStoryOrTutorialShowing()) driver.Click(kCorner);
+                driver.FastForward(250);
+                dialog = test::FindWidget<FocusRestartDialog>(*app.GetWidgetManager());
+            }
+            ASSERT_NE(dialog, nullptr);
+            driver.FastForward(1500);  // The dialog slides in.
+            Snap(name + " asks");
+            // Only the question's buttons go on from here.
+            for (const auto* spotlight : test::Shown<ToolTipShadowWidget>(*app.GetWidgetManager()))
+                EXPECT_FALSE(spotlight->showClickPicture) << "a spotlight still says to click anywhere";
+            Click(*dialog->FindControl("try_again_button"));
         }
-        ASSERT_NE(dialog, nullptr);
-        driver.FastForward(1500);  // The dialog slides in.
-        Snap(std::string(name) + " asks");
-        // Only the question's buttons go on from here.
-        for (const auto* spotlight : test::Shown<ToolTipShadowWidget>(*app.GetWidgetManager()))
-            EXPECT_FALSE(spotlight->showClickPicture) << "a spotlight still says to click anywhere";
-        Click(*dialog->FindControl("try_again_button"));
         AwaitLevelStart(performed);
         ASSERT_EQ(app.GetCurrentLevelName(), name);
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(name));
         EXPECT_THAT(platform::ReadWholeFile(Lark::GetAppDataFolder() + "0.profile").value_or(""),
-                    testing::HasSubstr('"' + std::string(name) + '"'))
+                    testing::HasSubstr('"' + name + '"'))
             << "the win is saved as it is won";
         // The player leaves the second try for the map, which shows the trick done.
         ReadOn();
@@ -733,7 +740,7 @@ TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
         ASSERT_TRUE(
             driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
         driver.FastForward(1000);
-        Snap(std::string(name) + " on the map");
+        Snap(name + " on the map");
         // The first stop is open and not done, the last not reached yet.
         const ImageLib::Image map = driver.Frame();
         const int notDone = std::max(Greenness(map, test::StopOnTheMap("STUDY")),

@@ -246,35 +246,49 @@ TEST_F(Play, PillowsShowARefusedClickAndTheSeersLastWords) {
     EXPECT_TRUE(board.panel.IsTextShown()) << "the panel still shows the instruction that was done";
 }
 
+void Play::PerformTheatrePillows(const std::string& firstPillow) {
+    driver.Advance(100);
+    ReadOn();
+    auto& board = dynamic_cast<RingTrick&>(*app.GetCurrentBoard());
+    const PillowRow& row = board.GetRow();
+    ASSERT_EQ(row.GetStartedCount(), 1u);
+    Snap("start");
+    driver.Click(PlaceOf(board, firstPillow));
+    for (int step = 0; step < 40 && !row.HaveAllStarted(); ++step) {
+        ReadOn(250);
+        if (step == 8) Snap("half way");
+        const bool goLeft = row.CanMove(-1) && (step % 3 == 0 || !row.CanMove(1));
+        if (row.GetInstruction().action == PillowRow::Action::Move) {
+            driver.Click(PlaceOf(board, goLeft ? "left_normal" : "right_normal"));
+        } else {
+            EXPECT_NE(row.GetInstruction().value, row.GetRingPillow());
+            driver.Click(PlaceOf(board, "pillow" + std::to_string(row.GetInstruction().value + 1)));
+        }
+    }
+    EXPECT_EQ(PlaceOf(board, "ring").x, PlaceOf(board, "pillow5").x);
+    driver.Advance(1200);
+    Snap("end");
+}
+
+void Play::AskToSeeARingTrickAgain(const std::string& name) {
+    if (name == "THEATRE_PILLOWS") {
+        PerformTheatrePillows("pillow1");
+    } else {
+        FollowItem("owl");
+    }
+    Click(AwaitQuestion(driver, app, "Yes"));
+}
+
 void Play::WinTheatrePillows() {
     const Lark::WarningCapture warnings;
     // The first time, the player asks to do it again.
     for (const auto& [firstPillow, answer] : {std::pair{"pillow1", "Yes"}, {"pillow4", "No"}}) {
-        driver.Advance(100);
-        ReadOn();
-        auto& board = dynamic_cast<RingTrick&>(*app.GetCurrentBoard());
-        const PillowRow& row = board.GetRow();
-        ASSERT_EQ(row.GetStartedCount(), 1u);
-        Snap("start");
-        driver.Click(PlaceOf(board, firstPillow));
-        for (int step = 0; step < 40 && !row.HaveAllStarted(); ++step) {
-            ReadOn(250);
-            if (step == 8) Snap("half way");
-            const bool goLeft = row.CanMove(-1) && (step % 3 == 0 || !row.CanMove(1));
-            if (row.GetInstruction().action == PillowRow::Action::Move) {
-                driver.Click(PlaceOf(board, goLeft ? "left_normal" : "right_normal"));
-            } else {
-                EXPECT_NE(row.GetInstruction().value, row.GetRingPillow());
-                driver.Click(PlaceOf(board, "pillow" + std::to_string(row.GetInstruction().value + 1)));
-            }
-        }
-        EXPECT_EQ(PlaceOf(board, "ring").x, PlaceOf(board, "pillow5").x);
-        driver.Advance(1200);
-        Snap("end");
+        PerformTheatrePillows(firstPillow);
+        const Lark::Widget* board = app.GetCurrentBoard();
         EXPECT_THAT(warnings.Lines(), testing::IsEmpty());
         Click(AwaitQuestion(driver, app, answer));
         if (std::string_view(answer) != "Yes") continue;
-        AwaitLevelStart(&board);
+        AwaitLevelStart(board);
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level)) << "doing it again loses the win";
         EXPECT_TRUE(IsSavedCompleted(level)) << "the win is saved as it is won";
     }
