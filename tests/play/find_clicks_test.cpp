@@ -239,8 +239,8 @@ TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
 }
 
 // A money bag whose tied top shows above a notepad, a pick whose handle shows below a newspaper, and a
-// tortoise whose head and shell show round a label, each lit by the candle that the pointer carries through the
-// dark.
+// tortoise whose head and shell show round a label, each lit by the candle that the pointer carries through
+// the dark.
 TEST_F(Play, AClickOnAMoneyBagsTopAPicksHandleOrATortoisesHeadThatShowsInTheCandlelightFindsIt) {
     auto& board = Enter<QvISpyBoard>("CELLAR_DARK");
     for (const char* name : {"money_bag", "pick", "turtle"}) {
@@ -314,8 +314,8 @@ TEST_F(Play, AClickOnTheSpectaclesLensesBridgeOrTheGapBetweenTheirLensesFindsThe
     EXPECT_TRUE(spectacles.found) << "a click at " << inTheGap.x << "," << inTheGap.y;
 }
 
-// A bow on the top shelf whose wooden arc, a few pixels wide, shows above a clipboard: a click that lands just
-// above the arc, where the room shows, finds it as a click on the arc does.
+// A bow on the top shelf whose wooden arc, a few pixels wide, shows above a clipboard: a click that lands
+// just above the arc, where the room shows, finds it as a click on the arc does.
 TEST_F(Play, AClickJustAboveABowsArcFindsIt) {
     auto& board = Enter<EarlierISpyBoard>("ATTIC_SHADOWS");
     ispy::Object& bow = *board.GetScene().FindObject("bow");

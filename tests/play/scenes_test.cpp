@@ -169,7 +169,8 @@ void Play::WinStudy() {
                         ++solid;
                         const Lark::Color there{
                             frame.pixels[static_cast<size_t>(at.y + dy + y) * frame.width + at.x + dx + x]};
-                        shown += std::abs(own.red - there.red) < 24 && std::abs(own.green - there.green) < 24 &&
+                        shown += std::abs(own.red - there.red) < 24 &&
+                                         std::abs(own.green - there.green) < 24 &&
                                          std::abs(own.blue - there.blue) < 24
                                      ? 1
                                      : 0;

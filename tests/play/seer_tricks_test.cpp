@@ -694,10 +694,11 @@ int Greenness(const ImageLib::Image& frame, Lark::Point stop) {
 }  // namespace
 
 TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
-    // Every board that ends by offering to try again, each by its own way to the end: the dialog of "Continue"
-    // or "Try again", or the ring tricks' own question.
-    for (const std::string name : {"PARLOUR_SCROLL", "PARLOUR_VANISHING", "PARLOUR_RUNES", "PARLOUR_WORDS",
-                                   "PARLOUR_GROUPS", "PARLOUR_ILLUSIONS", "THEATRE_PILLOWS", "THEATRE_CABINETS"}) {
+    // Every board that ends by offering to try again, each by its own way to the end: the dialog of
+    // "Continue" or "Try again", or the ring tricks' own question.
+    for (const std::string name :
+         {"PARLOUR_SCROLL", "PARLOUR_VANISHING", "PARLOUR_RUNES", "PARLOUR_WORDS", "PARLOUR_GROUPS",
+          "PARLOUR_ILLUSIONS", "THEATRE_PILLOWS", "THEATRE_CABINETS"}) {
         SCOPED_TRACE(name);
         Open(name);
         ReadOn();
