@@ -880,5 +880,70 @@ class FloorsShow(unittest.TestCase):
                 self.assertEqual(self.unshown(paint, things), unshown)
 
 
+class EachRuleStopsTheBuild(unittest.TestCase):
+    """A scene that breaks one rule of the picture is named under that rule by what stops the build, and the same
+    scene mended is not."""
+
+    @staticmethod
+    def broken(rule, layers, finds, pictures=None):
+        """What breaks `rule` in a level on a plain wall of 400 by 300 pixels that draws `layers`, (name, path,
+        picture, x, y and the layer's other fields), in order, and whose `finds` are named; `pictures` are more
+        pictures that the layers name, by path."""
+        measured = survey.Survey({}, ".")
+        room = np.zeros((300, 400, 4), np.float32)
+        room[...] = (*WALL, 255)
+        loaded = measured.pictures.loaded
+        loaded["rooms/test"] = room
+        loaded.update(pictures or {})
+        placed = [survey.Layer("room", "rooms/test", 0, 0)]
+        for name, path, picture, x, y, *rest in layers:
+            loaded[path] = np.asarray(picture, np.float32)
+            placed.append(survey.Layer(name, path, x, y, **(rest[0] if rest else {})))
+        meta = ElementTree.fromstring("<root>" + "".join(f"<Object name='{name}'><Clicker/></Object>"
+                                                         for name in finds) + "</root>")
+        measured.measure("TEST", placed, meta)
+        return survey.broken_rules(measured)[rule]
+
+    def test_a_find_cut_by_the_screens_edge_or_the_panel(self):
+        jar = thing("jar", 40)
+        for name, x, y, broken in [("inside the view", 200, 100, []), ("over its right edge", 380, 100,
+                                    ["TEST:jar by the screen's edge"]), ("over its left edge", -10, 100,
+                                    ["TEST:jar by the screen's edge"])]:
+            with self.subTest(name):
+                self.assertEqual(self.broken("cut", [("jar", "things/jar-40", jar, x, y)], ["jar"]), broken)
+
+    def test_a_find_out_of_scale_with_the_thing_beside_it(self):
+        for name, egg, broken in [("an egg as large as a skull", 60, ["TEST:egg larger than skull"]),
+                                  ("an egg of its size beside it", 30, [])]:
+            with self.subTest(name):
+                layers = [("skull", "things/skull-40", thing("skull", 40), 200, 100),
+                          ("egg", f"things/egg-{egg}", thing("egg", egg), 250, 100)]
+                self.assertEqual(self.broken("scale", layers, ["egg"]), broken)
+
+    def test_a_thin_find_whose_hole_takes_no_click(self):
+        picture = np.zeros((48, 48, 4), np.uint8)
+        picture[4:44, 4:44][ring()] = (150, 150, 150, 255)
+        mask = np.asarray(masks.mask_of(Image.fromarray(picture, "RGBA"), 2), np.float32)
+        for name, own, broken in [("without a mask", {}, True), ("with its mask", {"mask": "masks/ring"}, False)]:
+            with self.subTest(name):
+                layers = [("ring", "things/ring", picture, 30, 30, own and {**own, "mask_x": 30, "mask_y": 30})]
+                found = self.broken("thin", layers, ["ring"], {"masks/ring": mask})
+                self.assertEqual("TEST:ring" in found, broken, found)
+                self.assertEqual(bool(found), broken, found)
+
+    def test_a_room_with_a_bare_stretch_wider_than_its_finds(self):
+        def box(side=40):
+            return square(side, (110, 80, 60))
+
+        grid = [(f"box{left}_{top}", f"things/box{left}_{top}", box(), left, top)
+                for left in range(0, 400, 80) for top in range(0, 300, 80)]
+        find = [("find", "things/egg-40", box(), 40, 40)]
+        for name, layers, broken in [("cluttered wall to floor", grid + find, False),
+                                     ("bare but for its find", find, True)]:
+            with self.subTest(name):
+                found = self.broken("bare", layers, ["find"])
+                self.assertEqual([item.split(" ")[0] for item in found], ["TEST"] if broken else [], found)
+
+
 if __name__ == "__main__":
     unittest.main()
