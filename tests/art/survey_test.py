@@ -11,7 +11,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import faults, furniture, masks, survey  # noqa: E402
+from art import faults, furniture, glyphs, masks, survey  # noqa: E402
 from art.paint import linear  # noqa: E402
 from art.palette import CLEAR, STONE, darker  # noqa: E402
 from art.room import Room, save_room  # noqa: E402
@@ -943,6 +943,49 @@ class EachRuleStopsTheBuild(unittest.TestCase):
             with self.subTest(name):
                 found = self.broken("bare", layers, ["find"])
                 self.assertEqual([item.split(" ")[0] for item in found], ["TEST"] if broken else [], found)
+
+
+class WritingFromPixels(unittest.TestCase):
+    """Which pictures carry writing that a mirror turns backwards is told from their pixels."""
+
+    @staticmethod
+    def card(draw):
+        """A pale card in the middle of a clear picture, drawn on by `draw`."""
+        from PIL import ImageDraw
+        picture = Image.new("RGBA", (136, 136))
+        pen = ImageDraw.Draw(picture)
+        pen.rectangle((10, 10, 125, 125), fill=(236, 232, 220, 255))
+        draw(pen)
+        return picture
+
+    def test_a_row_of_letters_is_writing_and_lines_or_a_lone_mark_are_not(self):
+        from PIL import ImageFont
+        font = ImageFont.truetype(glyphs.LETTER_FONTS[0], 44)
+        for name, draw, writing in [
+            ("a date in figures", lambda pen: pen.text((22, 40), "27", font=font, fill=(20, 20, 20, 255)), True),
+            ("a word", lambda pen: pen.text((16, 40), "July", font=font, fill=(20, 20, 20, 255)), True),
+            ("lines that stand for writing",
+             lambda pen: [pen.rectangle((20, top, 20 + (90 if top % 20 else 64), top + 4), fill=(120, 120, 120, 255))
+                          for top in range(24, 120, 14)], False),
+            ("one round spot", lambda pen: pen.ellipse((40, 40, 90, 90), fill=(150, 40, 30, 255)), False),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(glyphs.writing_shown(self.card(draw)) >= glyphs.LETTER[7], writing)
+
+    def test_the_glyphs_that_carry_writing(self):
+        for glyph, writing in [("calendar", True), ("tear__off_calendar", True), ("money_bag", True),
+                               ("memo", False), ("newspaper", False), ("teapot", False), ("alarm_clock", False),
+                               ("videocassette", False)]:
+            with self.subTest(glyph):
+                self.assertEqual(glyph in glyphs.WRITING, writing)
+
+    def test_clutter_never_flips_writing(self):
+        room = Room(width=2000, height=300)
+        for base in range(60, 300, 60):
+            furniture.clutter(room, 0, 1900, base, ["calendar", "teapot"])
+        flipped = {name: {drawn[1] for (name_, *_), drawn in zip(room.things, room.drawn) if name_ == name}
+                   for name in ("calendar", "teapot")}
+        self.assertEqual(flipped, {"calendar": {False}, "teapot": {False, True}})
 
 
 if __name__ == "__main__":
