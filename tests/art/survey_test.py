@@ -988,5 +988,64 @@ class WritingFromPixels(unittest.TestCase):
         self.assertEqual(flipped, {"calendar": {False}, "teapot": {False, True}})
 
 
+class SurfacesCarryThings(unittest.TestCase):
+    def test_the_longest_run_of_a_surface_where_nothing_stands(self):
+        """A shelf from 50 to 350 whose left end holds ledgers, a floor below it with one jar, and a ledger hung on
+        the wall well above the shelf's right end, where it stands on nothing."""
+        room = Room(width=400, height=300)
+        room.resting_place(50, 350, 150)
+        room.resting_place(0, 400, 160, 130)
+        for x in range(70, 180, 20):
+            room.stand("ledger", x, 150, 30)
+        room.stand("jar", 100, 260, 30)
+        room.hang("ledger", 330, 60, 30)  # Well above the shelf: it stands on nothing there.
+        with tempfile.TemporaryDirectory() as folder:
+            save_room(room.picture(), room, Path(folder) / "rooms" / "case.png")
+            files = {Path(name): Path(folder) / name for name in ("rooms/case.png", "survey/rooms/case.png")}
+            measured = survey.Survey(files, ".")
+            placed = [survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))]
+            view = (0, 0, 400, 300)
+            runs = measured.empty_runs(measured.occupied(placed, placed[:1], view), placed, view)
+        shelf, floor = runs
+        # The last ledger stands at 170 and is some 25 pixels wide: the shelf is bare from about 183 to its end.
+        self.assertFalse(shelf[1])
+        self.assertTrue(160 <= shelf[3] <= 175, shelf)
+        self.assertTrue(175 <= shelf[4] <= 190, shelf)
+        # The jar at 100 leaves the floor bare from about 115 to its end at 400.
+        self.assertTrue(floor[1], floor)
+        self.assertTrue(275 <= floor[3] <= 290, floor)
+
+
+class FindsInTheRoomsColours(unittest.TestCase):
+    def test_a_saturated_find_of_the_rooms_lightness_stands_apart_in_colour_and_a_grey_one_does_not(self):
+        grey = np.zeros((300, 400, 4), np.float32)
+        grey[...] = (120, 118, 115, 255)
+        gaps = {}
+        for name, colour in [("red", (190, 40, 40)), ("grey", (125, 122, 120))]:
+            placed = [survey.Placed(survey.Layer("room", "rooms/test", 0, 0), grey),
+                      survey.Placed(survey.Layer("find", "things/find", 150, 100), disc(colour))]
+            view = (0, 0, 400, 300)
+            find = survey.Survey.measure_find(survey.Find("TEST", name, name, "rooms/test"), placed, 1, view, None)
+            survey.rank_colour([find], survey.composed(placed, view), view)
+            gaps[name] = (find.colour_gap, find.chroma_rank)
+        self.assertGreater(gaps["red"][0], 40)
+        self.assertEqual(gaps["red"][1], 100)
+        self.assertLess(gaps["grey"][0], 5)
+
+    def test_a_saturated_find_in_a_grey_room_stops_the_build(self):
+        grey = np.zeros((300, 400, 4), np.float32)
+        grey[...] = (120, 118, 115, 255)
+        for name, colour, broken in [("red", (190, 40, 40), True), ("grey", (125, 122, 120), False),
+                                     ("a dim brown of the room's own light", (128, 112, 98), False)]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                measured.pictures.loaded["rooms/test"], measured.pictures.loaded["things/find"] = grey, disc(colour)
+                measured.measure("TEST", [survey.Layer("room", "rooms/test", 0, 0),
+                                          survey.Layer("find", "things/find", 150, 100)],
+                                 ElementTree.fromstring("<root><Object name='find'><Clicker/></Object></root>"))
+                found = survey.broken_rules(measured)["colour"]
+                self.assertEqual([item.split(" ")[0] for item in found], ["TEST:find"] if broken else [], found)
+
+
 if __name__ == "__main__":
     unittest.main()
