@@ -990,11 +990,12 @@ class WritingFromPixels(unittest.TestCase):
 
 class SurfacesCarryThings(unittest.TestCase):
     def test_the_longest_run_of_a_surface_where_nothing_stands(self):
-        """A shelf from 50 to 350 whose left end holds ledgers, a floor below it with one jar, and a ledger hung on
-        the wall well above the shelf's right end, where it stands on nothing."""
+        """A shelf from 50 to 350, declared at its back and its front, whose left end holds ledgers, a floor below it
+        with one jar, and a ledger hung on the wall well above the shelf's right end, where it stands on nothing."""
         room = Room(width=400, height=300)
         room.resting_place(50, 350, 150)
         room.resting_place(0, 400, 160, 130)
+        room.resting_place(50, 350, 162)  # The shelf's front edge, before what stands at its back.
         for x in range(70, 180, 20):
             room.stand("ledger", x, 150, 30)
         room.stand("jar", 100, 260, 30)
@@ -1006,7 +1007,7 @@ class SurfacesCarryThings(unittest.TestCase):
             placed = [survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))]
             view = (0, 0, 400, 300)
             runs = measured.empty_runs(measured.occupied(placed, placed[:1], view), placed, view)
-        shelf, floor = runs
+        shelf, floor, front = runs
         # The last ledger stands at 170 and is some 25 pixels wide: the shelf is bare from about 183 to its end.
         self.assertFalse(shelf[1])
         self.assertTrue(160 <= shelf[3] <= 175, shelf)
@@ -1014,6 +1015,7 @@ class SurfacesCarryThings(unittest.TestCase):
         # The jar at 100 leaves the floor bare from about 115 to its end at 400.
         self.assertTrue(floor[1], floor)
         self.assertTrue(275 <= floor[3] <= 290, floor)
+        self.assertEqual(front[3:], shelf[3:], "what stands at the back of a top stands on its front")
 
 
 class FindsInTheRoomsColours(unittest.TestCase):

@@ -110,9 +110,10 @@ EDGE = (2, 0.02)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
 BARE = 3.5
-# What stands on a surface is drawn over the rows just above it and its first rows: these many above and below. Across
-# the second number of rows below where it begins, a surface is a floor, where things stand anywhere in its depth.
-ON_SURFACE = (8, 4)
+# What stands on a surface is drawn over the rows just above it and its first rows: these many above and below; a
+# surface that begins at most the third number of rows below another over the same columns is the front of the same
+# top. Across SURFACE[2] rows below where it begins, a surface is a floor, where things stand anywhere in its depth.
+ON_SURFACE = (8, 4, 32)
 # The room round a find whose colour it is held to: the pixels within the second number of pixels of its shape, past
 # the first, where its own shadow lies.
 AROUND = (4, 16)
@@ -718,10 +719,14 @@ class Survey:
         runs = []
         for room in rooms:
             path = room.layer.path.lower()
-            for (left, right, level, depth), edge in zip(self.pictures.resting_places(path),
-                                                        self.pictures.surface_edges(path)):
+            places = self.pictures.resting_places(path)
+            for (left, right, level, depth), edge in zip(places, self.pictures.surface_edges(path)):
                 floor = level + depth - edge >= SURFACE[2]
-                top = room.layer.y + (level if floor else level - ON_SURFACE[0]) - view[1]
+                # A top that its recipe declares at several depths is one surface: what stands at its back stands
+                # on it as well as what stands at its front.
+                back = min([other for start, end, other, _ in places
+                            if start < right and left < end and level - ON_SURFACE[2] <= other <= level] + [level])
+                top = room.layer.y + (level if floor else back - ON_SURFACE[0]) - view[1]
                 bottom = room.layer.y + level + (depth if floor else ON_SURFACE[1]) - view[1]
                 top, bottom = max(top, 0), min(bottom, taken.shape[0])
                 start, end = max(room.layer.x + left - view[0], 0), min(room.layer.x + right - view[0], taken.shape[1])
