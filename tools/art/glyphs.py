@@ -173,7 +173,7 @@ def letters_of(picture):
         for piece in _pieces(strokes & ink):
             rows, columns = piece[:, 0], piece[:, 1]
             high, wide = int(np.ptp(rows)) + 1, int(np.ptp(columns)) + 1
-            if len(piece) < LETTER[3] or not LETTER[0] - 4 <= high <= LETTER[1] or not 3 <= wide <= LETTER[2]:
+            if len(piece) < LETTER[3] or not LETTER[0] <= high <= LETTER[1] or not 3 <= wide <= LETTER[2]:
                 continue
             shape = np.zeros((high, wide), bool)
             shape[rows - rows.min(), columns - columns.min()] = True
@@ -189,7 +189,7 @@ def letters_of(picture):
 def writing_shown(picture):
     """How well the best letter that reads backwards in a mirror, in a row of letters of a picture, matches its
     letter; nothing where the picture shows no such row."""
-    pieces = [piece for piece in letters_of(picture) if piece[4] - piece[3] + 1 >= LETTER[0]]
+    pieces = letters_of(picture)
     best = 0.0
     for one in pieces:
         if one[0] - one[2] < LETTER[6]:
