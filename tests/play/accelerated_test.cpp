@@ -39,8 +39,8 @@ TEST_P(AcceleratedPlay, LooksAsItDoesInSoftware) {
     ReadOn(1000);
 
     const auto accelerated = DrawWith(true);
-    // Sparks and turned pictures are sampled a little differently, at the rims of the torches' eighteen flames
-    // and twelve glows most of all.
+    // Sparks and turned pictures are sampled a little differently, at the rims of the torches' eighteen
+    // flames and twelve glows most of all.
     const double strays = std::string_view(GetParam()) == "TORCHES" ? 0.02 : 0.01;
     EXPECT_TRUE(test::SamePicture(*accelerated, *DrawWith(false), {.perChannel = 16, .strayShare = strays}));
 }

@@ -331,7 +331,8 @@ std::vector<float> RodsOf(const TorchField& field, Point sconce) {
     return rods;
 }
 
-/// Each seed's wall is a test of its own, since trying a flame of every height in every sconce takes a minute.
+/// Each seed's wall is a test of its own, since trying a flame of every height in every sconce takes a
+/// minute.
 class Torches : public Play, public testing::WithParamInterface<uint32_t> {};
 
 }  // namespace
@@ -356,7 +357,8 @@ TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
     std::vector<size_t> heights;
     for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
         const float range = field.GetTorches()[torch].range;
-        if (std::ranges::none_of(heights, [&](size_t other) { return field.GetTorches()[other].range == range; }))
+        if (std::ranges::none_of(heights,
+                                 [&](size_t other) { return field.GetTorches()[other].range == range; }))
             heights.push_back(torch);
     }
     ASSERT_GE(heights.size(), 3u);
@@ -484,8 +486,8 @@ namespace {
 /// The length of each sconce's rod to each stone, or a negative one where no rod joins them.
 using Rods = std::vector<std::vector<float>>;
 
-/// Every way of standing the flames of these reaches in the sconces, one in each, that lights every stone, tried
-/// sconce by sconce; a way is dropped as soon as a stone's last sconce leaves it short of two flames.
+/// Every way of standing the flames of these reaches in the sconces, one in each, that lights every stone,
+/// tried sconce by sconce; a way is dropped as soon as a stone's last sconce leaves it short of two flames.
 std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vector<float> ranges) {
     std::ranges::sort(ranges);
     std::vector<float> heights = ranges;
@@ -622,7 +624,8 @@ TEST_F(Play, TorchesStartManyDragsFromTheirAnswer) {
         Open("TORCHES");
         const TorchField& field = Current<QvFakelPuzzle>().GetField();
         const std::vector<float> ranges = RangesBySconce(field);
-        const std::vector<std::vector<float>> answers = LightingArrangements(RodsOfEverySconce(field), ranges);
+        const std::vector<std::vector<float>> answers =
+            LightingArrangements(RodsOfEverySconce(field), ranges);
         ASSERT_EQ(answers.size(), 1u);
         EXPECT_GE(FewestDrags(ranges, answers.front()), kFewestDrags) << "seed " << seed;
     }
