@@ -11,7 +11,9 @@
 namespace {
 
 constexpr float kHintSeconds = 5;
-constexpr float kHintPeakAlpha = 200;
+// The steps pulse, but never fade out of sight: a player who looks while the bulb is spent sees them.
+constexpr float kHintLeastAlpha = 140;
+constexpr float kHintPeakAlpha = 255;
 constexpr Lark::Point kHintLoop{120, 120};
 
 }  // namespace
@@ -62,8 +64,9 @@ void MazeBoard::DrawBoard(Lark::Graphics* g) {
     maze->Draw(g);
     if (IsShowingHint()) {
         // It pulses once a second.
+        const float pulse = std::abs(std::sin(*hintTime * kPi));
         const TintScope tint(
-            g, {255, 255, 255, Lark::Trunc(std::abs(std::sin(*hintTime * kPi)) * kHintPeakAlpha)});
+            g, {255, 255, 255, Lark::Trunc(kHintLeastAlpha + pulse * (kHintPeakAlpha - kHintLeastAlpha))});
         maze->DrawPath(g, hintPath, false);
     }
     maze->DrawMinimap(g);
