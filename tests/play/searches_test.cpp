@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <span>
 
@@ -129,24 +130,78 @@ struct HintTarget {
     Lark::Point loopSize;
 };
 
+/// Whether a pixel of the frame differs plainly from the same pixel before.
+bool Differs(uint32_t before, uint32_t after) {
+    int difference = 0;
+    for (const int shift : {0, 8, 16}) {
+        difference +=
+            std::abs(static_cast<int>((before >> shift) & 0xFF) - static_cast<int>((after >> shift) & 0xFF));
+    }
+    return difference > 90;
+}
+
+/// How many pixels in the box differ plainly between the two frames.
+int CountChanged(const ImageLib::Image& before, const ImageLib::Image& after, const Lark::Rect& box) {
+    int changed = 0;
+    for (int y = std::max(box.y, 0); y < std::min(box.Bottom(), after.height); ++y) {
+        for (int x = std::max(box.x, 0); x < std::min(box.Right(), after.width); ++x) {
+            const size_t at = static_cast<size_t>(y) * after.width + x;
+            changed += Differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
 /// Presses the hint, and returns the target whose path ends where the flight comes to rest; the button
-/// must be busy meanwhile, and come back.
+/// must be busy meanwhile, and come back. The frames must show the trail's sparks round that target, on its
+/// loop, for long enough to look there and find it.
 std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
                            const ParticleFlight& flight, const std::vector<HintTarget>& targets) {
-    PressHint(driver, board);
+    constexpr uint32_t kLongEnoughToSee = 3000;
+    constexpr int kFewestSparkPixels = 40;
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
+    driver.FastForward(100);
+    const ImageLib::Image bare = driver.Frame();
+    driver.Click(CenterOf(board.progressHint->GetRect()));
+    // For each target, the longest run of frames that show sparks on its loop.
+    std::vector<uint32_t> since(targets.size(), 0);
+    std::vector<uint32_t> longest(targets.size(), 0);
     const auto& trail = flight.trails[0];
-    EXPECT_TRUE(
-        driver.AdvanceUntil([&] { return trail.graphic && trail.state != ParticleFlight::State::Flying; }));
-    const Lark::PointF rest = trail.graphic->wrapper->system.position;
-    EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }));
+    std::optional<Lark::PointF> rest;
+    const uint32_t pressed = platform::Ticks();
+    while (platform::Ticks() - pressed < 20000 && (!rest || flight.IsBusy())) {
+        driver.Advance(50);
+        if (!rest && trail.graphic && trail.state != ParticleFlight::State::Flying) {
+            rest = trail.graphic->wrapper->system.position;
+            EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
+        }
+        const ImageLib::Image frame = driver.Frame();
+        const uint32_t now = platform::Ticks();
+        for (size_t target = 0; target < targets.size(); ++target) {
+            const auto [name, place, loop] = targets[target];
+            const Lark::Rect onLoop{place.x - loop.x / 2 - 20, place.y - loop.y / 2 - 20, loop.x + 40, loop.y + 40};
+            if (CountChanged(bare, frame, onLoop) < kFewestSparkPixels) {
+                since[target] = 0;
+            } else {
+                if (since[target] == 0) since[target] = now;
+                longest[target] = std::max(longest[target], now - since[target]);
+            }
+        }
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }))
+        << "the hint button never came back";
+    if (!rest) {
+        ADD_FAILURE() << "the trail never came to rest";
+        return "";
+    }
 
     const auto miss = [&](const HintTarget& target) {
         const Lark::Point end = flight.BuildPath(1, target.place, target.loopSize).GetControlPoints().back();
-        return std::hypot(end.x - rest.x, end.y - rest.y);
+        return std::hypot(end.x - rest->x, end.y - rest->y);
     };
     const auto hinted = std::ranges::min_element(targets, {}, miss);
     EXPECT_LT(miss(*hinted), 2) << "the flight went elsewhere";
+    EXPECT_GE(longest[hinted - targets.begin()], kLongEnoughToSee) << "the sparks left the target too soon";
     // Its last loop goes round the target, not beside it.
     const std::vector<Lark::Point> path =
         flight.BuildPath(1, hinted->place, hinted->loopSize).GetControlPoints();
