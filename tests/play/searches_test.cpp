@@ -35,26 +35,70 @@ void ClickLayers(test::AppDriver& driver, const QvPanelBoard& board, const std::
     }
 }
 
-void PressHint(test::AppDriver& driver, const QvMinigameBoard& board) {
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
-    driver.Click(CenterOf(board.progressHint->GetRect()));
+/// Whether a pixel of the frame differs plainly from the same pixel before.
+bool Differs(uint32_t before, uint32_t after) {
+    int difference = 0;
+    for (const int shift : {0, 8, 16}) {
+        difference +=
+            std::abs(static_cast<int>((before >> shift) & 0xFF) - static_cast<int>((after >> shift) & 0xFF));
+    }
+    return difference > 90;
+}
+
+/// How many pixels in the box differ plainly between the two frames.
+int CountChanged(const ImageLib::Image& before, const ImageLib::Image& after, const Lark::Rect& box) {
+    int changed = 0;
+    for (int y = std::max(box.y, 0); y < std::min(box.Bottom(), after.height); ++y) {
+        for (int x = std::max(box.x, 0); x < std::min(box.Right(), after.width); ++x) {
+            const size_t at = static_cast<size_t>(y) * after.width + x;
+            changed += Differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+/// Whether the frame shows the hint's light on `lit`: a share of the place lit up, or ringed by its sparks.
+bool ShowsSpotlight(const ImageLib::Image& bare, const ImageLib::Image& frame, const Lark::Rect& lit) {
+    int points = 0, changed = 0;
+    for (int y = std::max(lit.y, 0); y < std::min(lit.Bottom(), 640); y += 4) {
+        for (int x = std::max(lit.x, 0); x < std::min(lit.Right(), frame.width); x += 4) {
+            const size_t at = static_cast<size_t>(y) * frame.width + x;
+            ++points;
+            changed += Differs(bare.pixels[at], frame.pixels[at]) ? 1 : 0;
+        }
+    }
+    return points > 0 && changed * 100 >= points * 3;
 }
 
 /// The hint may light any one of `layers`: a difference has a layer in each copy, and the hint picks one at
-/// random.
+/// random. The frames show the spotlight there long enough to look and find the place.
 void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board,
                        const std::vector<std::string>& layers) {
+    constexpr uint32_t kLongEnoughToSee = 3000;
     const GeneralHint& spotlight = board.GetGeneralHint();
-    PressHint(driver, board);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
+    driver.FastForward(100);
+    const ImageLib::Image bare = driver.Frame();
+    driver.Click(CenterOf(board.progressHint->GetRect()));
     ASSERT_TRUE(driver.AdvanceUntil([&] { return spotlight.IsShown(); }));
+    const Lark::Rect lit = spotlight.rectangles.at(0);
     EXPECT_TRUE(std::ranges::any_of(layers, [&](const std::string& layer) {
         const Lark::Point place = PlaceOf(board, layer);
-        return spotlight.rectangles.at(0).Contains(place.x, place.y);
+        return lit.Contains(place.x, place.y);
     }));
-    // Long enough to find the place: the spotlight stays for its whole time.
-    const uint32_t lit = platform::Ticks();
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown(); }));
-    EXPECT_GE(platform::Ticks() - lit, 3000u);
+    uint32_t since = 0, longest = 0;
+    const uint32_t start = platform::Ticks();
+    while (spotlight.IsShown() && platform::Ticks() - start < 20000) {
+        const uint32_t now = platform::Ticks();
+        if (!ShowsSpotlight(bare, driver.Frame(), lit)) {
+            since = 0;
+        } else {
+            if (since == 0) since = now;
+            longest = std::max(longest, now - since);
+        }
+        driver.Advance(50);
+    }
+    EXPECT_GE(longest, kLongEnoughToSee) << "the frames showed the spotlight for " << longest << " ms";
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown() && !board.progressHint->disabled; }));
 }
 
@@ -129,28 +173,6 @@ struct HintTarget {
     Lark::Point place;
     Lark::Point loopSize;
 };
-
-/// Whether a pixel of the frame differs plainly from the same pixel before.
-bool Differs(uint32_t before, uint32_t after) {
-    int difference = 0;
-    for (const int shift : {0, 8, 16}) {
-        difference +=
-            std::abs(static_cast<int>((before >> shift) & 0xFF) - static_cast<int>((after >> shift) & 0xFF));
-    }
-    return difference > 90;
-}
-
-/// How many pixels in the box differ plainly between the two frames.
-int CountChanged(const ImageLib::Image& before, const ImageLib::Image& after, const Lark::Rect& box) {
-    int changed = 0;
-    for (int y = std::max(box.y, 0); y < std::min(box.Bottom(), after.height); ++y) {
-        for (int x = std::max(box.x, 0); x < std::min(box.Right(), after.width); ++x) {
-            const size_t at = static_cast<size_t>(y) * after.width + x;
-            changed += Differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
-        }
-    }
-    return changed;
-}
 
 /// Presses the hint, and returns the target whose path ends where the flight comes to rest; the button
 /// must be busy meanwhile, and come back. The frames must show the trail's sparks round that target, on its
