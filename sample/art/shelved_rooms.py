@@ -196,6 +196,22 @@ def box_room():
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
     for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
         room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354, by="peg")
+    # More pegs high on the slopes, under the ridge, and what is put on the window's sill, hung in it and beside the
+    # lantern.
+    hung = tuple(name for name in CLOTHES if name not in ("handbag", "frame_with_picture", "umbrella", "scarf"))
+    for side, edge in ((1, 0), (-1, 1024)):
+        for x, y in ((44, 46), (112, 34), (70, 118), (24, 176)):
+            name = stock(hung)
+            room.hang(name, edge + side * x, y + 22, 46 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360,
+                      by="peg")
+    room.hang(stock(("rosette", "ribbon", "reminder_ribbon", "military_medal", "sports_medal", "prayer_beads")), 512,
+              92, 36, by="nail")
+    for x in (466, 520, 570):
+        _put(room, stock(("candle", "jar", "teacup_without_handle", "hot_beverage", "potted_plant", "cactus", "tulip",
+                          "spool_of_thread", "lotion_bottle", "bar_of_soap", "tumbler_glass", "bouquet")), x, 240, 34, 10)
+    for x, y in ((470, 318), (556, 326)):
+        name = stock(hung)
+        room.hang(name, x, y, 44 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360, by="peg")
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
@@ -257,6 +273,12 @@ def lumber_room():
     room.cobweb(1024, 22, 90, -1)
     # Over the painting, a rail of pegs for what else has a loop to hang by.
     _pegs(room, 306, 490, 44, lambda: stock(HUNG_LUMBER), 40, 1, 58)
+    # Over the armchair another, and what stands on the floor before the case's cupboard.
+    _pegs(room, 310, 530, 280, lambda: stock(("scarf", "necktie", "socks", "ribbon", "graduation_cap", "mirror",
+                                              "gloves")), 40, 1, 62)
+    for x, base in ((206, 556), (262, 560)):
+        _put(room, stock(("luggage", "basket", "bucket", "package", "wastebasket", "amphora", "school_satchel",
+                          "shopping_bags", "broom")), x, base, 52, 6)
     return room.lit((0.6, 0.58, 0.62)), room
 
 
@@ -316,6 +338,17 @@ def tool_loft():
     for x, base in ((200, 664), (420, 662), (760, 660)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((200, 644), (390, 640), (560, 640), (760, 620), (990, 620)), 2)
+    # Tools hung from nails in the beam over the window, and the long things leant against the crates.
+    for x, y in ((726, 84), (792, 78), (858, 86)):
+        name = stock(tuple(name for name in HUNG_TOOLS if not name.startswith("hammer_and")))
+        tall = 40 * SCALES.get(name, 1) * room.random.uniform(0.9, 1.05)
+        room.hang(name, x, y + tall * 0.3, tall, room.random.uniform(-10, 10) % 360, by="nail")
+    for x, base, size in ((836, 596, 128), (996, 600, 118)):
+        _put(room, stock(("ladder", "broom", "axe", "pick", "carpentry_saw", "fire_extinguisher")), x, base,
+             size / 1.3, 10)
+    for x, base in ((880, 590), (940, 586)):
+        _put(room, stock(("package", "toolbox", "oil_drum", "basket", "wastebasket", "lotion_bottle", "jar")), x,
+             base, 50, 8)
     room.light(785, 200, 260, MANA, 0.45)
     f.lantern(room, 300, 330, 60)
     room.cobweb(0, 58, 80)
