@@ -155,6 +155,16 @@ def _study_clutter(room):
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
     room.hang("frame_with_picture", 668, 30, 40, 4)  # High over the painting, where the wall was bare.  # Logs for the fire, and the hearth's broom.
     _study_lookalikes(room)
+    _study_walls(room)
+
+
+def _study_walls(room):
+    """What Orlo hangs where the study's wall and fireplace stood bare: a lantern and a sprig on cords from the
+    curtain rail, a shield between the window and the seascape, and a pot on a chain over the fire."""
+    room.hang("izakaya_lantern", 300, 206, 40, 4, by="string", reach=54)
+    room.hang("pine_decoration", 448, 198, 40, 6, by="string", reach=54)  # A sprig for luck in the window.
+    room.hang("shield", 514, 70, 36, 356)
+    room.hang("pot_of_food", 682, 378, 40, by="string", reach=334)
 
 
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
