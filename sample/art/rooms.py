@@ -182,6 +182,7 @@ STUDY_LOOKALIKES = (
     ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
     ("graduation_cap", 826, 602, 36, 350), ("pot_of_food", 990, 526, 36, 0, 0.6), ("canned_food", 866, 634, 34, 8, 0.6),  # The hat.
     ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0, 0.6), ("red_apple", 938, 604, 26, 0, 0.6),  # The ball of wool.
+    ("hibiscus", 40, 56, 24, 340, 0.6), ("hedgehog", 94, 150, 28, 0, 0.6),  # The parrot's red head, the owl's face.
 )
 
 
