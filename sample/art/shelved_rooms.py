@@ -410,7 +410,8 @@ def library():
     f.lined(room, 410, 540, 232, stock, 40)
     f.piled(room, 670, 548, stock, 36, (3, 2))  # Between the hearth and the chair.
     room.stand("nesting_dolls", 862, 410, 40)  # In front of the books of the right-hand case's lowest shelf.
-    room.hang("school_satchel", 776, 470, 44, 6, by="peg")  # On the cupboard under it.
+    room.hang("school_satchel", 886, 456, 44, 6, by="peg")  # On the cupboard under it, beside the chair.
+    room.hang("scarf", 738, 436, 54, 64, by=room.edge(730, 810, 423, 4))  # Thrown over the chair's back.
     room.hang("herb", 604, 352, 40, 6, by="string", reach=322)  # Drying under the mantelpiece.
     room.stand("broom", 658, 522, 70, 8)  # Leant by the hearth.
     return room.lit((0.46, 0.42, 0.5)), room
