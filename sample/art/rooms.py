@@ -155,6 +155,16 @@ def _study_clutter(room):
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
     room.hang("frame_with_picture", 668, 30, 40, 4)  # High over the painting, where the wall was bare.  # Logs for the fire, and the hearth's broom.
     _study_lookalikes(room)
+    _study_walls(room)
+
+
+def _study_walls(room):
+    """What Orlo hangs where the study's wall and fireplace stood bare: a lantern and a sprig on cords from the
+    curtain rail, a shield between the window and the seascape, and a pot on a chain over the fire."""
+    room.hang("izakaya_lantern", 300, 206, 40, 4, by="string", reach=54)
+    room.hang("pine_decoration", 448, 198, 40, 6, by="string", reach=54)  # A sprig for luck in the window.
+    room.hang("shield", 514, 70, 36, 356)
+    room.hang("pot_of_food", 682, 378, 40, by="string", reach=334)
 
 
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
@@ -172,6 +182,7 @@ STUDY_LOOKALIKES = (
     ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
     ("graduation_cap", 826, 602, 36, 350), ("pot_of_food", 990, 526, 36, 0, 0.6), ("canned_food", 866, 634, 34, 8, 0.6),  # The hat.
     ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0, 0.6), ("red_apple", 938, 604, 26, 0, 0.6),  # The ball of wool.
+    ("hibiscus", 40, 56, 24, 340, 0.6), ("hedgehog", 94, 150, 28, 0, 0.6),  # The parrot's red head, the owl's face.
 )
 
 

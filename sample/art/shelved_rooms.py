@@ -442,6 +442,11 @@ def library():
     f.shelf(room, 404, 232, 216)  # Under the picture, for what he reads by the fire.
     f.lined(room, 410, 540, 232, stock, 40)
     f.piled(room, 670, 548, stock, 36, (3, 2))  # Between the hearth and the chair.
+    room.stand("nesting_dolls", 862, 410, 40)  # In front of the books of the right-hand case's lowest shelf.
+    room.hang("school_satchel", 886, 456, 44, 6, by="peg")  # On the cupboard under it, beside the chair.
+    room.hang("scarf", 738, 436, 54, 64, by=room.edge(730, 810, 423, 4))  # Thrown over the chair's back.
+    room.hang("herb", 604, 352, 40, 6, by="string", reach=322)  # Drying under the mantelpiece.
+    room.stand("broom", 658, 522, 70, 8)  # Leant by the hearth.
     return room.lit((0.46, 0.42, 0.5)), room
 
 
@@ -518,6 +523,14 @@ def observatory():
                    (150, 580)))
     f.shelf(room, 424, 222, 268)  # A board across the window, for what likes the light.
     _row(room, 440, 670, 222, stock, 40)
+    # On cords from the window's head and from the board across it, where the glass stood bare, and on the wall
+    # between the curtain and the right-hand shelves.
+    room.hang("izakaya_lantern", 414, 116, 40, 3, by="string", reach=64)
+    room.hang("wind_chime", 618, 112, 42, by="string", reach=64)
+    room.hang("bell", 488, 150, 34, 6, by="string", reach=64)
+    room.hang("herb", 452, 290, 40, 8, by="string", reach=224)
+    room.hang("pine_decoration", 636, 296, 40, 352, by="string", reach=224)
+    room.hang("frame_with_picture", 732, 316, 38, 4)
     room.light(512, 220, 360, MANA, 0.5)
     room.candle(300, 360, 40)
     return room.lit((0.48, 0.52, 0.7)), room
