@@ -604,6 +604,19 @@ def _vault_pillars(room):
     room.stand("tumbler_glass", 420, 294, 30, 352)
 
 
+def _vault_walls(room):
+    """What has gathered on the pillars and the bare brick between the racks and the casks: the small crawling things
+    of the far corner round the first pillar, tools and a coil of rope on pegs, a broom against the wall."""
+    room.hang("cockroach", 60, 324, 30, 300, by=None)
+    room.hang("fly", 30, 380, 24, 160, by=None)
+    room.hang("ant", 36, 482, 22, 80, by=None)
+    room.hang("knot", 24, 440, 42, 8, by="peg")
+    room.stand("broom", 652, 530, 124, 352)
+    for name, x, y, size, degrees in (("axe", 702, 118, 52, 350), ("hammer_and_wrench", 702, 236, 44, 6),
+                                      ("electric_torch", 702, 352, 40, 80), ("straight_ruler", 656, 140, 40, 84)):
+        room.hang(name, x, y, size, degrees, by="peg")
+
+
 def wine_vault():
     """The vault under the house: racks of bottles between the pillars, casks along the wall, shelves of what was put
     away down here and forgotten, a low lantern."""
@@ -652,6 +665,7 @@ def wine_vault():
     knob(room, 160, 382, 3)  # The hook under the lowest shelf that the lantern hangs from.
     f.lantern(room, 160, 440, 386)
     _vault_pillars(room)
+    _vault_walls(room)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)
     return room.lit((0.5, 0.48, 0.52)), room
