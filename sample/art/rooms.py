@@ -512,6 +512,26 @@ def _swapped(names, swaps):
     return tuple(swaps.get(name, name) for name in names)
 
 
+# What the riddles' scene lays over its cellar beside its finds, so that the cellar puts out no more of it.
+RIDDLE_LAYERED = {"sponge", "pouch", "scroll", "teapot", "envelope", "beverage_box", "newspaper", "lotion_bottle",
+                  "cup_with_straw", "spider_web"}
+
+
+def _riddle_stores(room, stores):
+    """While the riddles are set, the cellar is fuller: jars and tins stood before the bottles and books on the
+    shelves, more that dries from the beam beside the first lantern, and sacks and tins at the foot of the cask by the
+    door."""
+    shown = [name for name, *_ in room.things]
+    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1 and name not in RIDDLE_LAYERED] +
+                    ["beans", "olive", "bread", "baguette_bread", "knot", "bento_box"])
+    f.lined(room, 36, 128, 222, spare, 34)  # Before the bottles of the case's upper shelf.
+    f.lined(room, 34, 116, 306, spare, 40)
+    f.lined(room, 376, 432, 292, spare, 34)  # Before the books of the wall shelf.
+    for x, name in ((236, "hot_pepper"), (344, "hot_dog")):
+        room.hang(name, x, 96, 38, by="string", reach=48)
+    f.lined(room, 716, 846, 598, spare, 40)
+
+
 def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     """The cellar under the kitchen: the stores on shelves and in a case, the workbench, casks by the door, and what
     has piled up on the flagstones. `swaps` names the things that it shows in place of others."""
@@ -588,6 +608,8 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     tools = [name for name in door_tools if shown.count(name) <= 1]
     for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
         room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360, by="peg")
+    if swaps is RIDDLE_SWAPS:
+        _riddle_stores(room, stores)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
     return room.lit(ambient), room
