@@ -569,7 +569,8 @@ class _Left:
         self.left = {THING.get(name, name): most - shown.count(THING.get(name, name)) for name in self.names}
 
     def __call__(self, among=None):
-        ready = [name for name in self.names if self.left[THING.get(name, name)] > 0 and (among is None or name in among)]
+        ready = [name for name in self.names
+                 if self.left[THING.get(name, name)] > 0 and (among is None or name in among)]
         if not ready:
             return None
         most = max(self.left[THING.get(name, name)] for name in ready)
