@@ -608,10 +608,10 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     tools = [name for name in door_tools if shown.count(name) <= 1]
     for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
         room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360, by="peg")
-    if swaps is RIDDLE_SWAPS:
-        _riddle_stores(room, stores)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
+    if swaps is RIDDLE_SWAPS:
+        _riddle_stores(room, stores)
     return room.lit(ambient), room
 
 
