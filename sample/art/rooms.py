@@ -508,10 +508,6 @@ DOOR_TOOLS = ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "lin
               "mouse_trap", "money_bag")
 
 
-def _swapped(names, swaps):
-    return tuple(swaps.get(name, name) for name in names)
-
-
 # What the riddles' scene lays over its cellar beside its finds, so that the cellar puts out no more of it.
 RIDDLE_LAYERED = {"sponge", "pouch", "scroll", "teapot", "envelope", "beverage_box", "newspaper", "lotion_bottle",
                   "cup_with_straw", "spider_web"}
@@ -530,6 +526,10 @@ def _riddle_stores(room, stores):
     for x, name in ((236, "hot_pepper"), (344, "hot_dog")):
         room.hang(name, x, 96, 38, by="string", reach=48)
     f.lined(room, 716, 846, 598, spare, 40)
+
+
+def _swapped(names, swaps):
+    return tuple(swaps.get(name, name) for name in names)
 
 
 def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
