@@ -2,8 +2,8 @@
 
 from art.audio import HARP, echoed, glide, melody, mix, rustle, tone, write_ogg
 from art.interface import panel, parchment, plaque, recess
-from art.paint import Canvas, embossed, lettering, resized, save, silhouette, wood
-from art.palette import CREAM, INK, WALNUT, darker, fade
+from art.paint import Canvas, lettering, resized, save, silhouette, wood
+from art.palette import CREAM, INK, WALNUT, fade
 from art.things import thing
 
 PANEL_TOP = 640
@@ -17,15 +17,12 @@ def bar():
     return canvas
 
 
-def carved(picture):
-    """A shape cut into the wood of the bar: an ornament, not a thing to press."""
-    return embossed(silhouette(picture, darker(WALNUT, 0.45)), 2, -0.9)
-
-
 def plain_bar():
+    """These boards have no Menu button: the bar's left end prints the key that opens the menu, in sight all the
+    time. Its ends carry nothing that could be taken for a tool to press."""
     canvas = bar()
-    canvas.centre(carved(thing("candle", 72)), 96, 64)
-    canvas.centre(carved(thing("left__pointing_magnifying_glass", 64)), 928, 64)
+    canvas.centre(lettering("The space bar", 19, CREAM), 96, 48)
+    canvas.centre(lettering("opens the menu", 18, fade(CREAM, 0.8), "Regular"), 96, 76)
     return canvas
 
 
