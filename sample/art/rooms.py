@@ -543,6 +543,26 @@ DOOR_TOOLS = ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "lin
               "mouse_trap", "money_bag")
 
 
+# What the riddles' scene lays over its cellar beside its finds, so that the cellar puts out no more of it.
+RIDDLE_LAYERED = {"sponge", "pouch", "scroll", "teapot", "envelope", "beverage_box", "newspaper", "lotion_bottle",
+                  "cup_with_straw", "spider_web"}
+
+
+def _riddle_stores(room, stores):
+    """While the riddles are set, the cellar is fuller: jars and tins stood before the bottles and books on the
+    shelves, more that dries from the beam beside the first lantern, and sacks and tins at the foot of the cask by the
+    door."""
+    shown = [name for name, *_ in room.things]
+    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1 and name not in RIDDLE_LAYERED] +
+                    ["beans", "olive", "bread", "baguette_bread", "knot", "bento_box"])
+    f.lined(room, 36, 128, 222, spare, 34)  # Before the bottles of the case's upper shelf.
+    f.lined(room, 34, 116, 306, spare, 40)
+    f.lined(room, 376, 432, 292, spare, 34)  # Before the books of the wall shelf.
+    for x, name in ((236, "hot_pepper"), (344, "hot_dog")):
+        room.hang(name, x, 96, 38, by="string", reach=48)
+    f.lined(room, 716, 846, 598, spare, 40)
+
+
 def _swapped(names, swaps):
     return tuple(swaps.get(name, name) for name in names)
 
@@ -628,6 +648,8 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
         _cellar_used(room)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
+    if swaps is RIDDLE_SWAPS:
+        _riddle_stores(room, stores)
     return room.lit(ambient), room
 
 

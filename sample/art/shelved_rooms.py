@@ -3,6 +3,7 @@
 Each has its own walls, furniture and light, and is crammed with what it stores, on shelves and in heaps."""
 
 from art import furniture as f
+from art.glyphs import THING
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
@@ -581,6 +582,82 @@ def _shelved(room, left, right, y, stock, size):
         x = end + room.random.randint(0, 6)
 
 
+# What the cook's list lays over the larder, as its finds and beside them, so that the room puts out no more of it
+# than it may show in all.
+LARDER_LAYERED = ("fried_shrimp", "potato", "leafy_green", "lotion_bottle", "blueberries", "bowl_with_spoon",
+                  "dumpling", "fortune_cookie", "squid", "ledger", "strawberry", "envelope", "mango", "scroll",
+                  "avocado", "wrapped_present", "doughnut", "popcorn", "waffle", "bread", "roasted_sweet_potato",
+                  "memo", "falafel")
+# What a larder keeps beside its food, to hang and to stand about.
+LARDER_MORE = ("sponge", "mushroom", "clinking_glasses", "roll_of_paper", "candle", "spool_of_thread")
+# The small things that hang by a handle, a loop or a stalk from a cup hook under a shelf or a nail in the wall: none
+# larger in life than a mug, for they hang at a mug's size.
+HOOKED = ("teacup_without_handle", "beer_mug", "knot", "black_scissors", "mate_drink", "wine_glass", "sponge",
+          "mushroom", "tumbler_glass", "spool_of_thread", "candy", "lollipop", "baby_bottle", "bubble_tea",
+          "glass_of_milk", "beverage_box", "roll_of_paper", "garlic", "hot_pepper", "spoon", "pretzel")
+
+# What lies along the front of the larder's floor: sacks, baskets and tins, and the produce kept low and cool.
+FLOORED = ("potato", "onion", "garlic", "watermelon", "melon", "basket", "bucket", "jar", "canned_food",
+           "amphora", "baguette_bread", "beans", "chestnut", "peanuts", "tomato", "red_apple", "green_apple", "pear",
+           "lemon", "tangerine", "peach", "kiwifruit", "banana", "roll_of_paper", "candle", "sponge", "mushroom",
+           "bottle_with_popping_cork", "sake_bottle_and_cup", "honey_pot", "cheese_wedge", "butter", "egg",
+           "salt_shaker", "mouse_trap", "ear_of_maize", "hot_pepper", "bell_pepper", "clinking_glasses", "beer_mug",
+           "pot_of_food", "teapot", "scales", "bento_box", "spool_of_thread", "knot", "shopping_bags", "poultry_leg")
+
+
+class _Left:
+    """The room's things that it may still put out, each thing as often as it may yet show, however many pictures
+    show it."""
+
+    def __init__(self, room, names, most=3, layered=()):
+        shown = [THING.get(name, name) for name, *_ in room.things] + [THING.get(name, name) for name in layered]
+        self.room, self.names = room, list(dict.fromkeys(names))
+        self.left = {THING.get(name, name): most - shown.count(THING.get(name, name)) for name in self.names}
+
+    def __call__(self, among=None):
+        ready = [name for name in self.names
+                 if self.left[THING.get(name, name)] > 0 and (among is None or name in among)]
+        if not ready:
+            return None
+        most = max(self.left[THING.get(name, name)] for name in ready)
+        name = self.room.random.choice([name for name in ready if self.left[THING.get(name, name)] == most])
+        self.left[THING.get(name, name)] -= 1
+        return name
+
+
+def _larder_filled(room):
+    """Cups, bunches and tools hung from hooks under each shelf and on nails by the door, and a last row of sacks,
+    tins and baskets along the front of the floor."""
+    left = _Left(room, LARDER + DOOR_HUNG + LARDER_MORE, layered=LARDER_LAYERED)
+    for y in (180, 260, 340, 420):  # Cup hooks under the boards.
+        x = 52 + (y // 80) % 2 * 24
+        while x < 560:
+            name = left(HOOKED)
+            if name is None:
+                break
+            size = 30 * SCALES.get(name, 1) * room.random.uniform(0.8, 1.2)
+            room.hang(name, x, y + 10 + size / 2, size, room.random.uniform(-10, 10) % 360, by="nail")
+            x += room.random.uniform(36, 110)  # Hooks put in as each was wanted, not in a row.
+    for x in range(806, 1000, 50):  # And under the shelf by the lantern, clear of its light.
+        name = left(HOOKED)
+        if name is not None and not 846 < x < 914:
+            size = 30 * SCALES.get(name, 1)
+            room.hang(name, x, 230 + size / 2, size, room.random.uniform(-10, 10) % 360, by="nail")
+    for y in (236, 316, 396, 470):  # Nails in the wall between the shelves and the door.
+        name = left(HOOKED)
+        if name is not None:
+            room.hang(name, 600 + room.random.uniform(-6, 6), y, 38 * SCALES.get(name, 1),
+                      room.random.uniform(-12, 12) % 360, by="nail")
+    x = 14
+    while x < 1010:  # The front of the floor.
+        name = left(FLOORED)
+        if name is None:
+            break
+        size = 48 * f.SCALE.get(name, 1) * room.random.uniform(0.95, 1.05)
+        room.stand(name, x + size / 2, 652 + room.random.uniform(-4, 4), size, room.random.uniform(-20, 20) % 360)
+        x += size * room.random.uniform(0.55, 0.75)
+
+
 def larder():
     """The cold larder beside the cellar stairs: shelves of jars and food, casks and a crate by the door, what hangs
     from the beam to dry, and baskets and sacks on the floor."""
@@ -619,6 +696,7 @@ def larder():
     for index, name in enumerate(spare[len(hooks):len(hooks) + len(LARDER_HUNG) - 1]):
         x = 81 + index * 82  # More strings between those hung first, a little higher.
         room.hang(name, x, 72, 34, by="string", reach=48)
+    _larder_filled(room)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 
@@ -648,6 +726,19 @@ def _vault_pillars(room):
     room.stand("candle", 112, 294, 36, 354)
     room.hang("basket", 352, 226, 50, 4, by="peg")
     room.stand("tumbler_glass", 420, 294, 30, 352)
+
+
+def _vault_walls(room):
+    """What has gathered on the pillars and the bare brick between the racks and the casks: the small crawling things
+    of the far corner round the first pillar, tools and a coil of rope on pegs, a broom against the wall."""
+    room.hang("cockroach", 60, 324, 30, 300, by=None)
+    room.hang("fly", 30, 380, 24, 160, by=None)
+    room.hang("ant", 36, 482, 22, 80, by=None)
+    room.hang("knot", 24, 440, 42, 8, by="peg")
+    room.stand("broom", 652, 530, 124, 352)
+    for name, x, y, size, degrees in (("axe", 702, 118, 52, 350), ("hammer_and_wrench", 702, 236, 44, 6),
+                                      ("electric_torch", 702, 352, 40, 80), ("straight_ruler", 656, 140, 40, 84)):
+        room.hang(name, x, y, size, degrees, by="peg")
 
 
 def wine_vault():
@@ -698,6 +789,7 @@ def wine_vault():
     knob(room, 160, 382, 3)  # The hook under the lowest shelf that the lantern hangs from.
     f.lantern(room, 160, 440, 386)
     _vault_pillars(room)
+    _vault_walls(room)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)
     return room.lit((0.5, 0.48, 0.52)), room
