@@ -158,13 +158,14 @@ def _study_clutter(room):
     _study_walls(room)
 
 
-def _study_walls(room):
+def _study_walls(room, pot=True):
     """What Orlo hangs where the study's wall and fireplace stood bare: a lantern and a sprig on cords from the
-    curtain rail, a shield between the window and the seascape, and a pot on a chain over the fire."""
+    curtain rail, a shield between the window and the seascape, and (by day) a pot on a chain over the fire."""
     room.hang("izakaya_lantern", 300, 206, 40, 4, by="string", reach=54)
     room.hang("pine_decoration", 448, 198, 40, 6, by="string", reach=54)  # A sprig for luck in the window.
     room.hang("shield", 514, 70, 36, 356)
-    room.hang("pot_of_food", 682, 378, 40, by="string", reach=334)
+    if pot:
+        room.hang("pot_of_food", 682, 378, 40, by="string", reach=334)
 
 
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
@@ -260,6 +261,7 @@ def _study_put_away(room):
         room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")
     for name, x, base, size in (("wrapped_present", 946, 532, 56), ("globe_with_meridians", 986, 528, 52)):
         room.stand(name, x, base, size, room.random.uniform(-6, 6) % 360)
+    _study_walls(room, pot=False)  # What he hung on the bare wall stays up at night; the pot is taken down.
 
 
 def _lamp(room, x, base, reach):
