@@ -73,7 +73,10 @@ void BaseApp::Init() {
         ExitForMissingFile(Lark::ResolvePath(kLevelListFile, programFolder));
     OpenPlayerFiles();
     OpenSoundSystem();
+    // Every level's panel draws with these fonts and pictures: its first frame is spared their preparation.
+    preparesPicturesHere = true;
     look.Load(*this);
+    preparesPicturesHere = false;
     cursorWidget = std::make_unique<CursorWidget>(*this);
     widgetManager->AddWidget(cursorWidget.get());
 }
@@ -163,8 +166,10 @@ void BaseApp::OnShutdown() {
     if (!exitAddress.empty()) OpenUrl(exitAddress);
 }
 
+thread_local bool BaseApp::preparesPicturesHere = false;
+
 bool BaseApp::PreparesPicturesOnThisThread() const {
-    return LevelPreloader::IsBuildingOnThisThread() && !IsHardwareDrawing();
+    return (LevelPreloader::IsBuildingOnThisThread() || preparesPicturesHere) && !IsHardwareDrawing();
 }
 
 void BaseApp::AwaitImageMakers() {

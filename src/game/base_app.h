@@ -180,6 +180,9 @@ private:
     std::vector<std::string> mapPictures;
     std::vector<std::string> mapFonts;
     platform::Thread mapPicturesAhead;
+    /// Set on a thread that loads what is drawn later, such as the fonts of every level's panel, so that what
+    /// it loads is made ready for drawing there rather than in the frame that first shows it.
+    static thread_local bool preparesPicturesHere;
 
     std::string currentLevel;
     std::string targetLevel;
