@@ -30,8 +30,9 @@ GUIDE = TOOLS.parent / "docs" / "data-files.md"
 TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
 # Music is streamed from the disk, and the archive does not serve paths that the game begins with "./".
 LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
-# The modules of tools/art that measure what the others draw: a change to them draws nothing again.
-MEASURING = {"survey.py", "saliency.py", "faults.py", "glyphs.py"}
+# The modules of tools/art that only measure what the others draw: a change to them draws nothing again. (glyphs.py is
+# not one: it tells the recipes which pictures carry writing and must not be flipped.)
+MEASURING = {"survey.py", "saliency.py", "faults.py"}
 
 
 def is_loose(name):

@@ -11,7 +11,7 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import faults, furniture, masks, survey  # noqa: E402
+from art import faults, furniture, glyphs, masks, survey  # noqa: E402
 from art.paint import linear  # noqa: E402
 from art.palette import CLEAR, STONE, darker  # noqa: E402
 from art.room import Room, save_room  # noqa: E402
@@ -878,6 +878,175 @@ class FloorsShow(unittest.TestCase):
         ]:
             with self.subTest(name):
                 self.assertEqual(self.unshown(paint, things), unshown)
+
+
+class EachRuleStopsTheBuild(unittest.TestCase):
+    """A scene that breaks one rule of the picture is named under that rule by what stops the build, and the same
+    scene mended is not."""
+
+    @staticmethod
+    def broken(rule, layers, finds, pictures=None):
+        """What breaks `rule` in a level on a plain wall of 400 by 300 pixels that draws `layers`, (name, path,
+        picture, x, y and the layer's other fields), in order, and whose `finds` are named; `pictures` are more
+        pictures that the layers name, by path."""
+        measured = survey.Survey({}, ".")
+        room = np.zeros((300, 400, 4), np.float32)
+        room[...] = (*WALL, 255)
+        loaded = measured.pictures.loaded
+        loaded["rooms/test"] = room
+        loaded.update(pictures or {})
+        placed = [survey.Layer("room", "rooms/test", 0, 0)]
+        for name, path, picture, x, y, *rest in layers:
+            loaded[path] = np.asarray(picture, np.float32)
+            placed.append(survey.Layer(name, path, x, y, **(rest[0] if rest else {})))
+        meta = ElementTree.fromstring("<root>" + "".join(f"<Object name='{name}'><Clicker/></Object>"
+                                                         for name in finds) + "</root>")
+        measured.measure("TEST", placed, meta)
+        return survey.broken_rules(measured)[rule]
+
+    def test_a_find_cut_by_the_screens_edge_or_the_panel(self):
+        jar = thing("jar", 40)
+        for name, x, y, broken in [("inside the view", 200, 100, []), ("over its right edge", 380, 100,
+                                    ["TEST:jar by the screen's edge"]), ("over its left edge", -10, 100,
+                                    ["TEST:jar by the screen's edge"])]:
+            with self.subTest(name):
+                self.assertEqual(self.broken("cut", [("jar", "things/jar-40", jar, x, y)], ["jar"]), broken)
+
+    def test_a_find_out_of_scale_with_the_thing_beside_it(self):
+        for name, egg, broken in [("an egg as large as a skull", 60, ["TEST:egg larger than skull"]),
+                                  ("an egg of its size beside it", 30, [])]:
+            with self.subTest(name):
+                layers = [("skull", "things/skull-40", thing("skull", 40), 200, 100),
+                          ("egg", f"things/egg-{egg}", thing("egg", egg), 250, 100)]
+                self.assertEqual(self.broken("scale", layers, ["egg"]), broken)
+
+    def test_a_thin_find_whose_hole_takes_no_click(self):
+        picture = np.zeros((48, 48, 4), np.uint8)
+        picture[4:44, 4:44][ring()] = (150, 150, 150, 255)
+        mask = np.asarray(masks.mask_of(Image.fromarray(picture, "RGBA"), 2), np.float32)
+        for name, own, broken in [("without a mask", {}, True), ("with its mask", {"mask": "masks/ring"}, False)]:
+            with self.subTest(name):
+                layers = [("ring", "things/ring", picture, 30, 30, own and {**own, "mask_x": 30, "mask_y": 30})]
+                found = self.broken("thin", layers, ["ring"], {"masks/ring": mask})
+                self.assertEqual("TEST:ring" in found, broken, found)
+                self.assertEqual(bool(found), broken, found)
+
+    def test_a_room_with_a_bare_stretch_wider_than_its_finds(self):
+        def box(side=40):
+            return square(side, (110, 80, 60))
+
+        grid = [(f"box{left}_{top}", f"things/box{left}_{top}", box(), left, top)
+                for left in range(0, 400, 80) for top in range(0, 300, 80)]
+        find = [("find", "things/egg-40", box(), 40, 40)]
+        for name, layers, broken in [("cluttered wall to floor", grid + find, False),
+                                     ("bare but for its find", find, True)]:
+            with self.subTest(name):
+                found = self.broken("bare", layers, ["find"])
+                self.assertEqual([item.split(" ")[0] for item in found], ["TEST"] if broken else [], found)
+
+
+class WritingFromPixels(unittest.TestCase):
+    """Which pictures carry writing that a mirror turns backwards is told from their pixels."""
+
+    @staticmethod
+    def card(draw):
+        """A pale card in the middle of a clear picture, drawn on by `draw`."""
+        from PIL import ImageDraw
+        picture = Image.new("RGBA", (136, 136))
+        pen = ImageDraw.Draw(picture)
+        pen.rectangle((10, 10, 125, 125), fill=(236, 232, 220, 255))
+        draw(pen)
+        return picture
+
+    def test_a_row_of_letters_is_writing_and_lines_or_a_lone_mark_are_not(self):
+        from PIL import ImageFont
+        font = ImageFont.truetype(glyphs.LETTER_FONTS[0], 44)
+        for name, draw, writing in [
+            ("a date in figures", lambda pen: pen.text((22, 40), "27", font=font, fill=(20, 20, 20, 255)), True),
+            ("a word", lambda pen: pen.text((16, 40), "July", font=font, fill=(20, 20, 20, 255)), True),
+            ("lines that stand for writing",
+             lambda pen: [pen.rectangle((20, top, 20 + (90 if top % 20 else 64), top + 4), fill=(120, 120, 120, 255))
+                          for top in range(24, 120, 14)], False),
+            ("one round spot", lambda pen: pen.ellipse((40, 40, 90, 90), fill=(150, 40, 30, 255)), False),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(glyphs.writing_shown(self.card(draw)) >= glyphs.LETTER[7], writing)
+
+    def test_the_glyphs_that_carry_writing(self):
+        for glyph, writing in [("calendar", True), ("tear__off_calendar", True), ("money_bag", True),
+                               ("memo", False), ("newspaper", False), ("teapot", False), ("alarm_clock", False),
+                               ("videocassette", False)]:
+            with self.subTest(glyph):
+                self.assertEqual(glyph in glyphs.WRITING, writing)
+
+    def test_clutter_never_flips_writing(self):
+        room = Room(width=2000, height=300)
+        for base in range(60, 300, 60):
+            furniture.clutter(room, 0, 1900, base, ["calendar", "teapot"])
+        flipped = {name: {drawn[1] for (name_, *_), drawn in zip(room.things, room.drawn) if name_ == name}
+                   for name in ("calendar", "teapot")}
+        self.assertEqual(flipped, {"calendar": {False}, "teapot": {False, True}})
+
+
+class SurfacesCarryThings(unittest.TestCase):
+    def test_the_longest_run_of_a_surface_where_nothing_stands(self):
+        """A shelf from 50 to 350, declared at its back and its front, whose left end holds ledgers, a floor below it
+        with one jar, and a ledger hung on the wall well above the shelf's right end, where it stands on nothing."""
+        room = Room(width=400, height=300)
+        room.resting_place(50, 350, 150)
+        room.resting_place(0, 400, 160, 130)
+        room.resting_place(50, 350, 162)  # The shelf's front edge, before what stands at its back.
+        for x in range(70, 180, 20):
+            room.stand("ledger", x, 150, 30)
+        room.stand("jar", 100, 260, 30)
+        room.hang("ledger", 330, 60, 30)  # Well above the shelf: it stands on nothing there.
+        with tempfile.TemporaryDirectory() as folder:
+            save_room(room.picture(), room, Path(folder) / "rooms" / "case.png")
+            files = {Path(name): Path(folder) / name for name in ("rooms/case.png", "survey/rooms/case.png")}
+            measured = survey.Survey(files, ".")
+            placed = [survey.Placed(survey.Layer("room", "rooms/case", 0, 0), measured.pictures("rooms/case"))]
+            view = (0, 0, 400, 300)
+            runs = measured.empty_runs(measured.occupied(placed, placed[:1], view), placed, view)
+        shelf, floor, front = runs
+        # The last ledger stands at 170 and is some 25 pixels wide: the shelf is bare from about 183 to its end.
+        self.assertFalse(shelf[1])
+        self.assertTrue(160 <= shelf[3] <= 175, shelf)
+        self.assertTrue(175 <= shelf[4] <= 190, shelf)
+        # The jar at 100 leaves the floor bare from about 115 to its end at 400.
+        self.assertTrue(floor[1], floor)
+        self.assertTrue(275 <= floor[3] <= 290, floor)
+        self.assertEqual(front[3:], shelf[3:], "what stands at the back of a top stands on its front")
+
+
+class FindsInTheRoomsColours(unittest.TestCase):
+    def test_a_saturated_find_of_the_rooms_lightness_stands_apart_in_colour_and_a_grey_one_does_not(self):
+        grey = np.zeros((300, 400, 4), np.float32)
+        grey[...] = (120, 118, 115, 255)
+        gaps = {}
+        for name, colour in [("red", (190, 40, 40)), ("grey", (125, 122, 120))]:
+            placed = [survey.Placed(survey.Layer("room", "rooms/test", 0, 0), grey),
+                      survey.Placed(survey.Layer("find", "things/find", 150, 100), disc(colour))]
+            view = (0, 0, 400, 300)
+            find = survey.Survey.measure_find(survey.Find("TEST", name, name, "rooms/test"), placed, 1, view, None)
+            survey.rank_colour([find], survey.composed(placed, view), view)
+            gaps[name] = (find.colour_gap, find.chroma_rank)
+        self.assertGreater(gaps["red"][0], 40)
+        self.assertEqual(gaps["red"][1], 100)
+        self.assertLess(gaps["grey"][0], 5)
+
+    def test_a_saturated_find_in_a_grey_room_stops_the_build(self):
+        grey = np.zeros((300, 400, 4), np.float32)
+        grey[...] = (120, 118, 115, 255)
+        for name, colour, broken in [("red", (190, 40, 40), True), ("grey", (125, 122, 120), False),
+                                     ("a dim brown of the room's own light", (128, 112, 98), False)]:
+            with self.subTest(name):
+                measured = survey.Survey({}, ".")
+                measured.pictures.loaded["rooms/test"], measured.pictures.loaded["things/find"] = grey, disc(colour)
+                measured.measure("TEST", [survey.Layer("room", "rooms/test", 0, 0),
+                                          survey.Layer("find", "things/find", 150, 100)],
+                                 ElementTree.fromstring("<root><Object name='find'><Clicker/></Object></root>"))
+                found = survey.broken_rules(measured)["colour"]
+                self.assertEqual([item.split(" ")[0] for item in found], ["TEST:find"] if broken else [], found)
 
 
 if __name__ == "__main__":

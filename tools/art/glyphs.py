@@ -1,6 +1,8 @@
 """What the scene survey knows of the glyphs that things are drawn from: how large each thing is in life, and which
 show writing that a mirror would turn backwards."""
 
+import functools
+
 # The longest side of each thing in life, in centimetres, roughly: things of one number stand beside each other at
 # about one size, and a thing drawn at twice the size of its neighbours' life sizes, or more, looks out of scale.
 _BY_SIZE = {
@@ -63,9 +65,168 @@ _BY_SIZE = {
 }
 SIZES = {glyph: size for size, glyphs in _BY_SIZE.items() for glyph in glyphs.split()}
 
-# Things whose pictures show letters, numbers or signs, which a mirrored copy shows backwards. The newspapers and the
-# spiral pad show only lines and a grid, which look alike either way round.
-WRITING = {"calendar", "tear__off_calendar", "money_bag", "musical_score"}
+# Whether a glyph carries writing, letters or figures that a mirror turns backwards, is told from its own picture,
+# drawn at the emoji font's full size (see carries_writing). Besides, these show a lone sign that reads backwards in a
+# mirror, which no row of letters beside it gives away: a dollar sign and a treble clef.
+SIGNS = {"money_bag", "musical_score"}
+# What is ink: a pixel lighter or darker than the middle of the pixels within the second number of it by more than the
+# first, in levels of 255; ink thinner than twice the third number of pixels is a line or an outline, not a letter's
+# stroke.
+INK = (50, 15, 1)
+# A letter is a piece of ink this many pixels high, at least and at most, and at most the third number wide, of at
+# least the fourth number of pixels, whose shape matches a letter or figure of the fonts below over at least the fifth
+# share (as the overlap of the two, shrunk to squares of the sixth number of pixels, over what either covers). A
+# letter reads backwards when its mirror matches it by at least the seventh share less. Writing is a row of letters
+# of which one reads backwards and matches by the last share, and another, at least 3 pixels to its side and no more
+# than one and a half times the taller's height, stands on the same line, its foot within a quarter of that height, no
+# more than 1.6 times taller or shorter.
+LETTER = (12, 70, 70, 30, 0.5, 24, 0.2, 0.75)
+LETTER_FONTS = ("/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf", "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf")
+# The letters and figures that look otherwise in a mirror, and the signs.
+LETTERS = "2345679BCDEFGJKLNPQRSZabcdefghjknpqrsyz$&?\U0001D11E"
+
+
+def _square(shape):
+    """A shape cropped to its box and centred in a square, shrunk to LETTER[5] pixels a side, and its height over its
+    width."""
+    import numpy as np
+    from PIL import Image
+
+    rows, columns = np.nonzero(shape)
+    part = shape[rows.min():rows.max() + 1, columns.min():columns.max() + 1].astype(np.float32)
+    high, wide = part.shape
+    side = max(high, wide)
+    square = np.zeros((side, side), np.float32)
+    square[(side - high) // 2:(side - high) // 2 + high, (side - wide) // 2:(side - wide) // 2 + wide] = part
+    small = Image.fromarray(square * 255).convert("L").resize((LETTER[5], LETTER[5]), Image.BOX)
+    return np.asarray(small, np.float32) / 255, high / wide
+
+
+@functools.cache
+def _letters():
+    import numpy as np
+    from PIL import Image, ImageDraw, ImageFont
+
+    letters = []
+    for path in LETTER_FONTS:
+        font = ImageFont.truetype(path, 64)
+        for letter in LETTERS:
+            drawn = Image.new("L", (120, 120))
+            ImageDraw.Draw(drawn).text((20, 10), letter, font=font, fill=255)
+            shape = np.asarray(drawn) > 128
+            if shape.sum() >= 20:
+                letters.append((letter, *_square(shape)))
+    return letters
+
+
+def _pieces(ink):
+    """Each connected piece of ink, as a list of its rows and columns."""
+    import numpy as np
+
+    seen = np.zeros(ink.shape, bool)
+    pieces = []
+    for start in zip(*np.nonzero(ink)):
+        if seen[start]:
+            continue
+        seen[start] = True
+        stack, piece = [start], []
+        while stack:
+            row, column = stack.pop()
+            piece.append((row, column))
+            for near in ((row + 1, column), (row - 1, column), (row, column + 1), (row, column - 1)):
+                if 0 <= near[0] < ink.shape[0] and 0 <= near[1] < ink.shape[1] and ink[near] and not seen[near]:
+                    seen[near] = True
+                    stack.append(near)
+        pieces.append(np.array(piece))
+    return pieces
+
+
+def _overlap(one, other):
+    import numpy as np
+    return float(np.minimum(one, other).sum() / max(float(np.maximum(one, other).sum()), 1e-6))
+
+
+def letters_of(picture):
+    """The pieces of ink of a picture (RGBA, in levels of 255) that are shaped as letters: for each, how well it
+    matches its best letter, which letter, how well its mirror matches that letter, and its top, foot and left."""
+    import numpy as np
+    from PIL import Image, ImageFilter
+
+    picture = np.asarray(picture, np.float64)
+    alpha = picture[..., 3:] / 255
+    light = (picture[..., :3] * alpha + 255 * (1 - alpha)) @ [0.299, 0.587, 0.114]
+    middle = np.asarray(Image.fromarray(light.clip(0, 255).astype(np.uint8)).filter(
+        ImageFilter.MedianFilter(2 * INK[1] + 1)), np.float64)
+    found = []
+    for ink in (light < middle - INK[0], light > middle + INK[0]):
+        strokes = ink.copy()  # Opened: what is thinner than the strokes of letters goes.
+        for _ in range(INK[2]):
+            strokes[1:] &= strokes[:-1]
+            strokes[:-1] &= strokes[1:]
+            strokes[:, 1:] &= strokes[:, :-1]
+            strokes[:, :-1] &= strokes[:, 1:]
+        for _ in range(INK[2]):
+            strokes[1:] |= strokes[:-1]
+            strokes[:-1] |= strokes[1:]
+            strokes[:, 1:] |= strokes[:, :-1]
+            strokes[:, :-1] |= strokes[:, 1:]
+        for piece in _pieces(strokes & ink):
+            rows, columns = piece[:, 0], piece[:, 1]
+            high, wide = int(np.ptp(rows)) + 1, int(np.ptp(columns)) + 1
+            if len(piece) < LETTER[3] or not LETTER[0] <= high <= LETTER[1] or not 3 <= wide <= LETTER[2]:
+                continue
+            shape = np.zeros((high, wide), bool)
+            shape[rows - rows.min(), columns - columns.min()] = True
+            square, aspect = _square(shape)
+            match, letter = max(((_overlap(square, drawn), letter) for letter, drawn, drawn_aspect in _letters()
+                                 if 0.6 < aspect / drawn_aspect < 1.6), default=(0.0, ""))
+            mirrored = max((_overlap(square[:, ::-1], drawn) for other, drawn, _ in _letters() if other == letter),
+                           default=0.0)
+            found.append((match, letter, mirrored, int(rows.min()), int(rows.max()), int(columns.min())))
+    return found
+
+
+def writing_shown(picture):
+    """How well the best letter that reads backwards in a mirror, in a row of letters of a picture, matches its
+    letter; nothing where the picture shows no such row."""
+    pieces = letters_of(picture)
+    best = 0.0
+    for one in pieces:
+        if one[0] - one[2] < LETTER[6]:
+            continue
+        for other in pieces:
+            tallest = max(one[4] - one[3] + 1, other[4] - other[3] + 1)
+            shortest = min(one[4] - one[3] + 1, other[4] - other[3] + 1)
+            apart = abs(one[5] - other[5])
+            if (other is one or other[0] < LETTER[4] or tallest > 1.6 * shortest or
+                    abs(one[4] - other[4]) > 0.25 * tallest or not 3 <= apart <= 1.5 * tallest):
+                continue
+            best = max(best, one[0])
+    return best
+
+
+@functools.cache
+def carries_writing(glyph):
+    """Whether a glyph's picture shows writing that a mirror turns backwards: a row of letters or figures, one of which
+    reads backwards mirrored, drawn at the font's full size; or one of the lone SIGNS."""
+    from .things import emoji
+
+    try:
+        picture = emoji(glyph)
+    except KeyError:
+        return False
+    return glyph in SIGNS or writing_shown(picture) >= LETTER[7]
+
+
+class _Writing:
+    """The glyphs that carry writing, as a set that answers `in`."""
+
+    def __contains__(self, glyph):
+        return carries_writing(glyph)
+
+
+WRITING = _Writing()
+
 
 # Glyphs that show one thing as a player names it: a desk bell is a bell, an ice skate and a roller skate are skates, a
 # hammer crossed with a pick or with a wrench is the one pair of crossed tools, and a padlock is a padlock, shut, open

@@ -110,6 +110,18 @@ EDGE = (2, 0.02)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
 BARE = 3.5
+# What stands on a surface is drawn over the rows just above it and its first rows: these many above and below; a
+# surface that begins at most the third number of rows below another over the same columns is the front of the same
+# top. Across SURFACE[2] rows below where it begins, a surface is a floor, where things stand anywhere in its depth.
+ON_SURFACE = (8, 4, 32)
+# The room round a find whose colour it is held to: the pixels within the second number of pixels of its shape, past
+# the first, where its own shadow lies.
+AROUND = (4, 16)
+# The saliency models read lightness only, so a find of the room's light in a hue of its own passes them. A find may
+# not be both further from the mean colour round it than the first number, in Lab's a and b (the eye tells colours
+# some 2 apart; a red of the room's lightness on grey lies some 50 off), and more saturated than the second share, in
+# per cent, of the pixels round it.
+COLOUR = (35.0, 95)
 # A player who sees one cover after another lie at the same place beside its find looks only there. Things in front
 # stand lower, so covers below their finds are what a room looks like, at many distances and to either side; what a
 # player learns is one offset repeated, direction and distance alike. Of the covers of at least the first number of
@@ -210,6 +222,11 @@ class Find:
     edge_unclicked: float = 0.0  # The share of those pixels where a click does not take it.
     # Where what covers most of it lies: from the middle of its shape to the middle of that thing's, in pixels.
     covered_from: tuple | None = None
+    # How far the mean colour of what shows of it lies from the mean colour of the room round it, in the plane of
+    # CIE Lab's a and b, with lightness left out; and where its mean chroma ranks among the chromas of the pixels
+    # round it, in per cent.
+    colour_gap: float | None = None
+    chroma_rank: float | None = None
 
     @property
     def covered(self):
@@ -260,6 +277,9 @@ class Scene:
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
     bare: tuple = (0, 0, 0)  # The side of the largest square of the play field where no thing is drawn, and its corner.
     find_side: float = 0.0  # The median of the longer sides of what its finds paint.
+    # For each surface that its rooms declare and the view shows: its room, whether it is a floor, where it lies in
+    # the view (left, right, height), and the longest run along it where nothing stands, with where that begins.
+    empty_runs: list = field(default_factory=list)
     unmade: list = field(default_factory=list)  # The pictures of its finds and room that were never made.
 
     @property
@@ -577,6 +597,7 @@ class Survey:
                                            if piece.layer.name == node.get("name"))
         picture = composed(placed, view)
         fields = rank_salience(found, picture, view)
+        rank_colour(found, picture, view)
         if level == self.keep:
             self.kept = (picture, fields, view)
         layer_tasks = {layer: tasks[name] for name, layers_of in owned.items() for layer in layers_of}
@@ -624,7 +645,9 @@ class Survey:
                 thing.least = thing.longest * max((SMALLEST_VISIBLE[0] / find.visible) ** 0.5,
                                                   SMALLEST_VISIBLE[1] / find.least_side)
         if only is None:
-            scene.bare = bare_square(self.occupied(placed, rooms or placed[:1], view), view)
+            taken = self.occupied(placed, rooms or placed[:1], view)
+            scene.bare = bare_square(taken, view)
+            scene.empty_runs = self.empty_runs(taken, rooms, view)
             scene.find_side = _median([max(thing.box[2] - thing.box[0], thing.box[3] - thing.box[1])
                                        for thing in drawn if thing.find])
         scene.cut = [f"{thing.name} by {edge}" for thing in drawn if thing.find
@@ -689,6 +712,35 @@ class Survey:
             if THING_AREA[0] <= int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
                 taken |= solid
         return taken
+
+    def empty_runs(self, taken, rooms, view):
+        """Along each surface that the view's rooms declare, the longest run of its length where nothing stands: where
+        no thing is drawn over the rows just above it and its first, or, on a floor, anywhere in its depth."""
+        runs = []
+        for room in rooms:
+            path = room.layer.path.lower()
+            places = self.pictures.resting_places(path)
+            for (left, right, level, depth), edge in zip(places, self.pictures.surface_edges(path)):
+                floor = level + depth - edge >= SURFACE[2]
+                # A top that its recipe declares at several depths is one surface: what stands at its back stands
+                # on it as well as what stands at its front.
+                back = min([other for start, end, other, _ in places
+                            if start < right and left < end and level - ON_SURFACE[2] <= other <= level] + [level])
+                top = room.layer.y + (level if floor else back - ON_SURFACE[0]) - view[1]
+                bottom = room.layer.y + level + (depth if floor else ON_SURFACE[1]) - view[1]
+                top, bottom = max(top, 0), min(bottom, taken.shape[0])
+                start, end = max(room.layer.x + left - view[0], 0), min(room.layer.x + right - view[0], taken.shape[1])
+                if top >= bottom or start >= end:
+                    continue
+                carried = taken[top:bottom, start:end].any(axis=0)
+                longest, at, run = 0, start, 0
+                for column, used in enumerate(carried):
+                    run = 0 if used else run + 1
+                    if run > longest:
+                        longest, at = run, start + column - run + 1
+                runs.append((path.split("/")[-1], floor, (start + view[0], end + view[0], level + room.layer.y),
+                             longest, at + view[0]))
+        return runs
 
     def floating(self, placed, rooms, view, hung=None):
         """The scene's things that rest on nothing: each must stand with its foot on a surface that its room
@@ -1301,6 +1353,29 @@ def rank_salience(finds, picture, view):
     return fields
 
 
+def rank_colour(finds, picture, view):
+    """Holds what shows of each find to the colour of the room round it, in the view as composed: how far apart their
+    mean colours lie in hue and chroma, and where the find's mean chroma ranks among the pixels round it."""
+    lab = None
+    for find in finds:
+        if find.seen is None or not find.seen.any():
+            continue
+        if lab is None:
+            lab = _lab(picture)
+        left, top = find.window[0] - view[0], find.window[1] - view[1]
+        shape = np.zeros(picture.shape[:2], bool)
+        shape[top:top + find.mask.shape[0], left:left + find.mask.shape[1]] = find.mask
+        seen = np.zeros_like(shape)
+        seen[top:top + find.seen.shape[0], left:left + find.seen.shape[1]] = find.seen
+        ring = _ring(shape, AROUND[1]) & ~_ring(shape, AROUND[0])
+        if not ring.any():
+            continue
+        own, round_it = lab[seen][:, 1:], lab[ring][:, 1:]
+        find.colour_gap = float(np.linalg.norm(own.mean(0) - round_it.mean(0)))
+        chroma = float(np.linalg.norm(own, axis=1).mean())
+        find.chroma_rank = float((np.linalg.norm(round_it, axis=1) < chroma).mean() * 100)
+
+
 def _shared(find, other):
     """How many pixels two finds share, each placed in its own room's picture."""
     def in_room(item):
@@ -1452,6 +1527,8 @@ RULES = (
                "of the edge of a thing over it"),
     ("sides", f"no more than {SIDES[3]:.0%} of a scene's covers lie at one offset from their finds, within "
               f"{SIDES[2]:.0%} of a find's side"),
+    ("colour", f"no find stands apart from the room round it by its colour, {COLOUR[0]:g} or more from its mean in Lab's "
+               f"a and b and more saturated than {COLOUR[1]} % of it"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
@@ -1522,6 +1599,9 @@ def broken_rules(survey):
         if survey.list_search(scene):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
+        broken["colour"] += [f"{scene.level}:{find.name} {find.colour_gap:.0f} off, above {find.chroma_rank:.0f} %"
+                             for find in finds if find.colour_gap is not None and find.colour_gap >= COLOUR[0] and
+                             find.chroma_rank >= COLOUR[1]]
         broken["mirrored"] += [f"{scene.level}:{name}" for name in scene.mirrored]
         for model in saliency.MODELS:
             ranks = [find.salience[model] for find in finds if model in find.salience]
@@ -1577,7 +1657,8 @@ def look_alikes(scenes):
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
              f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"
-             + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"]
+             + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"
+             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1604,7 +1685,8 @@ def table(survey):
                      + "".join(f"{_median(ranks[model]):>9.0f}{sum(rank >= SALIENT[1] for rank in ranks[model]):>4}"
                                for model in saliency.MODELS) + f"{len(copies):>5}"
                      f"{max(shown.values(), default=0):>5}"
-                     f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}")
+                     f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}"
+                     + _surfaces_and_colour(scene))
     for model in saliency.MODELS:
         ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
                  if model in find.salience]
@@ -1620,8 +1702,33 @@ def table(survey):
                  "by the mean of the two models and by the spectral residual alone; top: the finds in the top tenth "
                  "by that model; pics: the pictures that its things are drawn from; most: the most times "
                  "that it shows one thing, from one picture or several that show it; bare: the side of the largest square of the play field bare of things, in "
-                 "finds of the scene's median size")
+                 "finds of the scene's median size; run, floor: the longest run along a shelf, table, seat or sill, "
+                 "and along a floor, where nothing stands, in finds of that size; hue, hue+: how far the median and "
+                 "the worst find's mean colour lies from the room's round it in Lab's a and b; chroma, c+: where the "
+                 "median and the worst find's mean chroma ranks among the pixels round it, in per cent")
     return "\n".join(lines)
+
+
+def longest_empty(scene, floor):
+    """The longest run along the scene's surfaces, floors or the others, where nothing stands, in finds of the scene's
+    median size, with the surface's run; nothing where it shows no such surface."""
+    runs = [run for run in scene.empty_runs if run[1] == floor]
+    if not runs or not scene.find_side:
+        return None
+    longest = max(runs, key=lambda run: run[3])
+    return longest[3] / scene.find_side, longest
+
+
+def _surfaces_and_colour(scene):
+    columns = ""
+    for floor, width in ((False, 5), (True, 6)):
+        longest = longest_empty(scene, floor)
+        columns += f"{(f'{longest[0]:.1f}' if longest else '-'):>{width}}"
+    gaps = [find.colour_gap for find in scene.finds if find.colour_gap is not None]
+    ranks = [find.chroma_rank for find in scene.finds if find.chroma_rank is not None]
+    columns += (f"{_median(gaps):>5.1f}{max(gaps):>5.1f}" if gaps else f"{'-':>5}{'-':>5}")
+    columns += (f"{_median(ranks):>7.0f}{max(ranks):>4.0f}" if ranks else f"{'-':>7}{'-':>4}")
+    return columns
 
 
 def finds_table(survey, level):
