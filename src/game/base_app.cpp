@@ -64,6 +64,9 @@ void BaseApp::Init() {
         if (!platform::FileExists(path)) ExitForMissingFile(path);
     }
     AppBase::Init();
+    // Every level's panel draws with the default font and with the look's fonts and pictures: they are made
+    // ready for drawing here, which spares that to the first frame of the first level.
+    preparesPicturesHere = true;
     if (!fonts.Get("")->IsLoaded()) ExitForMissingFile(std::string(FontCache::kDefaultFont) + " (main.pak)");
 
     LoadTexts();
@@ -73,8 +76,6 @@ void BaseApp::Init() {
         ExitForMissingFile(Lark::ResolvePath(kLevelListFile, programFolder));
     OpenPlayerFiles();
     OpenSoundSystem();
-    // Every level's panel draws with these fonts and pictures: its first frame is spared their preparation.
-    preparesPicturesHere = true;
     look.Load(*this);
     preparesPicturesHere = false;
     cursorWidget = std::make_unique<CursorWidget>(*this);
