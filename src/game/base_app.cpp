@@ -64,9 +64,7 @@ void BaseApp::Init() {
         if (!platform::FileExists(path)) ExitForMissingFile(path);
     }
     AppBase::Init();
-    // Every level's panel draws with the default font and with the look's fonts and pictures: they are made
-    // ready for drawing here, which spares that to the first frame of the first level.
-    preparesPicturesHere = true;
+    GetFont("");
     if (!fonts.Get("")->IsLoaded()) ExitForMissingFile(std::string(FontCache::kDefaultFont) + " (main.pak)");
 
     LoadTexts();
@@ -77,7 +75,6 @@ void BaseApp::Init() {
     OpenPlayerFiles();
     OpenSoundSystem();
     look.Load(*this);
-    preparesPicturesHere = false;
     cursorWidget = std::make_unique<CursorWidget>(*this);
     widgetManager->AddWidget(cursorWidget.get());
 }
@@ -168,6 +165,16 @@ void BaseApp::OnShutdown() {
 }
 
 thread_local bool BaseApp::preparesPicturesHere = false;
+
+// A font is loaded where it is about to be drawn, such as the default font and the look's as the game starts, or
+// ahead of the screen that draws it: its pictures are made ready for drawing as they load, not in the frame that
+// first draws them. They are small beside the pictures of a level.
+Lark::Font* BaseApp::GetFont(const std::string& path) {
+    const bool wasPreparing = std::exchange(preparesPicturesHere, true);
+    Lark::Font* font = fonts.Get(path);
+    preparesPicturesHere = wasPreparing;
+    return font;
+}
 
 bool BaseApp::PreparesPicturesOnThisThread() const {
     return (LevelPreloader::IsBuildingOnThisThread() || preparesPicturesHere) && !IsHardwareDrawing();

@@ -97,7 +97,7 @@ public:
     Lark::SharedImageHandle GetSharedImage(const std::string& path) override {
         return AcquireSharedImage(path);
     }
-    Lark::Font* GetFont(const std::string& path) override { return fonts.Get(path); }
+    Lark::Font* GetFont(const std::string& path) override;
     [[nodiscard]] const Texts& GetTexts() const override { return *texts; }
     [[nodiscard]] const LevelTexts& GetLevelTexts() const override { return *levelTexts; }
     AbstractSoundSystem& GetSoundSystem() override { return *soundSystem; }
@@ -180,8 +180,7 @@ private:
     std::vector<std::string> mapPictures;
     std::vector<std::string> mapFonts;
     platform::Thread mapPicturesAhead;
-    /// Set on a thread that loads what is drawn later, such as the fonts of every level's panel, so that what
-    /// it loads is made ready for drawing there rather than in the frame that first shows it.
+    /// Set while a font loads on this thread, so that its pictures are made ready for drawing there.
     static thread_local bool preparesPicturesHere;
 
     std::string currentLevel;

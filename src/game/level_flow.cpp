@@ -178,9 +178,7 @@ void BaseApp::DecodeMapPicturesAhead() {
     }
     mapPicturesAhead = platform::Thread(
         [this, level = currentLevel] {
-            // Fonts are kept once loaded, and are made ready for drawing before another thread sees them. The
-            // map, which may open first, comes first.
-            preparesPicturesHere = true;
+            // Fonts are kept once loaded. The map, which may open first, comes first.
             for (const std::string& path : mapFonts) GetFont(path);
             for (const std::string& path : mapPictures) DecodeAhead(path);
             for (const std::string& path : QvJournal::ListFonts()) GetFont(path);
