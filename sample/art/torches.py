@@ -1,5 +1,7 @@
 """The wall of the torches, with its sconces and the stones that they must light."""
 
+import math
+
 from art.interface import medallion
 from art.paint import save
 from art.palette import BRASS, GOLD, INK, NIGHT, STONE, darker, fade
@@ -8,10 +10,28 @@ from art.things import thing
 
 # The gems, and each sconce with the gems that it is joined to, as level_meta.xml places them. A sconce lies as far
 # from each of its gems as one of the flames reaches, and beyond the tallest flame's reach of every other gem.
-GEMS = ((137, 150), (387, 150), (637, 150), (887, 150), (137, 445), (387, 445), (637, 445), (887, 445))
-SCONCES = (((262, 150), (0, 1)), ((557, 150), (1, 2)), ((807, 150), (2, 3)), ((217, 445), (4, 5)),
-           ((512, 445), (5, 6)), ((717, 445), (6, 7)), ((137, 230), (0, 4)), ((387, 275), (1, 5)),
-           ((637, 275), (2, 6)), ((887, 365), (3, 7)), ((57, 445), (4,)), ((137, 525), (4,)))
+GEMS = ((100, 80), (350, 80), (600, 80), (850, 80), (100, 330), (350, 330), (600, 330), (850, 330), (100, 580),
+        (350, 580), (600, 580), (850, 580))
+SCONCES = (((270, 80), (0, 1)), ((475, 80), (1, 2)), ((770, 80), (2, 3)), ((180, 330), (4, 5)),
+           ((475, 330), (5, 6)), ((680, 330), (6, 7)), ((225, 580), (8, 9)), ((520, 580), (9, 10)),
+           ((680, 580), (10, 11)), ((100, 205), (0, 4)), ((100, 455), (4, 8)), ((350, 205), (1, 5)),
+           ((350, 455), (5, 9)), ((600, 455), (6, 10)), ((850, 205), (3, 7)), ((850, 455), (7, 11)),
+           ((930, 80), (3,)), ((930, 330), (7,)))
+# How far the red, the yellow and the green flame reach.
+REACHES = (80, 125, 170)
+
+
+def rod_studs(gem, bowl):
+    """The studs on the rod from a gem to a bowl: as many as the height of the shortest flame that reaches along
+    it, clear of the gem's rim, of the flame above a bowl that the rod comes down to, and of the cup that a rod
+    from below meets."""
+    (gx, gy), (bx, by) = gem, bowl
+    length = math.hypot(bx - gx, by - gy)
+    count = next(height for height, reach in enumerate(REACHES, 1) if length <= reach + 1)
+    clear = 26 if by == gy else 48 if by > gy else 52
+    first, last = 52, max(52, length - clear)
+    places = [first + (last - first) * (i / (count - 1) if count > 1 else 0.5) for i in range(count)]
+    return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
 
 
 def sconce(room, x, y):
@@ -34,6 +54,10 @@ def make(out):
     # The gem above its sconce hides the sconce's stem.
     for (x, y), _ in SCONCES:
         sconce(room, x, y)
+    for bowl, gems in SCONCES:
+        for gem in gems:
+            for x, y in rod_studs(GEMS[gem], bowl):
+                room.circle(x, y, 5, GOLD, INK, 1.5)
     for x, y in GEMS:
         room.centre(medallion(84, thing("gem_stone", 44, light=0.55), NIGHT), x, y)
     room.light(512, 330, 520, strength=0.2)

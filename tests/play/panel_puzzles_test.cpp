@@ -331,7 +331,8 @@ std::vector<float> RodsOf(const TorchField& field, Point sconce) {
     return rods;
 }
 
-/// Each seed's wall is a test of its own, since trying every torch in every sconce takes minutes.
+/// Each seed's wall is a test of its own, since trying a flame of every height in every sconce takes a
+/// minute.
 class Torches : public Play, public testing::WithParamInterface<uint32_t> {};
 
 }  // namespace
@@ -351,8 +352,17 @@ TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
         }
         return reaching >= 2;
     };
-    // Every torch tried in every sconce.
+    // A flame of every height tried in every sconce: flames of one height reach alike, and the flames that
+    // they change places with stand in every sconce on the way.
+    std::vector<size_t> heights;
     for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
+        const float range = field.GetTorches()[torch].range;
+        if (std::ranges::none_of(heights,
+                                 [&](size_t other) { return field.GetTorches()[other].range == range; }))
+            heights.push_back(torch);
+    }
+    ASSERT_GE(heights.size(), 3u);
+    for (const size_t torch : heights) {
         for (const Point sconce : sconces) {
             driver.Drag(field.GetTorches()[torch].point, sconce);
             // The longest flight, from one corner of the wall to the other, takes nearly two seconds; the
@@ -435,7 +445,7 @@ TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
             rows[stone.point.y].first += stone.IsLit();
             ++rows[stone.point.y].second;
         }
-        ASSERT_EQ(rows.size(), 2);
+        ASSERT_EQ(rows.size(), 3);
         for (const auto& [y, row] : rows)
             EXPECT_LT(row.first, row.second) << "seed " << seed << ", row " << y;
         EXPECT_LT(2 * field.CountLitStones(), std::ssize(field.GetStones())) << "seed " << seed;
@@ -471,35 +481,120 @@ TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
     }
 }
 
+namespace {
+
+/// The length of each sconce's rod to each stone, or a negative one where no rod joins them.
+using Rods = std::vector<std::vector<float>>;
+
+/// Every way of standing the flames of these reaches in the sconces, one in each, that lights every stone,
+/// tried sconce by sconce; a way is dropped as soon as a stone's last sconce leaves it short of two flames.
+std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vector<float> ranges) {
+    std::ranges::sort(ranges);
+    std::vector<float> heights = ranges;
+    heights.erase(std::ranges::unique(heights).begin(), heights.end());
+    std::vector<int> left(heights.size());
+    for (size_t height = 0; height < heights.size(); ++height)
+        left[height] = static_cast<int>(std::ranges::count(ranges, heights[height]));
+    const size_t stones = rods.front().size();
+    std::vector<size_t> lastSconce(stones);
+    for (size_t sconce = 0; sconce < rods.size(); ++sconce) {
+        for (size_t stone = 0; stone < stones; ++stone)
+            if (rods[sconce][stone] >= 0) lastSconce[stone] = sconce;
+    }
+    std::vector<std::vector<float>> found;
+    std::vector<float> standing(rods.size());
+    std::vector<int> reaching(stones);
+    const auto place = [&](const auto& self, size_t sconce) -> void {
+        if (sconce == rods.size()) {
+            found.push_back(standing);
+            return;
+        }
+        for (size_t height = 0; height < heights.size(); ++height) {
+            if (left[height] == 0) continue;
+            --left[height];
+            standing[sconce] = heights[height];
+            for (size_t stone = 0; stone < stones; ++stone) {
+                const float rod = rods[sconce][stone];
+                reaching[stone] += rod >= 0 && heights[height] + 1 >= rod;
+            }
+            bool shortOfTwo = false;
+            for (size_t stone = 0; stone < stones; ++stone)
+                shortOfTwo |= lastSconce[stone] == sconce && reaching[stone] < 2;
+            if (!shortOfTwo) self(self, sconce + 1);
+            for (size_t stone = 0; stone < stones; ++stone) {
+                const float rod = rods[sconce][stone];
+                reaching[stone] -= rod >= 0 && heights[height] + 1 >= rod;
+            }
+            ++left[height];
+        }
+    };
+    place(place, 0);
+    return found;
+}
+
+/// The fewest drags, each changing two flames' places, that turn one arrangement into the other. Each sconce
+/// whose flame is wrong asks for a flame of one height in place of another; a ring of k such sconces, each
+/// wanting the next one's flame, is put right by k - 1 drags, so the fewest drags are the wrong sconces less
+/// the most rings that they can be split into.
+int FewestDrags(const std::vector<float>& from, const std::vector<float>& to) {
+    std::map<std::pair<float, float>, int> wants;  // from the height standing to the height wanted
+    int wrong = 0;
+    for (size_t sconce = 0; sconce < from.size(); ++sconce) {
+        if (from[sconce] == to[sconce]) continue;
+        ++wants[{from[sconce], to[sconce]}];
+        ++wrong;
+    }
+    const auto mostRings = [&](const auto& self) -> int {
+        const auto first = std::ranges::find_if(wants, [](const auto& want) { return want.second > 0; });
+        if (first == wants.end()) return 0;
+        const float start = first->first.first;
+        int most = 0;
+        std::vector<float> ring{start};
+        // Every ring through the first height that still wants one, each height at most once in it.
+        const auto follow = [&](const auto& next, float height) -> void {
+            for (auto& [step, count] : wants) {
+                if (step.first != height || count == 0) continue;
+                if (step.second != start && std::ranges::find(ring, step.second) != ring.end()) continue;
+                --count;
+                if (step.second == start) {
+                    most = std::max(most, 1 + self(self));
+                } else {
+                    ring.push_back(step.second);
+                    next(next, step.second);
+                    ring.pop_back();
+                }
+                ++count;
+            }
+        };
+        follow(follow, start);
+        return most;
+    };
+    return wrong - mostRings(mostRings);
+}
+
+Rods RodsOfEverySconce(const TorchField& field) {
+    Rods rods;
+    for (const auto& torch : field.GetTorches()) rods.push_back(RodsOf(field, torch.point));
+    return rods;
+}
+
+std::vector<float> RangesBySconce(const TorchField& field) {
+    std::vector<float> ranges;
+    for (const auto& torch : field.GetTorches()) ranges.push_back(torch.range);
+    return ranges;
+}
+
+}  // namespace
+
 // A player who reasons out which flame each rod needs finds one answer, and no other arrangement lights every
 // gem.
 TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
     Lark::SeedGameRand(kSeeds[0]);
     const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
     std::vector<Point> sconces;
-    std::vector<float> ranges;
-    for (const auto& torch : field.GetTorches()) {
-        sconces.push_back(torch.point);
-        ranges.push_back(torch.range);
-    }
-    std::vector<std::vector<float>> rods(sconces.size());
-    std::ranges::transform(sconces, rods.begin(), [&](Point sconce) { return RodsOf(field, sconce); });
-    const auto lightsEveryGem = [&](const std::vector<float>& flames) {
-        for (size_t stone = 0; stone < field.GetStones().size(); ++stone) {
-            int reaching = 0;
-            for (size_t place = 0; place < sconces.size(); ++place) {
-                const float rod = rods[place][stone];
-                reaching += rod >= 0 && flames[place] + 1 >= rod;
-            }
-            if (reaching < 2) return false;
-        }
-        return true;
-    };
-    std::ranges::sort(ranges);
-    std::vector<std::vector<float>> answers;
-    do {
-        if (lightsEveryGem(ranges)) answers.push_back(ranges);
-    } while (std::ranges::next_permutation(ranges).found);
+    for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+    const std::vector<std::vector<float>> answers =
+        LightingArrangements(RodsOfEverySconce(field), RangesBySconce(field));
     ASSERT_EQ(answers.size(), 1u);
 
     // That one arrangement, made by drags, wins.
@@ -520,11 +615,27 @@ TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
     EXPECT_TRUE(field.IsSolved());
 }
 
+// However the flames are dealt, the one answer lies many drags away, so that it is reasoned out rather than
+// stumbled on.
+TEST_F(Play, TorchesStartManyDragsFromTheirAnswer) {
+    constexpr int kFewestDrags = 5;
+    for (uint32_t seed = 1; seed <= 40; ++seed) {
+        Lark::SeedGameRand(seed);
+        Open("TORCHES");
+        const TorchField& field = Current<QvFakelPuzzle>().GetField();
+        const std::vector<float> ranges = RangesBySconce(field);
+        const std::vector<std::vector<float>> answers =
+            LightingArrangements(RodsOfEverySconce(field), ranges);
+        ASSERT_EQ(answers.size(), 1u);
+        EXPECT_GE(FewestDrags(ranges, answers.front()), kFewestDrags) << "seed " << seed;
+    }
+}
+
 void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
     TakeHint(*board.progressHint, 1500);
-    for (int move = 0; move < 12; ++move) {
+    for (int move = 0; move < 20; ++move) {
         const auto hint = board.GetField().FindHint();
         if (!hint) break;
         driver.Drag(hint->first, hint->second);

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
 
 #include "base/diag/warning.h"
@@ -360,6 +362,27 @@ TEST_F(Play, TheParrotsWaitUntilTheSeerHasToldHowTheTrickGoes) {
     EXPECT_TRUE(board.AreParrotsFlying());
     ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying(); }));
     EXPECT_NE(panel.GetText(), instructions);
+}
+
+// A player who clicks a tree as soon as the first words stand has not read them; the words that take their place
+// after each deal still tell the rule: keep to the one parrot chosen, known by its colour and hat, and click the
+// tree it sits in. They stand whole, with nothing to scroll.
+TEST_F(Play, TheParrotsWordsAfterEachDealStillTellTheRule) {
+    auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
+    const QvTrickPanel& panel = board.panel;
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !panel.IsWiping(); }, 10000));
+    for (int deal = 1; deal < 3; ++deal) {
+        SCOPED_TRACE(deal);
+        driver.Click(PlaceOf(board, "parrot0"));
+        ASSERT_TRUE(board.AreParrotsFlying());
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying() && !panel.IsWiping(); }, 10000));
+        Snap("after deal " + std::to_string(deal));
+        std::string words = panel.GetText();
+        std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });
+        for (const char* part : {"parrot", "chose", "colour", "hat", "click the tree"})
+            EXPECT_THAT(words, HasSubstr(part));
+        EXPECT_FALSE(panel.Scrolls()) << words;
+    }
 }
 
 // The goal asks for a click on the cabinet that holds the thing: a player who does so while the first words
