@@ -364,9 +364,9 @@ TEST_F(Play, TheParrotsWaitUntilTheSeerHasToldHowTheTrickGoes) {
     EXPECT_NE(panel.GetText(), instructions);
 }
 
-// A player who clicks a tree as soon as the first words stand has not read them; the words that take their place
-// after each deal still tell the rule: keep to the one parrot chosen, known by its colour and hat, and click the
-// tree it sits in. They stand whole, with nothing to scroll.
+// A player who clicks a tree as soon as the first words stand has not read them; the words that take their
+// place after each deal still tell the rule: keep to the one parrot chosen, known by its colour and hat, and
+// click the tree it sits in. They stand whole, with nothing to scroll.
 TEST_F(Play, TheParrotsWordsAfterEachDealStillTellTheRule) {
     auto& board = Enter<QvParrotTrick>("GARDEN_PARROTS");
     const QvTrickPanel& panel = board.panel;
@@ -375,7 +375,8 @@ TEST_F(Play, TheParrotsWordsAfterEachDealStillTellTheRule) {
         SCOPED_TRACE(deal);
         driver.Click(PlaceOf(board, "parrot0"));
         ASSERT_TRUE(board.AreParrotsFlying());
-        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.AreParrotsFlying() && !panel.IsWiping(); }, 10000));
+        ASSERT_TRUE(
+            driver.AdvanceUntil([&] { return !board.AreParrotsFlying() && !panel.IsWiping(); }, 10000));
         Snap("after deal " + std::to_string(deal));
         std::string words = panel.GetText();
         std::ranges::transform(words, words.begin(), [](unsigned char c) { return std::tolower(c); });

@@ -109,7 +109,7 @@ SHOWS = (12.0, 0.5, 0.25, 0.05)
 EDGE = (2, 0.02)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
-BARE = 3.5
+BARE = 2.8
 # What stands on a surface is drawn over the rows just above it and its first rows: these many above and below; a
 # surface that begins at most the third number of rows below another over the same columns is the front of the same
 # top. Across SURFACE[2] rows below where it begins, a surface is a floor, where things stand anywhere in its depth.
