@@ -260,9 +260,10 @@ float StepsInSight(const ImageLib::Image& floor, const ImageLib::Image& frame, c
 
 }  // namespace
 
-// Whenever a player looks while the bulb is spent and its trail has come, the steps are there to be seen:
-// for the first hint, and for the next one, taken as soon as the bulb is back after a walk.
-TEST_F(Play, MazeHintsStepsCanBeSeenAtEveryMomentWhileTheBulbIsSpent) {
+// While the bulb is spent and its trail has come, the steps are there to be seen: they pulse once a second,
+// and are never out of sight for longer than a pulse's low. For the first hint, and for the next one, taken
+// as soon as the bulb is back after a walk.
+TEST_F(Play, MazeHintsStepsShowEverySecondWhileTheBulbIsSpent) {
     auto& board = Enter<MazeBoard>("CELLAR_MAZE");
     const auto& button = *board.progressHint;
     const auto watch = [&](const char* which) {
@@ -273,16 +274,18 @@ TEST_F(Play, MazeHintsStepsCanBeSeenAtEveryMomentWhileTheBulbIsSpent) {
         ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsShowingHint(); }, 3000)) << which;
         const uint32_t shown = platform::Ticks();
         uint32_t seen = 0;
-        float faintest = 1000;
+        uint32_t lastInSight = shown;
+        uint32_t longestOut = 0;
         while (button.disabled && platform::Ticks() - shown < 10000) {
             if (board.IsShowingHint()) {
                 seen = platform::Ticks() - shown;
-                faintest = std::min(faintest, StepsInSight(floor, driver.Frame(), board));
+                if (StepsInSight(floor, driver.Frame(), board) >= 1.0f) lastInSight = platform::Ticks();
+                longestOut = std::max(longestOut, platform::Ticks() - lastInSight);
             }
             driver.Advance(40);
         }
         EXPECT_GE(seen, 4500u) << which << ": the steps showed for " << seen << " ms";
-        EXPECT_GE(faintest, 1.0f) << which << ": at one moment the steps were all but gone";
+        EXPECT_LE(longestOut, 600u) << which << ": the steps were out of sight for " << longestOut << " ms";
     };
     watch("first hint");
     StepTowards(driver, board.GetWalk(), {1, 5});

@@ -201,7 +201,8 @@ std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board
         const uint32_t now = platform::Ticks();
         for (size_t target = 0; target < targets.size(); ++target) {
             const auto [name, place, loop] = targets[target];
-            const Lark::Rect onLoop{place.x - loop.x / 2 - 20, place.y - loop.y / 2 - 20, loop.x + 40, loop.y + 40};
+            const Lark::Rect onLoop{place.x - loop.x / 2 - 20, place.y - loop.y / 2 - 20, loop.x + 40,
+                                    loop.y + 40};
             if (CountChanged(bare, frame, onLoop) < kFewestSparkPixels) {
                 since[target] = 0;
             } else {

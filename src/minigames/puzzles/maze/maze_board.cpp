@@ -11,9 +11,7 @@
 namespace {
 
 constexpr float kHintSeconds = 5;
-// The steps pulse, but never fade out of sight: a player who looks while the bulb is spent sees them.
-constexpr float kHintLeastAlpha = 140;
-constexpr float kHintPeakAlpha = 255;
+constexpr float kHintPeakAlpha = 200;
 constexpr Lark::Point kHintLoop{120, 120};
 
 }  // namespace
@@ -64,9 +62,8 @@ void MazeBoard::DrawBoard(Lark::Graphics* g) {
     maze->Draw(g);
     if (IsShowingHint()) {
         // It pulses once a second.
-        const float pulse = std::abs(std::sin(*hintTime * kPi));
         const TintScope tint(
-            g, {255, 255, 255, Lark::Trunc(kHintLeastAlpha + pulse * (kHintPeakAlpha - kHintLeastAlpha))});
+            g, {255, 255, 255, Lark::Trunc(std::abs(std::sin(*hintTime * kPi)) * kHintPeakAlpha)});
         maze->DrawPath(g, hintPath, false);
     }
     maze->DrawMinimap(g);
