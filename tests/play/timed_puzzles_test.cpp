@@ -90,11 +90,16 @@ int CountColouredCardPixels(test::AppDriver& driver, const std::string& word, bo
     return coloured;
 }
 
+/// Flying to its picture or falling away after a click.
+bool IsWordMoving(const textfall::Visual& visual) {
+    return std::ranges::any_of(visual.effectors, [](const auto& effector) {
+        return dynamic_cast<const graphic::MoveEffector*>(effector.get()) != nullptr;
+    });
+}
+
 /// Plainly in sight, and neither flying to its picture nor falling away after a click.
 bool IsWordAtRest(const textfall::Visual& visual) {
-    return visual.color.alpha > 200 && std::ranges::none_of(visual.effectors, [](const auto& effector) {
-               return dynamic_cast<const graphic::MoveEffector*>(effector.get()) != nullptr;
-           });
+    return visual.color.alpha > 200 && !IsWordMoving(visual);
 }
 
 /// The pixels that a word's letters ink, where they fall on the screen, as the word draws itself.
@@ -619,6 +624,29 @@ TEST_F(Play, TextFallWordsAtRestNeverCoverNorTouchEachOther) {
             }
         }
     }
+}
+
+// The warning that three quick misses raise never covers a word that is there to be read, neither one that
+// stood there as it came nor one that comes while it rises.
+TEST_F(Play, TextFallWarningLeavesEveryWordInSight) {
+    int warned = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        const auto& board = OpenWhispers(seed);
+        for (int miss = 0; miss < 3; ++miss) ClickWord(driver, board, false);
+        // Now and then the decoys come too slowly for three quick misses.
+        warned += board.GetWarnings().empty() ? 0 : 1;
+        while (!board.GetWarnings().empty()) {
+            const Lark::Rect warning = board.GetWarnings().front()->GetScreenRect();
+            for (const auto& word : board.GetVisualizer().GetShown()) {
+                if (IsWordMoving(*word)) continue;
+                ASSERT_FALSE(warning.Intersects(word->GetScreenRect()))
+                    << "seed " << seed << ": the warning at " << test::Describe(warning) << " covers "
+                    << word->word.text << " at " << test::Describe(word->GetScreenRect());
+            }
+            driver.FastForward(50);
+        }
+    }
+    EXPECT_GE(warned, 20);
 }
 
 // A careful player picks the newest word of the list that has come to rest, reads it against the list and

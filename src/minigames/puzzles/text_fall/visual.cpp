@@ -21,6 +21,7 @@ Visual::Visual(const WordRecord& word, Lark::Font& plainFont, float size, const 
 }
 
 void Visual::FlyTo(Lark::PointF target, const ParticlesWrapper& trail) {
+    leaving = true;
     Add<graphic::MoveEffector>({0, 1}, GetCenterWithOffset(), target,
                                graphic::Eased<graphic::modifiers::SinExpand>());
     particles.AddBurst(trail, GetCenterWithOffset());

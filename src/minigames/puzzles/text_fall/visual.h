@@ -20,6 +20,8 @@ public:
     [[nodiscard]] int GetHeight() const override { return plainSize.y; }
     /// Moves there within a second, with a copy of the particles following it.
     void FlyTo(Lark::PointF target, const ParticlesWrapper& trail);
+    /// Once clicked it flies to its picture or falls away, and is no longer there to be read.
+    [[nodiscard]] bool IsLeaving() const { return leaving; }
 
     void Update(float seconds) override;
     void Draw(Lark::Graphics* g) override;
@@ -28,6 +30,7 @@ public:
     float expiry = 0;  ///< On the visualizer's clock.
 
 private:
+    bool leaving = false;
     Lark::Point plainSize;
     std::unique_ptr<Lark::Font> font;
     TParticlesWrapperVector particles;
