@@ -90,16 +90,23 @@ int CountColouredCardPixels(test::AppDriver& driver, const std::string& word, bo
     return coloured;
 }
 
-/// Flying to its picture or falling away after a click.
-bool IsWordMoving(const textfall::Visual& visual) {
-    return std::ranges::any_of(visual.effectors, [](const auto& effector) {
-        return dynamic_cast<const graphic::MoveEffector*>(effector.get()) != nullptr;
-    });
-}
-
 /// Plainly in sight, and neither flying to its picture nor falling away after a click.
 bool IsWordAtRest(const textfall::Visual& visual) {
-    return visual.color.alpha > 200 && !IsWordMoving(visual);
+    return visual.color.alpha > 200 && std::ranges::none_of(visual.effectors, [](const auto& effector) {
+               return dynamic_cast<const graphic::MoveEffector*>(effector.get()) != nullptr;
+           });
+}
+
+/// The warning that a run of misses raises stands clear of every word on the screen.
+void ExpectTheWarningClearOfTheWords(const textfall::TextFallBoard& board) {
+    for (const auto& warning : board.GetWarnings()) {
+        const Lark::Rect box = warning->GetScreenRect();
+        for (const auto& word : board.GetVisualizer().GetShown()) {
+            ASSERT_FALSE(box.Intersects(word->GetScreenRect()))
+                << "the warning at " << test::Describe(box) << " covers " << word->word.text << " at "
+                << test::Describe(word->GetScreenRect());
+        }
+    }
 }
 
 /// The pixels that a word's letters ink, where they fall on the screen, as the word draws itself.
@@ -626,8 +633,8 @@ TEST_F(Play, TextFallWordsAtRestNeverCoverNorTouchEachOther) {
     }
 }
 
-// The warning that three quick misses raise never covers a word that is there to be read, neither one that
-// stood there as it came nor one that comes while it rises.
+// The warning that three quick misses raise never covers a word: not one that stood there as it came, nor
+// one that comes while it rises, nor the word just missed as it falls away.
 TEST_F(Play, TextFallWarningLeavesEveryWordInSight) {
     int warned = 0;
     for (int seed = 1; seed <= 30; ++seed) {
@@ -636,13 +643,9 @@ TEST_F(Play, TextFallWarningLeavesEveryWordInSight) {
         // Now and then the decoys come too slowly for three quick misses.
         warned += board.GetWarnings().empty() ? 0 : 1;
         while (!board.GetWarnings().empty()) {
-            const Lark::Rect warning = board.GetWarnings().front()->GetScreenRect();
-            for (const auto& word : board.GetVisualizer().GetShown()) {
-                if (IsWordMoving(*word)) continue;
-                ASSERT_FALSE(warning.Intersects(word->GetScreenRect()))
-                    << "seed " << seed << ": the warning at " << test::Describe(warning) << " covers "
-                    << word->word.text << " at " << test::Describe(word->GetScreenRect());
-            }
+            SCOPED_TRACE(seed);
+            ExpectTheWarningClearOfTheWords(board);
+            if (HasFatalFailure()) return;
             driver.FastForward(50);
         }
     }
@@ -706,6 +709,8 @@ void Play::WinWhispers() {
     driver.Advance(100);
     Snap("hint");
     expectCount();
+    // The hint holds the words, the one just missed too, while the warning rises on.
+    ExpectTheWarningClearOfTheWords(board);
 
     for (int found = 1; found <= 8; ++found) {
         ClickWord(driver, board, true);

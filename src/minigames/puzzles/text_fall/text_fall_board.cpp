@@ -111,8 +111,8 @@ void TextFallBoard::CountMiss(Lark::Point place) {
 }
 
 void TextFallBoard::ShowWarning(Lark::Point miss) {
-    // It rises from the miss where that leaves every word in sight; else from the nearest place that does,
-    // and no new word comes up under it while it shows.
+    // It rises from the nearest place to the miss where it covers no word, not even the one missed, which
+    // falls away below it (or stands still while a hint holds the words), and no new word comes up under it.
     auto picture = std::make_unique<graphic::SharedImageGraphic>(penaltyImage);
     picture->SetPosition(ToPointF(miss));
     const Lark::Rect atMiss = FloatAwayReach(picture->GetScreenRect());

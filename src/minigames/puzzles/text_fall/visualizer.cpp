@@ -170,9 +170,7 @@ bool Visualizer::Overlaps(const Visual& visual) const {
 
 bool Visualizer::LeavesWordsInSight(const Lark::Rect& box) const {
     const Lark::Rect spaced = Spaced(box);
-    return std::ranges::none_of(shown, [&](const auto& word) {
-        return !word->IsLeaving() && spaced.Intersects(word->GetScreenRect());
-    });
+    return std::ranges::none_of(shown, [&](const auto& word) { return spaced.Intersects(word->GetReach()); });
 }
 
 }  // namespace textfall

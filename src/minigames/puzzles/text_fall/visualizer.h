@@ -25,7 +25,7 @@ public:
 
     /// Where words appear.
     [[nodiscard]] const Lark::Rect& GetArea() const { return area; }
-    /// True when the box, with room around it, covers none of the words that stay in view.
+    /// True when the box, with room around it, covers no word shown, not even one on its way out.
     [[nodiscard]] bool LeavesWordsInSight(const Lark::Rect& box) const;
     /// New words keep out of these boxes.
     void KeepClear(std::vector<Lark::Rect> boxes) { keptClear = std::move(boxes); }
