@@ -1,5 +1,8 @@
 """The panels and flipping slots of the earlier scene modes, the voices of the sound search, and the dog."""
 
+import numpy as np
+from PIL import Image
+
 from art.audio import HARP, echoed, glide, melody, mix, rustle, tone, write_ogg
 from art.interface import panel, parchment, plaque, recess
 from art.paint import Canvas, lettering, resized, save, silhouette, wood
@@ -72,6 +75,23 @@ def repeated(sound, *starts):
     return mix(*((start, sound) for start in starts))
 
 
+def camera_shadow(size=48):
+    """The camera's shape on the list of the sound search: its outline alone is a plain box, so the rim of its lens
+    and its viewfinder are cut through it, as a lens shows in a shadow held against the light."""
+    picture = thing("camera", size)
+    alpha = np.asarray(picture.getchannel("A")).copy()
+    left, top, right, bottom = Image.fromarray(((alpha >= 128) * 255).astype(np.uint8)).getbbox()
+    width, height = right - left, bottom - top
+    rows, columns = np.mgrid[:alpha.shape[0], :alpha.shape[1]]
+    # Where the glyph draws them, as shares of its box: the lens's middle and rim, and the viewfinder's window.
+    across = np.hypot((columns - left - 0.565 * width) / width, (rows - top - 0.6 * height) / width)
+    alpha[(across > 0.225) & (across < 0.275)] = 0
+    alpha[(columns >= left + 0.76 * width) & (columns < left + 0.88 * width)
+          & (rows >= top + 0.18 * height) & (rows < top + 0.28 * height)] = 0
+    picture.putalpha(Image.fromarray(alpha))
+    return picture
+
+
 def voices():
     yield "mouse", repeated(glide(2600, 3400, 0.08), 0, 0.13, 0.4)
     yield "camera", mix((0, rustle(0.03, 4000)), (0.11, rustle(0.06, 2200, 2)))
@@ -93,7 +113,7 @@ def voices():
 def make(out):
     folder = out / "interface/earlier"
     pictures = {"bar": plain_bar(), "counter_bar": counter_bar(), "play_area": play_area(), "veil": veil(),
-                "tracks": tracks()}
+                "tracks": tracks(), "camera_shadow": camera_shadow()}
     for name, face in (("name", plaque(*NAME_SLOT)), ("picture", parchment(*PICTURE_SLOT))):
         pictures |= {f"{name}{index}": frame for index, frame in enumerate(flip_frames(face))}
     for name, picture in pictures.items():

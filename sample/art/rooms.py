@@ -155,6 +155,16 @@ def _study_clutter(room):
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
     room.hang("frame_with_picture", 668, 30, 40, 4)  # High over the painting, where the wall was bare.  # Logs for the fire, and the hearth's broom.
     _study_lookalikes(room)
+    _study_walls(room)
+
+
+def _study_walls(room):
+    """What Orlo hangs where the study's wall and fireplace stood bare: a lantern and a sprig on cords from the
+    curtain rail, a shield between the window and the seascape, and a pot on a chain over the fire."""
+    room.hang("izakaya_lantern", 300, 206, 40, 4, by="string", reach=54)
+    room.hang("pine_decoration", 448, 198, 40, 6, by="string", reach=54)  # A sprig for luck in the window.
+    room.hang("shield", 514, 70, 36, 356)
+    room.hang("pot_of_food", 682, 378, 40, by="string", reach=334)
 
 
 # Beside each find of the first search, things of its colour and shape, at its scale, so that a glance at the spot
@@ -172,6 +182,7 @@ STUDY_LOOKALIKES = (
     ("banjo", 664, 630, 56, 20), ("lower_left_paintbrush", 812, 602, 34, 40),  # The violin.
     ("graduation_cap", 826, 602, 36, 350), ("pot_of_food", 990, 526, 36, 0, 0.6), ("canned_food", 866, 634, 34, 8, 0.6),  # The hat.
     ("knot", 990, 602, 32, 0), ("tomato", 912, 638, 28, 0, 0.6), ("red_apple", 938, 604, 26, 0, 0.6),  # The ball of wool.
+    ("hibiscus", 40, 56, 24, 340, 0.6), ("hedgehog", 94, 150, 28, 0, 0.6),  # The parrot's red head, the owl's face.
 )
 
 
@@ -238,6 +249,17 @@ def _study_put_away(room):
     room.hang("scarf", 748, 446, 54, 64, by=room.edge(740, 820, 433, 4))  # Thrown over the chair's back.
     room.hang("coat", 926, 300, 120, 2, by="peg")  # His coat on the back of the door, and his shoes left by it.
     room.stand("mans_shoe", 900, 524, 46)
+    # Over the mantelpiece, what Orlo hung on the nails of the picture rail out of the way.
+    for x, y, size in ((562, 58, 36), (516, 132, 34)):
+        room.hang(stock.take(("ribbon", "gloves", "izakaya_lantern", "handbag", "scarf")), x, y, size,
+                  room.random.uniform(-8, 8) % 360)
+    # Bags and trinkets hung on the knobs and panels of the bookcase's cupboard and on the door, and his cases stood
+    # against the door.
+    for name, x, y, size in (("old_key", 113, 470, 34), ("pouch", 141, 474, 32), ("purse", 52, 446, 34),
+                             ("school_satchel", 950, 410, 50)):
+        room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")
+    for name, x, base, size in (("wrapped_present", 946, 532, 56), ("globe_with_meridians", 986, 528, 52)):
+        room.stand(name, x, base, size, room.random.uniform(-6, 6) % 360)
 
 
 def _lamp(room, x, base, reach):
@@ -475,9 +497,22 @@ def attic(late=False):
     _pile(room, stock, 770, 642 if late else 636, 52)
     _pile(room, stock, 900, 652, 50, (2, 2))
     _pile(room, stock, 1010, 650, 50, (2, 1))
+    _attic_window_wall(room, stock, small)
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
     return room.lit((0.42, 0.43, 0.56) if late else (0.74, 0.7, 0.72)), room
+
+
+def _attic_window_wall(room, stock, small):
+    """What fills the boards round the window: bunches and bags tied to the beam over it, odds and ends put on its
+    sill, and something hung from a nail between the lantern and the picture."""
+    for x, drop in ((300, 0), (352, 16), (470, 4), (528, 18)):
+        room.hang(stock.take(ATTIC_HUNG), x, 122 + drop, 40, room.random.uniform(-6, 6) % 360, by="string", reach=88)
+    for x in (452, 510, 566):
+        name, height = stock.take(small), 32 * room.random.uniform(0.9, 1.05)
+        room.stand(name, x, 310 + room.random.uniform(-2, 1), height, room.random.uniform(-10, 10) % 360,
+                   _flip(room, name))
+    room.hang(stock.take(ATTIC_HUNG), 318, 244, 42, room.random.uniform(-8, 8) % 360, by="peg")
 
 
 def attic_late():
@@ -508,13 +543,34 @@ DOOR_TOOLS = ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "lin
               "mouse_trap", "money_bag")
 
 
+# What the riddles' scene lays over its cellar beside its finds, so that the cellar puts out no more of it.
+RIDDLE_LAYERED = {"sponge", "pouch", "scroll", "teapot", "envelope", "beverage_box", "newspaper", "lotion_bottle",
+                  "cup_with_straw", "spider_web"}
+
+
+def _riddle_stores(room, stores):
+    """While the riddles are set, the cellar is fuller: jars and tins stood before the bottles and books on the
+    shelves, more that dries from the beam beside the first lantern, and sacks and tins at the foot of the cask by the
+    door."""
+    shown = [name for name, *_ in room.things]
+    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1 and name not in RIDDLE_LAYERED] +
+                    ["beans", "olive", "bread", "baguette_bread", "knot", "bento_box"])
+    f.lined(room, 36, 128, 222, spare, 34)  # Before the bottles of the case's upper shelf.
+    f.lined(room, 34, 116, 306, spare, 40)
+    f.lined(room, 376, 432, 292, spare, 34)  # Before the books of the wall shelf.
+    for x, name in ((236, "hot_pepper"), (344, "hot_dog")):
+        room.hang(name, x, 96, 38, by="string", reach=48)
+    f.lined(room, 716, 846, 598, spare, 40)
+
+
 def _swapped(names, swaps):
     return tuple(swaps.get(name, name) for name in names)
 
 
-def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
+def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     """The cellar under the kitchen: the stores on shelves and in a case, the workbench, casks by the door, and what
-    has piled up on the flagstones. `swaps` names the things that it shows in place of others."""
+    has piled up on the flagstones. `swaps` names the things that it shows in place of others; `late`, it has had the
+    day's use, and more is hung and stood about."""
     room = Room(3)
     stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
     stock = f.Stock(room.random, stores)
@@ -588,9 +644,30 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS):
     tools = [name for name in door_tools if shown.count(name) <= 1]
     for (x, y), name in zip(hooks, tools):  # Hooks on the door, clear of its lock.
         room.hang(name, x, y + 4, 38, room.random.uniform(-12, 12) % 360, by="peg")
+    if late:
+        _cellar_used(room)
     room.cobweb(0, 48, 100)
     room.cobweb(1024, 48, 120, -1)
+    if swaps is RIDDLE_SWAPS:
+        _riddle_stores(room, stores)
     return room.lit(ambient), room
+
+
+# What the cellar's day leaves about it, none of it kept in its stores: what was brought down for supper, and what hangs
+# by a loop or a string.
+CELLAR_USED = ("cheese_wedge", "pie", "clinking_beer_mugs", "bento_box", "oden", "honey_pot")
+CELLAR_HUNG = ("old_key", "knot", "meat_on_bone", "fish", "wilted_flower", "fallen_leaf", "bell_pepper", "leafy_green")
+
+
+def _cellar_used(room):
+    """Supper's things put on the case's bare shelf, and things hung on the knobs of its cupboard, on the lower pegs
+    of the door and on nails in the brick between the shelves."""
+    stock, hangs = f.Stock(room.random, CELLAR_USED, 1), f.Stock(room.random, CELLAR_HUNG, 1)
+    f.lined(room, 36, 116, 306, stock, 42)
+    for x, y in ((111, 470), (139, 478), (868, 424), (936, 430)):
+        room.hang(hangs.take(), x, y, 34, room.random.uniform(-10, 10) % 360, by="peg")
+    for x, y in ((322, 222), (264, 342), (712, 176), (800, 198)):
+        room.hang(hangs.take(), x, y, 36, room.random.uniform(-10, 10) % 360)
 
 
 def study_late():
@@ -609,7 +686,7 @@ LATE_SWAPS = {"carpentry_saw": "black_scissors", "pick": "electric_torch", "wood
 
 def cellar_late():
     """The cellar with its lanterns turned down, its stores as they were but for the tools put away."""
-    return cellar(ambient=(0.3, 0.28, 0.32), swaps=LATE_SWAPS)
+    return cellar(ambient=(0.3, 0.28, 0.32), swaps=LATE_SWAPS, late=True)
 
 
 def stage():

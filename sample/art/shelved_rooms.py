@@ -3,6 +3,7 @@
 Each has its own walls, furniture and light, and is crammed with what it stores, on shelves and in heaps."""
 
 from art import furniture as f
+from art.glyphs import THING
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
@@ -196,6 +197,22 @@ def box_room():
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
     for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
         room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354, by="peg")
+    # More pegs high on the slopes, under the ridge, and what is put on the window's sill, hung in it and beside the
+    # lantern.
+    hung = tuple(name for name in CLOTHES if name not in ("handbag", "frame_with_picture", "umbrella", "scarf"))
+    for side, edge in ((1, 0), (-1, 1024)):
+        for x, y in ((44, 46), (112, 34), (70, 118), (24, 176)):
+            name = stock(hung)
+            room.hang(name, edge + side * x, y + 22, 46 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360,
+                      by="peg")
+    room.hang(stock(("rosette", "ribbon", "reminder_ribbon", "military_medal", "sports_medal", "prayer_beads")), 512,
+              92, 36, by="nail")
+    for x in (466, 520, 570):
+        _put(room, stock(("candle", "jar", "teacup_without_handle", "hot_beverage", "potted_plant", "cactus", "tulip",
+                          "spool_of_thread", "lotion_bottle", "bar_of_soap", "tumbler_glass", "bouquet")), x, 240, 34, 10)
+    for x, y in ((470, 318), (556, 326)):
+        name = stock(hung)
+        room.hang(name, x, y, 44 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360, by="peg")
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
@@ -257,6 +274,12 @@ def lumber_room():
     room.cobweb(1024, 22, 90, -1)
     # Over the painting, a rail of pegs for what else has a loop to hang by.
     _pegs(room, 306, 490, 44, lambda: stock(HUNG_LUMBER), 40, 1, 58)
+    # Over the armchair another, and what stands on the floor before the case's cupboard.
+    _pegs(room, 310, 530, 280, lambda: stock(("scarf", "necktie", "socks", "ribbon", "graduation_cap", "mirror",
+                                              "gloves")), 40, 1, 62)
+    for x, base in ((206, 556), (262, 560)):
+        _put(room, stock(("luggage", "basket", "bucket", "package", "wastebasket", "amphora", "school_satchel",
+                          "shopping_bags", "broom")), x, base, 52, 6)
     return room.lit((0.6, 0.58, 0.62)), room
 
 
@@ -316,6 +339,17 @@ def tool_loft():
     for x, base in ((200, 664), (420, 662), (760, 660)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((200, 644), (390, 640), (560, 640), (760, 620), (990, 620)), 2)
+    # Tools hung from nails in the beam over the window, and the long things leant against the crates.
+    for x, y in ((726, 84), (792, 78), (858, 86)):
+        name = stock(tuple(name for name in HUNG_TOOLS if not name.startswith("hammer_and")))
+        tall = 40 * SCALES.get(name, 1) * room.random.uniform(0.9, 1.05)
+        room.hang(name, x, y + tall * 0.3, tall, room.random.uniform(-10, 10) % 360, by="nail")
+    for x, base, size in ((836, 596, 128), (996, 600, 118)):
+        _put(room, stock(("ladder", "broom", "axe", "pick", "carpentry_saw", "fire_extinguisher")), x, base,
+             size / 1.3, 10)
+    for x, base in ((880, 590), (940, 586)):
+        _put(room, stock(("package", "toolbox", "oil_drum", "basket", "wastebasket", "lotion_bottle", "jar")), x,
+             base, 50, 8)
     room.light(785, 200, 260, MANA, 0.45)
     f.lantern(room, 300, 330, 60)
     room.cobweb(0, 58, 80)
@@ -409,6 +443,11 @@ def library():
     f.shelf(room, 404, 232, 216)  # Under the picture, for what he reads by the fire.
     f.lined(room, 410, 540, 232, stock, 40)
     f.piled(room, 670, 548, stock, 36, (3, 2))  # Between the hearth and the chair.
+    room.stand("nesting_dolls", 862, 410, 40)  # In front of the books of the right-hand case's lowest shelf.
+    room.hang("school_satchel", 886, 456, 44, 6, by="peg")  # On the cupboard under it, beside the chair.
+    room.hang("scarf", 738, 436, 54, 64, by=room.edge(730, 810, 423, 4))  # Thrown over the chair's back.
+    room.hang("herb", 604, 352, 40, 6, by="string", reach=322)  # Drying under the mantelpiece.
+    room.stand("broom", 658, 522, 70, 8)  # Leant by the hearth.
     return room.lit((0.46, 0.42, 0.5)), room
 
 
@@ -485,6 +524,14 @@ def observatory():
                    (150, 580)))
     f.shelf(room, 424, 222, 268)  # A board across the window, for what likes the light.
     _row(room, 440, 670, 222, stock, 40)
+    # On cords from the window's head and from the board across it, where the glass stood bare, and on the wall
+    # between the curtain and the right-hand shelves.
+    room.hang("izakaya_lantern", 414, 116, 40, 3, by="string", reach=64)
+    room.hang("wind_chime", 618, 112, 42, by="string", reach=64)
+    room.hang("bell", 488, 150, 34, 6, by="string", reach=64)
+    room.hang("herb", 452, 290, 40, 8, by="string", reach=224)
+    room.hang("pine_decoration", 636, 296, 40, 352, by="string", reach=224)
+    room.hang("frame_with_picture", 732, 316, 38, 4)
     room.light(512, 220, 360, MANA, 0.5)
     room.candle(300, 360, 40)
     return room.lit((0.48, 0.52, 0.7)), room
@@ -535,6 +582,82 @@ def _shelved(room, left, right, y, stock, size):
         x = end + room.random.randint(0, 6)
 
 
+# What the cook's list lays over the larder, as its finds and beside them, so that the room puts out no more of it
+# than it may show in all.
+LARDER_LAYERED = ("fried_shrimp", "potato", "leafy_green", "lotion_bottle", "blueberries", "bowl_with_spoon",
+                  "dumpling", "fortune_cookie", "squid", "ledger", "strawberry", "envelope", "mango", "scroll",
+                  "avocado", "wrapped_present", "doughnut", "popcorn", "waffle", "bread", "roasted_sweet_potato",
+                  "memo", "falafel")
+# What a larder keeps beside its food, to hang and to stand about.
+LARDER_MORE = ("sponge", "mushroom", "clinking_glasses", "roll_of_paper", "candle", "spool_of_thread")
+# The small things that hang by a handle, a loop or a stalk from a cup hook under a shelf or a nail in the wall: none
+# larger in life than a mug, for they hang at a mug's size.
+HOOKED = ("teacup_without_handle", "beer_mug", "knot", "black_scissors", "mate_drink", "wine_glass", "sponge",
+          "mushroom", "tumbler_glass", "spool_of_thread", "candy", "lollipop", "baby_bottle", "bubble_tea",
+          "glass_of_milk", "beverage_box", "roll_of_paper", "garlic", "hot_pepper", "spoon", "pretzel")
+
+# What lies along the front of the larder's floor: sacks, baskets and tins, and the produce kept low and cool.
+FLOORED = ("potato", "onion", "garlic", "watermelon", "melon", "basket", "bucket", "jar", "canned_food",
+           "amphora", "baguette_bread", "beans", "chestnut", "peanuts", "tomato", "red_apple", "green_apple", "pear",
+           "lemon", "tangerine", "peach", "kiwifruit", "banana", "roll_of_paper", "candle", "sponge", "mushroom",
+           "bottle_with_popping_cork", "sake_bottle_and_cup", "honey_pot", "cheese_wedge", "butter", "egg",
+           "salt_shaker", "mouse_trap", "ear_of_maize", "hot_pepper", "bell_pepper", "clinking_glasses", "beer_mug",
+           "pot_of_food", "teapot", "scales", "bento_box", "spool_of_thread", "knot", "shopping_bags", "poultry_leg")
+
+
+class _Left:
+    """The room's things that it may still put out, each thing as often as it may yet show, however many pictures
+    show it."""
+
+    def __init__(self, room, names, most=3, layered=()):
+        shown = [THING.get(name, name) for name, *_ in room.things] + [THING.get(name, name) for name in layered]
+        self.room, self.names = room, list(dict.fromkeys(names))
+        self.left = {THING.get(name, name): most - shown.count(THING.get(name, name)) for name in self.names}
+
+    def __call__(self, among=None):
+        ready = [name for name in self.names
+                 if self.left[THING.get(name, name)] > 0 and (among is None or name in among)]
+        if not ready:
+            return None
+        most = max(self.left[THING.get(name, name)] for name in ready)
+        name = self.room.random.choice([name for name in ready if self.left[THING.get(name, name)] == most])
+        self.left[THING.get(name, name)] -= 1
+        return name
+
+
+def _larder_filled(room):
+    """Cups, bunches and tools hung from hooks under each shelf and on nails by the door, and a last row of sacks,
+    tins and baskets along the front of the floor."""
+    left = _Left(room, LARDER + DOOR_HUNG + LARDER_MORE, layered=LARDER_LAYERED)
+    for y in (180, 260, 340, 420):  # Cup hooks under the boards.
+        x = 52 + (y // 80) % 2 * 24
+        while x < 560:
+            name = left(HOOKED)
+            if name is None:
+                break
+            size = 30 * SCALES.get(name, 1) * room.random.uniform(0.8, 1.2)
+            room.hang(name, x, y + 10 + size / 2, size, room.random.uniform(-10, 10) % 360, by="nail")
+            x += room.random.uniform(36, 110)  # Hooks put in as each was wanted, not in a row.
+    for x in range(806, 1000, 50):  # And under the shelf by the lantern, clear of its light.
+        name = left(HOOKED)
+        if name is not None and not 846 < x < 914:
+            size = 30 * SCALES.get(name, 1)
+            room.hang(name, x, 230 + size / 2, size, room.random.uniform(-10, 10) % 360, by="nail")
+    for y in (236, 316, 396, 470):  # Nails in the wall between the shelves and the door.
+        name = left(HOOKED)
+        if name is not None:
+            room.hang(name, 600 + room.random.uniform(-6, 6), y, 38 * SCALES.get(name, 1),
+                      room.random.uniform(-12, 12) % 360, by="nail")
+    x = 14
+    while x < 1010:  # The front of the floor.
+        name = left(FLOORED)
+        if name is None:
+            break
+        size = 48 * f.SCALE.get(name, 1) * room.random.uniform(0.95, 1.05)
+        room.stand(name, x + size / 2, 652 + room.random.uniform(-4, 4), size, room.random.uniform(-20, 20) % 360)
+        x += size * room.random.uniform(0.55, 0.75)
+
+
 def larder():
     """The cold larder beside the cellar stairs: shelves of jars and food, casks and a crate by the door, what hangs
     from the beam to dry, and baskets and sacks on the floor."""
@@ -573,6 +696,7 @@ def larder():
     for index, name in enumerate(spare[len(hooks):len(hooks) + len(LARDER_HUNG) - 1]):
         x = 81 + index * 82  # More strings between those hung first, a little higher.
         room.hang(name, x, 72, 34, by="string", reach=48)
+    _larder_filled(room)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 
@@ -602,6 +726,19 @@ def _vault_pillars(room):
     room.stand("candle", 112, 294, 36, 354)
     room.hang("basket", 352, 226, 50, 4, by="peg")
     room.stand("tumbler_glass", 420, 294, 30, 352)
+
+
+def _vault_walls(room):
+    """What has gathered on the pillars and the bare brick between the racks and the casks: the small crawling things
+    of the far corner round the first pillar, tools and a coil of rope on pegs, a broom against the wall."""
+    room.hang("cockroach", 60, 324, 30, 300, by=None)
+    room.hang("fly", 30, 380, 24, 160, by=None)
+    room.hang("ant", 36, 482, 22, 80, by=None)
+    room.hang("knot", 24, 440, 42, 8, by="peg")
+    room.stand("broom", 652, 530, 124, 352)
+    for name, x, y, size, degrees in (("axe", 702, 118, 52, 350), ("hammer_and_wrench", 702, 236, 44, 6),
+                                      ("electric_torch", 702, 352, 40, 80), ("straight_ruler", 656, 140, 40, 84)):
+        room.hang(name, x, y, size, degrees, by="peg")
 
 
 def wine_vault():
@@ -652,6 +789,7 @@ def wine_vault():
     knob(room, 160, 382, 3)  # The hook under the lowest shelf that the lantern hangs from.
     f.lantern(room, 160, 440, 386)
     _vault_pillars(room)
+    _vault_walls(room)
     room.cobweb(44, 0, 90)
     room.cobweb(980, 0, 90, -1)
     return room.lit((0.5, 0.48, 0.52)), room
