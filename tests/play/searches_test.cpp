@@ -306,7 +306,16 @@ void Play::WinStudyAlbum() {
     driver.FastForward(3000);
     EXPECT_EQ(board.GetPageIndex(), 0u) << "there is a second key";
     Snap("half way");
-    ExpectHintToLight(driver, board, {"old_key1c"});
+    // The album has no hint to give: long past the time that charges a hint, its button stays out of play,
+    // and a press on it neither lights anything nor spends a charge.
+    driver.FastForward(25000);
+    EXPECT_TRUE(board.progressHint->disabled) << "the album offers a hint it does not have";
+    const float charge = board.progressHint->recharge.progress;
+    driver.Click(CenterOf(board.progressHint->GetRect()));
+    driver.FastForward(500);
+    EXPECT_FALSE(board.GetGeneralHint().IsShown());
+    EXPECT_EQ(board.progressHint->recharge.progress, charge) << "a press that shows nothing spends the charge";
+    Snap("no hint");
     ClickLayers(driver, board, {"old_key1c"});
     driver.FastForward(2000);
     EXPECT_EQ(board.GetPageIndex(), 1u);
