@@ -67,9 +67,11 @@ TEST_F(TimedPuzzles, APieceLocksOnlyNearerThanTheThreshold) {
 }
 
 TEST(SwapPuzzle, TilesStartAstrayAndASwapIsRememberedUntilItIsUndone) {
-    for (int round = 0; round < 50; ++round) {
-        EXPECT_LE(SwapPuzzleGrid(3, 3, 0).TakeMatches().size(), 1u);
-        EXPECT_GE(SwapPuzzleGrid(3, 3, 4).TakeMatches().size(), 4u);
+    // No tile starts at home but those that the level puts there: not even the one left for the last cell.
+    for (int round = 0; round < 200; ++round) {
+        EXPECT_EQ(SwapPuzzleGrid(3, 3, 0).TakeMatches().size(), 0u);
+        EXPECT_EQ(SwapPuzzleGrid(4, 4, 0).TakeMatches().size(), 0u);
+        EXPECT_EQ(SwapPuzzleGrid(3, 3, 4).TakeMatches().size(), 4u);
     }
     SwapPuzzleGrid grid(1, 2, 0);
     GridSwapper<SwapPuzzleElement> swapper(grid, 1, nullptr);

@@ -35,10 +35,25 @@ void SwapPuzzleGrid::ShuffleTiles(int alreadyInPlace) {
         SwapPuzzleElement& tile = *TakeRandom(pool);
         Put(tile.homeColumn, tile.homeRow, tile);
     }
+    SwapPuzzleElement* last = nullptr;
     for (int column = 0; column < width; ++column) {
         for (int row = 0; row < height; ++row) {
-            if (!GetCell(column, row)) Put(column, row, TakeStranger(pool, column, row));
+            if (GetCell(column, row)) continue;
+            last = &TakeStranger(pool, column, row);
+            Put(column, row, *last);
         }
+    }
+    // The last empty cell takes whatever tile is left, which may be its own; a tile that starts at home is
+    // never counted, so the win would show one tile short. It changes places with the first tile that lies
+    // astray.
+    if (!last || !last->BelongsAt(last->column, last->row)) return;
+    for (SwapPuzzleElement& stranger : tiles) {
+        if (stranger.BelongsAt(stranger.column, stranger.row)) continue;
+        const int column = stranger.column;
+        const int row = stranger.row;
+        Put(last->column, last->row, stranger);
+        Put(column, row, *last);
+        return;
     }
 }
 
