@@ -314,7 +314,8 @@ void Play::WinStudyAlbum() {
     driver.Click(CenterOf(board.progressHint->GetRect()));
     driver.FastForward(500);
     EXPECT_FALSE(board.GetGeneralHint().IsShown());
-    EXPECT_EQ(board.progressHint->recharge.progress, charge) << "a press that shows nothing spends the charge";
+    EXPECT_EQ(board.progressHint->recharge.progress, charge)
+        << "a press that shows nothing spends the charge";
     Snap("no hint");
     ClickLayers(driver, board, {"old_key1c"});
     driver.FastForward(2000);

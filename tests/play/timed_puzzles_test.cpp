@@ -243,7 +243,16 @@ void Play::WinOwlPicture() {
         const Lark::Point slip{index % 2 ? 9 : -9, 0};
         Carry(driver, picture.GetCorner() + grip,
               last + Lark::Point{index % 3 - 2, index / 3 - 2} * 130 + grip + slip);
-        EXPECT_EQ(board.GetProgress().found, index == 8 ? 0 : 9 - index) << "the counter counts the joined";
+        // A loose piece that lay by chance where its neighbour was dropped joins it too: the counter counts
+        // every piece that stands in its place beside the first.
+        int inPlace = 0;
+        for (int each = 0; each < 9; ++each) {
+            const Lark::Point place = anchor.GetCorner() + Lark::Point{each % 3 - 2, each / 3 - 2} * 130;
+            inPlace +=
+                pieces[each]->picture.IsUpright() && pieces[each]->picture.GetCorner() == place ? 1 : 0;
+        }
+        EXPECT_GE(inPlace, 9 - index);
+        EXPECT_EQ(board.GetProgress().found, inPlace > 1 ? inPlace : 0) << "the counter counts the joined";
         if (index == 4) Snap("middle");
     }
     Snap("end");

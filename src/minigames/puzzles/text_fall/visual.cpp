@@ -36,7 +36,8 @@ Lark::Rect Visual::GetReach() const {
     const Lark::Rect there = box.Translated(Lark::Trunc(shift.x), Lark::Trunc(shift.y));
     const int left = std::min(box.x, there.x);
     const int top = std::min(box.y, there.y);
-    return {left, top, std::max(box.Right(), there.Right()) - left, std::max(box.Bottom(), there.Bottom()) - top};
+    return {left, top, std::max(box.Right(), there.Right()) - left,
+            std::max(box.Bottom(), there.Bottom()) - top};
 }
 
 void Visual::Update(float seconds) {

@@ -163,8 +163,8 @@ bool Visualizer::Overlaps(const Visual& visual) const {
     // Whole boxes, not their cores: a word that covers the edge of another hides letters that the player
     // reads. And a gap around each, or two words that touch read as one.
     const Lark::Rect spaced = Spaced(visual.GetScreenRect());
-    return std::ranges::any_of(shown,
-                               [&](const auto& other) { return spaced.Intersects(other->GetScreenRect()); }) ||
+    return std::ranges::any_of(
+               shown, [&](const auto& other) { return spaced.Intersects(other->GetScreenRect()); }) ||
            std::ranges::any_of(keptClear, [&](const Lark::Rect& box) { return spaced.Intersects(box); });
 }
 
