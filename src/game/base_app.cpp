@@ -64,6 +64,7 @@ void BaseApp::Init() {
         if (!platform::FileExists(path)) ExitForMissingFile(path);
     }
     AppBase::Init();
+    GetFont("");
     if (!fonts.Get("")->IsLoaded()) ExitForMissingFile(std::string(FontCache::kDefaultFont) + " (main.pak)");
 
     LoadTexts();
@@ -163,8 +164,20 @@ void BaseApp::OnShutdown() {
     if (!exitAddress.empty()) OpenUrl(exitAddress);
 }
 
+thread_local bool BaseApp::preparesPicturesHere = false;
+
+// A font is loaded where it is about to be drawn, such as the default font and the look's as the game starts, or
+// ahead of the screen that draws it: its pictures are made ready for drawing as they load, not in the frame that
+// first draws them. They are small beside the pictures of a level.
+Lark::Font* BaseApp::GetFont(const std::string& path) {
+    const bool wasPreparing = std::exchange(preparesPicturesHere, true);
+    Lark::Font* font = fonts.Get(path);
+    preparesPicturesHere = wasPreparing;
+    return font;
+}
+
 bool BaseApp::PreparesPicturesOnThisThread() const {
-    return LevelPreloader::IsBuildingOnThisThread() && !IsHardwareDrawing();
+    return (LevelPreloader::IsBuildingOnThisThread() || preparesPicturesHere) && !IsHardwareDrawing();
 }
 
 void BaseApp::AwaitImageMakers() {

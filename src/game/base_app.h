@@ -97,7 +97,7 @@ public:
     Lark::SharedImageHandle GetSharedImage(const std::string& path) override {
         return AcquireSharedImage(path);
     }
-    Lark::Font* GetFont(const std::string& path) override { return fonts.Get(path); }
+    Lark::Font* GetFont(const std::string& path) override;
     [[nodiscard]] const Texts& GetTexts() const override { return *texts; }
     [[nodiscard]] const LevelTexts& GetLevelTexts() const override { return *levelTexts; }
     AbstractSoundSystem& GetSoundSystem() override { return *soundSystem; }
@@ -180,6 +180,8 @@ private:
     std::vector<std::string> mapPictures;
     std::vector<std::string> mapFonts;
     platform::Thread mapPicturesAhead;
+    /// Set while a font loads on this thread, so that its pictures are made ready for drawing there.
+    static thread_local bool preparesPicturesHere;
 
     std::string currentLevel;
     std::string targetLevel;

@@ -91,6 +91,7 @@ DDInterface::Result DDInterface::Init(platform::Window& newWindow, bool windowed
         return result;
     }
     if (const Result result = CreateFrameSurfaces(settings); result != Result::Ok) return result;
+    presentsDrawnFrame = width == displayWidth && height == displayHeight;
     ReadRefreshRate();
     if (const Result result = CreateCursor(settings); result != Result::Ok) return result;
     SetSurfaceOnlyDrawing(surfaceOnlyDrawing);
@@ -183,13 +184,11 @@ DDInterface::Result DDInterface::CreateCursor(const DisplaySettings& settings) {
         return CreateSurface(side(settings.cursorAreaWidth), side(settings.cursorAreaHeight),
                              SurfaceMemory::System, area);
     };
-    std::shared_ptr<platform::Surface> background;
-    std::shared_ptr<platform::Surface> scratch;
-    if (CheckDDError("CreateSurface OldCursorArea", createArea(background)) ||
-        CheckDDError("CreateSurface NewCursorArea", createArea(scratch))) {
+    if (CheckDDError("CreateSurface OldCursorArea", createArea(cursorBackground)) ||
+        CheckDDError("CreateSurface NewCursorArea", createArea(cursorScratch))) {
         return Result::SurfaceFail;
     }
-    cursor = std::make_unique<SoftwareCursor>(*this, primarySurface, background, scratch);
+    cursor = std::make_unique<SoftwareCursor>(*this, primarySurface, cursorBackground, cursorScratch);
     return Result::Ok;
 }
 
@@ -200,8 +199,12 @@ void DDInterface::SetSurfaceOnlyDrawing(bool surfaceOnly) {
     if (surfaceOnly && !backSurface) {
         surfaceOnlyDrawing = !Failed(CreateSurface(width, height, SurfaceMemory::Video, backSurface));
     }
+    const std::shared_ptr<platform::Surface>& frame = surfaceOnlyDrawing ? backSurface : drawSurface;
+    // The cursor is drawn on the frame only while that is being shown.
+    if (presentsDrawnFrame && cursorBackground)
+        cursor = std::make_unique<SoftwareCursor>(*this, frame, cursorBackground, cursorScratch);
     screenImage = refs::make_counted<DDImage>(this);
-    screenImage->SetSurface(surfaceOnlyDrawing ? backSurface : drawSurface);
+    screenImage->SetSurface(frame);
     screenImage->SetVideoMemory(surfaceOnlyDrawing);
     screenImage->surfaceOnly = surfaceOnlyDrawing;
     screenImage->SetAlphaMode(false, false);
@@ -212,6 +215,7 @@ void DDInterface::Cleanup() {
     isInitialized = false;
     d3dInterface->Cleanup();
     cursor = nullptr;
+    cursorBackground = cursorScratch = nullptr;
     screenImage.Release();
     drawSurface = backSurface = primarySurface = nullptr;
     window = nullptr;
@@ -253,8 +257,13 @@ bool DDInterface::Redraw(const Rect* rect) {
     if (is3D && !surfaceOnlyDrawing) return Present3D(waitForRefresh, &lock);
 
     isPresenting = true;
-    VideoResult result = ComposeFrame(rect);
-    if (!Failed(result)) result = PresentPrimary(waitForRefresh, &lock);
+    VideoResult result = VideoResult::Ok;
+    if (presentsDrawnFrame) {
+        result = PresentDrawnFrame(waitForRefresh, &lock);
+    } else {
+        result = ComposeFrame(rect);
+        if (!Failed(result)) result = PresentPrimary(waitForRefresh, &lock);
+    }
     isPresenting = false;
 
     const char* call = isWindowed              ? "Redraw Windowed"
@@ -281,6 +290,18 @@ VideoResult DDInterface::PresentPrimary(bool waitForRefresh, std::unique_lock<Cr
     const platform::Frame frame{primarySurface->Bytes(), displayWidth, displayHeight, primarySurface->Pitch(),
                                 DepthOfFormat(format)};
     const bool shown = WhileLetGo(held, [&] { return window->Present(frame, waitForRefresh); });
+    return shown ? VideoResult::Ok : VideoResult::SurfaceLost;
+}
+
+// The window copies what it is shown before this returns, so the cursor can leave the frame at once: the next
+// frame is drawn on the last one.
+VideoResult DDInterface::PresentDrawnFrame(bool waitForRefresh, std::unique_lock<CriticalSection>* held) {
+    cursorMoveUnseen = false;
+    const platform::Surface& drawn = surfaceOnlyDrawing ? *backSurface : *drawSurface;
+    DrawCursor();
+    const platform::Frame frame{drawn.Bytes(), width, height, drawn.Pitch(), DepthOfFormat(format)};
+    const bool shown = WhileLetGo(held, [&] { return window->Present(frame, waitForRefresh); });
+    cursor->Erase();
     return shown ? VideoResult::Ok : VideoResult::SurfaceLost;
 }
 
@@ -322,8 +343,15 @@ void DDInterface::SetCursorPos(int x, int y) {
     const std::scoped_lock lock(critSect);
     // A frame may have begun to be shown while this thread waited for the lock.
     if (!isInitialized || isPresenting) return;
+    const bool software = !is3D || surfaceOnlyDrawing;
+    if (software && presentsDrawnFrame) {
+        // The frame may be being drawn: the cursor is put on it when it is shown.
+        drawnCursorPos = requestedCursorPos.load();
+        if (cursorImage) cursorMoveUnseen = true;
+        return;
+    }
     if (cursor->Erase() || cursorImage) cursorMoveUnseen = true;
-    if (!is3D || surfaceOnlyDrawing) DrawCursor();
+    if (software) DrawCursor();
 }
 
 void DDInterface::DrawCursor() {
@@ -337,6 +365,8 @@ void DDInterface::PresentCursorMove() {
     if (!isInitialized) return;
     if (is3D && !surfaceOnlyDrawing) {
         Present3D(false);
+    } else if (presentsDrawnFrame) {
+        PresentDrawnFrame(false);
     } else {
         PresentPrimary(false);
     }

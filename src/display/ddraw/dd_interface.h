@@ -32,8 +32,9 @@ class SoftwareCursor;
 /// Whether `a` is the wider of two aspect ratios.
 bool AspectIsWider(const Fraction& a, const Fraction& b);
 
-/// Widgets draw on the screen image, which wraps the draw surface. `Redraw` copies that to the primary
-/// surface, adds the cursor and hands the result to the window. The display outlives its images.
+/// Widgets draw on the screen image, which wraps the draw surface. Where that fills the window, `Redraw` adds the
+/// cursor to it and hands it to the window; else it copies it to the primary surface, adds the cursor there and
+/// hands that over. The display outlives its images.
 ///
 /// Operations belong to the main thread unless they say otherwise.
 class DDInterface : public NativeDisplay {
@@ -101,6 +102,8 @@ public:
     bool isWindowed = false;
     bool isLetterboxed = false;
     bool surfaceOnlyDrawing = false;
+    /// The draw surface fills the window, which is then shown the frame as drawn, without the primary surface.
+    bool presentsDrawnFrame = false;
 
     int width = 0;  ///< The draw surface.
     int height = 0;
@@ -138,12 +141,18 @@ private:
     bool Present3D(bool waitForRefresh, std::unique_lock<CriticalSection>* held = nullptr);
     platform::VideoResult PresentPrimary(bool waitForRefresh,
                                          std::unique_lock<CriticalSection>* held = nullptr);
+    /// The same for the frame as drawn, with the cursor on it while the window takes it.
+    platform::VideoResult PresentDrawnFrame(bool waitForRefresh,
+                                            std::unique_lock<CriticalSection>* held = nullptr);
 
     platform::Window* window = nullptr;
     platform::PixelFormat format = platform::PixelFormat::Xrgb8888;
     refs::counted_handle<DDImage> screenImage;
 
+    /// On the primary surface, or on the frame where that is shown as drawn.
     std::unique_ptr<SoftwareCursor> cursor;
+    std::shared_ptr<platform::Surface> cursorBackground;
+    std::shared_ptr<platform::Surface> cursorScratch;
     Image* cursorImage = nullptr;
     std::atomic<Point> requestedCursorPos;
     std::atomic<Point> drawnCursorPos;

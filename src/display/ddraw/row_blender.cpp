@@ -7,42 +7,17 @@
 #include "display/software/pixel.h"
 #include "display/software/span_check.h"
 
-#if LARK_CHECKS_SPANS_WHOLE
-#include <sanitizer/asan_interface.h>
-
-#include <cstdio>
-#include <cstdlib>
-#endif
-
 namespace Lark {
 namespace {
 
-#if LARK_CHECKS_SPANS_WHOLE
-/// The address sanitizer would check every pixel that these loops read and write, which costs a sanitized
-/// frame most of its time; the build leaves this file out of its instrumenting and has each loop check the
-/// memory it is given, once, as the sanitizer's own copy checks a range.
-void CheckSpan(const void* begin, size_t bytes, bool writes) {
-    if (void* bad = __asan_region_is_poisoned(const_cast<void*>(begin), bytes))
-        __asan_report_error(__builtin_return_address(0), __builtin_frame_address(0),
-                            __builtin_frame_address(0), bad, writes ? 1 : 0, bytes);
-}
-#endif
-
 /// Checks the pixels of a row that a loop writes and the texels that it reads, where they lie and that each
-/// stands at an address of its own size, which the undefined-behaviour checks would do pixel by pixel.
+/// stands at an address of its own size, which the sanitizers would do pixel by pixel: the build leaves this
+/// file out of their instrumenting, as a sanitized frame would spend most of its time on those checks.
 template <class Pixel>
 void CheckRow([[maybe_unused]] const std::byte* row, [[maybe_unused]] int x,
               [[maybe_unused]] std::span<const uint32_t> texels) {
-#if LARK_CHECKS_SPANS_WHOLE
-    const Pixel* pixels = reinterpret_cast<const Pixel*>(row) + x;
-    if (reinterpret_cast<uintptr_t>(pixels) % alignof(Pixel) != 0 ||
-        reinterpret_cast<uintptr_t>(texels.data()) % alignof(uint32_t) != 0) {
-        std::fputs("a row of pixels or texels at an address out of line with their size\n", stderr);
-        std::abort();
-    }
-    CheckSpan(pixels, texels.size() * sizeof(Pixel), true);
-    CheckSpan(texels.data(), texels.size_bytes(), false);
-#endif
+    LARK_CHECK(span_check::Array(reinterpret_cast<const Pixel*>(row) + x, texels.size(), true));
+    LARK_CHECK(span_check::Array(texels.data(), texels.size(), false));
 }
 
 using Tint = RowBlender::Tint;
@@ -185,9 +160,7 @@ template <class Pixel, auto rule, bool copiesOpaque>
 LARK_PIXEL_LOOP void BlendVisibleRuns(std::byte* row, int x, std::span<const uint32_t> texels,
                                       const uint8_t* runs, uint32_t visibleBits, Tint tint) {
     CheckRow<Pixel>(row, x, texels);
-#if LARK_CHECKS_SPANS_WHOLE
-    CheckSpan(runs, texels.size(), false);
-#endif
+    LARK_CHECK(span_check::Array(runs, texels.size(), false));
     Pixel* pixels = reinterpret_cast<Pixel*>(row) + x;
     const auto draw = [&](size_t from, size_t to) {
         BlendSpan<Pixel, rule>(pixels + from, texels.data() + from, to - from, tint);
