@@ -773,3 +773,46 @@ TEST_F(DeveloperMap, ATrickLeftByTheMenuOnceItsSecretIsShownStaysDone) {
         driver.AdvanceUntil([&] { return (map = dynamic_cast<LevelMap*>(app.GetCurrentScreen())); }, 5000));
     EXPECT_TRUE(map->IsStopDone(name));
 }
+
+// A player clicks on through the win and the closing words at a steady pace, and the last click or two of
+// the habit come after the map has opened, on the same spot: they choose nothing, whichever board it was.
+TEST_F(DeveloperMap, ClicksThroughTheEndOfALevelChooseNothingOnTheMapThatFollows) {
+    constexpr int kPaceMs = 250;
+    constexpr Lark::Point kMiddle{512, 384};  // a stop of the map lies there
+    // A word board, a trick, a search, a puzzle and a close-up: each ends in its own way.
+    for (const char* name : {"SPELL_BOOK", "THEATRE_CABINETS", "STUDY_SHADOWS", "TORCHES", "ATTIC_LOCKS"}) {
+        SCOPED_TRACE(name);
+        ASSERT_TRUE(
+            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+        driver.Advance(100);
+        ASSERT_FALSE(app.GetProfile().IsLevelCompleted(name));
+        driver.Click(test::StopOnTheMap(name));
+        level = name;
+        ASSERT_TRUE(AwaitBoard());
+        ASSERT_EQ(app.GetCurrentLevelName(), name);
+        ReadOn();
+        (this->*Solutions().at(name))();
+        Lark::Point spot = kMiddle;
+        for (int rounds = 0; rounds < 200 && !HasLeftLevel(); ++rounds) {
+            const Lark::Widget* button =
+                app.GetCurrentBoard() && !app.GetCurrentBoard()->IsStoryOrTutorialShowing()
+                    ? FindButtonSaying("BUTTON_CONTINUE")
+                    : nullptr;
+            spot = button ? test::MiddleOf(*button) : kMiddle;
+            driver.Click(spot);
+            driver.Advance(kPaceMs);
+        }
+        ASSERT_TRUE(HasLeftLevel());
+        for (int more = 0; more < 6; ++more) {
+            driver.Click(spot);
+            driver.Advance(kPaceMs);
+        }
+        ASSERT_TRUE(dynamic_cast<LevelMap*>(app.GetCurrentScreen()))
+            << "went on to " << app.GetTargetLevelName() << " (clicked at " << spot.x << ", " << spot.y
+            << ")";
+        EXPECT_EQ(app.GetAwaitedLevel(), "");
+        EXPECT_FALSE(app.IsJournalOpen());
+        EXPECT_TRUE(app.GetProfile().IsLevelCompleted(name));
+        Snap(std::string("map after ") + name);
+    }
+}

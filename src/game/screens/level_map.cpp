@@ -12,12 +12,15 @@
 #include "services/texts.h"
 #include "services/time_step.h"
 #include "services/xml_values.h"
+#include "ui/widgets/widget_manager.h"
 
 namespace {
 
 constexpr const char* kDescription = "minigames/LevelMap/level.xml";
 constexpr const char* kButtons[] = {"menu", "journal"};
 constexpr float kStopRadius = 36;
+/// How far a hand that only clicks on may shift the pointer.
+constexpr float kSteadyHand = 6;
 
 }  // namespace
 
@@ -54,6 +57,14 @@ LevelMap::LevelMap(BaseApp& app)
     AddButton("menu", "BUTTON_MAIN_MENU", [&app] { app.GotoMainMenu(); });
     AddButton("journal", "BUTTON_JOURNAL", [&app] { app.OpenJournal(); });
     LayRoad(description.GetRoot("Road"));
+    if (const Lark::WidgetManager* widgets = app.GetWidgetManager())
+        restingPointer = Lark::Point{widgets->lastMouseX, widgets->lastMouseY};
+}
+
+bool LevelMap::HasPointerMoved(Lark::Point at) {
+    if (restingPointer && Distance(ToPointF(*restingPointer), ToPointF(at)) <= kSteadyHand) return false;
+    restingPointer.reset();
+    return true;
 }
 
 void LevelMap::LayRoad(const SimpleXmlNode& road) {
@@ -101,6 +112,7 @@ void LevelMap::Hover(const Stop* stop) {
 }
 
 void LevelMap::OnMouseMove(int atX, int atY) {
+    if (!HasPointerMoved({atX, atY})) return Hover(nullptr);
     const auto found = std::ranges::find_if(stops, [&](const Stop& stop) {
         return Distance(ToPointF(stop.center), Lark::ToPointF({atX, atY})) <= kStopRadius;
     });

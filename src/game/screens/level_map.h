@@ -2,6 +2,7 @@
 // captioned with its name and type.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -42,11 +43,16 @@ private:
 
     void LayRoad(const SimpleXmlNode& road);
     void Hover(const Stop* stop);
+    /// False while the pointer still rests where the screen before the map left it.
+    [[nodiscard]] bool HasPointerMoved(Lark::Point at);
     void DrawRoad(Lark::Graphics* g) const;
 
     std::vector<Stop> stops;
     const Stop* hovered = nullptr;
     const Stop* nextToPlay = nullptr;
+    /// Where the pointer was when the map opened, until it goes elsewhere: clicks that were meant for the
+    /// screen before, a closing dialog say, land there and must choose no level.
+    std::optional<Lark::Point> restingPointer;
     Lark::Color roadColor;
     ImageHandle doneStop;
     ImageHandle glow;
