@@ -2,6 +2,9 @@
 
 Each has its own walls, furniture and light, and is crammed with what it stores, on shelves and in heaps."""
 
+import contextlib
+import random
+
 from art import furniture as f
 from art.glyphs import THING
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
@@ -25,6 +28,16 @@ def _stocked(room, left, right, y, stock, books=0.18, bottles=0.12, size=54):
             start = room.random.randrange(len(stock))
             f.clutter(room, x, end, y, stock[start:] + stock[:start], size)
         x += width + room.random.randint(0, 12)
+
+
+@contextlib.contextmanager
+def _aside(room, seed):
+    """What is put out within draws on a chance of its own, so that the room's other things stay where they were."""
+    kept, room.random = room.random, random.Random(seed)
+    try:
+        yield
+    finally:
+        room.random = kept
 
 
 def _heaps(room, stock, places):
@@ -231,6 +244,11 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
           "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
 
 
+# What has been put up on top of the lumber room's case, each thing once: nothing there rings, ticks or plays.
+ON_THE_CASE = ("sailboat", "carousel_horse", "nesting_dolls", "japanese_dolls", "hourglass", "ball_of_yarn", "moyai",
+               "teapot", "rolled__up_newspaper", "closed_umbrella", "wheel", "lower_left_paintbrush")
+
+
 # What the lumber room hangs on its pegs: what has a loop, a strap or a collar to hang by.
 HUNG_LUMBER = ("coat", "dress", "kimono", "lab_coat", "t__shirt", "jeans", "scarf", "necktie", "socks", "gloves",
                "ribbon", "rosette", "military_medal", "purse", "handbag", "pouch", "school_satchel", "shopping_bags",
@@ -249,6 +267,8 @@ def lumber_room():
     for base in (170, 270, 370):
         f.books(room, 40, 80, base, 60)
         _row(room, 80, 250, base, stock, 46)
+    with _aside(room, 121):  # Up on the case, the old toys and ornaments that nobody plays with or dusts any more.
+        _row(room, 30, 236, 62, _Stock(room, ON_THE_CASE, 1), 42)
     f.painting(room, 330, 110, 120, 100, "rose", MOSS)
     f.shelf(room, 300, 250, 200)
     _row(room, 312, 480, 250, stock, 40)
@@ -331,6 +351,10 @@ def tool_loft():
     _row(room, 706, 800, 340, stock, 40)
     f.crate(room, 820, 360, 194, 90)
     f.crate(room, 800, 450, 210, 120)
+    # The upper crate stands on all of the lower one's top but its left end: only that end is free to stand on.
+    room.resting_places.pop()
+    room.surface_edges.pop()
+    room.resting_place(804, 820, 454)
     _row(room, 826, 990, 364, stock, 44)
     f.barrel(room, 660, 520, 110, 110)
     _row(room, 680, 750, 524, stock, 36)
@@ -480,6 +504,11 @@ STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_bead
          "gloves", "socks", "necktie", "scarf", "handbag")
 
 
+# What stands on the observatory's sill, each thing once: none of them shows elsewhere in the room more than once.
+ON_THE_SILL = ("cactus", "hourglass", "spiral_shell", "rock", "eyeglasses", "feather", "page_with_curl", "chestnut",
+               "wilted_flower", "mantelpiece_clock", "rose", "card_index")
+
+
 # What hangs from a peg by a loop or a cord; a cup or a pen on a peg would seem to float.
 HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_beads", "hamsa", "watch", "ribbon",
                   "money_bag", "pine_decoration", "sports_medal", "rosette", "reminder_ribbon", "old_key", "key")
@@ -494,6 +523,8 @@ def observatory():
     f.window(room, 352, 60, 320, 330)
     f.curtain(room, 330, 40, 90, 420)
     f.curtain(room, 694, 40, 90, 420, -1)
+    with _aside(room, 151):  # On the sill, between the curtains, what he keeps by the glass.
+        _row(room, 384, 606, 390, _Stock(room, ON_THE_SILL, 1), 40)
     for y in (120, 200, 280, 360, 440):
         f.shelf(room, 6, y, 308)
         if room.random.random() < 0.5:
@@ -697,6 +728,9 @@ def larder():
         x = 81 + index * 82  # More strings between those hung first, a little higher.
         room.hang(name, x, 72, 34, by="string", reach=48)
     _larder_filled(room)
+    with _aside(room, 161):  # At the end of the top shelf, past its bottles, what ripens there.
+        name = _Left(room, ("pear", "tangerine", "peanuts", "olive"), layered=LARDER_LAYERED)()
+        room.stand(name, 562, 180, 36 * f.SCALE.get(name, 1), 354)
     f.lantern(room, 880, 200, 50)
     return room.lit((0.74, 0.74, 0.72)), room
 

@@ -166,9 +166,9 @@ void BaseApp::OnShutdown() {
 
 thread_local bool BaseApp::preparesPicturesHere = false;
 
-// A font is loaded where it is about to be drawn, such as the default font and the look's as the game starts, or
-// ahead of the screen that draws it: its pictures are made ready for drawing as they load, not in the frame that
-// first draws them. They are small beside the pictures of a level.
+// A font is loaded where it is about to be drawn, such as the default font and the look's as the game starts,
+// or ahead of the screen that draws it: its pictures are made ready for drawing as they load, not in the
+// frame that first draws them. They are small beside the pictures of a level.
 Lark::Font* BaseApp::GetFont(const std::string& path) {
     const bool wasPreparing = std::exchange(preparesPicturesHere, true);
     Lark::Font* font = fonts.Get(path);

@@ -25,7 +25,8 @@ public:
     void OnLevelWon() override;
     void ShowSkipButton(bool on, float seconds) override;
 
-    void OnHintButton(const std::string& /*hintKind*/) override { RestartHintProgress(); }
+    /// A board with no hint of its own shows nothing, and so spends nothing.
+    void OnHintButton(const std::string& /*hintKind*/) override {}
     void RestartHintProgress() override;
 
     QvGoal goal;

@@ -885,11 +885,21 @@ class EachRuleStopsTheBuild(unittest.TestCase):
     scene mended is not."""
 
     @staticmethod
-    def broken(rule, layers, finds, pictures=None):
+    def broken(rule, layers, finds, pictures=None, furnished=None):
         """What breaks `rule` in a level on a plain wall of 400 by 300 pixels that draws `layers`, (name, path,
         picture, x, y and the layer's other fields), in order, and whose `finds` are named; `pictures` are more
-        pictures that the layers name, by path."""
-        measured = survey.Survey({}, ".")
+        pictures that the layers name, by path; a `furnished` Room of that size gives the wall its surfaces and its
+        own things."""
+        with tempfile.TemporaryDirectory() as folder:
+            files = {}
+            if furnished is not None:
+                save_room(furnished.picture(), furnished, Path(folder) / "rooms" / "test.png")
+                files = {Path(name): Path(folder) / name for name in ("rooms/test.png", "survey/rooms/test.png")}
+            return EachRuleStopsTheBuild.broken_in(rule, layers, finds, pictures, files)
+
+    @staticmethod
+    def broken_in(rule, layers, finds, pictures, files):
+        measured = survey.Survey(files, ".")
         room = np.zeros((300, 400, 4), np.float32)
         room[...] = (*WALL, 255)
         loaded = measured.pictures.loaded
@@ -943,6 +953,18 @@ class EachRuleStopsTheBuild(unittest.TestCase):
             with self.subTest(name):
                 found = self.broken("bare", layers, ["find"])
                 self.assertEqual([item.split(" ")[0] for item in found], ["TEST"] if broken else [], found)
+
+    def test_a_shelf_that_stands_empty_along_more_than_three_finds(self):
+        """A shelf from 40 to 360, eight finds of 40 pixels long, bare or with a ledger every 40 pixels along it."""
+        find = [("find", "things/egg-40", square(40, (110, 80, 60)), 180, 220)]
+        for name, ledgers, broken in [("bare", [], ["TEST:test 40-360 at 150 empty from 40 for 320 px (8.0 finds)"]),
+                                      ("stocked", range(56, 360, 40), [])]:
+            with self.subTest(name):
+                room = Room(width=400, height=300)
+                room.resting_place(40, 360, 150)
+                for x in ledgers:
+                    room.stand("ledger", x, 150, 30)
+                self.assertEqual(self.broken("run", find, ["find"], furnished=room), broken)
 
 
 class WritingFromPixels(unittest.TestCase):

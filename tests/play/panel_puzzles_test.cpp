@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <deque>
 #include <map>
 #include <optional>
@@ -219,6 +220,77 @@ TEST_F(Play, MazeHintShowsItsStepsOnceItsTrailArrivesAndKeepsThem) {
     const uint32_t shown = platform::Ticks();
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !board.IsShowingHint(); }, 8000));
     EXPECT_GE(platform::Ticks() - shown, 4500u);
+}
+
+namespace {
+
+/// How plainly the frame shows the hint's steps: the pixels near their line that differ from the bare floor,
+/// for each pixel of the line in sight. The party, its lantern and the panel are left out.
+float StepsInSight(const ImageLib::Image& floor, const ImageLib::Image& frame, const MazeBoard& board) {
+    constexpr Point kParty{512, 384};
+    const Point toView = kParty - board.GetWalk().GetPosition();
+    int line = 0;
+    int changed = 0;
+    for (const auto& [start, end] : board.GetHintPath()) {
+        const Point from = start + toView;
+        const Point run = end - start;
+        const int length = std::max(std::abs(run.x), std::abs(run.y));
+        for (int along = 0; along <= length; ++along) {
+            const Point at = from + run * along / std::max(length, 1);
+            if (at.x < 4 || at.y < 4 || at.x >= 1020 || at.y >= 646 ||
+                std::hypot(at.x - kParty.x, at.y - kParty.y) < 60) {
+                continue;
+            }
+            ++line;
+            for (int dy = -4; dy <= 4; ++dy) {
+                for (int dx = -4; dx <= 4; ++dx) {
+                    const size_t pixel = static_cast<size_t>(at.y + dy) * frame.width + at.x + dx;
+                    int difference = 0;
+                    for (const int shift : {0, 8, 16}) {
+                        difference += std::abs(static_cast<int>((frame.pixels[pixel] >> shift) & 0xFF) -
+                                               static_cast<int>((floor.pixels[pixel] >> shift) & 0xFF));
+                    }
+                    changed += difference > 60 ? 1 : 0;
+                }
+            }
+        }
+    }
+    return line == 0 ? 0 : static_cast<float>(changed) / static_cast<float>(line);
+}
+
+}  // namespace
+
+// While the bulb is spent and its trail has come, the steps are there to be seen: they pulse once a second,
+// and are never out of sight for longer than a pulse's low. For the first hint, and for the next one, taken
+// as soon as the bulb is back after a walk.
+TEST_F(Play, MazeHintsStepsShowEverySecondWhileTheBulbIsSpent) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    const auto& button = *board.progressHint;
+    const auto watch = [&](const char* which) {
+        AwaitHint(button);
+        driver.FastForward(200);
+        const ImageLib::Image floor = driver.Frame();
+        Click(button);
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsShowingHint(); }, 3000)) << which;
+        const uint32_t shown = platform::Ticks();
+        uint32_t seen = 0;
+        uint32_t lastInSight = shown;
+        uint32_t longestOut = 0;
+        while (button.disabled && platform::Ticks() - shown < 10000) {
+            if (board.IsShowingHint()) {
+                seen = platform::Ticks() - shown;
+                if (StepsInSight(floor, driver.Frame(), board) >= 1.0f) lastInSight = platform::Ticks();
+                longestOut = std::max(longestOut, platform::Ticks() - lastInSight);
+            }
+            driver.Advance(40);
+        }
+        EXPECT_GE(seen, 4500u) << which << ": the steps showed for " << seen << " ms";
+        EXPECT_LE(longestOut, 600u) << which << ": the steps were out of sight for " << longestOut << " ms";
+    };
+    watch("first hint");
+    StepTowards(driver, board.GetWalk(), {1, 5});
+    StepTowards(driver, board.GetWalk(), {2, 5});
+    watch("second hint");
 }
 
 // A player who takes the hint and walks on while its trail flies sees the steps from where the party then

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <span>
 
@@ -34,26 +35,70 @@ void ClickLayers(test::AppDriver& driver, const QvPanelBoard& board, const std::
     }
 }
 
-void PressHint(test::AppDriver& driver, const QvMinigameBoard& board) {
-    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
-    driver.Click(CenterOf(board.progressHint->GetRect()));
+/// Whether a pixel of the frame differs plainly from the same pixel before.
+bool Differs(uint32_t before, uint32_t after) {
+    int difference = 0;
+    for (const int shift : {0, 8, 16}) {
+        difference +=
+            std::abs(static_cast<int>((before >> shift) & 0xFF) - static_cast<int>((after >> shift) & 0xFF));
+    }
+    return difference > 90;
+}
+
+/// How many pixels in the box differ plainly between the two frames.
+int CountChanged(const ImageLib::Image& before, const ImageLib::Image& after, const Lark::Rect& box) {
+    int changed = 0;
+    for (int y = std::max(box.y, 0); y < std::min(box.Bottom(), after.height); ++y) {
+        for (int x = std::max(box.x, 0); x < std::min(box.Right(), after.width); ++x) {
+            const size_t at = static_cast<size_t>(y) * after.width + x;
+            changed += Differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+/// Whether the frame shows the hint's light on `lit`: a share of the place lit up, or ringed by its sparks.
+bool ShowsSpotlight(const ImageLib::Image& bare, const ImageLib::Image& frame, const Lark::Rect& lit) {
+    int points = 0, changed = 0;
+    for (int y = std::max(lit.y, 0); y < std::min(lit.Bottom(), 640); y += 4) {
+        for (int x = std::max(lit.x, 0); x < std::min(lit.Right(), frame.width); x += 4) {
+            const size_t at = static_cast<size_t>(y) * frame.width + x;
+            ++points;
+            changed += Differs(bare.pixels[at], frame.pixels[at]) ? 1 : 0;
+        }
+    }
+    return points > 0 && changed * 100 >= points * 3;
 }
 
 /// The hint may light any one of `layers`: a difference has a layer in each copy, and the hint picks one at
-/// random.
+/// random. The frames show the spotlight there long enough to look and find the place.
 void ExpectHintToLight(test::AppDriver& driver, const QvMinigameBoard& board,
                        const std::vector<std::string>& layers) {
+    constexpr uint32_t kLongEnoughToSee = 3000;
     const GeneralHint& spotlight = board.GetGeneralHint();
-    PressHint(driver, board);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
+    driver.FastForward(100);
+    const ImageLib::Image bare = driver.Frame();
+    driver.Click(CenterOf(board.progressHint->GetRect()));
     ASSERT_TRUE(driver.AdvanceUntil([&] { return spotlight.IsShown(); }));
+    const Lark::Rect lit = spotlight.rectangles.at(0);
     EXPECT_TRUE(std::ranges::any_of(layers, [&](const std::string& layer) {
         const Lark::Point place = PlaceOf(board, layer);
-        return spotlight.rectangles.at(0).Contains(place.x, place.y);
+        return lit.Contains(place.x, place.y);
     }));
-    // Long enough to find the place: the spotlight stays for its whole time.
-    const uint32_t lit = platform::Ticks();
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown(); }));
-    EXPECT_GE(platform::Ticks() - lit, 3000u);
+    uint32_t since = 0, longest = 0;
+    const uint32_t start = platform::Ticks();
+    while (spotlight.IsShown() && platform::Ticks() - start < 20000) {
+        const uint32_t now = platform::Ticks();
+        if (!ShowsSpotlight(bare, driver.Frame(), lit)) {
+            since = 0;
+        } else {
+            if (since == 0) since = now;
+            longest = std::max(longest, now - since);
+        }
+        driver.Advance(50);
+    }
+    EXPECT_GE(longest, kLongEnoughToSee) << "the frames showed the spotlight for " << longest << " ms";
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !spotlight.IsShown() && !board.progressHint->disabled; }));
 }
 
@@ -130,23 +175,56 @@ struct HintTarget {
 };
 
 /// Presses the hint, and returns the target whose path ends where the flight comes to rest; the button
-/// must be busy meanwhile, and come back.
+/// must be busy meanwhile, and come back. The frames must show the trail's sparks round that target, on its
+/// loop, for long enough to look there and find it.
 std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
                            const ParticleFlight& flight, const std::vector<HintTarget>& targets) {
-    PressHint(driver, board);
+    constexpr uint32_t kLongEnoughToSee = 3000;
+    constexpr int kFewestSparkPixels = 40;
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
+    driver.FastForward(100);
+    const ImageLib::Image bare = driver.Frame();
+    driver.Click(CenterOf(board.progressHint->GetRect()));
+    // For each target, the longest run of frames that show sparks on its loop.
+    std::vector<uint32_t> since(targets.size(), 0);
+    std::vector<uint32_t> longest(targets.size(), 0);
     const auto& trail = flight.trails[0];
-    EXPECT_TRUE(
-        driver.AdvanceUntil([&] { return trail.graphic && trail.state != ParticleFlight::State::Flying; }));
-    const Lark::PointF rest = trail.graphic->wrapper->system.position;
-    EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
-    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }));
+    std::optional<Lark::PointF> rest;
+    const uint32_t pressed = platform::Ticks();
+    while (platform::Ticks() - pressed < 20000 && (!rest || flight.IsBusy())) {
+        driver.Advance(50);
+        if (!rest && trail.graphic && trail.state != ParticleFlight::State::Flying) {
+            rest = trail.graphic->wrapper->system.position;
+            EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
+        }
+        const ImageLib::Image frame = driver.Frame();
+        const uint32_t now = platform::Ticks();
+        for (size_t target = 0; target < targets.size(); ++target) {
+            const auto [name, place, loop] = targets[target];
+            const Lark::Rect onLoop{place.x - loop.x / 2 - 20, place.y - loop.y / 2 - 20, loop.x + 40,
+                                    loop.y + 40};
+            if (CountChanged(bare, frame, onLoop) < kFewestSparkPixels) {
+                since[target] = 0;
+            } else {
+                if (since[target] == 0) since[target] = now;
+                longest[target] = std::max(longest[target], now - since[target]);
+            }
+        }
+    }
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }))
+        << "the hint button never came back";
+    if (!rest) {
+        ADD_FAILURE() << "the trail never came to rest";
+        return "";
+    }
 
     const auto miss = [&](const HintTarget& target) {
         const Lark::Point end = flight.BuildPath(1, target.place, target.loopSize).GetControlPoints().back();
-        return std::hypot(end.x - rest.x, end.y - rest.y);
+        return std::hypot(end.x - rest->x, end.y - rest->y);
     };
     const auto hinted = std::ranges::min_element(targets, {}, miss);
     EXPECT_LT(miss(*hinted), 2) << "the flight went elsewhere";
+    EXPECT_GE(longest[hinted - targets.begin()], kLongEnoughToSee) << "the sparks left the target too soon";
     // Its last loop goes round the target, not beside it.
     const std::vector<Lark::Point> path =
         flight.BuildPath(1, hinted->place, hinted->loopSize).GetControlPoints();
@@ -228,7 +306,16 @@ void Play::WinStudyAlbum() {
     driver.FastForward(3000);
     EXPECT_EQ(board.GetPageIndex(), 0u) << "there is a second key";
     Snap("half way");
-    ExpectHintToLight(driver, board, {"old_key1c"});
+    // The album has no hint to give: long past the time that charges a hint, its button stays out of play,
+    // and a press on it neither lights anything nor spends a charge.
+    driver.FastForward(25000);
+    EXPECT_TRUE(board.progressHint->disabled) << "the album offers a hint it does not have";
+    const float charge = board.progressHint->recharge.progress;
+    driver.Click(CenterOf(board.progressHint->GetRect()));
+    driver.FastForward(500);
+    EXPECT_FALSE(board.GetGeneralHint().IsShown());
+    EXPECT_EQ(board.progressHint->recharge.progress, charge) << "a press that shows nothing spends the charge";
+    Snap("no hint");
     ClickLayers(driver, board, {"old_key1c"});
     driver.FastForward(2000);
     EXPECT_EQ(board.GetPageIndex(), 1u);

@@ -97,6 +97,18 @@ bool IsWordAtRest(const textfall::Visual& visual) {
            });
 }
 
+/// The warning that a run of misses raises stands clear of every word on the screen.
+void ExpectTheWarningClearOfTheWords(const textfall::TextFallBoard& board) {
+    for (const auto& warning : board.GetWarnings()) {
+        const Lark::Rect box = warning->GetScreenRect();
+        for (const auto& word : board.GetVisualizer().GetShown()) {
+            ASSERT_FALSE(box.Intersects(word->GetScreenRect()))
+                << "the warning at " << test::Describe(box) << " covers " << word->word.text << " at "
+                << test::Describe(word->GetScreenRect());
+        }
+    }
+}
+
 /// The pixels that a word's letters ink, where they fall on the screen, as the word draws itself.
 std::vector<Lark::Point> InkOfWord(int width, int height, textfall::Visual& word) {
     ImageCanvas canvas(width, height);
@@ -621,6 +633,25 @@ TEST_F(Play, TextFallWordsAtRestNeverCoverNorTouchEachOther) {
     }
 }
 
+// The warning that three quick misses raise never covers a word: not one that stood there as it came, nor
+// one that comes while it rises, nor the word just missed as it falls away.
+TEST_F(Play, TextFallWarningLeavesEveryWordInSight) {
+    int warned = 0;
+    for (int seed = 1; seed <= 30; ++seed) {
+        const auto& board = OpenWhispers(seed);
+        for (int miss = 0; miss < 3; ++miss) ClickWord(driver, board, false);
+        // Now and then the decoys come too slowly for three quick misses.
+        warned += board.GetWarnings().empty() ? 0 : 1;
+        while (!board.GetWarnings().empty()) {
+            SCOPED_TRACE(seed);
+            ExpectTheWarningClearOfTheWords(board);
+            if (HasFatalFailure()) return;
+            driver.FastForward(50);
+        }
+    }
+    EXPECT_GE(warned, 20);
+}
+
 // A careful player picks the newest word of the list that has come to rest, reads it against the list and
 // clicks where it stands a few seconds later; such a player finds every word in time.
 TEST_F(Play, TextFallLeavesAWordLongEnoughToReadAndClick) {
@@ -678,6 +709,8 @@ void Play::WinWhispers() {
     driver.Advance(100);
     Snap("hint");
     expectCount();
+    // The hint holds the words, the one just missed too, while the warning rises on.
+    ExpectTheWarningClearOfTheWords(board);
 
     for (int found = 1; found <= 8; ++found) {
         ClickWord(driver, board, true);

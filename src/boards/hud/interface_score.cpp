@@ -1,5 +1,7 @@
 #include "boards/hud/interface_score.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "base/text.h"
@@ -32,6 +34,12 @@ void FloatAway(graphic::Graphic& target, Lark::PointF from) {
     target.Add<graphic::MoveEffector>({0, 2}, from,
                                       Lark::PointF{from.x, std::max(kTextCeiling, from.y - kTextRise)},
                                       graphic::Eased<graphic::modifiers::SinExpand>());
+}
+
+Lark::Rect FloatAwayReach(const Lark::Rect& start) {
+    const float centre = static_cast<float>(start.y) + static_cast<float>(start.height) / 2;
+    const int rise = static_cast<int>(std::ceil(centre - std::max(kTextCeiling, centre - kTextRise)));
+    return {start.x, start.y - rise, start.width, start.height + rise};
 }
 
 ParticlesAutoStopWrapper CreateAutoStopParticles(const SimpleXmlNode& node) {

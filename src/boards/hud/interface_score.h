@@ -48,5 +48,7 @@ private:
 void AddScalePulse(graphic::Graphic& target, graphic::TimeWindow window, float from, float to);
 /// Lets a graphic rise from there and fade, within two seconds.
 void FloatAway(graphic::Graphic& target, Lark::PointF from);
+/// All that a graphic covers on its way up, from where it stands when it begins to float away.
+[[nodiscard]] Lark::Rect FloatAwayReach(const Lark::Rect& start);
 /// From "path" and "autostop".
 ParticlesAutoStopWrapper CreateAutoStopParticles(const SimpleXmlNode& node);

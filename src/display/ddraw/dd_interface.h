@@ -32,9 +32,9 @@ class SoftwareCursor;
 /// Whether `a` is the wider of two aspect ratios.
 bool AspectIsWider(const Fraction& a, const Fraction& b);
 
-/// Widgets draw on the screen image, which wraps the draw surface. Where that fills the window, `Redraw` adds the
-/// cursor to it and hands it to the window; else it copies it to the primary surface, adds the cursor there and
-/// hands that over. The display outlives its images.
+/// Widgets draw on the screen image, which wraps the draw surface. Where that fills the window, `Redraw` adds
+/// the cursor to it and hands it to the window; else it copies it to the primary surface, adds the cursor
+/// there and hands that over. The display outlives its images.
 ///
 /// Operations belong to the main thread unless they say otherwise.
 class DDInterface : public NativeDisplay {
@@ -102,7 +102,8 @@ public:
     bool isWindowed = false;
     bool isLetterboxed = false;
     bool surfaceOnlyDrawing = false;
-    /// The draw surface fills the window, which is then shown the frame as drawn, without the primary surface.
+    /// The draw surface fills the window, which is then shown the frame as drawn, without the primary
+    /// surface.
     bool presentsDrawnFrame = false;
 
     int width = 0;  ///< The draw surface.

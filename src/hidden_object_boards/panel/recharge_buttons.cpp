@@ -163,21 +163,27 @@ QvProgressHintButton::QvProgressHintButton(const SimpleXmlNode& node, Lark::Butt
 }
 
 void QvProgressHintButton::Enable(bool enable) {
-    SetDisabled(!enable);
+    SetDisabled(!enable || withdrawn);
     if (!enable) ready.particles.Stop();
+}
+
+void QvProgressHintButton::Withdraw() {
+    withdrawn = true;
+    Enable(false);
 }
 
 void QvProgressHintButton::UpdateFraction(float fraction) {
     const float seconds = fraction * kTimeStep;
     ownTips.Update(seconds);
     // They rise as the charge grows, which it does only in play.
+    if (withdrawn) return HintButtonBase::UpdateFraction(fraction);
     if (recharge.IsCharging() && BaseBoard::IsCurrentInPlay()) bubbles.Update(seconds);
     if (recharge.Advance(seconds, *this)) ready.Give();
     HintButtonBase::UpdateFraction(fraction);
 }
 
 void QvProgressHintButton::Draw(Lark::Graphics* g) {
-    if (!recharge.IsCharging()) return HintButtonBase::Draw(g);
+    if (!recharge.IsCharging() || withdrawn) return HintButtonBase::Draw(g);
     InterfaceGraphics tinted(*g);
     tinted.DrawImage(normalImage, 0, 0);
     if (!cover) return;

@@ -97,6 +97,8 @@ public:
 
     /// Disabling also stops its burst.
     void Enable(bool enable);
+    /// For a board with nothing to hint at: the button stays disabled and never charges.
+    void Withdraw();
 
     void UpdateFraction(float fraction) override;
     void Draw(Lark::Graphics* g) override;
@@ -108,6 +110,7 @@ private:
     void DrawBubbles(Lark::Graphics* g, int coverHeight);
 
     QvHintHandler& handler;
+    bool withdrawn = false;
     QvHintTips ownTips;
     Lark::Point barPlace;
     ImageHandle cover;

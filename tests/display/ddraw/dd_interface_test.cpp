@@ -140,7 +140,8 @@ TEST(SoftwareCursor, LeavesNoTrailAnywhere) {
                 }
                 ASSERT_TRUE(test.shown == expected) << "depth " << depth << ", step " << step;
                 // The next frame is drawn on this one, which must not keep the cursor.
-                for (int i = 0; i < 160 * 120; ++i) ASSERT_EQ(test.Stored(i % 160, i / 160), backdrop[i]) << i;
+                for (int i = 0; i < 160 * 120; ++i)
+                    ASSERT_EQ(test.Stored(i % 160, i / 160), backdrop[i]) << i;
             }
             test.display.SetCursorImage(nullptr);
             test.display.Redraw();

@@ -1,6 +1,11 @@
 #include "minigames/puzzles/text_fall/text_fall_board.h"
 
+#include <cstddef>
+#include <cstdint>
+#include <utility>
+
 #include "boards/general_hint.h"
+#include "boards/hud/interface_score.h"
 #include "services/game_services.h"
 #include "services/player_profile.h"
 #include "services/xml_values.h"
@@ -12,6 +17,8 @@ namespace {
 constexpr int kMissesForPenalty = 3;
 constexpr float kQuickMiss = 3;
 constexpr float kPenalty = 30;
+/// The grid of places that a warning may rise from, when the miss itself is not one of them.
+constexpr int kWarningStep = 8;
 
 }  // namespace
 
@@ -34,7 +41,16 @@ void TextFallBoard::Update() {
     BaseBoard::Update();
     if (IsGameplayActive()) UpdatePlay();
     UpdateGraphics(penaltyPictures, kTimeStep);
-    std::erase_if(penaltyPictures, [](const auto& picture) { return picture->AreEffectorsDone(); });
+    ForgetFinishedWarnings();
+}
+
+void TextFallBoard::ForgetFinishedWarnings() {
+    for (size_t index = penaltyPictures.size(); index-- > 0;) {
+        if (!penaltyPictures[index]->AreEffectorsDone()) continue;
+        penaltyPictures.erase(penaltyPictures.begin() + static_cast<std::ptrdiff_t>(index));
+        warningReaches.erase(warningReaches.begin() + static_cast<std::ptrdiff_t>(index));
+    }
+    visualizer.KeepClear(warningReaches);
 }
 
 void TextFallBoard::UpdatePlay() {
@@ -91,8 +107,39 @@ void TextFallBoard::CountMiss(Lark::Point place) {
 
     missCount = 0;
     timer.AddPenalty(&statistics.penaltyCount, kPenalty);
-    FloatAway(*penaltyPictures.emplace_back(std::make_unique<graphic::SharedImageGraphic>(penaltyImage)),
-              ToPointF(place));
+    ShowWarning(place);
+}
+
+void TextFallBoard::ShowWarning(Lark::Point miss) {
+    // It rises from the nearest place to the miss where it covers no word, not even the one missed, which
+    // falls away below it (or stands still while a hint holds the words), and no new word comes up under it.
+    auto picture = std::make_unique<graphic::SharedImageGraphic>(penaltyImage);
+    picture->SetPosition(ToPointF(miss));
+    const Lark::Rect atMiss = FloatAwayReach(picture->GetScreenRect());
+    const Lark::Rect screen{0, 0, game.GetWidth(), game.GetHeight()};
+    const auto fits = [&](Lark::Point spot) {
+        const Lark::Rect reach = atMiss.Translated(spot.x - miss.x, spot.y - miss.y);
+        return screen.Encloses(reach) && visualizer.LeavesWordsInSight(reach);
+    };
+    Lark::Point from = miss;
+    if (!fits(miss)) {
+        const Lark::Rect& area = visualizer.GetArea();
+        int64_t nearest = -1;
+        for (int y = area.y; y < area.Bottom(); y += kWarningStep) {
+            for (int x = area.x; x < area.Right(); x += kWarningStep) {
+                const int64_t dx = x - miss.x;
+                const int64_t dy = y - miss.y;
+                const int64_t distance = dx * dx + dy * dy;
+                if ((nearest >= 0 && distance >= nearest) || !fits({x, y})) continue;
+                nearest = distance;
+                from = {x, y};
+            }
+        }
+    }
+    FloatAway(*picture, ToPointF(from));
+    warningReaches.push_back(atMiss.Translated(from.x - miss.x, from.y - miss.y));
+    penaltyPictures.push_back(std::move(picture));
+    visualizer.KeepClear(warningReaches);
 }
 
 std::vector<Lark::Rect> TextFallBoard::FindHint() const {
@@ -104,6 +151,8 @@ std::vector<Lark::Rect> TextFallBoard::FindHint() const {
 
 void TextFallBoard::OnFinishEffectDone() {
     penaltyPictures.clear();
+    warningReaches.clear();
+    visualizer.KeepClear({});
     TimedBoard::OnFinishEffectDone();
 }
 

@@ -17,6 +17,10 @@ public:
 
     [[nodiscard]] const Visualizer& GetVisualizer() const { return visualizer; }
     [[nodiscard]] const TextFallNames& GetNames() const { return names; }
+    /// The warnings that a run of misses raised, as they float away.
+    [[nodiscard]] const std::vector<std::unique_ptr<graphic::Graphic>>& GetWarnings() const {
+        return penaltyPictures;
+    }
     [[nodiscard]] Progress GetProgress() const override {
         return {words.GetTotal() - words.GetCount(), words.GetTotal()};
     }
@@ -34,6 +38,8 @@ private:
     void UpdatePlay();
     void OnWordFound(Visual& visual);
     void CountMiss(Lark::Point place);
+    void ShowWarning(Lark::Point miss);
+    void ForgetFinishedWarnings();
 
     Words words{config};
     Visualizer visualizer{words, config};
@@ -42,6 +48,7 @@ private:
     TParticlesWrapperVector backgroundParticles;
     ImageHandle penaltyImage;
     std::vector<std::unique_ptr<graphic::Graphic>> penaltyPictures;
+    std::vector<Lark::Rect> warningReaches;  ///< What each of them covers on its way.
     int missCount = 0;
     float remainingAtLastMiss = 0;
 };

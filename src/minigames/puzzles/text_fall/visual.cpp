@@ -1,5 +1,7 @@
 #include "minigames/puzzles/text_fall/visual.h"
 
+#include <algorithm>
+
 #include "base/text.h"
 #include "display/graphics.h"
 #include "graphic/effectors.h"
@@ -21,9 +23,20 @@ Visual::Visual(const WordRecord& word, Lark::Font& plainFont, float size, const 
 }
 
 void Visual::FlyTo(Lark::PointF target, const ParticlesWrapper& trail) {
+    destination = target;
     Add<graphic::MoveEffector>({0, 1}, GetCenterWithOffset(), target,
                                graphic::Eased<graphic::modifiers::SinExpand>());
     particles.AddBurst(trail, GetCenterWithOffset());
+}
+
+Lark::Rect Visual::GetReach() const {
+    const Lark::Rect box = GetScreenRect();
+    if (!destination) return box;
+    const Lark::PointF shift = *destination - GetCenterWithOffset();
+    const Lark::Rect there = box.Translated(Lark::Trunc(shift.x), Lark::Trunc(shift.y));
+    const int left = std::min(box.x, there.x);
+    const int top = std::min(box.y, there.y);
+    return {left, top, std::max(box.Right(), there.Right()) - left, std::max(box.Bottom(), there.Bottom()) - top};
 }
 
 void Visual::Update(float seconds) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "display/font.h"
 #include "graphic/graphic.h"
@@ -20,6 +21,8 @@ public:
     [[nodiscard]] int GetHeight() const override { return plainSize.y; }
     /// Moves there within a second, with a copy of the particles following it.
     void FlyTo(Lark::PointF target, const ParticlesWrapper& trail);
+    /// Where it stands, and all that it passes over on its way once it flies to its picture or falls away.
+    [[nodiscard]] Lark::Rect GetReach() const;
 
     void Update(float seconds) override;
     void Draw(Lark::Graphics* g) override;
@@ -28,6 +31,7 @@ public:
     float expiry = 0;  ///< On the visualizer's clock.
 
 private:
+    std::optional<Lark::PointF> destination;
     Lark::Point plainSize;
     std::unique_ptr<Lark::Font> font;
     TParticlesWrapperVector particles;

@@ -22,6 +22,10 @@ constexpr Lark::PointF kFall{0, 600};
 /// The least room between two words, in pixels.
 constexpr int kWordGap = 12;
 
+Lark::Rect Spaced(const Lark::Rect& box) {
+    return {box.x - kWordGap, box.y - kWordGap, box.width + 2 * kWordGap, box.height + 2 * kWordGap};
+}
+
 /// Words may cover each other's edges.
 /// Drawn from the edge of the screen on, so the near edge of the area gets more than its share.
 float PickCoordinate(int start, int end, float length) {
@@ -158,11 +162,15 @@ bool Visualizer::FindPlace(Visual& visual) const {
 bool Visualizer::Overlaps(const Visual& visual) const {
     // Whole boxes, not their cores: a word that covers the edge of another hides letters that the player
     // reads. And a gap around each, or two words that touch read as one.
-    const Lark::Rect box = visual.GetScreenRect();
-    const Lark::Rect spaced{box.x - kWordGap, box.y - kWordGap, box.width + 2 * kWordGap,
-                            box.height + 2 * kWordGap};
+    const Lark::Rect spaced = Spaced(visual.GetScreenRect());
     return std::ranges::any_of(shown,
-                               [&](const auto& other) { return spaced.Intersects(other->GetScreenRect()); });
+                               [&](const auto& other) { return spaced.Intersects(other->GetScreenRect()); }) ||
+           std::ranges::any_of(keptClear, [&](const Lark::Rect& box) { return spaced.Intersects(box); });
+}
+
+bool Visualizer::LeavesWordsInSight(const Lark::Rect& box) const {
+    const Lark::Rect spaced = Spaced(box);
+    return std::ranges::none_of(shown, [&](const auto& word) { return spaced.Intersects(word->GetReach()); });
 }
 
 }  // namespace textfall

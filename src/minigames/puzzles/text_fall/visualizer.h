@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "minigames/puzzles/text_fall/visual.h"
@@ -21,6 +22,13 @@ public:
     [[nodiscard]] const Visual* FirstCorrectGraphic() const;
     /// The oldest shown word that is still to be found; null when there is none.
     [[nodiscard]] const Visual* FirstWordToFind() const;
+
+    /// Where words appear.
+    [[nodiscard]] const Lark::Rect& GetArea() const { return area; }
+    /// True when the box, with room around it, covers no word shown, not even one on its way out.
+    [[nodiscard]] bool LeavesWordsInSight(const Lark::Rect& box) const;
+    /// New words keep out of these boxes.
+    void KeepClear(std::vector<Lark::Rect> boxes) { keptClear = std::move(boxes); }
 
     void FlyToPicture(Visual& visual, Lark::PointF target) const;
     void FallAway(Visual& visual) const;
@@ -73,6 +81,7 @@ private:
     std::vector<FontChoice> fonts;
 
     std::vector<std::unique_ptr<Visual>> shown;
+    std::vector<Lark::Rect> keptClear;
     float clock = 0;
     float nextSpawn = 0;
 };

@@ -37,6 +37,8 @@ void QvSeek::ReadConfig(const SimpleXml& levelDocument, const SimpleXml& /*inter
         selectTemplate = ParticlesAutoStopWrapper::LoadFromXml(select);
     for (const SimpleXmlNode& node : root.Children("Item")) ReadItem(node);
     pages = ReadPages(root, *sceneLevel);
+    // The search has no hint of its own, so the panel offers none.
+    progressHint->Withdraw();
     if (!pages.empty()) ShowPage(0);
 }
 
@@ -98,27 +100,11 @@ void QvSeek::ShowFoundHighlight(const Item& item, bool lasting) {
     }
 }
 
-void QvSeek::OnHintButton(const std::string& /*kind*/) {
-    const ispy::Layer* target = hint || pages.empty() ? nullptr : FindSought(pages[pageIndex]);
-    if (!target) return;
-    hint.emplace(hintPaths, GetGeneralHint(), target->GetBounds());
-    EnableProgressHint(false);
-}
-
 void QvSeek::UpdateGame(float seconds) {
     sceneLevel->Update(seconds);
     bursts.UpdateAll(seconds);
     bursts.RemoveFinished();
-    UpdateHint(seconds);
     if (!pages.empty()) CheckPageDone();
-}
-
-void QvSeek::UpdateHint(float seconds) {
-    if (!hint) return;
-    hint->Update(seconds);
-    if (!hint->IsOver()) return;
-    hint.reset();
-    RestartHintProgress();
 }
 
 void QvSeek::CheckPageDone() {
@@ -134,9 +120,4 @@ void QvSeek::CheckPageDone() {
 void QvSeek::DrawBoard(Lark::Graphics* g) {
     sceneLevel->Draw(g);
     bursts.DrawAll(g);
-}
-
-void QvSeek::DrawOnTop(Lark::Graphics* g) {
-    QvMinigameBoard::DrawOnTop(g);
-    if (hint) hint->Draw(g);
 }

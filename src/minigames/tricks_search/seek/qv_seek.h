@@ -3,12 +3,10 @@
 
 #include <cstddef>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "graphic/particles/particle_lists.h"
-#include "hidden_object_boards/hints.h"
 #include "hidden_object_boards/minigame_board.h"
 #include "ispy/effects/highlight.h"
 #include "ispy/object.h"
@@ -19,10 +17,7 @@ public:
     using QvMinigameBoard::QvMinigameBoard;
 
     void DrawBoard(Lark::Graphics* g) override;
-    void DrawOnTop(Lark::Graphics* g) override;
     void OnMouseDown(int atX, int atY, int clicks) override;
-    /// Lights an area around something that the page still hides.
-    void OnHintButton(const std::string& kind) override;
 
     [[nodiscard]] size_t GetPageIndex() const { return pageIndex; }
 
@@ -50,7 +45,6 @@ private:
     void ReadItem(const SimpleXmlNode& node);
     void ShowPage(size_t index);
     void CheckPageDone();
-    void UpdateHint(float seconds);
     void OnSearchLayerClicked(Item& item, ispy::Layer& layer);
     void PlaySelectEffect(const ispy::Layer& layer);
     void ShowFoundHighlight(const Item& item, bool lasting);
@@ -62,5 +56,4 @@ private:
     std::vector<FoundHighlight> highlights;
     std::unique_ptr<ParticlesWrapper> selectTemplate;
     TParticlesWrapperVector bursts;
-    std::optional<QvAreaHint> hint;
 };
