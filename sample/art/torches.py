@@ -28,8 +28,13 @@ def rod_studs(gem, bowl):
     (gx, gy), (bx, by) = gem, bowl
     length = math.hypot(bx - gx, by - gy)
     count = next(height for height, reach in enumerate(REACHES, 1) if length <= reach + 1)
-    clear = 26 if by == gy else 48 if by > gy else 52
-    first, last = 52, max(52, length - clear)
+    # A rod along a row meets its bowl at the cup's rim, 34 px from the bowl's middle.
+    clear = 44 if by == gy else 48 if by > gy else 52
+    first, last = 52, length - clear
+    if last < first:
+        # Too short a rod for a stud clear of both: along a row the lone stud sits midway between the gem's rim
+        # and the cup's, up or down a column just past the gem's rim.
+        first = last = (42 + length - 34) / 2 if by == gy else 52
     places = [first + (last - first) * (i / (count - 1) if count > 1 else 0.5) for i in range(count)]
     return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
 
