@@ -563,7 +563,7 @@ using Rods = std::vector<std::vector<float>>;
 std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vector<float> ranges) {
     std::ranges::sort(ranges);
     std::vector<float> heights = ranges;
-    heights.erase(std::ranges::unique(heights).begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
     std::vector<int> left(heights.size());
     for (size_t height = 0; height < heights.size(); ++height)
         left[height] = static_cast<int>(std::ranges::count(ranges, heights[height]));

@@ -169,6 +169,10 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
         for (const HintButtonBase* other : buttons) {
             if (other != button) others.push_back(OnScreen(*other));
         }
+        // A board with nothing to hint at keeps its button greyed for good: it has no tip to wait for.
+        if (const auto* progress = dynamic_cast<const QvProgressHintButton*>(button);
+            progress && progress->IsWithdrawn())
+            continue;
         AwaitHint(*button);
         ExpectTipBeside(OnScreen(*button), button->hintType, others);
         ExpectNothingPressableUnder(OnScreen(*button), button->hintType);

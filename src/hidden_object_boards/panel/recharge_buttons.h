@@ -99,6 +99,7 @@ public:
     void Enable(bool enable);
     /// For a board with nothing to hint at: the button stays disabled and never charges.
     void Withdraw();
+    [[nodiscard]] bool IsWithdrawn() const { return withdrawn; }
 
     void UpdateFraction(float fraction) override;
     void Draw(Lark::Graphics* g) override;
