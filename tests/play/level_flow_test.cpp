@@ -688,6 +688,17 @@ protected:
         driver.hasAudio = false;
         return driver.Launch<Tallis2App>();
     }
+
+    /// Waits for the map, and enters the level of the stop named.
+    void ChooseOnTheMap(const char* name) {
+        ASSERT_TRUE(
+            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+        driver.Advance(100);
+        driver.Click(test::StopOnTheMap(name));
+        level = name;
+        ASSERT_TRUE(AwaitBoard());
+        ASSERT_EQ(app.GetCurrentLevelName(), name);
+    }
 };
 
 TEST_F(DeveloperMap, NamesAStopOnlyUnderThePointerAndOtherwiseTheNextToPlay) {
@@ -732,13 +743,7 @@ TEST_F(Play, TheMapNamesTheStopUnderThePointerAndTellsALockedOne) {
 TEST_F(DeveloperMap, ALevelWonFromTheMapShowsDoneOnTheMap) {
     for (const char* name : {"THEATRE_CABINETS", "PARLOUR_ILLUSIONS", "STAGE_PROPS", "FINALE"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(
-            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
-        driver.Advance(100);
-        driver.Click(test::StopOnTheMap(name));
-        level = name;
-        ASSERT_TRUE(AwaitBoard());
-        ASSERT_EQ(app.GetCurrentLevelName(), name);
+        ASSERT_NO_FATAL_FAILURE(ChooseOnTheMap(name));
         ReadOn();
         (this->*Solutions().at(name))();
         LeaveWon();
@@ -782,14 +787,8 @@ TEST_F(DeveloperMap, ClicksThroughTheEndOfALevelChooseNothingOnTheMapThatFollows
     // A word board, a trick, a search, a puzzle and a close-up: each ends in its own way.
     for (const char* name : {"SPELL_BOOK", "THEATRE_CABINETS", "STUDY_SHADOWS", "TORCHES", "ATTIC_LOCKS"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(
-            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
-        driver.Advance(100);
         ASSERT_FALSE(app.GetProfile().IsLevelCompleted(name));
-        driver.Click(test::StopOnTheMap(name));
-        level = name;
-        ASSERT_TRUE(AwaitBoard());
-        ASSERT_EQ(app.GetCurrentLevelName(), name);
+        ASSERT_NO_FATAL_FAILURE(ChooseOnTheMap(name));
         ReadOn();
         (this->*Solutions().at(name))();
         Lark::Point spot = kMiddle;
