@@ -369,8 +369,9 @@ def tool_loft():
         tall = 40 * SCALES.get(name, 1) * room.random.uniform(0.9, 1.05)
         room.hang(name, x, y + tall * 0.3, tall, room.random.uniform(-10, 10) % 360, by="nail")
     for x, base, size in ((836, 596, 128), (996, 600, 118)):
-        _put(room, stock(("ladder", "broom", "axe", "pick", "carpentry_saw", "fire_extinguisher")), x, base,
-             size / 1.3, 10)
+        name = stock(("ladder", "broom", "axe", "pick", "carpentry_saw", "fire_extinguisher"))
+        # At a long tool's height the axe's head would stand as big as a box: a broom leans there in its place.
+        _put(room, "broom" if name == "axe" else name, x, base, size / 1.3, 10)
     for x, base in ((880, 590), (940, 586)):
         _put(room, stock(("package", "toolbox", "oil_drum", "basket", "wastebasket", "lotion_bottle", "jar")), x,
              base, 50, 8)
@@ -551,7 +552,8 @@ def observatory():
     _row(room, 624, 706, 544, stock, 36)
     for x, base in ((260, 660), (500, 664), (840, 666)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
-    _litter(room, ((220, 640), (430, 616), (600, 600), (800, 640), (990, 620), (30, 600), (420, 540), (640, 540),
+    # Under the desk books lie on the floor between its back and front legs, not higher, where they would float.
+    _litter(room, ((220, 640), (430, 616), (600, 600), (800, 640), (990, 620), (30, 600), (480, 592), (640, 540),
                    (150, 580)))
     f.shelf(room, 424, 222, 268)  # A board across the window, for what likes the light.
     _row(room, 440, 670, 222, stock, 40)
