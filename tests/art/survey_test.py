@@ -967,6 +967,38 @@ class EachRuleStopsTheBuild(unittest.TestCase):
                 self.assertEqual(self.broken("run", find, ["find"], furnished=room), broken)
 
 
+    def test_a_find_wholly_in_view_that_stands_out_of_the_wall(self):
+        """A bright disc on the plank wall, alone or with a crate drawn over its lower half."""
+        crate = [("crate", "things/crate-56", square(56, (60, 40, 30)), 200, 128)]
+        for name, covers, broken in [("wholly in view", [], ["TEST:find"]), ("half behind a crate", crate, [])]:
+            with self.subTest(name):
+                layers = [("find", "things/find-56", disc((235, 225, 60)), 200, 100)] + covers
+                self.assertEqual(self.broken("hidden", layers, ["find"]), broken)
+
+    def test_a_thing_standing_in_the_air_below_no_surface(self):
+        """A jar whose foot is on the room's shelf at 150, or 50 pixels above it in the air."""
+        jar = np.asarray(thing("jar", 36), np.float32)
+        foot = int(np.nonzero(jar[..., 3] >= 128)[0].max())
+        find = [("find", "things/find-56", disc((110, 80, 60)), 300, 103)]  # Its foot on the shelf.
+        for name, base, broken in [("on the shelf", 150, []), ("in the air", 100, ["TEST:jar"])]:
+            with self.subTest(name):
+                room = Room(width=400, height=300)
+                room.resting_place(40, 360, 150)
+                layers = find + [("jar", "things/jar-36", jar, 150, base - foot)]
+                self.assertEqual(self.broken("resting", layers, ["find"], furnished=room), broken)
+
+    def test_a_thing_of_the_room_standing_on_nothing(self):
+        """A room whose ledger stands on its shelf at 150, or 50 pixels above it on nothing."""
+        find = [("find", "things/find-56", disc((110, 80, 60)), 300, 103)]
+        for name, base, broken in [("on the shelf", 150, []), ("on nothing", 100, ["TEST:test:ledger"])]:
+            with self.subTest(name):
+                room = Room(width=400, height=300)
+                room.resting_place(40, 360, 150)
+                room.stand("ledger", 150, base, 30)
+                found = self.broken("room_resting", find, ["find"], furnished=room)
+                self.assertEqual([item.split(" at ")[0] for item in found], broken, found)
+
+
 class WritingFromPixels(unittest.TestCase):
     """Which pictures carry writing that a mirror turns backwards is told from their pixels."""
 
