@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,8 @@ constexpr size_t kSeen = 30;
 constexpr int kWander = 16;
 /// The time between the frames that are looked at.
 constexpr int kStepMs = 20;
+/// As long as a spark takes from the list to the flask.
+constexpr int kToFlask = 1000;
 
 int Channel(uint32_t pixel, int shift) {
     return static_cast<int>((pixel >> shift) & 0xFF);
@@ -60,34 +63,69 @@ std::vector<Lark::Point> SparksShowing(test::AppDriver& driver, Tallis2App& app,
     return points;
 }
 
-/// The sparks that the scene shows before anything is found, spread by how far they wander.
-std::vector<bool> SceneSparks(test::AppDriver& driver, Tallis2App& app, ISpyBaseBoard& board) {
-    const ImageLib::Image shape = driver.Frame();
-    const int width = shape.width;
-    const int height = shape.height;
-    std::vector<bool> taken(static_cast<size_t>(width) * height);
-    for (int frame = 0; frame < 40; ++frame) {
-        for (const Lark::Point point : SparksShowing(driver, app, board)) {
+/// Where sparks have shown, spread by how far sparks wander.
+class SparkMap {
+public:
+    SparkMap(int width, int height)
+        : width(width), height(height), taken(static_cast<size_t>(width) * height) {}
+
+    void Add(const std::vector<Lark::Point>& points) {
+        for (const Lark::Point point : points) {
             for (int y = std::max(point.y - kWander, 0); y <= std::min(point.y + kWander, height - 1); ++y) {
                 for (int x = std::max(point.x - kWander, 0); x <= std::min(point.x + kWander, width - 1); ++x)
                     taken[static_cast<size_t>(y) * width + x] = true;
             }
         }
-        driver.Advance(kStepMs);
     }
-    return taken;
+    [[nodiscard]] bool Has(Lark::Point point) const {
+        return taken[static_cast<size_t>(point.y) * width + point.x];
+    }
+
+private:
+    int width;
+    int height;
+    std::vector<bool> taken;
+};
+
+/// The first of the points that lie outside the rectangle, if any.
+std::optional<Lark::Point> FirstOutside(const std::vector<Lark::Point>& points, const Lark::Rect& rect) {
+    const auto outside =
+        std::ranges::find_if(points, [&](Lark::Point point) { return !rect.Contains(point.x, point.y); });
+    if (outside == points.end()) return std::nullopt;
+    return *outside;
 }
 
 class FindTrail : public Play {
 protected:
-    /// Finds something the list asks for, and expects the first sparks that follow it to show round it.
+    /// Finds something the list asks for. Expects the first sparks that follow it to show round it, and the
+    /// spark that its finished task then sends to the flask to keep to the panel: in the scene it would read
+    /// as a trail out of one spot of the room, whatever was found.
     void ExpectTrailToSetOutFromAFind(const std::string& where) {
         SCOPED_TRACE(where);
         auto& board = Current<QvISpyBoard>();
-        const int width = driver.Frame().width;
-        const std::vector<bool> sceneSparks = SceneSparks(driver, app, board);
-        const auto* task = board.taskPanel->GetCellTask(0);
-        ASSERT_TRUE(task && !task->objects.empty());
+        const ImageLib::Image shape = driver.Frame();
+        const int width = shape.width;
+        // The sparks of the scene's own, a fire's or a candle's.
+        SparkMap sceneSparks(width, shape.height);
+        for (int frame = 0; frame < 40; ++frame) {
+            sceneSparks.Add(SparksShowing(driver, app, board));
+            driver.Advance(kStepMs);
+        }
+        const auto newSparks = [&](const SparkMap& known) {
+            std::vector<Lark::Point> points;
+            std::ranges::copy_if(SparksShowing(driver, app, board), std::back_inserter(points),
+                                 [&](Lark::Point point) { return !known.Has(point); });
+            return points;
+        };
+        // A find that goes to the satchel flies to the satchel's page, and sends no spark.
+        int listed = 0;
+        while (listed < board.taskPanel->GetCellCount() &&
+               !(board.taskPanel->GetCellTask(listed) &&
+                 !board.taskPanel->GetCellTask(listed)->objects.empty() &&
+                 !board.taskPanel->GetCellTask(listed)->objects.front()->HasInventoryItem()))
+            ++listed;
+        ASSERT_LT(listed, board.taskPanel->GetCellCount()) << "the list asks for something";
+        const auto* task = board.taskPanel->GetCellTask(listed);
         const ispy::Object& find = *task->objects.front();
         const Lark::Rect bounds = ispy::GetScreenBounds(find);
         const int size = std::max(bounds.width, bounds.height);
@@ -97,23 +135,43 @@ protected:
         driver.Click(test::PointOn(board.GetController(), find));
         ASSERT_TRUE(find.found);
         std::vector<Lark::Point> first;
-        for (int elapsed = 0; elapsed < ScenePlayer::kFlight && first.size() < kSeen; elapsed += kStepMs) {
+        int flown = 0;
+        for (; flown < ScenePlayer::kFlight && first.size() < kSeen; flown += kStepMs) {
             driver.Advance(kStepMs);
-            first.clear();
-            std::ranges::copy_if(SparksShowing(driver, app, board), std::back_inserter(first),
-                                 [&](Lark::Point point) {
-                                     return !sceneSparks[static_cast<size_t>(point.y) * width + point.x];
-                                 });
+            first = newSparks(sceneSparks);
         }
         ASSERT_GE(first.size(), kSeen) << "sparks follow the " << find.name;
         const auto far =
             std::ranges::count_if(first, [&](Lark::Point point) { return !near.Contains(point.x, point.y); });
-        const Lark::Point example =
-            *std::ranges::find_if(first, [&](Lark::Point point) { return !near.Contains(point.x, point.y); });
+        const Lark::Point example = FirstOutside(first, near).value_or(Lark::Point{});
         EXPECT_LE(far, static_cast<long>(first.size() / 10))
             << far << " of the " << first.size() << " pixels of the first sparks after the " << find.name
             << " lie farther from it than its size, such as " << example.x << "," << example.y
             << "; it lay at " << bounds.x << "," << bounds.y << " " << bounds.width << "x" << bounds.height;
+
+        // Once the find has landed on the list, its task sends a spark from its cell to the flask, at the
+        // right end of the panel. What then shows afresh in the scene to the right of the cell is that spark.
+        // The sparks that the find itself leaves on its way stay where they were shed until they die.
+        SparkMap known = sceneSparks;
+        while (std::ranges::count(board.GetController().GetObjectsUnderWay(), &find) > 0) {
+            ASSERT_LT(flown += kStepMs, ScenePlayer::kFlight) << "the " << find.name << " lands on the list";
+            known.Add(newSparks(sceneSparks));
+            driver.Advance(kStepMs);
+        }
+        const Lark::Rect cell = board.taskPanel->GetCellRect(listed);
+        const Lark::Rect wayToTheFlask{cell.Right() + size, 0, width, cell.y - size / 2};
+        size_t inScene = 0;
+        Lark::Point shown;
+        for (int elapsed = 0; elapsed < kToFlask; elapsed += kStepMs) {
+            driver.Advance(kStepMs);
+            for (const Lark::Point point : newSparks(known)) {
+                if (!wayToTheFlask.Contains(point.x, point.y)) continue;
+                if (inScene++ == 0) shown = point;
+            }
+        }
+        EXPECT_EQ(inScene, 0U) << "the spark that the " << find.name << "'s task sends to the flask flies "
+                               << "through the scene, such as at " << shown.x << "," << shown.y
+                               << ", above the list at " << cell.y;
         driver.FastForward(ScenePlayer::kFlight);
     }
 };
