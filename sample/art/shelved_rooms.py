@@ -168,6 +168,16 @@ def _lines(room, left, right, y, stock, size=46, rows=1, gap=60, ends=None):
             _on_line(room, name, x, height + sag, tall, degrees % 360, flipped, line)
             x += gap * room.random.uniform(0.85, 1.1)
 
+
+def _peg_rail(room, left, right, y, rows=1, size=46, colour=WALNUT):
+    """The wooden rails that a row of pegs is driven into, screwed to the wall behind what hangs from them, so that
+    the things on the pegs hang from something that shows."""
+    for row in range(rows):
+        top = y + row * size * 1.25
+        with room.piece(3, (1, 3)) as board:
+            box(board, left - 16, top - 10, right - left + 32, 13, wood(colour), 2)
+
+
 HOUSEHOLD = ("wilted_flower", "herb", "spiral_shell", "cookie", "doughnut", "candy", "lollipop", "chocolate_bar",
              "baby_bottle", "cup_with_straw", "mate_drink", "salt_shaker", "fortune_cookie", "bowl_with_spoon", "spoon",
              "fork_and_knife", "chopsticks", "sake_bottle_and_cup", "pill", "syringe", "adhesive_bandage",
@@ -308,7 +318,9 @@ def lumber_room():
     for y in (190, 300, 410):
         f.shelf(room, 576, y, 442)
         _row(room, 590, 990, y, stock, 46)
+    _peg_rail(room, 520, 560, 100, 3, 40)
     _pegs(room, 520, 560, 100, lambda: stock(HUNG_LUMBER), 40, 3, 40)
+    _peg_rail(room, 620, 980, 80)
     _pegs(room, 620, 980, 80, lambda: stock(HUNG_LUMBER), 40, 1, 64)
     f.crate(room, 500, 440, 152, 110)
     _row(room, 508, 612, 444, stock, 40)
@@ -324,13 +336,18 @@ def lumber_room():
     room.candle(240, 170, 40)
     room.cobweb(1024, 22, 90, -1)
     # Over the painting, a rail of pegs for what else has a loop to hang by.
+    _peg_rail(room, 306, 490, 44)
     _pegs(room, 306, 490, 44, lambda: stock(HUNG_LUMBER), 40, 1, 58)
     # Over the armchair another, and what stands on the floor before the case's cupboard.
+    _peg_rail(room, 310, 530, 280)
     _pegs(room, 310, 530, 280, lambda: stock(("scarf", "necktie", "socks", "ribbon", "graduation_cap", "mirror",
                                               "gloves")), 40, 1, 62)
     for x, base in ((206, 556), (262, 560)):
         _put(room, stock(("luggage", "basket", "bucket", "package", "wastebasket", "amphora", "school_satchel",
                           "shopping_bags", "broom")), x, base, 52, 6)
+    # Leant against the case's cupboard, an umbrella and an old crutch that nobody has needed for years.
+    room.stand("closed_umbrella", 46, 558, 96, 356)
+    room.stand("crutch", 112, 556, 104, 8)
     return room.lit((0.6, 0.58, 0.62)), room
 
 
