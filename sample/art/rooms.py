@@ -534,12 +534,13 @@ CELLAR = ("onion", "potato", "ear_of_maize", "chestnut", "peanuts", "jar", "salt
           "avocado", "baby_bottle", "stuffed_flatbread", "hamsa", "candle")
 HUNG = ("garlic", "herb", "hot_pepper", "bell_pepper", "leafy_green", "bacon", "cut_of_meat", "poultry_leg",
         "ear_of_rice", "maple_leaf", "garlic", "herb")  # What hangs from the beam to dry.
-# The riddles' cellar keeps no second of what a riddle asks for, nor anything that passes for one (garlic for an onion,
-# a sweet potato for a potato), and none of what is far too large in life to stand among its jars (an oil drum, a
-# ladder), nor a piece of brick wall, which stands on a bench or the flagstones like a patch pasted on. Each is swapped
-# for a thing drawn at the same scale, so that the room keeps its order.
+# The riddles' cellar keeps no second of what a riddle asks for, nor anything that passes for one (garlic or a
+# chestnut for an onion, a sweet potato for a potato), and none of what is far too large in life to stand among its
+# jars (an oil drum, a ladder), nor a piece of brick wall, which stands on a bench or the flagstones like a patch pasted
+# on. Each is swapped for a thing drawn at the same scale, so that the room keeps its order.
 RIDDLE_SWAPS = {"onion": "strawberry", "potato": "tomato", "ear_of_maize": "mango", "roasted_sweet_potato": "knot",
-                "garlic": "wilted_flower", "oil_drum": "shopping_bags", "ladder": "melon", "brick": "pretzel"}
+                "garlic": "wilted_flower", "chestnut": "cookie", "oil_drum": "shopping_bags", "ladder": "melon",
+                "brick": "pretzel"}
 DOOR_TOOLS = ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "link_symbol", "pick", "magnet",
               "hammer_and_wrench", "spool_of_thread", "basket", "bucket", "garlic", "herb", "hot_pepper", "lock",
               "mouse_trap", "money_bag")

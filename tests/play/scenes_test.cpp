@@ -206,6 +206,35 @@ void Play::WinStudy() {
     Snap("won");
 }
 
+namespace {
+
+/// How many pixels of the dial plate, away from its dials, differ plainly between two frames.
+int ChangedBesideTheDials(ispy::Level& scene, const ImageLib::Image& before, const ImageLib::Image& after) {
+    const Lark::Rect plate = ispy::GetScreenBounds(*scene.FindObject("dial_plate"));
+    std::vector<Lark::Rect> dials;
+    for (int dial = 0; dial < 8; ++dial)
+        dials.push_back(ispy::GetScreenBounds(*scene.FindObject(("dial" + std::to_string(dial)).c_str())));
+    const auto differs = [](uint32_t a, uint32_t b) {
+        for (int shift = 0; shift < 24; shift += 8) {
+            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 48)
+                return true;
+        }
+        return false;
+    };
+    int changed = 0;
+    for (int y = std::max(plate.y, 0); y < std::min(plate.Bottom(), after.height); ++y) {
+        for (int x = std::max(plate.x, 0); x < std::min(plate.Right(), after.width); ++x) {
+            if (std::ranges::any_of(dials, [&](const Lark::Rect& dial) { return dial.Contains(x, y); }))
+                continue;
+            const auto at = static_cast<size_t>(y) * after.width + x;
+            changed += differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
+        }
+    }
+    return changed;
+}
+
+}  // namespace
+
 TEST_F(Play, QvISpyNames2) {
     Enter<QvISpyBoard>("CELLAR_RIDDLES");
     WinCellarRiddles();
@@ -238,11 +267,23 @@ void Play::WinCellarRiddles() {
 
     const std::array<int, 8> goal = DialLock::Solve();
     const auto shown = [&] { return DialLock::Read(board.GetScene()); };
+    ImageLib::Image beforeLastTurn;
     for (size_t dial = 0; dial < goal.size() && !DialLock::Agrees(shown()); ++dial) {
-        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) turnDial(dial);
+        while (shown()[dial] != goal[dial] && !DialLock::Agrees(shown())) {
+            beforeLastTurn = driver.Frame();
+            turnDial(dial);
+        }
     }
     ASSERT_NE(board.GetController().TopSubLocation(), nullptr) << "the last turn shows before the door opens";
+    // The plate shows that it agrees, beyond the dial just turned, and stays in sight a while before it
+    // closes.
+    driver.FastForward(500);
     Snap("agreed");
+    EXPECT_GT(ChangedBesideTheDials(board.GetScene(), beforeLastTurn, driver.Frame()), 2000)
+        << "the agreeing plate looks as it did before";
+    driver.FastForward(1000);
+    EXPECT_NE(board.GetController().TopSubLocation(), nullptr)
+        << "the agreeing plate is gone before it is seen";
     driver.FastForward(2500);
     EXPECT_EQ(board.GetController().TopSubLocation(), nullptr) << "the agreeing dials open the door";
 }
