@@ -33,7 +33,6 @@
 #include "platform/keys.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
-#include "services/level_record.h"
 #include "services/texts.h"
 #include "story/bubble.h"
 #include "story/tool_tip_shadow.h"
@@ -238,6 +237,7 @@ protected:
     /// around the levels are; then play goes on.
     void LookAtThePause(const std::string& when) {
         watching = false;
+        const size_t bubbles = Shown<Bubble>(*app.GetWidgetManager()).size();
         // The earlier boards show no Menu button: their bar tells of the space bar.
         if (FindButtonSaying("BUTTON_MENU")) {
             Press("BUTTON_MENU");
@@ -257,6 +257,8 @@ protected:
         Press("BUTTON_RESUME");
         driver.FastForward(1000);
         ASSERT_FALSE(app.GetCurrentBoard()->IsPaused());
+        EXPECT_EQ(Shown<Bubble>(*app.GetWidgetManager()).size(), bubbles)
+            << "what was said or tipped before the menu shows again after it";
         // What stood under the menu is looked at afresh.
         lastPlaces.clear();
         lastUnder.clear();
