@@ -8,17 +8,16 @@ from art.palette import BRASS, GOLD, INK, NIGHT, STONE, darker, fade
 from art.room import Room
 from art.things import thing
 
-# The gems, and each sconce with the gems that it is joined to, as level_meta.xml places them. A sconce lies as far
-# from each of its gems as one of the flames reaches, and beyond the tallest flame's reach of every other gem.
-GEMS = ((100, 80), (350, 80), (600, 80), (850, 80), (100, 330), (350, 330), (600, 330), (850, 330), (100, 580),
-        (350, 580), (600, 580), (850, 580))
-SCONCES = (((270, 80), (0, 1)), ((475, 80), (1, 2)), ((770, 80), (2, 3)), ((180, 330), (4, 5)),
-           ((475, 330), (5, 6)), ((680, 330), (6, 7)), ((225, 580), (8, 9)), ((520, 580), (9, 10)),
-           ((680, 580), (10, 11)), ((100, 205), (0, 4)), ((100, 455), (4, 8)), ((350, 205), (1, 5)),
-           ((350, 455), (5, 9)), ((600, 455), (6, 10)), ((850, 205), (3, 7)), ((850, 455), (7, 11)),
-           ((930, 80), (3,)), ((930, 330), (7,)))
+# The gems and the sconces, as level_meta.xml places them. A rod joins a sconce to every gem that the tallest
+# flame reaches from it; the flames reach as far as the game measures, from the sconce's middle to the gem's.
+GEMS = tuple((x, y) for y in (110, 320, 530) for x in (130, 380, 630, 880))
+BOWLS = ((300, 110), (480, 110), (780, 110), (280, 320), (480, 320), (710, 320), (280, 530), (460, 530), (710, 530),
+         (380, 215), (630, 215), (130, 425), (380, 425), (630, 425), (255, 215), (505, 215), (505, 425), (50, 110),
+         (50, 530), (960, 110), (960, 320), (960, 530))
 # How far the red, the yellow and the green flame reach.
 REACHES = (80, 125, 170)
+SCONCES = tuple((bowl, tuple(gem for gem, (gx, gy) in enumerate(GEMS)
+                             if math.hypot(bowl[0] - gx, bowl[1] - gy) <= REACHES[-1] + 1)) for bowl in BOWLS)
 
 
 def rod_studs(gem, bowl):
@@ -41,7 +40,7 @@ def rod_studs(gem, bowl):
 
 def sconce(room, x, y):
     with room.piece(5, (3, 5)) as iron:
-        iron.rect(x - 6, y + 20, 12, 62, darker(STONE, 0.7), INK, radius=5)
+        iron.rect(x - 6, y + 20, 12, 34, darker(STONE, 0.7), INK, radius=5)
         iron.path(f"M{x - 34} {y + 8} L{x + 34} {y + 8} C{x + 28} {y + 44} {x - 28} {y + 44} {x - 34} {y + 8} Z",
                   darker(BRASS, 0.3), INK, 2)
         iron.ellipse(x, y + 8, 34, 7, INK, BRASS, 2)

@@ -52,6 +52,28 @@ TEST_F(CloseUpTest, ItOpensOverTheBlurredSceneYieldsAnObjectAndHandsItsFlagsBack
     EXPECT_THAT(controller.calls, ElementsAre("opened inside", "tutorial inside", "closed inside"));
 }
 
+TEST_F(CloseUpTest, EachOpeningStartsFromTheSceneAsItIsThen) {
+    LoadChest(R"(type="embedded_ispy")");
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_TRUE(Click(50, 50)) << opening;
+        Play(0.5f);
+        EXPECT_NEAR(ColorAt(50, 50) >> 16, 0xFF - 127 / 2, 4) << "red half under its darkened blur";
+        Play(0.6f);
+        EXPECT_NEAR(ColorAt(50, 50) >> 16, 127, 3);
+        ASSERT_TRUE(Click(900, 700));
+        Play(0.5f);
+        ColorAt(50, 50);
+        Play(0.6f);
+        ASSERT_EQ(controller.level, level.get());
+    }
+
+    TheLayer("chest").visible = false;
+    ASSERT_TRUE(level->ShowSubLocation("inside", true));
+    EXPECT_EQ(ColorAt(50, 50), 0u) << "the still keeps a ghost of the chest";
+    Play(0.5f);
+    EXPECT_EQ(ColorAt(50, 50), 0u) << "the blur keeps a ghost of the chest";
+}
+
 TEST_F(CloseUpTest, TheControllerHearsOnlyOfChangesThatHappen) {
     LoadChest(R"(type="embedded_ispy")");
     const auto ask = [this](std::initializer_list<bool> requests) {

@@ -86,7 +86,7 @@ void Play::WinLarderList() {
     EXPECT_EQ(board.GetFindList().GetObject(1), &seventh);
     driver.Advance(280);
     Snap("flip");
-    EXPECT_EQ(FindAllListed(driver, board), 11);
+    EXPECT_EQ(FindAllListed(driver, board), 15);
 }
 
 TEST_F(Play, ISpyContour) {

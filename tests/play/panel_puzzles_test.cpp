@@ -381,26 +381,64 @@ TEST_F(Play, QvFakels) {
 
 namespace {
 
-/// The wall draws a rod from each stone to the sconces in line with it that no other stone stands between; a
-/// sconce between two stones is joined to both.
+/// The wall draws a rod from each sconce to every stone that the tallest flame would reach from it, as far as
+/// the board measures: from the sconce's point to the stone's, one pixel past the flame's range.
 std::vector<float> RodsOf(const TorchField& field, Point sconce) {
+    const float tallest = std::ranges::max(field.GetTorches(), {}, &TorchField::Torch::range).range;
     std::vector<float> rods;
-    const auto between = [](Point a, Point middle, Point b) {
-        const auto within = [](int low, int value, int high) {
-            return std::min(low, high) < value && value < std::max(low, high);
-        };
-        return (a.x == b.x && middle.x == a.x && within(a.y, middle.y, b.y)) ||
-               (a.y == b.y && middle.y == a.y && within(a.x, middle.x, b.x));
-    };
     for (const auto& stone : field.GetStones()) {
-        const Point at = stone.point;
-        const bool inLine = at.x == sconce.x || at.y == sconce.y;
-        const bool hidden = std::ranges::any_of(field.GetStones(), [&](const TorchField::Stone& other) {
-            return between(at, other.point, sconce);
-        });
-        rods.push_back(inLine && !hidden ? std::hypot(at.x - sconce.x, at.y - sconce.y) : -1.0F);
+        const float length = std::hypot(static_cast<float>(stone.point.x - sconce.x),
+                                        static_cast<float>(stone.point.y - sconce.y));
+        rods.push_back(tallest + 1 >= length ? length : -1.0F);
     }
     return rods;
+}
+
+std::vector<Point> SconcesOf(const TorchField& field) {
+    std::vector<Point> sconces;
+    for (const auto& position : field.GetPositions()) sconces.push_back(position.point);
+    return sconces;
+}
+
+/// The range of the flame standing in a sconce, or kNoFlame where it is empty.
+constexpr float kNoFlame = -1000;
+
+float RangeAt(const TorchField& field, Point sconce) {
+    const auto torch = std::ranges::find(field.GetTorches(), sconce, &TorchField::Torch::point);
+    return torch == field.GetTorches().end() ? kNoFlame : torch->range;
+}
+
+/// The length of each sconce's rod to each stone, or a negative one where no rod joins them.
+using Rods = std::vector<std::vector<float>>;
+
+Rods RodsOfEverySconce(const TorchField& field) {
+    Rods rods;
+    for (const Point sconce : SconcesOf(field)) rods.push_back(RodsOf(field, sconce));
+    return rods;
+}
+
+std::vector<float> RangesBySconce(const TorchField& field) {
+    std::vector<float> ranges;
+    for (const Point sconce : SconcesOf(field)) ranges.push_back(RangeAt(field, sconce));
+    return ranges;
+}
+
+/// Drags flames until each sconce holds the range wanted there (kNoFlame: empty): the sconces that want a
+/// flame are put right in order, each from a sconce not yet put right, and those that want none are left with
+/// none. False when no such sconce holds the flame wanted.
+bool DragInto(test::AppDriver& driver, const TorchField& field, const std::vector<Point>& sconces,
+              const std::vector<float>& wanted) {
+    for (size_t place = 0; place < sconces.size(); ++place) {
+        if (wanted[place] == kNoFlame || RangeAt(field, sconces[place]) == wanted[place]) continue;
+        size_t from = 0;
+        while (from < sconces.size() && (from == place || (from < place && wanted[from] != kNoFlame) ||
+                                         RangeAt(field, sconces[from]) != wanted[place]))
+            ++from;
+        if (from == sconces.size()) return false;
+        driver.Drag(sconces[from], sconces[place]);
+        driver.FastForward(2000);
+    }
+    return true;
 }
 
 /// Each seed's wall is a test of its own, since trying a flame of every height in every sconce takes a
@@ -413,9 +451,8 @@ TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
     const uint32_t seed = GetParam();
     Lark::SeedGameRand(seed);
     const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
-    // Every sconce holds a torch.
-    std::vector<Point> sconces;
-    for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+    const std::vector<Point> sconces = SconcesOf(field);
+    ASSERT_GT(sconces.size(), field.GetTorches().size()) << "some sconces stand empty";
     const auto shouldBeLit = [&](size_t stone) {
         int reaching = 0;
         for (const auto& torch : field.GetTorches()) {
@@ -424,8 +461,8 @@ TEST_P(Torches, LightOnlyTheStoneThatTheirSconcesAreJoinedTo) {
         }
         return reaching >= 2;
     };
-    // A flame of every height tried in every sconce: flames of one height reach alike, and the flames that
-    // they change places with stand in every sconce on the way.
+    // A flame of every height tried in every sconce, empty or not: flames of one height reach alike, and the
+    // flames that they change places with stand in every sconce on the way.
     std::vector<size_t> heights;
     for (size_t torch = 0; torch < field.GetTorches().size(); ++torch) {
         const float range = field.GetTorches()[torch].range;
@@ -471,37 +508,49 @@ TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
         }
         return false;
     };
+    // Whether a point lies on the line between two others, short of both.
+    const auto Between = [](Point from, Point middle, Point to) {
+        const float dx = static_cast<float>(to.x - from.x);
+        const float dy = static_cast<float>(to.y - from.y);
+        const float mx = static_cast<float>(middle.x - from.x);
+        const float my = static_cast<float>(middle.y - from.y);
+        const float along = (mx * dx + my * dy) / (dx * dx + dy * dy);
+        return along > 0 && along < 1 && std::abs(mx * dy - my * dx) / std::hypot(dx, dy) < 6;
+    };
+    std::vector<Point> points = SconcesOf(field);
+    for (const auto& stone : field.GetStones()) points.push_back(stone.point);
     constexpr float kPastGem = 50;     // its rim
     constexpr float kPastSconce = 65;  // its bowl and the flame in it
-    for (const auto& torch : field.GetTorches()) {
-        const std::vector<float> rods = RodsOf(field, torch.point);
+    for (const Point sconce : SconcesOf(field)) {
+        const std::vector<float> rods = RodsOf(field, sconce);
         for (size_t stone = 0; stone < rods.size(); ++stone) {
             const Point gem = field.GetStones()[stone].point;
-            const float length = std::hypot(static_cast<float>(gem.x - torch.point.x),
-                                            static_cast<float>(gem.y - torch.point.y));
+            const float length =
+                std::hypot(static_cast<float>(gem.x - sconce.x), static_cast<float>(gem.y - sconce.y));
             int gold = 0;
             int looked = 0;
             for (float along = kPastGem; along < length - kPastSconce; along += 4, ++looked) {
                 const float part = along / length;
-                const float y = static_cast<float>(gem.y) + part * static_cast<float>(torch.point.y - gem.y);
+                const float y = static_cast<float>(gem.y) + part * static_cast<float>(sconce.y - gem.y);
                 // The sconce's stem hangs below its bowl, over the rod.
-                if (y > static_cast<float>(torch.point.y) && y < static_cast<float>(torch.point.y) + 90) {
+                if (y > static_cast<float>(sconce.y) && y < static_cast<float>(sconce.y) + 90) {
                     --looked;
                     continue;
                 }
                 gold += goldNear(
-                    Lark::Trunc(static_cast<float>(gem.x) + part * static_cast<float>(torch.point.x - gem.x)),
-                    Lark::Trunc(static_cast<float>(gem.y) +
-                                part * static_cast<float>(torch.point.y - gem.y)));
+                    Lark::Trunc(static_cast<float>(gem.x) + part * static_cast<float>(sconce.x - gem.x)),
+                    Lark::Trunc(static_cast<float>(gem.y) + part * static_cast<float>(sconce.y - gem.y)));
             }
             if (looked == 0) continue;
             if (rods[stone] >= 0) {
                 EXPECT_EQ(gold, looked)
                     << gold << " of " << looked << ": no rod from the gem at " << gem.x << ", " << gem.y
-                    << " to the sconce at " << torch.point.x << ", " << torch.point.y;
-            } else if (gem.x != torch.point.x && gem.y != torch.point.y) {
+                    << " to the sconce at " << sconce.x << ", " << sconce.y;
+            } else if (std::ranges::none_of(points,
+                                            [&](Point other) { return Between(gem, other, sconce); })) {
+                // A line on through another gem or sconce may run along the rods of those.
                 EXPECT_LT(gold, looked / 2) << "a rod from the gem at " << gem.x << ", " << gem.y
-                                            << " to the sconce at " << torch.point.x << ", " << torch.point.y;
+                                            << " to the sconce at " << sconce.x << ", " << sconce.y;
             }
         }
     }
@@ -522,30 +571,16 @@ TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
             EXPECT_LT(row.first, row.second) << "seed " << seed << ", row " << y;
         EXPECT_LT(2 * field.CountLitStones(), std::ssize(field.GetStones())) << "seed " << seed;
 
-        // Sconces by their longest rod, longest first; the flames, tallest first, go to them in that order.
-        std::vector<Point> sconces;
-        for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
+        // Sconces by their longest rod, longest first; the flames, tallest first, go to them in that order,
+        // and the sconces with the shortest rods stay empty.
+        std::vector<Point> sconces = SconcesOf(field);
         std::ranges::stable_sort(sconces, std::greater{},
                                  [&](Point sconce) { return std::ranges::max(RodsOf(field, sconce)); });
-        std::vector<float> ranges;
-        for (const auto& torch : field.GetTorches()) ranges.push_back(torch.range);
+        std::vector<float> ranges = RangesBySconce(field);
         std::ranges::sort(ranges, std::greater{});
-        for (size_t place = 0; place < sconces.size(); ++place) {
-            const auto standsAt = [&](Point point) {
-                return std::ranges::find(field.GetTorches(), point, &TorchField::Torch::point);
-            };
-            if (standsAt(sconces[place])->range == ranges[place]) continue;
-            const auto fitting =
-                std::find_if(sconces.begin() + static_cast<long>(place) + 1, sconces.end(),
-                             [&](Point other) { return standsAt(other)->range == ranges[place]; });
-            ASSERT_NE(fitting, sconces.end());
-            driver.Drag(*fitting, sconces[place]);
-            driver.FastForward(2000);
-        }
-        for (size_t place = 0; place < sconces.size(); ++place) {
-            EXPECT_EQ(std::ranges::find(field.GetTorches(), sconces[place], &TorchField::Torch::point)->range,
-                      ranges[place]);
-        }
+        ASSERT_TRUE(DragInto(driver, field, sconces, ranges));
+        for (size_t place = 0; place < sconces.size(); ++place)
+            EXPECT_EQ(RangeAt(field, sconces[place]), ranges[place]);
         driver.FastForward(2500);
         EXPECT_FALSE(field.AreAllStonesLit()) << "seed " << seed;
         EXPECT_FALSE(field.IsSolved()) << "seed " << seed;
@@ -555,11 +590,9 @@ TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
 
 namespace {
 
-/// The length of each sconce's rod to each stone, or a negative one where no rod joins them.
-using Rods = std::vector<std::vector<float>>;
-
-/// Every way of standing the flames of these reaches in the sconces, one in each, that lights every stone,
-/// tried sconce by sconce; a way is dropped as soon as a stone's last sconce leaves it short of two flames.
+/// Every way of standing the flames of these ranges in the sconces, one in each (kNoFlame: left empty), that
+/// lights every stone, tried sconce by sconce; a way is dropped as soon as a stone can no longer reach two
+/// flames from the sconces still to fill and the flames still left.
 std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vector<float> ranges) {
     std::ranges::sort(ranges);
     std::vector<float> heights = ranges;
@@ -568,14 +601,24 @@ std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vect
     for (size_t height = 0; height < heights.size(); ++height)
         left[height] = static_cast<int>(std::ranges::count(ranges, heights[height]));
     const size_t stones = rods.front().size();
-    std::vector<size_t> lastSconce(stones);
-    for (size_t sconce = 0; sconce < rods.size(); ++sconce) {
-        for (size_t stone = 0; stone < stones; ++stone)
-            if (rods[sconce][stone] >= 0) lastSconce[stone] = sconce;
-    }
+    const auto reaches = [&](size_t sconce, size_t stone, float height) {
+        return rods[sconce][stone] >= 0 && height + 1 >= rods[sconce][stone];
+    };
     std::vector<std::vector<float>> found;
     std::vector<float> standing(rods.size());
     std::vector<int> reaching(stones);
+    const auto canStillLight = [&](size_t next, size_t stone) {
+        int could = reaching[stone];
+        for (size_t sconce = next; sconce < rods.size() && could < 2; ++sconce) {
+            for (size_t height = 0; height < heights.size(); ++height) {
+                if (left[height] > 0 && reaches(sconce, stone, heights[height])) {
+                    ++could;
+                    break;
+                }
+            }
+        }
+        return could >= 2;
+    };
     const auto place = [&](const auto& self, size_t sconce) -> void {
         if (sconce == rods.size()) {
             found.push_back(standing);
@@ -585,18 +628,14 @@ std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vect
             if (left[height] == 0) continue;
             --left[height];
             standing[sconce] = heights[height];
-            for (size_t stone = 0; stone < stones; ++stone) {
-                const float rod = rods[sconce][stone];
-                reaching[stone] += rod >= 0 && heights[height] + 1 >= rod;
-            }
-            bool shortOfTwo = false;
             for (size_t stone = 0; stone < stones; ++stone)
-                shortOfTwo |= lastSconce[stone] == sconce && reaching[stone] < 2;
-            if (!shortOfTwo) self(self, sconce + 1);
-            for (size_t stone = 0; stone < stones; ++stone) {
-                const float rod = rods[sconce][stone];
-                reaching[stone] -= rod >= 0 && heights[height] + 1 >= rod;
-            }
+                reaching[stone] += reaches(sconce, stone, heights[height]);
+            bool possible = true;
+            for (size_t stone = 0; stone < stones && possible; ++stone)
+                possible = canStillLight(sconce + 1, stone);
+            if (possible) self(self, sconce + 1);
+            for (size_t stone = 0; stone < stones; ++stone)
+                reaching[stone] -= reaches(sconce, stone, heights[height]);
             ++left[height];
         }
     };
@@ -607,7 +646,8 @@ std::vector<std::vector<float>> LightingArrangements(const Rods& rods, std::vect
 /// The fewest drags, each changing two flames' places, that turn one arrangement into the other. Each sconce
 /// whose flame is wrong asks for a flame of one height in place of another; a ring of k such sconces, each
 /// wanting the next one's flame, is put right by k - 1 drags, so the fewest drags are the wrong sconces less
-/// the most rings that they can be split into.
+/// the most rings that they can be split into. An empty sconce counts as one more height: a drag onto it
+/// moves the flame there, and no ring is empty all round, so each of its drags has a flame to take.
 int FewestDrags(const std::vector<float>& from, const std::vector<float>& to) {
     std::map<std::pair<float, float>, int> wants;  // from the height standing to the height wanted
     int wrong = 0;
@@ -644,18 +684,6 @@ int FewestDrags(const std::vector<float>& from, const std::vector<float>& to) {
     return wrong - mostRings(mostRings);
 }
 
-Rods RodsOfEverySconce(const TorchField& field) {
-    Rods rods;
-    for (const auto& torch : field.GetTorches()) rods.push_back(RodsOf(field, torch.point));
-    return rods;
-}
-
-std::vector<float> RangesBySconce(const TorchField& field) {
-    std::vector<float> ranges;
-    for (const auto& torch : field.GetTorches()) ranges.push_back(torch.range);
-    return ranges;
-}
-
 }  // namespace
 
 // A player who reasons out which flame each rod needs finds one answer, and no other arrangement lights every
@@ -663,25 +691,12 @@ std::vector<float> RangesBySconce(const TorchField& field) {
 TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
     Lark::SeedGameRand(kSeeds[0]);
     const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
-    std::vector<Point> sconces;
-    for (const auto& torch : field.GetTorches()) sconces.push_back(torch.point);
     const std::vector<std::vector<float>> answers =
         LightingArrangements(RodsOfEverySconce(field), RangesBySconce(field));
     ASSERT_EQ(answers.size(), 1u);
 
     // That one arrangement, made by drags, wins.
-    const std::vector<float>& answer = answers.front();
-    for (size_t place = 0; place < sconces.size(); ++place) {
-        const auto standingAt = [&](Point point) {
-            return std::ranges::find(field.GetTorches(), point, &TorchField::Torch::point)->range;
-        };
-        if (standingAt(sconces[place]) == answer[place]) continue;
-        const auto fitting = std::find_if(sconces.begin() + static_cast<long>(place) + 1, sconces.end(),
-                                          [&](Point other) { return standingAt(other) == answer[place]; });
-        ASSERT_NE(fitting, sconces.end());
-        driver.Drag(*fitting, sconces[place]);
-        driver.FastForward(2000);
-    }
+    ASSERT_TRUE(DragInto(driver, field, SconcesOf(field), answers.front()));
     driver.FastForward(2500);
     EXPECT_TRUE(field.AreAllStonesLit());
     EXPECT_TRUE(field.IsSolved());
@@ -690,7 +705,7 @@ TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
 // However the flames are dealt, the one answer lies many drags away, so that it is reasoned out rather than
 // stumbled on.
 TEST_F(Play, TorchesStartManyDragsFromTheirAnswer) {
-    constexpr int kFewestDrags = 5;
+    constexpr int kFewestDrags = 6;
     for (uint32_t seed = 1; seed <= 40; ++seed) {
         Lark::SeedGameRand(seed);
         Open("TORCHES");
@@ -707,7 +722,7 @@ void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
     TakeHint(*board.progressHint, 1500);
-    for (int move = 0; move < 20; ++move) {
+    for (int move = 0; move < 30; ++move) {
         const auto hint = board.GetField().FindHint();
         if (!hint) break;
         driver.Drag(hint->first, hint->second);

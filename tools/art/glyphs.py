@@ -17,7 +17,7 @@ _BY_SIZE = {
        "prayer_beads pouch spool_of_thread ball_of_yarn label watch compass electric_light_bulb sponge cheese_wedge "
        "scorpion baby_chick petri_dish lower_left_crayon peach cherries strawberry kiwifruit adhesive_bandage bagel "
        "bar_of_soap bellhop_bell closed_lock_with_key doughnut electric_plug falafel fallen_leaf green_apple "
-       "hamburger oyster rice_ball rice_cracker ribbon shortcake shrimp spiral_shell sports_medal mouse_trap",
+       "hamburger oyster rice_ball rice_cracker ribbon shortcake shrimp spiral_shell sports_medal mouse_trap moon_cake",
     12: "admission_tickets avocado bell_pepper beverage_box custard fried_shrimp hibiscus mango maple_leaf "
         "roll_of_paper sandwich tamale ticket timer_clock",
     15: "spoon teacup_without_handle hot_beverage eyeglasses hourglass black_scissors feather pencil test_tube "
@@ -33,7 +33,7 @@ _BY_SIZE = {
         "hedgehog joystick left__pointing_magnifying_glass microphone oden pancakes popcorn stuffed_flatbread "
         "telephone_receiver toothbrush",
     25: "turtle skull teapot mantelpiece_clock closed_book blue_book green_book orange_book notebook ledger open_book "
-        "calendar clipboard scroll bottle_with_popping_cork ear_of_maize bread cooking pie melon hammer wrench "
+        "calendar clipboard flatbread scroll bottle_with_popping_cork ear_of_maize bread cooking pie melon hammer wrench "
         "dagger_knife hocho fork_and_knife funeral_urn amphora potted_plant seedling cactus bouquet nesting_dolls "
         "japanese_dolls teddy_bear trophy top_hat womans_hat billed_cap crown purse handbag shield telescope "
         "microscope alembic radio black_telephone postal_horn abacus wrapped_present jack__o__lantern moyai scales "

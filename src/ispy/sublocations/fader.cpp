@@ -1,6 +1,7 @@
 #include "ispy/sublocations/fader.h"
 
 #include <utility>
+#include <vector>
 
 #include "graphic/effectors.h"
 #include "graphic/image_canvas.h"
@@ -25,12 +26,6 @@ std::unique_ptr<ImageCanvas> MakeStill() {
     return still;
 }
 
-/// Wipes the still and returns the context in which to draw it.
-Lark::Graphics* BeginStill(ImageCanvas& still) {
-    still.image->Clear();
-    return &still.graphics;
-}
-
 }  // namespace
 
 SublocationFader::Transition SublocationFader::Update(float seconds) {
@@ -48,14 +43,57 @@ void SublocationFader::Draw(Lark::Graphics* g) {
 
 SublocationDarkenFader::SublocationDarkenFader() = default;
 
-SublocationDarkenFader::~SublocationDarkenFader() = default;
+SublocationDarkenFader::~SublocationDarkenFader() {
+    FinishWiping();
+}
 
+// A still is made transparent black.
 void SublocationDarkenFader::Reserve() {
-    if (!sceneStill) sceneStill = MakeStill();
-    if (!closeUpStill) closeUpStill = MakeStill();
+    FinishWiping();
+    if (!sceneStill) {
+        sceneStill = MakeStill();
+        sceneStillBlank = true;
+    }
+    if (!closeUpStill) {
+        closeUpStill = MakeStill();
+        closeUpStillBlank = true;
+    }
+}
+
+// The close-up's still is shown only by the transitions, and the scene's until the closing has ended; a
+// closing begins with a new still of the close-up.
+SublocationFader::Transition SublocationDarkenFader::Update(float seconds) {
+    const Transition ended = SublocationFader::Update(seconds);
+    if (ended != Transition::None) WipeAhead(ended == Transition::Closing);
+    return ended;
+}
+
+// Nothing but the wiping touches those stills until the next capture or draw has waited for it.
+void SublocationDarkenFader::WipeAhead(bool sceneToo) {
+    FinishWiping();
+    closeUpPreparation.Join();
+    if (sceneToo) captured = false;
+    std::vector<Lark::MemoryImage*> stills;
+    const auto add = [&](const std::unique_ptr<ImageCanvas>& still, bool& blank) {
+        if (!still || std::exchange(blank, true)) return;
+        stills.push_back(still->image.get());
+    };
+    add(closeUpStill, closeUpStillBlank);
+    if (sceneToo) add(sceneStill, sceneStillBlank);
+    if (stills.empty()) return;
+    wiping = platform::Thread([stills = std::move(stills)] {
+        for (Lark::MemoryImage* still : stills) still->Clear();
+    });
+}
+
+Lark::Graphics* SublocationDarkenFader::BeginStill(ImageCanvas& still, bool& blank) {
+    FinishWiping();
+    if (!std::exchange(blank, false)) still.image->Clear();
+    return &still.graphics;
 }
 
 void SublocationDarkenFader::Draw(Lark::Graphics* g) {
+    FinishWiping();
     if (captured) g->DrawImage(sceneStill->image.get(), 0, 0);
     backdrop->Draw(g);
     closeUpPreparation.Join();
@@ -64,7 +102,7 @@ void SublocationDarkenFader::Draw(Lark::Graphics* g) {
 
 void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
     Reserve();
-    controller.DrawScene(BeginStill(*sceneStill));
+    controller.DrawScene(BeginStill(*sceneStill, sceneStillBlank));
     captured = true;
     Refresh(subLocation);
 }
@@ -72,7 +110,7 @@ void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBas
 void SublocationDarkenFader::Refresh(SubLocationBase& subLocation) {
     closeUpPreparation.Join();
     Reserve();
-    subLocation.DrawScene(BeginStill(*closeUpStill));
+    subLocation.DrawScene(BeginStill(*closeUpStill, closeUpStillBlank));
     if (!closeUp->HasImage()) closeUp = std::make_unique<graphic::SharedImageGraphic>(closeUpStill->image);
     // An accelerated display makes a texture of the still instead.
     if (GameServices::Instance().IsHardwareDrawing()) return;

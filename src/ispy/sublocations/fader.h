@@ -55,16 +55,29 @@ public:
     SublocationDarkenFader();
     ~SublocationDarkenFader() override;
 
+    Transition Update(float seconds) override;
     void Draw(Lark::Graphics* g) override;
     void Reserve() override;
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     void Refresh(SubLocationBase& subLocation) override;
 
 private:
+    /// A still that no transition shows until the next capture is wiped on another thread meanwhile.
+    void WipeAhead(bool sceneToo);
+    /// Waits for the wiping, before anything touches a still.
+    void FinishWiping() { wiping.Join(); }
+    /// Wipes the still unless it is blank, and returns the context in which to draw it.
+    Lark::Graphics* BeginStill(ImageCanvas& still, bool& blank);
+
     std::unique_ptr<ImageCanvas> sceneStill;
     std::unique_ptr<ImageCanvas> closeUpStill;
-    /// The scene's still is drawn from the first capture on.
+    /// The still is transparent black, as made or wiped ahead, and needs no wiping before it is drawn in.
+    bool sceneStillBlank = false;
+    bool closeUpStillBlank = false;
+    /// The scene's still is drawn from a capture until the closing after it has ended.
     bool captured = false;
+    /// Nothing else touches the stills that it wipes until it has finished.
+    platform::Thread wiping;
     /// Builds what the first draw of a new still of the close-up needs while the frame does its other work.
     /// Nothing else touches that still until it has finished.
     platform::Thread closeUpPreparation;

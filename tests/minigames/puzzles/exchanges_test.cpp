@@ -56,6 +56,23 @@ TEST(TorchField, NoTwoTorchesEverShareAPosition) {
     EXPECT_EQ(field.GetStones()[0].count, 2);
 }
 
+// The last wrong torch may stand where the answer leaves a position empty, with its own position empty.
+TEST(TorchField, TheHintMovesATorchIntoTheEmptyPositionWhereItBelongs) {
+    TorchField field({{{0, 0}, TorchField::kNoTorch}, {{200, 0}, 7}, {{400, 0}, TorchField::kNoTorch}}, {});
+    Lark::SeedGameRand(3);
+    ASSERT_TRUE(field.AddTorch(10, 7));
+    const Point standing = field.GetTorches().front().point;
+    if (standing == Point{200, 0}) {
+        EXPECT_FALSE(field.FindHint()) << "nothing is misplaced";
+        Carry(field, {200, 0}, {400, 0});
+        Wait(field, 100);
+    }
+    const auto hint = field.FindHint();
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->first, field.GetTorches().front().point) << "the torch first, then where it goes";
+    EXPECT_EQ(hint->second, (Point{200, 0}));
+}
+
 TEST(TorchField, ADealStandsTheTorchesAnewAndRelightsTheStones) {
     TorchField field({{{0, 0}}, {{200, 0}}, {{1000, 0}}}, {{100, 0}});
     field.AddTorch(99, 0);

@@ -158,18 +158,31 @@ std::optional<std::pair<Point, Point>> TorchField::FindHint() const {
         const auto torch = std::ranges::find_if(torches, [&position](const Torch& each) {
             return each.id != position.id && DistanceBetween(each.point, position.point) < kOnPosition;
         });
-        if (torch != torches.end()) wrong.push_back({position.point, torch->id, position.id});
+        if (torch != torches.end()) {
+            wrong.push_back({position.point, torch->id, position.id});
+        } else if (position.id != kNoTorch && std::ranges::none_of(torches, [&position](const Torch& each) {
+                       return DistanceBetween(each.point, position.point) < kOnPosition;
+                   })) {
+            // An empty position that a torch belongs in: were it left out, the last misplaced torches could
+            // stand where the answer leaves a bowl empty, with no hint to move them.
+            wrong.push_back({position.point, kNoTorch, position.id});
+        }
     }
     if (wrong.empty()) return {};
 
+    const auto torchFirst = [this](Point one, Point other) {
+        const bool empty = std::ranges::none_of(
+            torches, [one](const Torch& each) { return DistanceBetween(each.point, one) < kOnPosition; });
+        return empty ? std::pair(other, one) : std::pair(one, other);
+    };
     for (auto first = wrong.begin(); first != wrong.end(); ++first) {
         for (auto second = first + 1; second != wrong.end(); ++second) {
             if (first->torchId == second->positionId && second->torchId == first->positionId) {
-                return std::pair(second->point, first->point);
+                return torchFirst(second->point, first->point);
             }
         }
     }
     const Misplaced& first = wrong[Lark::GameRandBelow(static_cast<int>(wrong.size()))];
     const Misplaced* partner = PickPartner(wrong, first);
-    return partner ? std::optional(std::pair(partner->point, first.point)) : std::nullopt;
+    return partner ? std::optional(torchFirst(partner->point, first.point)) : std::nullopt;
 }

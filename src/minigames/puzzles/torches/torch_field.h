@@ -9,7 +9,8 @@
 
 class TorchField {
 public:
-    /// A place where a torch can stand. Only the hint cares whether the torch has the same id.
+    /// A place where a torch can stand. Only the hint cares whether the torch has the same id; a position
+    /// with id kNoTorch is one that should stay empty.
     struct Position {
         Lark::Point point;
         int id = 0;
@@ -37,6 +38,8 @@ public:
         int count = 0;  ///< Of the standing torches that reach it.
     };
 
+    static constexpr int kNoTorch = 0;
+
     TorchField() = default;
     TorchField(std::vector<Position> positions, const std::vector<Lark::Point>& stonePoints);
 
@@ -59,9 +62,12 @@ public:
     bool TakeLightChange() { return std::exchange(lightChanged, false); }
     /// Every stone has been lit for a while.
     [[nodiscard]] bool IsSolved() const { return solved; }
-    /// Two misplaced torches, of which one or both would be put right by changing places.
+    /// Two misplaced torches, of which one or both would be put right by changing places, or a misplaced
+    /// torch and the empty position where it belongs (or that another one belongs in). The torch's point
+    /// comes first.
     [[nodiscard]] std::optional<std::pair<Lark::Point, Lark::Point>> FindHint() const;
 
+    [[nodiscard]] const std::vector<Position>& GetPositions() const { return positions; }
     [[nodiscard]] const std::vector<Torch>& GetTorches() const { return torches; }
     [[nodiscard]] const std::vector<Stone>& GetStones() const { return stones; }
 
