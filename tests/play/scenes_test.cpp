@@ -107,7 +107,7 @@ void Play::WinByTheList() {
     const ScenePlayer player(driver, Current<QvISpyBoard>());
     driver.MoveMouse({480, 300});
     Snap("start");
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); });
 }
 
 #define PLAY_BY_LIST(type, name)  \
@@ -142,7 +142,7 @@ void Play::WinStudy() {
     driver.FastForward(1300);
     Snap("flight");
     ReadOn();
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); });
     EXPECT_EQ(board.taskPanel->CountRemaining(), 2);
 
     Click(*board.inventory->GetTab());
@@ -248,7 +248,7 @@ void Play::WinCellarRiddles() {
     player.ClickOn(player.Named("web"));
     driver.FastForward(100);
     EXPECT_EQ(board.GetScene().FindLayer("web"), nullptr) << "the cobweb is torn away";
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); }, board.taskPanel->CountRemaining() - 1);
     ASSERT_EQ(board.taskPanel->CountRemaining(), 1) << "the door is left";
 
     player.ClickOn(player.Named("dial_lock"));
@@ -567,7 +567,7 @@ void Play::WinAtticPairs() {
     driver.FastForward(500);
     Snap("picked");
     player.ClickOn(player.Named("crown"));
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); });
 }
 
 // A miss and a click that the pairs' tutorial refuses each flare where they land, as a miss does in every
@@ -663,13 +663,13 @@ void Play::WinDownstairs() {
     auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     Snap("first");
-    player.FindAll();
+    player.FindAll([this] { Snap("first half way"); }, 12);
     EXPECT_EQ(board.taskPanel->CountRemaining(), 12);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
     ReadOn();
     EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);
     Snap("second");
-    player.FindAll();
+    player.FindAll([this] { Snap("second half way"); }, 12);
 }
 
 TEST_F(Play, QvISpyMini) {
