@@ -214,20 +214,13 @@ int ChangedBesideTheDials(ispy::Level& scene, const ImageLib::Image& before, con
     std::vector<Lark::Rect> dials;
     for (int dial = 0; dial < 8; ++dial)
         dials.push_back(ispy::GetScreenBounds(*scene.FindObject(("dial" + std::to_string(dial)).c_str())));
-    const auto differs = [](uint32_t a, uint32_t b) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 48)
-                return true;
-        }
-        return false;
-    };
     int changed = 0;
     for (int y = std::max(plate.y, 0); y < std::min(plate.Bottom(), after.height); ++y) {
         for (int x = std::max(plate.x, 0); x < std::min(plate.Right(), after.width); ++x) {
             if (std::ranges::any_of(dials, [&](const Lark::Rect& dial) { return dial.Contains(x, y); }))
                 continue;
             const auto at = static_cast<size_t>(y) * after.width + x;
-            changed += differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
+            changed += test::DiffersBy(before.pixels[at], after.pixels[at], 49) ? 1 : 0;
         }
     }
     return changed;
