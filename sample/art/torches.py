@@ -20,30 +20,53 @@ SCONCES = tuple((bowl, tuple(gem for gem, (gx, gy) in enumerate(GEMS)
                              if math.hypot(bowl[0] - gx, bowl[1] - gy) <= REACHES[-1] + 1)) for bowl in BOWLS)
 
 
+# How far the cup reaches to either side of a bowl's middle, how far below it, and where a stem ends.
+CUP_SIDE, CUP_BOTTOM, STEM_END = 28, 36, 54
+GEM_RIM = 42
+# The distance between the studs on a rod, and the room kept clear around each.
+STUD, STUD_GAP, STUD_CLEAR = 5, 16, 3
+
+
+def hangs_over_gem(bowl):
+    """Whether a rod runs straight down from the bowl to a gem, so that the rod holds the bowl instead of a stem."""
+    return any(gx == bowl[0] and gy > bowl[1] for gem in dict(SCONCES)[bowl] for gx, gy in [GEMS[gem]])
+
+
 def rod_studs(gem, bowl):
     """The studs on the rod from a gem to a bowl: as many as the height of the shortest flame that reaches along
-    it, clear of the gem's rim, of the flame above a bowl that the rod comes down to, and of the cup that a rod
-    from below meets."""
+    it, spaced apart, between the gem's rim and the bowl's cup, and as near the gem as room allows where a flame
+    rises over the rod."""
     (gx, gy), (bx, by) = gem, bowl
     length = math.hypot(bx - gx, by - gy)
     count = next(height for height, reach in enumerate(REACHES, 1) if length <= reach + 1)
-    # A rod along a row meets its bowl at the cup's rim, 34 px from the bowl's middle.
-    clear = 44 if by == gy else 48 if by > gy else 52
-    first, last = 52, length - clear
-    if last < first:
-        # Too short a rod for a stud clear of both: along a row the lone stud sits midway between the gem's rim
-        # and the cup's, up or down a column just past the gem's rim.
-        first = last = (42 + length - 34) / 2 if by == gy else 52
-    places = [first + (last - first) * (i / (count - 1) if count > 1 else 0.5) for i in range(count)]
+    first = GEM_RIM + STUD + STUD_CLEAR
+    if by > gy:
+        # Up or slantwise to a bowl: its flame rises over the rod's end, so the studs keep to the gem's end.
+        places = [first + STUD_GAP * i for i in range(count)]
+        return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
+    end = length - (CUP_BOTTOM if bx == gx else CUP_SIDE)
+    last = end - STUD - STUD_CLEAR
+    if count == 1:
+        first, gap = (GEM_RIM + end) / 2, 0
+    elif last - first >= (count - 1) * STUD_GAP:
+        gap = min((last - first) / (count - 1), 2 * STUD_GAP)
+        first = (first + last) / 2 - gap * (count - 1) / 2
+    else:
+        # Short of room: spread them from the gem's rim to the cup's, a pixel clear of each.
+        first, last = GEM_RIM + STUD + 1, end - STUD - 1
+        gap = (last - first) / (count - 1)
+    places = [first + gap * i for i in range(count)]
     return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
 
 
 def sconce(room, x, y):
     with room.piece(5, (3, 5)) as iron:
-        iron.rect(x - 6, y + 20, 12, 34, darker(STONE, 0.7), INK, radius=5)
-        iron.path(f"M{x - 34} {y + 8} L{x + 34} {y + 8} C{x + 28} {y + 44} {x - 28} {y + 44} {x - 34} {y + 8} Z",
+        if not hangs_over_gem((x, y)):
+            iron.rect(x - 6, y + 20, 12, STEM_END - 20, darker(STONE, 0.7), INK, radius=5)
+        w = CUP_SIDE
+        iron.path(f"M{x - w} {y + 8} L{x + w} {y + 8} C{x + w - 5} {y + 44} {x - w + 5} {y + 44} {x - w} {y + 8} Z",
                   darker(BRASS, 0.3), INK, 2)
-        iron.ellipse(x, y + 8, 34, 7, INK, BRASS, 2)
+        iron.ellipse(x, y + 8, w, 7, INK, BRASS, 2)
 
 
 def make(out):

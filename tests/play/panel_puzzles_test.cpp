@@ -556,6 +556,65 @@ TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
     }
 }
 
+TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
+    // Each rod shows, in plain sight, one stud for each height of flame that it takes to reach along it: one for
+    // the shortest flame that reaches, and so on. A stud is a brass disc clear of anything drawn over it, so it
+    // is counted from the frame: a stretch of the rod no longer than a disc that stays brass two and a half pixels out on
+    // either side, where the bare rod is dark. A flame over the rod is brighter and longer, and hides what it covers.
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    const ImageLib::Image frame = driver.Frame();
+    Snap("wall");
+    const auto brass = [&](float x, float y) {
+        const uint32_t pixel = frame.pixels[Lark::Trunc(y + 0.5F) * frame.width + Lark::Trunc(x + 0.5F)];
+        const int red = static_cast<int>(pixel >> 16 & 0xFF);
+        const int green = static_cast<int>(pixel >> 8 & 0xFF);
+        const int blue = static_cast<int>(pixel & 0xFF);
+        // The studs' gold, in light and shade; a flame is redder, yellower or greener.
+        return red > 140 && red < 220 && green * 10 > red * 7 && green * 10 < red * 9 && blue * 100 > red * 38 &&
+               blue * 100 < red * 65;
+    };
+    std::vector<float> heights;
+    for (const auto& torch : field.GetTorches()) heights.push_back(torch.range);
+    std::ranges::sort(heights);
+    heights.erase(std::ranges::unique(heights).begin(), heights.end());
+    constexpr float kGemRim = 44;   // the gem's gold ring, which is no stud
+    constexpr float kCupSide = 32;  // the brass of the bowl, beside and below the sconce's point
+    constexpr float kCupDepth = 36;
+    for (const Point sconce : SconcesOf(field)) {
+        const std::vector<float> rods = RodsOf(field, sconce);
+        for (size_t stone = 0; stone < rods.size(); ++stone) {
+            if (rods[stone] < 0) continue;
+            const Point gem = field.GetStones()[stone].point;
+            const float length = rods[stone];
+            const float dx = static_cast<float>(sconce.x - gem.x) / length;
+            const float dy = static_cast<float>(sconce.y - gem.y) / length;
+            int studs = 0;
+            int run = 0;
+            for (float along = kGemRim; along < length; along += 1) {
+                const float x = static_cast<float>(gem.x) + dx * along;
+                const float y = static_cast<float>(gem.y) + dy * along;
+                const bool inCup = std::abs(x - static_cast<float>(sconce.x)) < kCupSide &&
+                                   y > static_cast<float>(sconce.y) - 2 &&
+                                   y < static_cast<float>(sconce.y) + kCupDepth;
+                const bool disc = !inCup && brass(x, y) && brass(x - dy * 2.5F, y + dx * 2.5F) &&
+                                  brass(x + dy * 2.5F, y - dx * 2.5F);
+                if (disc) {
+                    ++run;
+                } else {
+                    studs += run >= 2 && run <= 9 ? 1 : 0;
+                    run = 0;
+                }
+                if (inCup) break;
+            }
+            studs += run >= 2 && run <= 9 ? 1 : 0;
+            const auto needed = std::ranges::find_if(heights, [&](float range) { return range + 1 >= length; });
+            EXPECT_EQ(studs, needed - heights.begin() + 1)
+                << "studs in sight on the rod from the gem at " << gem.x << ", " << gem.y << " to the sconce at "
+                << sconce.x << ", " << sconce.y << (RangeAt(field, sconce) == kNoFlame ? " (empty)" : " (lit)");
+        }
+    }
+}
+
 TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
