@@ -120,11 +120,14 @@ def write_spline(path, points):
 
 
 def make_paths(out):
-    """A find swings toward the middle of the screen, and then dives to the panel."""
+    """A find rises a little from where it lay, leaning toward the middle, and then dives to its place on the
+    panel. Each ninth of the screen has its own way up and none meets another's in the scene, so that the
+    sparks that follow a find lead back to where it lay and never to one spot of the room. The spark that a
+    finished task sends to the flask runs along the panel, below the scene."""
     for area in range(9):
         x, y = 170 + 341 * (area % 3), 128 + 256 * (area // 3)
-        write_spline(out / f"area{area + 1}.xml", [((x + 512) / 2 + 60, max(y - 150, 70)), (512 - (x - 512) / 4, 520)])
-    write_spline(out / "to_flask.xml", [(760, 560), (940, 600), (992, 720)])
+        write_spline(out / f"area{area + 1}.xml", [(x + (512 - x) / 4, max(y - 120, 60))])
+    write_spline(out / "to_flask.xml", [(760, 700), (900, 690), (992, 720)])
     write_spline(out / "from_flask.xml", [(992, 660), (960, 560), (860, 500)])
     write_spline(out / "from_button.xml", [(922, 700), (930, 590), (850, 510)])
     write_spline(out / "to_sphere.xml", [(992, 660), (820, 540), (420, 520), (170, 600), (154, 700)])

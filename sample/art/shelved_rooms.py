@@ -5,11 +5,14 @@ Each has its own walls, furniture and light, and is crammed with what it stores,
 import contextlib
 import random
 
+import numpy as np
+
 from art import furniture as f
 from art.glyphs import THING
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
+from art.things import thing
 
 
 def _stocked(room, left, right, y, stock, books=0.18, bottles=0.12, size=54):
@@ -140,6 +143,41 @@ def _pegs(room, left, right, y, stock, size=46, rows=1, gap=60):
             room.hang(name, x, top + tall * 0.42, tall, room.random.uniform(-18, 18) % 360, flipped, by="peg")
             x += gap * room.random.uniform(0.85, 1.1)
 
+
+def _on_line(room, name, x, height, tall, degrees, flipped, line):
+    """Hangs a thing over the line at `height` by the top of its shape, as a shirt hangs by its shoulders."""
+    opaque = np.asarray(thing(name, tall, degrees, flipped))[..., 3] >= 128
+    top = int(np.nonzero(opaque.any(axis=1))[0][0])
+    room.hang(name, x, height - 1 - top + opaque.shape[0] / 2, tall, degrees, flipped, by=line)
+
+
+def _lines(room, left, right, y, stock, size=46, rows=1, gap=60, ends=None):
+    """Things hung by their tops over lines strung across a wall, one a row, each line from `ends`, what it is tied
+    to, or else a little past the things."""
+    for row in range(rows):
+        height = y + row * size * 1.25
+        tied = ends or (left - 24, right + 24)
+        line = room.rail(tied[0], tied[1], height, "#5a4a38", 2)
+        x = left + (row % 2) * gap / 2
+        while x <= right:
+            sag = room.random.uniform(-4, 4) / 4
+            name = stock()
+            tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
+            flipped = room.random.random() < 0.5 and name not in WRITTEN
+            degrees = room.random.uniform(-18, 18) / 3
+            _on_line(room, name, x, height + sag, tall, degrees % 360, flipped, line)
+            x += gap * room.random.uniform(0.85, 1.1)
+
+
+def _peg_rail(room, left, right, y, rows=1, size=46, colour=WALNUT):
+    """The wooden rails that a row of pegs is driven into, screwed to the wall behind what hangs from them, so that
+    the things on the pegs hang from something that shows."""
+    for row in range(rows):
+        top = y + row * size * 1.25
+        with room.piece(3, (1, 3)) as board:
+            box(board, left - 16, top - 10, right - left + 32, 13, wood(colour), 2)
+
+
 HOUSEHOLD = ("wilted_flower", "herb", "spiral_shell", "cookie", "doughnut", "candy", "lollipop", "chocolate_bar",
              "baby_bottle", "cup_with_straw", "mate_drink", "salt_shaker", "fortune_cookie", "bowl_with_spoon", "spoon",
              "fork_and_knife", "chopsticks", "sake_bottle_and_cup", "pill", "syringe", "adhesive_bandage",
@@ -171,7 +209,8 @@ CLOTHES = ("dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", 
 def box_room():
     """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
     room = Room(11)
-    stock = _Stock(room, BOX_ROOM + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING), once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp"))
+    stock = _Stock(room, BOX_ROOM + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
+                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp"))
     room.boarded_wall(470, PINE)
     room.floorboards(470, PINE)
     room.rug(512, 575, 300, 56, WINE)
@@ -185,8 +224,9 @@ def box_room():
     f.shelf(room, 380, 252, 264)
     _row(room, 392, 500, 252, stock, 38)
     _row(room, 530, 636, 252, stock, 38)
-    _pegs(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56)
-    _pegs(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56)
+    # Washing lines from the rafters to the window's frame.
+    _lines(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56, (214, 447))
+    _lines(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56, (577, 810))
     for side, edge in ((1, 0), (-1, 1024)):
         f.shelf(room, edge + side * 165 - 75, 300, 164)
         _row(room, edge + side * 165 - 64, edge + side * 165 + 64, 300, stock, 40)
@@ -210,14 +250,15 @@ def box_room():
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
     for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
         room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354, by="peg")
-    # More pegs high on the slopes, under the ridge, and what is put on the window's sill, hung in it and beside the
-    # lantern.
+    # A line high on each slope, under the ridge, from the wall to the rafter, and what is put on the window's sill,
+    # hung in it and beside the lantern.
     hung = tuple(name for name in CLOTHES if name not in ("handbag", "frame_with_picture", "umbrella", "scarf"))
     for side, edge in ((1, 0), (-1, 1024)):
-        for x, y in ((44, 46), (112, 34), (70, 118), (24, 176)):
+        line = room.rail(min(edge, edge + side * 214), max(edge, edge + side * 214), 56, "#5a4a38", 2)
+        for x in (34, 76, 118, 160):
             name = stock(hung)
-            room.hang(name, edge + side * x, y + 22, 46 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360,
-                      by="peg")
+            tall = 46 * SCALES.get(name, 1)
+            _on_line(room, name, edge + side * x, 56, tall, room.random.uniform(-12, 12) / 3 % 360, False, line)
     room.hang(stock(("rosette", "ribbon", "reminder_ribbon", "military_medal", "sports_medal", "prayer_beads")), 512,
               92, 36, by="nail")
     for x in (466, 520, 570):
@@ -277,7 +318,9 @@ def lumber_room():
     for y in (190, 300, 410):
         f.shelf(room, 576, y, 442)
         _row(room, 590, 990, y, stock, 46)
+    _peg_rail(room, 520, 560, 100, 3, 40)
     _pegs(room, 520, 560, 100, lambda: stock(HUNG_LUMBER), 40, 3, 40)
+    _peg_rail(room, 620, 980, 80)
     _pegs(room, 620, 980, 80, lambda: stock(HUNG_LUMBER), 40, 1, 64)
     f.crate(room, 500, 440, 152, 110)
     _row(room, 508, 612, 444, stock, 40)
@@ -293,13 +336,18 @@ def lumber_room():
     room.candle(240, 170, 40)
     room.cobweb(1024, 22, 90, -1)
     # Over the painting, a rail of pegs for what else has a loop to hang by.
+    _peg_rail(room, 306, 490, 44)
     _pegs(room, 306, 490, 44, lambda: stock(HUNG_LUMBER), 40, 1, 58)
     # Over the armchair another, and what stands on the floor before the case's cupboard.
+    _peg_rail(room, 310, 530, 280)
     _pegs(room, 310, 530, 280, lambda: stock(("scarf", "necktie", "socks", "ribbon", "graduation_cap", "mirror",
                                               "gloves")), 40, 1, 62)
     for x, base in ((206, 556), (262, 560)):
         _put(room, stock(("luggage", "basket", "bucket", "package", "wastebasket", "amphora", "school_satchel",
                           "shopping_bags", "broom")), x, base, 52, 6)
+    # Leant against the case's cupboard, an umbrella and an old crutch that nobody has needed for years.
+    room.stand("closed_umbrella", 46, 558, 96, 356)
+    room.stand("crutch", 112, 556, 104, 8)
     return room.lit((0.6, 0.58, 0.62)), room
 
 

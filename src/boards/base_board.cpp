@@ -187,7 +187,8 @@ void BaseBoard::Draw(Lark::Graphics* g) {
     }
     if (minigameHint) minigameHint->Draw(g);
     if (levelFinishedEffect) levelFinishedEffect->Draw(g);
-    timeUpEffect->Draw(g);
+    // The menu, narrower than the word that the time is up, would cut it in two.
+    if (!(gameMenu && gameMenu->IsOpen())) timeUpEffect->Draw(g);
 }
 
 void BaseBoard::KeepBehindSpeakers(Lark::Widget& widget) {
@@ -259,6 +260,7 @@ void BaseBoard::BeginPause() {
 
 void BaseBoard::EndPause() {
     if (!IsPaused() || --pauseCount > 0) return;
+    ShowBubblesHiddenForPause();
     pauseOverlay->BeginFadeOut();
     if (levelTimer) levelTimer->Resume();
 }

@@ -331,9 +331,14 @@ private:
 
     void Replace(std::unique_ptr<BoardDialog>& slot, std::unique_ptr<BoardDialog> dialog);
     void OpenOverPauseOverlay(BoardDialog& dialog);
+    /// What is said or tipped on the board waits, out of sight, behind a menu laid over the board, and comes
+    /// back with the play.
+    void HideBubblesForPause();
+    void ShowBubblesHiddenForPause();
     void WithdrawDialogs();
 
     std::unique_ptr<PauseWidget> pauseOverlay;
+    std::vector<Lark::Widget*> hiddenForPause;
     DrawOnTopButBelowDialogsHelper drawOnTop{*this};
     std::unique_ptr<GeneralHint> generalHint;
     std::unique_ptr<TimeUpEffect> timeUpEffect;

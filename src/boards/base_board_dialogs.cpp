@@ -1,5 +1,6 @@
 // When a board opens its menu and dialogs, where it puts them, and what follows when they close.
 
+#include <functional>
 #include <utility>
 
 #include "boards/base_board.h"
@@ -10,6 +11,7 @@
 #include "boards/dialogs/shop_dialog.h"
 #include "boards/dialogs/stats_dialog.h"
 #include "boards/pause_widget.h"
+#include "story/bubble.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
@@ -42,6 +44,39 @@ void BaseBoard::OpenOverPauseOverlay(BoardDialog& dialog) {
     game.GetWidgetManager()->PlaceBelow(pauseOverlay.get(), &dialog);
 }
 
+namespace {
+
+/// Calls `visit` with every widget that the container holds, at any depth, until it returns true.
+bool AnyWidget(Lark::WidgetContainer& container, const std::function<bool(Lark::Widget&)>& visit) {
+    for (Lark::Widget* child : container.children) {
+        if (visit(*child) || AnyWidget(*child, visit)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void BaseBoard::HideBubblesForPause() {
+    AnyWidget(*game.GetWidgetManager(), [this](Lark::Widget& widget) {
+        if (widget.visible && (dynamic_cast<Bubble*>(&widget) || dynamic_cast<BubbleArrow*>(&widget))) {
+            widget.SetVisible(false);
+            hiddenForPause.push_back(&widget);
+        }
+        return false;
+    });
+}
+
+void BaseBoard::ShowBubblesHiddenForPause() {
+    // A bubble closed meanwhile has left the screen.
+    for (Lark::Widget* hidden : std::exchange(hiddenForPause, {})) {
+        AnyWidget(*game.GetWidgetManager(), [hidden](Lark::Widget& widget) {
+            if (&widget != hidden) return false;
+            widget.SetVisible(true);
+            return true;
+        });
+    }
+}
+
 void BaseBoard::WithdrawDialogs() {
     for (auto* slot :
          {&gameMenu, &confirmDialog, &shopDialog, &statsDialog, &clueDialog, &focusRestartDialog}) {
@@ -52,6 +87,7 @@ void BaseBoard::WithdrawDialogs() {
 void BaseBoard::OpenGameMenu() {
     if (!IsPlayAllowed() || IsLevelCompleted()) return;
     Replace(gameMenu, std::make_unique<GameMenuBoard>(game, GameMenuBoard::kDescription, statistics));
+    HideBubblesForPause();
     OpenOverPauseOverlay(*gameMenu);
 }
 
@@ -64,6 +100,7 @@ void BaseBoard::ConfirmProgress() {
     game.SaveLevelProgress();
     BeginPause();
     Replace(confirmDialog, std::make_unique<ConfirmDialog>(game, ConfirmDialog::kProgressFile, *this));
+    HideBubblesForPause();
     OpenOverPauseOverlay(*confirmDialog);
 }
 

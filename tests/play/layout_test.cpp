@@ -25,8 +25,12 @@
 #include "hidden_object_boards/panel/tab_button.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "minigames/puzzles/maze/maze_board.h"
+#include "minigames/puzzles/timed_board/timed_board.h"
+#include "minigames/puzzles/word_seek/word_seek_board.h"
 #include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
+#include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "platform/files.h"
+#include "platform/keys.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
 #include "services/texts.h"
@@ -111,18 +115,157 @@ int Shared(const Footprint& one, const Footprint& other) {
     return shared;
 }
 
-class Layout : public Play, public testing::WithParamInterface<std::string> {
+/// What a screen or a dialog shows stands whole on the screen, its buttons on its own background, and nothing
+/// of one dialog lies over another or over another's buttons. Over a board, nothing of the board lies over a
+/// dialog either, and a dialog hides what of the board it covers whole, or leaves it be.
+class DialogLayout : public Play {
+protected:
+    void LookAtDialogs(const std::string& step, bool overTheBoard = false) {
+        const std::vector<std::pair<Lark::Widget*, Lark::Rect>> before = Places(overTheBoard);
+        driver.Advance(250);
+        const Lark::Widget* ground = app.GetCurrentScreen();
+        std::vector<Lark::Widget*> resting;  // Back-most first.
+        for (const auto& [widget, place] : Places(overTheBoard)) {
+            if (std::ranges::find(before, std::pair{widget, place}) != before.end())
+                resting.push_back(widget);
+        }
+        const Lark::Rect screen = app.GetScreenRect();
+        std::vector<Footprint> footprints;
+        for (Lark::Widget* widget : resting) {
+            if (!screen.Encloses(OnScreen(*widget)))
+                ADD_FAILURE() << step << ": " << NameOf(*widget) << " leaves the screen";
+            // A dialog's own footprint is its background, not the shade that it lays over the screen.
+            footprints.push_back(dynamic_cast<const BoardDialog*>(widget) ? FootprintOf(*widget, 0xF0)
+                                                                          : FootprintOf(*widget));
+        }
+        for (size_t index = 0; index < resting.size(); ++index) {
+            const auto* dialog = dynamic_cast<const BoardDialog*>(resting[index]);
+            if (!dialog || dialog == ground) continue;
+            const Lark::Rect backing = SolidBounds(footprints[index]);
+            for (const Lark::Widget* control : resting) {
+                if (IsWithin(*control, *dialog) && !backing.Encloses(OnScreen(*control)))
+                    ADD_FAILURE() << step << ": " << NameOf(*control)
+                                  << " stands off its dialog's background " << Describe(backing);
+            }
+        }
+        for (size_t below = 0; below < resting.size(); ++below) {
+            for (size_t above = below + 1; above < resting.size(); ++above) {
+                const Lark::Widget& one = *resting[below];
+                const Lark::Widget& other = *resting[above];
+                // The board's own widgets among themselves are held by the levels' test.
+                if (&one == ground || IsWithin(one, other) || IsWithin(other, one) ||
+                    (!OnADialog(one) && !OnADialog(other)))
+                    continue;
+                const int shared = Shared(footprints[below], footprints[above]);
+                // A dialog laid over another screen hides what it covers whole, and what it holds lies over
+                // that then; or it leaves it be. The controls of one screen stand apart.
+                bool hidden = false;
+                for (size_t over = below + 1; over <= above && !hidden; ++over) {
+                    hidden = dynamic_cast<const BoardDialog*>(resting[over]) &&
+                             (&other == resting[over] || IsWithin(other, *resting[over])) &&
+                             Shared(footprints[below], footprints[over]) >= footprints[below].count - kSlack;
+                }
+                if (shared <= kSlack || hidden) continue;
+                Snap("covered " + step);
+                ADD_FAILURE() << step << ": " << NameOf(other) << " lies over " << shared << " of the "
+                              << footprints[below].count << " pixels of " << NameOf(one);
+            }
+        }
+        Snap(step);
+    }
+
+private:
+    /// The screens and dialogs, and what is on them, where they stand, and over a board the board's widgets
+    /// too; the board's own widgets and its story are otherwise held by the levels' test.
+    [[nodiscard]] std::vector<std::pair<Lark::Widget*, Lark::Rect>> Places(bool overTheBoard) const {
+        const Lark::Rect screen = app.GetScreenRect();
+        std::vector<std::pair<Lark::Widget*, Lark::Rect>> places;
+        for (const Lark::Widget* widget : Shown<Lark::Widget>(*app.GetWidgetManager())) {
+            const Lark::Rect place = OnScreen(*widget);
+            if (place.width <= 0 || place.height <= 0) continue;
+            // A layer over the whole screen, as the board itself, lies over all by its nature.
+            if (!OnADialog(*widget) && (!overTheBoard || place == screen)) continue;
+            places.emplace_back(const_cast<Lark::Widget*>(widget), place);
+        }
+        return places;
+    }
+
+    static bool OnADialog(const Lark::Widget& widget) {
+        if (dynamic_cast<const BoardDialog*>(&widget)) return true;
+        for (const Lark::WidgetContainer* parent = widget.parent; parent; parent = parent->parent) {
+            if (dynamic_cast<const BoardDialog*>(parent)) return true;
+        }
+        return false;
+    }
+
+    static Lark::Rect SolidBounds(const Footprint& footprint) {
+        int left = footprint.place.Right();
+        int top = footprint.place.Bottom();
+        int right = footprint.place.x;
+        int bottom = footprint.place.y;
+        for (int y = footprint.place.y; y < footprint.place.Bottom(); ++y) {
+            for (int x = footprint.place.x; x < footprint.place.Right(); ++x) {
+                if (!footprint.At(x, y)) continue;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+        return {left, top, right - left, bottom - top};
+    }
+
+    static constexpr int kSlack = 4;
+};
+
+class Layout : public DialogLayout, public testing::WithParamInterface<std::string> {
 protected:
     /// Looks at the screen every so often while the level is played.
     void Watch() {
         driver.ListenToFrames([this](double) {
             // The journal between levels is a screen of its own over the board, looked at by `ScreenLayout`.
-            if (app.updateCount < nextLook || !app.GetCurrentBoard() || HasLeftLevel() || app.IsJournalOpen())
+            if (!watching || app.updateCount < nextLook || !app.GetCurrentBoard() || HasLeftLevel() ||
+                app.IsJournalOpen())
                 return;
             nextLook = app.updateCount + kLookEvery;
             Look();
             SnapDialogs();
         });
+    }
+
+    /// The pause menu over the board, and the options opened from it over both, looked at as the screens
+    /// around the levels are; then play goes on.
+    void LookAtThePause(const std::string& when) {
+        watching = false;
+        const size_t bubbles = Shown<Bubble>(*app.GetWidgetManager()).size();
+        // The earlier boards show no Menu button: their bar tells of the space bar.
+        if (FindButtonSaying("BUTTON_MENU")) {
+            Press("BUTTON_MENU");
+        } else {
+            driver.PressKey(platform::kKeySpace);
+        }
+        driver.FastForward(1000);  // It slides in.
+        ASSERT_TRUE(app.GetCurrentBoard()->IsPaused());
+        LookAtDialogs("pause menu " + when, true);
+        Press("BUTTON_OPTIONS");
+        driver.FastForward(1000);
+        auto* options = dynamic_cast<MenuScreen*>(app.GetOverlay());
+        ASSERT_TRUE(options) << "no options over the pause menu";
+        LookAtDialogs("options over the pause menu " + when, true);
+        Click(*options->FindControl("ok"));
+        driver.FastForward(1000);
+        Press("BUTTON_RESUME");
+        driver.FastForward(1000);
+        ASSERT_FALSE(app.GetCurrentBoard()->IsPaused());
+        EXPECT_EQ(Shown<Bubble>(*app.GetWidgetManager()).size(), bubbles)
+            << "what was said or tipped before the menu shows again after it";
+        // What stood under the menu is looked at afresh.
+        lastPlaces.clear();
+        lastUnder.clear();
+        lastRestingLooks.clear();
+        lastBoard.clear();
+        settling = kSettlingLooks;
+        watching = true;
     }
 
     /// A frame of each dialog that ends the level, once it has come to rest.
@@ -261,6 +404,7 @@ protected:
 
     static constexpr int kLookEvery = 25;  // Updates, a quarter of a second.
     static constexpr int kSlack = 4;       // Pixels: antialiased rims may touch.
+    bool watching = true;
     int nextLook = 0;
     std::map<const Lark::Widget*, Lark::Rect> lastPlaces;
     /// The board's picture under a widget when it came to rest there, and at the last look.
@@ -277,96 +421,10 @@ protected:
 };
 
 /// The screens around the levels: the menus, the map, the journal, the options, the pause menu and its
-/// question, the level's end. What a screen or a dialog shows stands whole on the screen, its buttons on its
-/// own background, and nothing of one dialog lies over another or over another's buttons.
-class ScreenLayout : public Play {
+/// question, the level's end.
+class ScreenLayout : public DialogLayout {
 protected:
-    void Look(const std::string& step) {
-        const std::vector<std::pair<Lark::Widget*, Lark::Rect>> before = Places();
-        driver.Advance(250);
-        const Lark::Widget* ground = app.GetCurrentScreen();
-        std::vector<Lark::Widget*> resting;  // Back-most first.
-        for (const auto& [widget, place] : Places()) {
-            if (std::ranges::find(before, std::pair{widget, place}) != before.end())
-                resting.push_back(widget);
-        }
-        const Lark::Rect screen = app.GetScreenRect();
-        std::vector<Footprint> footprints;
-        for (Lark::Widget* widget : resting) {
-            if (!screen.Encloses(OnScreen(*widget)))
-                ADD_FAILURE() << step << ": " << NameOf(*widget) << " leaves the screen";
-            // A dialog's own footprint is its background, not the shade that it lays over the screen.
-            footprints.push_back(dynamic_cast<const BoardDialog*>(widget) ? FootprintOf(*widget, 0xF0)
-                                                                          : FootprintOf(*widget));
-        }
-        for (size_t index = 0; index < resting.size(); ++index) {
-            const auto* dialog = dynamic_cast<const BoardDialog*>(resting[index]);
-            if (!dialog || dialog == ground) continue;
-            const Lark::Rect backing = SolidBounds(footprints[index]);
-            for (const Lark::Widget* control : resting) {
-                if (IsWithin(*control, *dialog) && !backing.Encloses(OnScreen(*control)))
-                    ADD_FAILURE() << step << ": " << NameOf(*control)
-                                  << " stands off its dialog's background " << Describe(backing);
-            }
-        }
-        for (size_t below = 0; below < resting.size(); ++below) {
-            for (size_t above = below + 1; above < resting.size(); ++above) {
-                const Lark::Widget& one = *resting[below];
-                const Lark::Widget& other = *resting[above];
-                if (&one == ground || IsWithin(one, other) || IsWithin(other, one)) continue;
-                const int shared = Shared(footprints[below], footprints[above]);
-                // A dialog laid over another screen hides what it covers whole, or leaves it be; the
-                // controls of one screen stand apart.
-                const bool hidden =
-                    dynamic_cast<const BoardDialog*>(&other) && shared >= footprints[below].count - kSlack;
-                if (shared <= kSlack || hidden) continue;
-                Snap("covered " + step);
-                ADD_FAILURE() << step << ": " << NameOf(other) << " lies over " << shared << " of the "
-                              << footprints[below].count << " pixels of " << NameOf(one);
-            }
-        }
-        Snap(step);
-    }
-
-private:
-    /// The screens and dialogs, and what is on them, where they stand; the board's own widgets and its
-    /// story are held by the levels' test.
-    [[nodiscard]] std::vector<std::pair<Lark::Widget*, Lark::Rect>> Places() const {
-        std::vector<std::pair<Lark::Widget*, Lark::Rect>> places;
-        for (const Lark::Widget* widget : Shown<Lark::Widget>(*app.GetWidgetManager())) {
-            const Lark::Rect place = OnScreen(*widget);
-            if (place.width <= 0 || place.height <= 0 || !OnADialog(*widget)) continue;
-            places.emplace_back(const_cast<Lark::Widget*>(widget), place);
-        }
-        return places;
-    }
-
-    static bool OnADialog(const Lark::Widget& widget) {
-        if (dynamic_cast<const BoardDialog*>(&widget)) return true;
-        for (const Lark::WidgetContainer* parent = widget.parent; parent; parent = parent->parent) {
-            if (dynamic_cast<const BoardDialog*>(parent)) return true;
-        }
-        return false;
-    }
-
-    static Lark::Rect SolidBounds(const Footprint& footprint) {
-        int left = footprint.place.Right();
-        int top = footprint.place.Bottom();
-        int right = footprint.place.x;
-        int bottom = footprint.place.y;
-        for (int y = footprint.place.y; y < footprint.place.Bottom(); ++y) {
-            for (int x = footprint.place.x; x < footprint.place.Right(); ++x) {
-                if (!footprint.At(x, y)) continue;
-                left = std::min(left, x);
-                top = std::min(top, y);
-                right = std::max(right, x + 1);
-                bottom = std::max(bottom, y + 1);
-            }
-        }
-        return {left, top, right - left, bottom - top};
-    }
-
-    static constexpr int kSlack = 4;
+    void Look(const std::string& step) { LookAtDialogs(step); }
 };
 
 }  // namespace
@@ -420,10 +478,25 @@ TEST_F(ScreenLayout, EveryScreenShowsItsWidgetsWholeAndUncovered) {
     Look("journal between levels");
 }
 
+/// Whether no level before it in the story is played on a board of its kind.
+bool IsFirstOfItsKind(const std::string& name) {
+    std::set<std::string> kinds;
+    const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
+    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) {
+        if (level.GetString("name") == name) return !kinds.contains(level.GetString("type"));
+        kinds.insert(level.GetString("type"));
+    }
+    return false;
+}
+
 TEST_P(Layout, EveryWidgetLiesWholeOnTheScreenAndUncovered) {
     Open(GetParam());
     Watch();
     ReadOn();
+    // Each kind of board once is enough to show its furniture under the menus. The lesson of the groups of
+    // cards holds the menu shut until the trick is done, and then the level is over.
+    if (IsFirstOfItsKind(GetParam()) && GetParam() != "PARLOUR_GROUPS") LookAtThePause("in play");
+    if (HasFatalFailure()) return;
     (this->*Solutions().at(GetParam()))();
     driver.FastForward(1500);
     Snap("won");
@@ -449,6 +522,58 @@ TEST_P(Layout, EveryWidgetLiesWholeOnTheScreenAndUncovered) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Play, Layout, testing::ValuesIn(test::SampleLevels()),
+                         [](const testing::TestParamInfo<std::string>& info) { return info.param; });
+
+// The boards that play against the clock, once it has run out: the word that the time is up over the board,
+// and the pause menu and the options over that.
+class TimeUpLayout : public Layout {
+protected:
+    [[nodiscard]] const LevelTimer& Timer() {
+        if (const auto* differences = dynamic_cast<const FindDifferenceBoard*>(app.GetCurrentBoard()))
+            return differences->GetTimer();
+        return dynamic_cast<const TimedBoard&>(*app.GetCurrentBoard()).GetTimer();
+    }
+};
+
+TEST_P(TimeUpLayout, EveryWidgetLiesWholeOnTheScreenAndUncovered) {
+    Open(GetParam());
+    driver.FastForward(4000);
+    ReadOn(4000);
+    BaseBoard& board = *app.GetCurrentBoard();
+    if (auto* seek = dynamic_cast<WordSeekBoard*>(&board)) {
+        // Its clock starts with the lesson that follows the first word.
+        const WordSeekField& field = seek->GetField();
+        const LetterRun& run = field.GetFirstUnfound()->cells;
+        driver.Drag(Lark::ToPoint(field.GetCellCenter(run.first, run.row)),
+                    Lark::ToPoint(field.GetCellCenter(run.last, run.row)), 2);
+        ReadOn();
+    }
+    const float limit = Timer().GetRemaining();
+    ASSERT_GT(limit, 60) << "the clock has not started";
+    // Help that comes up meanwhile stops the clock until it is read; the last seconds are watched.
+    for (int read = 0; read < 5 && Timer().GetRemaining() > 3; ++read) {
+        ASSERT_TRUE(driver.AdvanceUntil(
+            [&] { return Timer().GetRemaining() <= 3 || board.IsStoryOrTutorialShowing(); },
+            static_cast<int>(limit + 5) * 1000));
+        ReadOn();
+    }
+    Watch();
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsTimeUp(); }, 10000));
+    driver.FastForward(4000);  // The word comes in and stays.
+    LookAtDialogs("time up", true);
+    LookAtThePause("after the time");
+    if (HasFatalFailure()) return;
+    driver.FastForward(1000);
+    driver.Click(kCorner);
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000))
+        << "a click after the time leads to the map";
+    EXPECT_FALSE(app.GetProfile().IsLevelCompleted(GetParam()));
+}
+
+// The levels whose clock runs out, one of each kind.
+INSTANTIATE_TEST_SUITE_P(Play, TimeUpLayout,
+                         testing::Values("OWL_PICTURE", "FAIR_PICTURE", "CASTLE_TILES", "SPELL_BOOK",
+                                         "WHISPERS", "PARLOUR_DRESSERS"),
                          [](const testing::TestParamInfo<std::string>& info) { return info.param; });
 
 // The screens that come between: the loading screen on the way from the map, a notice that the progress could

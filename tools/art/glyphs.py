@@ -37,7 +37,8 @@ _BY_SIZE = {
         "dagger_knife hocho fork_and_knife funeral_urn amphora potted_plant seedling cactus bouquet nesting_dolls "
         "japanese_dolls teddy_bear trophy top_hat womans_hat billed_cap crown purse handbag shield telescope "
         "microscope alembic radio black_telephone postal_horn abacus wrapped_present jack__o__lantern moyai scales "
-        "newspaper rolled__up_newspaper file_folder card_file_box books musical_score artist_palette necktie scarf "
+        "newspaper rolled__up_newspaper file_folder card_file_box books musical_score sheet_music artist_palette necktie "
+        "scarf "
         "mirror earth_globe_americas earth_globe_asia__australia earth_globe_europe__africa globe_with_meridians "
         "soccer_ball baseball roller_skate basket herb steam_locomotive rocket sailboat carousel_horse toolbox "
         "money_bag womans_boots athletic_shoe ballet_shoes birthday_cake bookmark_tabs brick card_index_dividers "
@@ -68,7 +69,7 @@ SIZES = {glyph: size for size, glyphs in _BY_SIZE.items() for glyph in glyphs.sp
 # Whether a glyph carries writing, letters or figures that a mirror turns backwards, is told from its own picture,
 # drawn at the emoji font's full size (see carries_writing). Besides, these show a lone sign that reads backwards in a
 # mirror, which no row of letters beside it gives away: a dollar sign and a treble clef.
-SIGNS = {"money_bag", "musical_score"}
+SIGNS = {"money_bag", "musical_score", "sheet_music"}
 # What is ink: a pixel lighter or darker than the middle of the pixels within the second number of it by more than the
 # first, in levels of 255; ink thinner than twice the third number of pixels is a line or an outline, not a letter's
 # stroke.

@@ -170,6 +170,7 @@ KINDS = {
                   "carpentry_saw", "screwdriver", "gear", "hammer_and_pick", "pick", "axe", "hammer_and_wrench",
                   "dagger_knife", "crossed_swords", "shield", "link_symbol", "oil_drum", "magnet", "horseshoe"},
     "pair_cards": {"playing_card_black_joker", "flower_playing_cards", "mahjong_tile_red_dragon", "joker", "cards"},
+    "pair_mice": {"cat", "mouse_trap", "owl", "lion_face", "tiger", "leopard"},
 }
 
 

@@ -13,9 +13,40 @@ EMOJI_SIZE = 109  # The font holds bitmaps of this one size.
 CANDLELIGHT = (1.0, 0.91, 0.76)
 
 
+def _sheet_music():
+    """A pale page of music: the score's staff and clef at its head, and two more staves of notes below."""
+    score = emoji("musical_score")
+    ink = (78, 92, 104, 255)
+    width, height = 110, 146
+    page = Image.new("RGBA", (width, height))
+    draw = ImageDraw.Draw(page)
+    draw.rectangle((0, 0, width - 1, height - 1), fill=(242, 236, 216, 255), outline=(188, 176, 150, 255), width=2)
+    head = score.resize((62, 61), Image.LANCZOS)
+    page.alpha_composite(head, (10, 8))
+    for top in (80, 112):
+        for line in range(5):
+            draw.line((10, top + 5 * line, width - 10, top + 5 * line), fill=ink, width=1)
+        for step, (x, rise) in enumerate(((20, 3), (34, 1), (48, 4), (62, 2), (76, 0), (90, 3))):
+            y = top + 5 * rise
+            draw.ellipse((x - 4, y - 3, x + 4, y + 3), fill=ink)
+            draw.line((x + 3, y, x + 3, y - 16), fill=ink, width=2)
+            if step % 2:
+                draw.line((x - 11, y - 16, x + 3, y - 16), fill=ink, width=3)
+    # Its right edge curls a little where it has been turned.
+    draw.polygon(((width - 16, height - 1), (width - 1, height - 16), (width - 1, height - 1)), fill=(0, 0, 0, 0))
+    draw.line(((width - 16, height - 2), (width - 2, height - 16)), fill=(188, 176, 150, 255), width=2)
+    return page
+
+
+# Things that no single glyph draws whole, made of glyphs and lines.
+COMPOSED = {"sheet_music": _sheet_music}
+
+
 @functools.cache
 def emoji(name):
-    """The glyph with a Unicode name, such as "old_key", in its own bright colours."""
+    """The glyph with a Unicode name, such as "old_key", in its own bright colours, or one of the composed things."""
+    if name in COMPOSED:
+        return COMPOSED[name]()
     character = unicodedata.lookup(name.replace("__", "-").replace("_", " "))
     picture = Image.new("RGBA", (160, 160))
     ImageDraw.Draw(picture).text((8, 8), character, font=ImageFont.truetype(EMOJI_FONT, EMOJI_SIZE),
