@@ -1,6 +1,7 @@
 // The earlier scene modes, which list the finds in a row of slots, each played to its end with the mouse.
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <set>
 #include <span>
@@ -49,8 +50,9 @@ double Brightness(const ImageLib::Image& frame, Lark::Rect slot) {
     return sum / (slot.width * slot.height);
 }
 
-/// Returns how many things it clicked.
-int FindAllListed(test::AppDriver& driver, const EarlierISpyBoard& board) {
+/// Returns how many things it clicked; `halfWay` is called once the first round of the list is found.
+int FindAllListed(test::AppDriver& driver, const EarlierISpyBoard& board,
+                  const std::function<void()>& halfWay = {}) {
     const ISpyObjectShower& list = board.GetFindList();
     std::set<const ispy::Object*> clicked;
     for (int round = 0; round < 3; ++round) {
@@ -62,6 +64,7 @@ int FindAllListed(test::AppDriver& driver, const EarlierISpyBoard& board) {
         }
         if (list.IsEverythingFound()) break;
         driver.FastForward(kFindTime);
+        if (round == 0 && halfWay) halfWay();
     }
     return static_cast<int>(clicked.size());
 }
@@ -86,7 +89,7 @@ void Play::WinLarderList() {
     EXPECT_EQ(board.GetFindList().GetObject(1), &seventh);
     driver.Advance(280);
     Snap("flip");
-    EXPECT_EQ(FindAllListed(driver, board), 15);
+    EXPECT_EQ(FindAllListed(driver, board, [this] { Snap("half way"); }), 15);
 }
 
 TEST_F(Play, ISpyContour) {
@@ -116,7 +119,7 @@ void Play::WinAtticShadows() {
     auto& board = Current<ISpyContourBoard>();
     Snap("start");
     ExpectEveryListPictureFitsItsSlot(board);
-    EXPECT_EQ(FindAllListed(driver, board), 12);
+    EXPECT_EQ(FindAllListed(driver, board, [this] { Snap("half way"); }), 12);
 }
 
 TEST_F(Play, ISpyRiddle) {
@@ -149,7 +152,7 @@ void Play::WinStudyRiddles() {
     EXPECT_TRUE(std::ranges::none_of(bits, [](uint32_t pixel) { return pixel >> 24 > 0xC0; }))
         << "the veil draws nothing solid, such as a padlock";
 
-    EXPECT_EQ(FindAllListed(driver, board), 12);
+    EXPECT_EQ(FindAllListed(driver, board, [this] { Snap("half way"); }), 12);
     // The slots of the riddles solved stand empty, not under the veil of those not chosen: locked or not,
     // they look alike.
     driver.FastForward(500);
@@ -177,7 +180,7 @@ void Play::WinAtticEchoes() {
     driver.Click(SlotCenter(board, 0));
     Snap("start");
     ExpectEveryListPictureFitsItsSlot(board);
-    EXPECT_EQ(FindAllListed(driver, board), 12);
+    EXPECT_EQ(FindAllListed(driver, board, [this] { Snap("half way"); }), 12);
 }
 
 TEST_F(Play, ISpyDogBoard) {

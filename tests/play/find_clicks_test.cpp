@@ -12,6 +12,7 @@
 #include "ispy/object.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
+#include "support/pictures.h"
 
 namespace {
 
@@ -20,14 +21,8 @@ constexpr int kPlainChange = 24;
 /// Of what shows, at most this share may take the click of another thing: the soft rims of what lies over it.
 constexpr double kRims = 0.05;
 
-int Channel(uint32_t pixel, int shift) {
-    return static_cast<int>((pixel >> shift) & 0xFF);
-}
-
 bool DiffersPlainly(uint32_t one, uint32_t other) {
-    return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-        return std::abs(Channel(one, shift) - Channel(other, shift)) >= kPlainChange;
-    });
+    return test::DiffersBy(one, other, kPlainChange);
 }
 
 /// The points of the play area where the frame shows the object's picture: where the picture is opaque and

@@ -13,6 +13,7 @@
 #include "play/scene_player.h"
 #include "services/game_services.h"
 #include "services/player_profile.h"
+#include "support/pictures.h"
 #include "ui/widgets/widget_manager.h"
 
 namespace {
@@ -30,14 +31,8 @@ constexpr int kStepMs = 20;
 /// As long as a spark takes from the list to the flask.
 constexpr int kToFlask = 1000;
 
-int Channel(uint32_t pixel, int shift) {
-    return static_cast<int>((pixel >> shift) & 0xFF);
-}
-
 bool DiffersPlainly(uint32_t one, uint32_t other) {
-    return std::ranges::any_of(std::array{0, 8, 16}, [&](int shift) {
-        return std::abs(Channel(one, shift) - Channel(other, shift)) >= kPlainChange;
-    });
+    return test::DiffersBy(one, other, kPlainChange);
 }
 
 /// Where the play area shows particles in this frame: what changes when eye candy is turned off.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "graphic/geometry_helpers.h"
 #include "hidden_object_boards/controller/interface.h"
 #include "hidden_object_boards/qv_ispy_board.h"
@@ -46,8 +48,17 @@ public:
         driver.FastForward(wanted.empty() ? 0 : kFlight);
         return !wanted.empty();
     }
-    void FindAll() const {
+    /// Finds what the list asks for until it asks for nothing more; `halfWay` is called once half of `toFind`
+    /// (by default, all that is left to find) has been found.
+    void FindAll(const std::function<void()>& halfWay = {}, int toFind = -1) const {
+        const int left = board.taskPanel->CountRemaining();
+        if (toFind < 0) toFind = left;
+        bool called = !halfWay;
         for (int round = 0; round < 20 && FindWhatIsListed(); ++round) {
+            if (!called && 2 * (left - board.taskPanel->CountRemaining()) >= toFind) {
+                halfWay();
+                called = true;
+            }
         }
     }
     void Cast(const std::string& kind) const {

@@ -107,7 +107,7 @@ void Play::WinByTheList() {
     const ScenePlayer player(driver, Current<QvISpyBoard>());
     driver.MoveMouse({480, 300});
     Snap("start");
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); });
 }
 
 #define PLAY_BY_LIST(type, name)  \
@@ -142,7 +142,7 @@ void Play::WinStudy() {
     driver.FastForward(1300);
     Snap("flight");
     ReadOn();
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); });
     EXPECT_EQ(board.taskPanel->CountRemaining(), 2);
 
     Click(*board.inventory->GetTab());
@@ -214,20 +214,13 @@ int ChangedBesideTheDials(ispy::Level& scene, const ImageLib::Image& before, con
     std::vector<Lark::Rect> dials;
     for (int dial = 0; dial < 8; ++dial)
         dials.push_back(ispy::GetScreenBounds(*scene.FindObject(("dial" + std::to_string(dial)).c_str())));
-    const auto differs = [](uint32_t a, uint32_t b) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            if (std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF)) > 48)
-                return true;
-        }
-        return false;
-    };
     int changed = 0;
     for (int y = std::max(plate.y, 0); y < std::min(plate.Bottom(), after.height); ++y) {
         for (int x = std::max(plate.x, 0); x < std::min(plate.Right(), after.width); ++x) {
             if (std::ranges::any_of(dials, [&](const Lark::Rect& dial) { return dial.Contains(x, y); }))
                 continue;
             const auto at = static_cast<size_t>(y) * after.width + x;
-            changed += differs(before.pixels[at], after.pixels[at]) ? 1 : 0;
+            changed += test::DiffersBy(before.pixels[at], after.pixels[at], 49) ? 1 : 0;
         }
     }
     return changed;
@@ -248,7 +241,7 @@ void Play::WinCellarRiddles() {
     player.ClickOn(player.Named("web"));
     driver.FastForward(100);
     EXPECT_EQ(board.GetScene().FindLayer("web"), nullptr) << "the cobweb is torn away";
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); }, board.taskPanel->CountRemaining() - 1);
     ASSERT_EQ(board.taskPanel->CountRemaining(), 1) << "the door is left";
 
     player.ClickOn(player.Named("dial_lock"));
@@ -567,7 +560,7 @@ void Play::WinAtticPairs() {
     driver.FastForward(500);
     Snap("picked");
     player.ClickOn(player.Named("crown"));
-    player.FindAll();
+    player.FindAll([this] { Snap("half way"); });
 }
 
 // A miss and a click that the pairs' tutorial refuses each flare where they land, as a miss does in every
@@ -663,13 +656,13 @@ void Play::WinDownstairs() {
     auto& board = Current<QvISpyBoard>();
     const ScenePlayer player(driver, board);
     Snap("first");
-    player.FindAll();
+    player.FindAll([this] { Snap("first half way"); }, 12);
     EXPECT_EQ(board.taskPanel->CountRemaining(), 12);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsStoryDialogRunning(); }));
     ReadOn();
     EXPECT_EQ(board.GetScene().GetViewOrigin().x, 1024);
     Snap("second");
-    player.FindAll();
+    player.FindAll([this] { Snap("second half way"); }, 12);
 }
 
 TEST_F(Play, QvISpyMini) {

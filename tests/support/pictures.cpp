@@ -54,6 +54,14 @@ uint32_t PixelAt(Lark::MemoryImage& image, int x, int y) {
     return image.GetBits()[y * image.width + x];
 }
 
+bool DiffersBy(uint32_t one, uint32_t other, int change) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int apart = static_cast<int>((one >> shift) & 0xFF) - static_cast<int>((other >> shift) & 0xFF);
+        if (apart >= change || -apart >= change) return true;
+    }
+    return false;
+}
+
 std::string SavePicture(Lark::MemoryImage& image, std::string_view name) {
     const std::string folder = BinaryDir() + "/pictures/";
     std::filesystem::create_directories(folder);

@@ -22,6 +22,8 @@ std::vector<uint32_t> RandomPixels(size_t count, unsigned seed);
 
 std::vector<uint32_t> PixelsOf(Lark::MemoryImage& image);
 uint32_t PixelAt(Lark::MemoryImage& image, int x, int y);
+/// Whether a colour channel of one pixel (alpha aside) lies at least `change`, of 255, from the other's.
+bool DiffersBy(uint32_t one, uint32_t other, int change);
 
 /// Writes `<build folder>/pictures/<name>.png` for people to look at, and returns its path.
 std::string SavePicture(Lark::MemoryImage& image, std::string_view name);
