@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "minigames/puzzles/maze/maze_board.h"
 #include "minigames/puzzles/maze/maze_walk.h"
+#include "minigames/scene_boards.h"
 
 namespace {
 
@@ -54,6 +56,44 @@ TEST(MazeWalk, APartyStoppedOffCentreGoesToTheCentreBeforeItTurns) {
     EXPECT_EQ(hint[0].start, walk.GetPosition());
     EXPECT_EQ(hint[0].end, (Point{550, 110}));
     EXPECT_EQ(hint[2].end, (Point{330, 330})) << "two steps";
+}
+
+}  // namespace
+
+namespace {
+
+/// Whether each channel of two 0xRRGGBB colours differs by one level at most, as a memory image rounds.
+bool IsNear(uint32_t pixel, uint32_t color) {
+    for (int shift = 0; shift < 24; shift += 8) {
+        const int difference = static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF);
+        if (difference < -1 || difference > 1) return false;
+    }
+    return true;
+}
+
+TEST_F(SceneBoards, AMazeCoversAllOfTheLastFrameWithItsFloorAndTheBlackAroundIt) {
+    constexpr uint32_t kTile = 0x336699;
+    game.AddPicture("./minigames/maze/ground_tile", 220, 220, 0xFF000000 | kTile);
+    game.folder.Write("maze.xml", R"(
+        <Maze width="2" height="2" speed="900"/><Gates start_x="0" start_y="0" exit_x="1" exit_y="1"/>
+        <Cells><Row walls="0"/></Cells><Heroes/>)");
+    const auto board = LoadPanelBoard<MazeBoard>(game, {.configPath = "maze.xml"});
+    Run(*board, 10);
+    Lark::Graphics* g = game.BeginFrame();
+    g->SetColor(Lark::Color(255, 0, 255));
+    g->FillRect(0, 0, game.GetWidth(), game.GetHeight());
+    board->DrawBoard(g);
+    int floor = 0;
+    int black = 0;
+    for (int y = 0; y < game.GetHeight(); ++y) {
+        for (int x = 0; x < game.GetWidth(); ++x) {
+            floor += IsNear(game.Pixel(x, y), kTile);
+            black += game.Pixel(x, y) == 0;
+        }
+    }
+    // The two by two cells lie whole in the view, which shows the whole screen.
+    EXPECT_EQ(floor, 2 * 220 * 2 * 220);
+    EXPECT_EQ(black, game.GetWidth() * game.GetHeight() - floor);
 }
 
 }  // namespace

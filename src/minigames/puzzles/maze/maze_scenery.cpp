@@ -120,6 +120,10 @@ void MazeCell::Update(float seconds, bool farFromParty) {
 
 MazeScenery::MazeScenery(const MazeGrid& grid, const SimpleXml& file)
     : grid(grid), floorTile(LoadMazePicture("ground_tile")), shadow(LoadMazePicture("global_shadow")) {
+    if (auto* pixels = dynamic_cast<Lark::MemoryImage*>(floorTile.get())) {
+        pixels->UpdateAlphaFlags();
+        floorIsOpaque = !pixels->alphaModeForced && !pixels->hasAlpha && !pixels->hasTransparency;
+    }
     DecorateCells();
     PlaceDecals(file);
     PlaceParticles(file);
@@ -187,9 +191,22 @@ void MazeScenery::DrawFloor(Lark::Graphics* g, const Rect& view) const {
     // The tiles are laid from the maze's corner, and all around the maze is black.
     const Rect floor =
         Rect(0, 0, grid.GetWidth() * kMazeCellSize, grid.GetHeight() * kMazeCellSize).Intersection(view);
-    if (floor != view || !floorTile) {
+    if (!floorTile || !floorIsOpaque || floor.IsEmpty()) {
+        if (floor != view || !floorTile) {
+            g->SetColor(Lark::Color::Black);
+            g->FillRect(0, 0, view.width, view.height);
+        }
+    } else if (floor != view) {
+        // Opaque tiles hide whatever lies under them, so only the bands around the floor are blackened.
+        const Rect inView = floor.Translated(-view.x, -view.y);
+        const Rect bands[] = {{0, 0, view.width, inView.y},
+                              {0, inView.Bottom(), view.width, view.height - inView.Bottom()},
+                              {0, inView.y, inView.x, inView.height},
+                              {inView.Right(), inView.y, view.width - inView.Right(), inView.height}};
         g->SetColor(Lark::Color::Black);
-        g->FillRect(0, 0, view.width, view.height);
+        for (const Rect& band : bands) {
+            if (!band.IsEmpty()) g->FillRect(band);
+        }
     }
     if (!floorTile) return;
     Lark::Graphics inside(*g);

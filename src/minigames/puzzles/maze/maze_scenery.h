@@ -69,5 +69,6 @@ private:
     const MazeGrid& grid;
     std::vector<MazeCell> cells;
     ImageHandle floorTile;
+    bool floorIsOpaque = false;  ///< Whether a tile hides what lies under it whole.
     ImageHandle shadow;
 };
