@@ -557,10 +557,11 @@ TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
 }
 
 TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
-    // Each rod shows, in plain sight, one stud for each height of flame that it takes to reach along it: one for
-    // the shortest flame that reaches, and so on. A stud is a brass disc clear of anything drawn over it, so it
-    // is counted from the frame: a stretch of the rod no longer than a disc that stays brass two and a half pixels out on
-    // either side, where the bare rod is dark. A flame over the rod is brighter and longer, and hides what it covers.
+    // Each rod shows, in plain sight, one stud for each height of flame that it takes to reach along it: one
+    // for the shortest flame that reaches, and so on. A stud is a brass disc clear of anything drawn over it,
+    // so it is counted from the frame: a stretch of the rod no longer than a disc that stays brass two and a
+    // half pixels out on either side, where the bare rod is dark. A flame over the rod is brighter and
+    // longer, and hides what it covers.
     const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
     const ImageLib::Image frame = driver.Frame();
     Snap("wall");
@@ -570,8 +571,8 @@ TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
         const int green = static_cast<int>(pixel >> 8 & 0xFF);
         const int blue = static_cast<int>(pixel & 0xFF);
         // The studs' gold, in light and shade; a flame is redder, yellower or greener.
-        return red > 140 && red < 220 && green * 10 > red * 7 && green * 10 < red * 9 && blue * 100 > red * 38 &&
-               blue * 100 < red * 65;
+        return red > 140 && red < 220 && green * 10 > red * 7 && green * 10 < red * 9 &&
+               blue * 100 > red * 38 && blue * 100 < red * 65;
     };
     std::vector<float> heights;
     for (const auto& torch : field.GetTorches()) heights.push_back(torch.range);
@@ -607,10 +608,12 @@ TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
                 if (inCup) break;
             }
             studs += run >= 2 && run <= 9 ? 1 : 0;
-            const auto needed = std::ranges::find_if(heights, [&](float range) { return range + 1 >= length; });
+            const auto needed =
+                std::ranges::find_if(heights, [&](float range) { return range + 1 >= length; });
             EXPECT_EQ(studs, needed - heights.begin() + 1)
-                << "studs in sight on the rod from the gem at " << gem.x << ", " << gem.y << " to the sconce at "
-                << sconce.x << ", " << sconce.y << (RangeAt(field, sconce) == kNoFlame ? " (empty)" : " (lit)");
+                << "studs in sight on the rod from the gem at " << gem.x << ", " << gem.y
+                << " to the sconce at " << sconce.x << ", " << sconce.y
+                << (RangeAt(field, sconce) == kNoFlame ? " (empty)" : " (lit)");
         }
     }
 }

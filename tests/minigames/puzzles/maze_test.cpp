@@ -65,7 +65,8 @@ namespace {
 /// Whether each channel of two 0xRRGGBB colours differs by one level at most, as a memory image rounds.
 bool IsNear(uint32_t pixel, uint32_t color) {
     for (int shift = 0; shift < 24; shift += 8) {
-        const int difference = static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF);
+        const int difference =
+            static_cast<int>(pixel >> shift & 0xFF) - static_cast<int>(color >> shift & 0xFF);
         if (difference < -1 || difference > 1) return false;
     }
     return true;
