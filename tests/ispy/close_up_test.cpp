@@ -57,7 +57,7 @@ TEST_F(CloseUpTest, EachOpeningStartsFromTheSceneAsItIsThen) {
     for (int opening = 0; opening < 2; ++opening) {
         ASSERT_TRUE(Click(50, 50)) << opening;
         Play(0.5f);
-        EXPECT_NEAR(ColorAt(50, 50) >> 16, 0xFF - 127 / 2, 4) << "red half under its darkened blur";
+        EXPECT_NEAR(ColorAt(50, 50) >> 16, 0xFF - 127 / 2.0, 4) << "red half under its darkened blur";
         Play(0.6f);
         EXPECT_NEAR(ColorAt(50, 50) >> 16, 127, 3);
         ASSERT_TRUE(Click(900, 700));

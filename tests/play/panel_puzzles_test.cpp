@@ -577,7 +577,7 @@ TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
     std::vector<float> heights;
     for (const auto& torch : field.GetTorches()) heights.push_back(torch.range);
     std::ranges::sort(heights);
-    heights.erase(std::ranges::unique(heights).begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
     constexpr float kGemRim = 44;   // the gem's gold ring, which is no stud
     constexpr float kCupSide = 32;  // the brass of the bowl, beside and below the sconce's point
     constexpr float kCupDepth = 36;

@@ -212,6 +212,7 @@ namespace {
 int ChangedBesideTheDials(ispy::Level& scene, const ImageLib::Image& before, const ImageLib::Image& after) {
     const Lark::Rect plate = ispy::GetScreenBounds(*scene.FindObject("dial_plate"));
     std::vector<Lark::Rect> dials;
+    dials.reserve(8);
     for (int dial = 0; dial < 8; ++dial)
         dials.push_back(ispy::GetScreenBounds(*scene.FindObject(("dial" + std::to_string(dial)).c_str())));
     int changed = 0;
