@@ -113,6 +113,8 @@ void BubbleArrow::Show(ImageHandle newPicture, Lark::Point corner, Turn newTurn,
     fadeTime = appearTime;
     time = 0;
     Resize(corner.x, corner.y, picture ? picture->width : 0, picture ? picture->height : 0);
+    // One arrow serves every tip: shown anew, it shows, though a menu hid it from an earlier tip.
+    SetVisible(true);
 }
 
 void BubbleArrow::Update() {
