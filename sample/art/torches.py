@@ -11,9 +11,9 @@ from art.things import thing
 # The gems and the sconces, as level_meta.xml places them. A rod joins a sconce to every gem that the tallest
 # flame reaches from it; the flames reach as far as the game measures, from the sconce's middle to the gem's.
 GEMS = tuple((x, y) for y in (110, 320, 530) for x in (130, 380, 630, 880))
-BOWLS = ((300, 110), (480, 110), (780, 110), (280, 320), (480, 320), (710, 320), (280, 530), (460, 530), (710, 530),
-         (380, 215), (630, 215), (130, 425), (380, 425), (630, 425), (255, 215), (505, 215), (505, 425), (50, 110),
-         (50, 530), (960, 110), (960, 320), (960, 530))
+BOWLS = ((210, 110), (530, 110), (780, 110), (210, 320), (210, 530), (505, 530), (755, 530), (200, 215), (325, 215),
+         (685, 215), (960, 215), (50, 425), (325, 425), (960, 425), (505, 425), (755, 425), (50, 110), (50, 320),
+         (50, 530), (960, 110), (960, 320))
 # How far the red, the yellow and the green flame reach.
 REACHES = (80, 125, 170)
 SCONCES = tuple((bowl, tuple(gem for gem, (gx, gy) in enumerate(GEMS)
@@ -44,7 +44,9 @@ def rod_studs(gem, bowl):
         # Up or slantwise to a bowl: its flame rises over the rod's end, so the studs keep to the gem's end.
         places = [first + STUD_GAP * i for i in range(count)]
         return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
-    end = length - (CUP_BOTTOM if bx == gx else CUP_SIDE)
+    # The rod comes out of the cup through its bottom or its side, whichever it meets first.
+    ux, uy = abs(bx - gx) / length, abs(by - gy) / length
+    end = length - min(CUP_BOTTOM / uy if uy else math.inf, CUP_SIDE / ux if ux else math.inf)
     last = end - STUD - STUD_CLEAR
     if count == 1:
         first, gap = (GEM_RIM + end) / 2, 0

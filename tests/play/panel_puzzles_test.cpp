@@ -519,6 +519,37 @@ TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
     };
     std::vector<Point> points = SconcesOf(field);
     for (const auto& stone : field.GetStones()) points.push_back(stone.point);
+    // Whether a point lies beside a rod, a gem's gold rim, or a brass bowl and the flame above it, which a
+    // line crossing or skirting them meets.
+    const Rods allRods = RodsOfEverySconce(field);
+    const auto besideRod = [&](float x, float y) {
+        for (const auto& stone : field.GetStones()) {
+            if (std::hypot(static_cast<float>(stone.point.x) - x, static_cast<float>(stone.point.y) - y) < 50)
+                return true;
+        }
+        for (const Point other : SconcesOf(field)) {
+            if (std::abs(static_cast<float>(other.x) - x) < 36 && y > static_cast<float>(other.y) - 80 &&
+                y < static_cast<float>(other.y) + 48)
+                return true;
+        }
+        for (size_t place = 0; place < allRods.size(); ++place) {
+            const Point from = SconcesOf(field)[place];
+            for (size_t stone = 0; stone < allRods[place].size(); ++stone) {
+                if (allRods[place][stone] < 0) continue;
+                const Point to = field.GetStones()[stone].point;
+                const float dx = static_cast<float>(to.x - from.x);
+                const float dy = static_cast<float>(to.y - from.y);
+                const float along = std::clamp(
+                    ((x - static_cast<float>(from.x)) * dx + (y - static_cast<float>(from.y)) * dy) /
+                        (dx * dx + dy * dy),
+                    0.0F, 1.0F);
+                if (std::hypot(static_cast<float>(from.x) + along * dx - x,
+                               static_cast<float>(from.y) + along * dy - y) < 10)
+                    return true;
+            }
+        }
+        return false;
+    };
     constexpr float kPastGem = 50;     // its rim
     constexpr float kPastSconce = 65;  // its bowl and the flame in it
     for (const Point sconce : SconcesOf(field)) {
@@ -532,16 +563,17 @@ TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
             for (float along = kPastGem; along < length - kPastSconce; along += 4, ++looked) {
                 const float part = along / length;
                 const float y = static_cast<float>(gem.y) + part * static_cast<float>(sconce.y - gem.y);
-                // The sconce's stem hangs below its bowl, over the rod.
-                if (y > static_cast<float>(sconce.y) && y < static_cast<float>(sconce.y) + 90) {
+                const float x = static_cast<float>(gem.x) + part * static_cast<float>(sconce.x - gem.x);
+                // The sconce's stem hangs below its bowl, over the rod; where no rod is drawn, the line may
+                // meet the gold of others.
+                if ((y > static_cast<float>(sconce.y) && y < static_cast<float>(sconce.y) + 90) ||
+                    (rods[stone] < 0 && besideRod(x, y))) {
                     --looked;
                     continue;
                 }
-                gold += goldNear(
-                    Lark::Trunc(static_cast<float>(gem.x) + part * static_cast<float>(sconce.x - gem.x)),
-                    Lark::Trunc(static_cast<float>(gem.y) + part * static_cast<float>(sconce.y - gem.y)));
+                gold += goldNear(Lark::Trunc(x), Lark::Trunc(y));
             }
-            if (looked == 0) continue;
+            if (looked < 4) continue;
             if (rods[stone] >= 0) {
                 EXPECT_EQ(gold, looked)
                     << gold << " of " << looked << ": no rod from the gem at " << gem.x << ", " << gem.y
@@ -556,22 +588,23 @@ TEST_F(Play, TorchesWallDrawsTheRodsThatTheSconcesLightAlong) {
     }
 }
 
-TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
-    // Each rod shows, in plain sight, one stud for each height of flame that it takes to reach along it: one
-    // for the shortest flame that reaches, and so on. A stud is a brass disc clear of anything drawn over it,
-    // so it is counted from the frame: a stretch of the rod no longer than a disc that stays brass two and a
-    // half pixels out on either side, where the bare rod is dark. A flame over the rod is brighter and
-    // longer, and hides what it covers.
-    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
-    const ImageLib::Image frame = driver.Frame();
-    Snap("wall");
+namespace {
+
+/// Counts the studs in sight on every rod of the wall in a frame, and expects on each one stud for each
+/// height of flame that it takes to reach along it: one for the shortest flame that reaches, and so on. A
+/// stud is a brass disc clear of anything drawn over it, so it is counted from the frame: a stretch of the
+/// rod no longer than a disc that stays brass two and a half pixels out on either side, where the bare rod is
+/// dark. A flame over the rod is brighter and longer, and hides what it covers.
+bool ExpectEveryStudInSight(const TorchField& field, const ImageLib::Image& frame, const std::string& when) {
+    bool inSight = true;
     const auto brass = [&](float x, float y) {
         const uint32_t pixel = frame.pixels[Lark::Trunc(y + 0.5F) * frame.width + Lark::Trunc(x + 0.5F)];
         const int red = static_cast<int>(pixel >> 16 & 0xFF);
         const int green = static_cast<int>(pixel >> 8 & 0xFF);
         const int blue = static_cast<int>(pixel & 0xFF);
-        // The studs' gold, in light and shade; a flame is redder, yellower or greener.
-        return red > 140 && red < 220 && green * 10 > red * 7 && green * 10 < red * 9 &&
+        // The studs' gold, in light and shade, and under the faint light of a lit gem beside them; a flame
+        // is redder, yellower or greener.
+        return red > 140 && red < 220 && green * 10 > red * 7 && green * 100 < red * 95 &&
                blue * 100 > red * 38 && blue * 100 < red * 65;
     };
     std::vector<float> heights;
@@ -610,12 +643,37 @@ TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
             studs += run >= 2 && run <= 9 ? 1 : 0;
             const auto needed =
                 std::ranges::find_if(heights, [&](float range) { return range + 1 >= length; });
+            inSight &= studs == needed - heights.begin() + 1;
             EXPECT_EQ(studs, needed - heights.begin() + 1)
-                << "studs in sight on the rod from the gem at " << gem.x << ", " << gem.y
+                << when << ": studs in sight on the rod from the gem at " << gem.x << ", " << gem.y
                 << " to the sconce at " << sconce.x << ", " << sconce.y
                 << (RangeAt(field, sconce) == kNoFlame ? " (empty)" : " (lit)");
         }
     }
+    return inSight;
+}
+
+}  // namespace
+
+TEST_F(Play, TorchesWallShowsEveryStudThatTheReachRuleCounts) {
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    Snap("wall");
+    ExpectEveryStudInSight(field, driver.Frame(), "as dealt");
+
+    // The tallest flame, burning in each sconce in turn, hides no stud of its own rods nor of any other.
+    const float tallest = std::ranges::max(field.GetTorches(), {}, &TorchField::Torch::range).range;
+    for (const Point sconce : SconcesOf(field)) {
+        if (RangeAt(field, sconce) != tallest) {
+            const auto torch = std::ranges::find(field.GetTorches(), tallest, &TorchField::Torch::range);
+            driver.Drag(torch->point, sconce);
+            ASSERT_TRUE(driver.AdvanceUntil([&] { return RangeAt(field, sconce) == tallest; }, 3000));
+            driver.FastForward(1500);  // the flame's sparks settle over the bowl
+        }
+        const std::string where = std::to_string(sconce.x) + ", " + std::to_string(sconce.y);
+        if (!ExpectEveryStudInSight(field, driver.Frame(), "tallest flame at " + where))
+            Snap("tallest at " + where);
+    }
+    Snap("tallest flame moved round");
 }
 
 TEST_F(Play, TorchesAreNotWonByTheTallestFlamesInTheLongestGaps) {
