@@ -23,11 +23,10 @@
 #include "game/screens/save_failed_notice.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
-#include "hidden_object_boards/panel/tab_button.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "hidden_object_boards/panel/recharge_buttons.h"
+#include "hidden_object_boards/panel/tab_button.h"
 #include "hidden_object_boards/qv_ispy_board.h"
-#include "story/tool_tip.h"
 #include "minigames/puzzles/maze/maze_board.h"
 #include "minigames/puzzles/timed_board/timed_board.h"
 #include "minigames/puzzles/word_seek/word_seek_board.h"
@@ -39,6 +38,7 @@
 #include "play/play_driver.h"
 #include "services/texts.h"
 #include "story/bubble.h"
+#include "story/tool_tip.h"
 #include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
 #include "ui/widgets/button_widget.h"
@@ -663,7 +663,8 @@ TEST_F(ScreenLayout, TheMenuOverAHintTipLeavesTheNextTipItsArrow) {
     // The pointer left the button as the menu came: the tip went.
     driver.MoveMouse({500, 300});
     driver.FastForward(3500);
-    EXPECT_EQ(tipAndArrow(), std::pair(size_t{0}, size_t{0})) << "no tip while the pointer rests on no button";
+    EXPECT_EQ(tipAndArrow(), std::pair(size_t{0}, size_t{0}))
+        << "no tip while the pointer rests on no button";
     for (const HintButtonBase* later : buttons) {
         driver.MoveMouse(CenterOf(OnScreen(*later)));
         driver.FastForward(3500);
