@@ -660,11 +660,10 @@ TEST_F(ScreenLayout, TheMenuOverAHintTipLeavesTheNextTipItsArrow) {
     Press("BUTTON_RESUME");
     driver.FastForward(1000);
     ASSERT_FALSE(app.GetCurrentBoard()->IsPaused());
-    // The pointer left the button as the menu came: the tip went.
+    // The tip went as the menu came over its button, and none stands while the pointer rests on no button.
     driver.MoveMouse({500, 300});
     driver.FastForward(3500);
-    EXPECT_EQ(tipAndArrow(), std::pair(size_t{0}, size_t{0}))
-        << "no tip while the pointer rests on no button";
+    EXPECT_EQ(tipAndArrow(), std::pair(size_t{0}, size_t{0})) << "a tip with the pointer on no button";
     for (const HintButtonBase* later : buttons) {
         driver.MoveMouse(CenterOf(OnScreen(*later)));
         driver.FastForward(3500);
