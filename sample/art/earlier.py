@@ -98,8 +98,9 @@ def voices():
     yield "scissors", repeated(mix((0, rustle(0.12, 6000)), (0.1, 0.2 * tone("E7", 0.08))), 0, 0.3, 0.6)
     yield "train", mix((0, repeated(rustle(0.14, 900), 0, 0.2, 0.4, 0.6)), (0.8, 0.4 * glide(880, 840, 0.5)))
     yield "guitar", melody("E3 A3 D4 G4 B4 E5", 0.07, 1.2, HARP)
-    yield "accordion", mix((0, melody("C4 E4 G4 E4", 0.3, 0.34, ((1, 1.0), (2, 0.7), (3, 0.5), (4, 0.4)))),
-                           (0, 0.5 * melody("C3 C3 G2 C3", 0.3, 0.34, ((1, 1.0), (3, 0.5), (5, 0.3)))))
+    # A reed's lazy phrase, rich in overtones, that falls back to where it began.
+    yield "saxophone", melody("D4 F4 A4 C5 A4 D4", 0.2, 0.32, ((1, 1.0), (2, 0.8), (3, 0.65), (4, 0.45), (5, 0.3),
+                                                              (6, 0.2)))
     yield "banjo", echoed(melody("G4 B4 D5 G5 D5 B4 G4 D4", 0.08, 0.25, HARP), 0.15)
     yield "bell", repeated(tone("A6", 0.6), 0, 0.25)
     yield "cat", mix((0, glide(420, 720, 0.25)), (0.25, glide(720, 380, 0.4)))

@@ -2,6 +2,7 @@
 
 Each has its own walls, furniture and light, and is crammed with what it stores, on shelves and in heaps."""
 
+import collections
 import contextlib
 import random
 
@@ -285,9 +286,15 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
           "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
 
 
+# The lumber room's things that a player counts as one however they are drawn, and what stands in for a third: an urn
+# is an urn, a Greek one or a plain one.
+LUMBER_SPARES = {("amphora", "funeral_urn"): ("globe_with_meridians", "printer", "hourglass"),
+                 ("kimono",): ("womans_clothes", "sari")}
+
+
 # What has been put up on top of the lumber room's case, each thing once: nothing there rings, ticks or plays.
 ON_THE_CASE = ("sailboat", "carousel_horse", "nesting_dolls", "japanese_dolls", "hourglass", "ball_of_yarn", "moyai",
-               "teapot", "rolled__up_newspaper", "closed_umbrella", "wheel", "lower_left_paintbrush")
+               "teapot", "telescope", "closed_umbrella", "wheel", "lower_left_paintbrush")
 
 
 # What the lumber room hangs on its pegs: what has a loop, a strap or a collar to hang by.
@@ -300,7 +307,18 @@ HUNG_LUMBER = ("coat", "dress", "kimono", "lab_coat", "t__shirt", "jeans", "scar
 def lumber_room():
     """The attic's far end, full of what nobody would throw away: a case of odds and ends, an old chair, boxes."""
     room = Room(12)
-    stock = _Stock(room, LUMBER + HOUSEHOLD)
+    kept = _Stock(room, LUMBER + HOUSEHOLD)
+    handed = collections.Counter()
+    spares = {group: iter(names) for group, names in LUMBER_SPARES.items()}
+
+    def stock(among=None):  # Two of one big, plain thing are enough: a third is something else of its place and size.
+        name = kept(among)
+        group = next((group for group in LUMBER_SPARES if name in group), None)
+        if group is None:
+            return name
+        handed[group] += 1
+        return name if handed[group] <= 2 else next(spares[group])
+
     room.wallpaper(mix(MOSS, OAK, 0.4), 520)
     room.floorboards(520, WALNUT)
     room.rug(560, 650, 300, 70, PLUM)
