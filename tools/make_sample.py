@@ -32,7 +32,7 @@ TEXT_SUFFIXES = (".xml", ".ps", ".ini", ".txt")
 LOOSE_PREFIXES = ("music/", "images/", "minigames/maze/", "fonts/welcome_")
 # The modules of tools/art that only measure what the others draw: a change to them draws nothing again. (glyphs.py is
 # not one: it tells the recipes which pictures carry writing and must not be flipped.)
-MEASURING = {"survey.py", "saliency.py", "faults.py"}
+MEASURING = {"survey.py", "saliency.py", "faults.py", "likeness.py"}
 
 
 def is_loose(name):

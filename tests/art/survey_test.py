@@ -11,7 +11,8 @@ import numpy as np
 from PIL import Image
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[2] / "tools"))
-from art import faults, furniture, glyphs, masks, survey  # noqa: E402
+from art import faults, furniture, glyphs, likeness, masks, survey  # noqa: E402
+from art import things as things_module  # noqa: E402
 from art.paint import linear  # noqa: E402
 from art.palette import CLEAR, STONE, darker  # noqa: E402
 from art.room import Room, save_room  # noqa: E402
@@ -1101,6 +1102,98 @@ class FindsInTheRoomsColours(unittest.TestCase):
                                  ElementTree.fromstring("<root><Object name='find'><Clicker/></Object></root>"))
                 found = survey.broken_rules(measured)["colour"]
                 self.assertEqual([item.split(" ")[0] for item in found], ["TEST:find"] if broken else [], found)
+
+
+class TurnedFromPixels(unittest.TestCase):
+    """How a find is turned is read from its pixels against its glyph upright, whatever its picture's name says."""
+
+    @staticmethod
+    def turn(picture, shows=None):
+        picture = np.asarray(picture, np.float32)
+        return likeness.turn_of(picture, np.ones(picture.shape[:2], bool) if shows is None else shows,
+                                things_module.emoji("teddy_bear"))[:2]
+
+    def test_the_turn_and_the_flip_that_the_pixels_show(self):
+        for name, degrees, flipped, seen in [("upright", 0, False, (0, False)), ("leaning left", 30, False, (30, False)),
+                                             ("leaning right", 340, False, (-20, False)),
+                                             ("flipped", 0, True, (0, True)), ("head down", 180, False, (180, False))]:
+            with self.subTest(name):
+                turn = self.turn(thing("teddy_bear", 48, degrees, flipped, light=0.5))
+                self.assertLessEqual(abs((turn[0] - seen[0] + 180) % 360 - 180), 3, turn)
+                self.assertEqual(turn[1], seen[1])
+
+    def test_only_what_shows_is_read(self):
+        """A teddy turned by 30 degrees, whose lower half a box hides, and whose hidden half is painted upright."""
+        turned = np.asarray(thing("teddy_bear", 48, 30), np.float32)
+        shows = np.zeros(turned.shape[:2], bool)
+        shows[:turned.shape[0] // 2] = True
+        self.assertLessEqual(abs(self.turn(turned, shows)[0] - 30), 3)
+
+    def test_a_turn_that_a_player_cannot_see_is_upright(self):
+        """A round ball turned any way looks upright, and so does a vase flipped."""
+        for glyph, degrees, flipped in [("large_red_circle", 40, False), ("amphora", 0, True)]:
+            with self.subTest(glyph):
+                picture = np.asarray(thing(glyph, 48, degrees, flipped), np.float32)
+                turn = likeness.turn_of(picture, np.ones(picture.shape[:2], bool), things_module.emoji(glyph))
+                self.assertEqual(turn[:2], (0, False))
+
+
+class TurnedFinds(unittest.TestCase):
+    def test_a_level_whose_finds_stand_upright_breaks_the_rule(self):
+        """Three finds on the wall, of which one, two or none is drawn turned; a picture named turned and drawn upright
+        counts as upright."""
+        glyphs_ = ("teddy_bear", "old_key", "crown")
+        for name, turns, broken in [("one in three turned", [(0, False), (25, False), (0, False)], False),
+                                    ("the key flipped", [(0, False), (0, True), (0, False)], False),
+                                    ("none turned enough", [(5, False), (0, False), (354, False)], True)]:
+            with self.subTest(name):
+                layers = [(glyph, f"things/{glyph}-44-r{degrees}", thing(glyph, 44, degrees, flipped), 40 + 110 * number,
+                           100) for number, (glyph, (degrees, flipped)) in enumerate(zip(glyphs_, turns))]
+                found = EachRuleStopsTheBuild.broken("turned", layers, list(glyphs_))
+                self.assertEqual([item.split(" ")[0] for item in found], ["TEST"] if broken else [], found)
+        named = [("teddy_bear", "things/teddy_bear-44-r30", thing("teddy_bear", 44), 40, 100)]
+        self.assertTrue(EachRuleStopsTheBuild.broken("turned", named, ["teddy_bear"]))
+
+
+def bar(length, width, colour):
+    picture = np.zeros((width, length, 4), np.float32)
+    picture[...] = (*colour, 255)
+    return picture
+
+
+class LikeThingsBeside(unittest.TestCase):
+    """A find on the wall, with or without another thing beside it that a player could take for it."""
+
+    BROWN = (150, 110, 80)
+
+    def broken(self, *others, find=None, finds=("find",)):
+        layers = [("find", "things/find-40", disc(self.BROWN) if find is None else find, 150, 100)] + list(others)
+        found = EachRuleStopsTheBuild.broken("like", layers, list(finds))
+        return [item.split(" ")[0] for item in found]
+
+    def test_a_find_beside_a_thing_of_like_colour_and_outline_keeps_the_rule(self):
+        near = 150 + 56 + 10
+        large = np.asarray(Image.fromarray(disc(self.BROWN).astype(np.uint8), "RGBA").resize((125, 125)), np.float32)
+        for name, other, broken in [
+            ("a disc of its brown beside it", [("gourd", "things/gourd-40", disc(self.BROWN), near, 100)], []),
+            ("of a brown a little darker", [("gourd", "things/gourd-40", disc((136, 100, 72)), near, 100)], []),
+            ("alone", [], ["TEST"]),
+            ("far off", [("gourd", "things/gourd-40", disc(self.BROWN), 20, 240)], ["TEST"]),
+            ("green", [("gourd", "things/gourd-40", disc((80, 140, 70)), near, 100)], ["TEST"]),
+            ("a bar of its brown", [("pencil", "things/pencil-40", bar(60, 12, self.BROWN), near, 120)], ["TEST"]),
+            ("a disc of its brown, five times as large", [("gourd", "things/gourd-90", large, near, 60)], ["TEST"]),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.broken(*other), broken)
+
+    def test_a_like_thing_must_be_another_thing_and_take_no_click_for_the_find(self):
+        near = 150 + 56 + 10
+        for name, other, finds, broken in [
+            ("a copy of the find", ("find2", "things/find-40", disc(self.BROWN), near, 100), ("find",), ["TEST"]),
+            ("another find", ("gourd", "things/gourd-40", disc(self.BROWN), near, 100), ("find", "gourd"), []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(self.broken(other, finds=finds), broken)
 
 
 if __name__ == "__main__":

@@ -31,7 +31,7 @@ from pathlib import Path
 import numpy as np
 from PIL import Image
 
-from . import faults, glyphs, masks, saliency, things
+from . import faults, glyphs, likeness, masks, saliency, things
 
 SCREEN = (1024, 768)
 PLAY_HEIGHT = 640  # Below this the panel hides the room.
@@ -150,6 +150,19 @@ LIST_LENGTH = 12
 # paper, scores up to 0.5; the sample's floors score from 0.77.
 SURFACE = (128, 8, 120, 10.0, 1.5, 0.75, 0.65)
 HUNTS = {"ISpyDogBoard"}
+# A find is drawn turned when its picture, laid over its source upright, fits best turned by at least the first number
+# of degrees or flipped: a player sees a teddy lean at 10 degrees against the upright things round it, and not at 5,
+# where the soft edges of the picture show it no less upright than a thing drawn straight. Of each search level's finds,
+# at least the second share is drawn turned or flipped.
+TURNED = (10, 1 / 3)
+# A thing is like a find, to a player who looks for the find, when it lies within the first number of the find's
+# longest sides of it, middle to middle, so that both are taken in together; its mean colour, of what shows of it, lies
+# within the second number of the find's in CIE Lab (things of one brown or one grey of the room lie within some 10 to
+# 15, a brown jar and a green bottle some 30 apart); its outline, of what shows, is as long for its width within the
+# third ratio, and fills its hull to within the fourth share of the find's: a pear and a gourd, an owl and a hedgehog,
+# but not a pencil and a ball, nor a star and a disc; and what shows of it is no more than the fifth ratio larger or
+# smaller. Of each search level's finds, at least the sixth share has such a thing beside it.
+LIKE = (3.0, 16.0, 1.4, 0.12, 3.0, 1 / 2)
 
 # What each list by kind takes, by the list's task: the glyphs, and the names of layers, that a player files under it.
 KINDS = {
@@ -231,6 +244,19 @@ class Find:
     # round it, in per cent.
     colour_gap: float | None = None
     chroma_rank: float | None = None
+    uncovered: np.ndarray = field(default=None, repr=False)  # Over the window, where nothing drawn after it covers.
+    # How its picture, where it shows, is turned from its source upright: degrees anticlockwise and whether it is
+    # flipped first; None where it is drawn from no known source.
+    turn: tuple | None = None
+    like: str | None = None  # The nearest other thing beside it of like colour and outline, by name.
+    outline: tuple | None = None  # Of what shows of it: its mean Lab colour, outline, pixels and middle.
+    # The other things within reach of it: each name, how far its colour lies from the find's, the ratios of their
+    # lengths for their widths, the difference of their fills, the ratio of what shows of each, and the distance.
+    beside: list = field(default_factory=list, repr=False)
+
+    @property
+    def turned(self):
+        return self.turn is not None and (abs(self.turn[0]) >= TURNED[0] or self.turn[1])
 
     @property
     def covered(self):
@@ -575,6 +601,7 @@ class Survey:
                 find.missed = self.clicks_missed(placed[index])
                 find.thin = self.thin(placed[index])
                 found.append(self.measure_find(find, placed, index, view, mist))
+                find.turn = self.turn_of(find, placed[index])
                 mine = [number for number, piece in enumerate(placed) if piece.layer.name in owned[name]]
                 find.unclicked = unclicked(find, takers, view, mine)
                 if find.thin:
@@ -602,6 +629,7 @@ class Survey:
         picture = composed(placed, view)
         fields = rank_salience(found, picture, view)
         rank_colour(found, picture, view)
+        self.like_things(found, placed, view, picture, owned, meta)
         if level == self.keep:
             self.kept = (picture, fields, view)
         layer_tasks = {layer: tasks[name] for name, layers_of in owned.items() for layer in layers_of}
@@ -658,6 +686,107 @@ class Survey:
                      for edge in [faults.cut(thing.box, view, PLAY_HEIGHT)] if edge]
         scene.jumps, scene.mirrored = faults.scale_jumps(drawn), faults.mirrored_writing(drawn)
         self.scenes.append(scene)
+
+    @staticmethod
+    def turn_of(find, piece):
+        """How the find's picture, where it shows, is turned from the glyph that it is drawn from, upright; None for
+        a picture drawn from no glyph."""
+        if find.uncovered is None or not piece.layer.path.lower().startswith("things/"):
+            return None
+        try:
+            source = things.emoji(find.thing)
+        except (KeyError, ValueError):
+            return None
+        shows = np.zeros(piece.picture.shape[:2], bool)
+        x, y = piece.layer.x, piece.layer.y
+        left, top = max(find.window[0], x), max(find.window[1], y)
+        right, bottom = min(find.window[2], x + shows.shape[1]), min(find.window[3], y + shows.shape[0])
+        if left >= right or top >= bottom:
+            return None
+        shows[top - y:bottom - y, left - x:right - x] = \
+            find.uncovered[top - find.window[1]:bottom - find.window[1], left - find.window[0]:right - find.window[0]]
+        turn = likeness.turn_of(piece.picture, shows, source)
+        return None if turn is None else turn[:2]
+
+    def visible_things(self, placed, view, skip=()):
+        """Each thing that the view shows enough of for a player to tell what it is, the scene's small layers but
+        those numbered in `skip`, and its rooms' own things: (name, thing, the box in the view where it shows, and
+        within that box where it shows)."""
+        shown, cover = [], np.zeros((view[3] - view[1], view[2] - view[0]), bool)
+        for index in range(len(placed) - 1, -1, -1):
+            piece = placed[index]
+            if index == 0 or piece.layer.path.lower().startswith("rooms/"):
+                labels, names = self.pictures.things_of(piece.layer.path.lower())
+                if labels is not None:
+                    mine = _labels_in(labels, piece.layer.x, piece.layer.y, view)
+                    mine[cover] = 0
+                    rows, columns = np.nonzero(mine)
+                    numbers = mine[rows, columns]
+                    order = np.argsort(numbers, kind="stable")
+                    rows, columns, numbers = rows[order], columns[order], numbers[order]
+                    starts = np.searchsorted(numbers, np.arange(1, len(names) + 2))
+                    for number, glyph in enumerate(names, 1):
+                        its_rows, its_columns = rows[starts[number - 1]:starts[number]], \
+                            columns[starts[number - 1]:starts[number]]
+                        if its_rows.size >= RECOGNISED:
+                            box = (int(its_columns.min()), int(its_rows.min()), int(its_columns.max()) + 1,
+                                   int(its_rows.max()) + 1)
+                            shape = np.zeros((box[3] - box[1], box[2] - box[0]), bool)
+                            shape[its_rows - box[1], its_columns - box[0]] = True
+                            shown.append((f"{Path(piece.layer.path).name.lower()}'s {glyph}", glyph, box, shape))
+            solid = _solid(*piece.over(view))
+            if index and index not in skip and int(solid.sum()) <= THING_AREA[1] * SCREEN[0] * SCREEN[1]:
+                rows, columns = np.nonzero(solid & ~cover)
+                if rows.size >= RECOGNISED:
+                    box = (int(columns.min()), int(rows.min()), int(columns.max()) + 1, int(rows.max()) + 1)
+                    shown.append((piece.layer.name, _source(piece.layer.path), box,
+                                  (solid & ~cover)[box[1]:box[3], box[0]:box[2]]))
+            cover |= solid
+        return shown
+
+    def like_things(self, finds, placed, view, picture, owned, meta):
+        """Names for each find the nearest other thing beside it that a player could take for it by colour and
+        outline, as LIKE holds them: a thing that takes no click for it, not a copy of it, nor one of its own
+        layers."""
+        finds = [find for find in finds if find.seen is not None and find.seen.any()]
+        if not finds:
+            return
+        lab = _lab(picture)
+        # What takes a click for a find: its own layers, and any object whose click finds it.
+        takes = {find.name: set(owned.get(find.name, ())) for find in finds}
+        for node in meta.findall("Object"):
+            click = node.find("Click")
+            if click is not None and click.get("action") == "FindObject" and click.get("target") in takes:
+                takes[click.get("target")].add(node.get("name"))
+
+        def measured(box, shape):
+            part = lab[box[1]:box[3], box[0]:box[2]][shape]
+            rows, columns = np.nonzero(shape)
+            return (part.mean(0), likeness.outline(shape), int(shape.sum()),
+                    (box[0] + float(columns.mean()), box[1] + float(rows.mean())))
+        others = [(name, thing, measured(box, shape)) for name, thing, box, shape in self.visible_things(placed, view)]
+        for find in finds:
+            left, top = find.window[0] - view[0], find.window[1] - view[1]
+            rows, columns = np.nonzero(find.seen)
+            box = (left + int(columns.min()), top + int(rows.min()), left + int(columns.max()) + 1,
+                   top + int(rows.max()) + 1)
+            shape = find.seen[box[1] - top:box[3] - top, box[0] - left:box[2] - left]
+            colour, (long, fill), area, middle = find.outline = measured(box, shape)
+            mask_rows, mask_columns = np.nonzero(find.mask)
+            side = max(np.ptp(mask_rows), np.ptp(mask_columns)) + 1
+            thing = glyphs.THING.get(find.thing, find.thing)
+            find.beside = []
+            for name, other, (their_colour, (their_long, their_fill), their_area, their_middle) in others:
+                if name in takes[find.name] or glyphs.THING.get(other, other) == thing:
+                    continue
+                distance = float(np.hypot(middle[0] - their_middle[0], middle[1] - their_middle[1]))
+                if distance <= LIKE[0] * side:
+                    find.beside.append((name, float(np.linalg.norm(colour - their_colour)),
+                                        max(long, their_long) / min(long, their_long), abs(fill - their_fill),
+                                        max(area, their_area) / min(area, their_area), distance))
+            alike = [item for item in find.beside if item[1] <= LIKE[1] and item[2] <= LIKE[2] and
+                     item[3] <= LIKE[3] and item[4] <= LIKE[4]]
+            find.like = min(alike, key=lambda item: item[5])[0] if alike else None
 
     def things_shown(self, placed, rooms, view, find_layers):
         """The things of the scene's layers and of its rooms' own pictures that the view shows, where each paints."""
@@ -1015,7 +1144,7 @@ class Survey:
         find.shows = _showing(colour, alpha, through, change)
         find.beside_edge = _beside_edge(mask, cover, change)
         seen = mask & ~cover
-        find.window, find.mask, find.seen = window, mask, seen
+        find.window, find.mask, find.seen, find.uncovered = window, mask, seen, ~cover
         if cover_middle is not None:
             middle = _middle(mask, window)
             find.covered_from = (cover_middle[0] - middle[0], cover_middle[1] - middle[1])
@@ -1535,6 +1664,12 @@ RULES = (
               f"{SIDES[2]:.0%} of a find's side"),
     ("colour", f"no find stands apart from the room round it by its colour, {COLOUR[0]:g} or more from its mean in Lab's "
                f"a and b and more saturated than {COLOUR[1]} % of it"),
+    ("turned", f"at least {TURNED[1]:.0%} of each search level's finds drawn turned by {TURNED[0]} degrees or more, or "
+               "flipped, as what shows of their pictures lies against their sources upright"),
+    ("like", f"at least {LIKE[5]:.0%} of each search level's finds have another thing beside them of like colour and "
+             f"outline, that takes no click for them: within {LIKE[0]:g} of the find's longest sides, {LIKE[1]:g} in "
+             f"Lab of its mean colour, within {LIKE[2]:g} times as long for its width and {LIKE[3]:g} of its fill of "
+             f"its hull, and {LIKE[4]:g} times as large or small, by what shows of each"),
     ("salience", f"the median find at or below the {SALIENT[0]}th percentile of its play field's saliency, and no "
                  f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
@@ -1627,6 +1762,7 @@ def broken_rules(survey):
             broken["repeats"] += [f"{scene.level}:{thing} x{count}" for thing, count in shown.most_common()
                                   if count > VARIETY[1]]
     broken["look_alikes"] = look_alikes(survey.scenes)
+    broken["turned"], broken["like"] = turned_and_like(survey.scenes)
     broken["levels"] = [f"{thing} ({' '.join(levels)})" for thing, levels in survey.find_levels().items()
                         if len(levels) > FIND_LEVELS]
     broken["list"] = [f"{level} {count}" for level, count in survey.list_lengths().items() if count < LIST_LENGTH]
@@ -1664,11 +1800,40 @@ def look_alikes(scenes):
     return found
 
 
+def _levels(scenes):
+    """The finds that show of each search level, its close-ups' included."""
+    levels = collections.defaultdict(list)
+    for scene in scenes:
+        if scene.search:
+            levels[scene.level.split("/")[0]] += [find for find in scene.finds
+                                                  if find.seen is not None and find.seen.any()]
+    return levels
+
+
+def turned_and_like(scenes):
+    """The search levels that draw too few of their finds turned or flipped, and those that set too few beside a thing
+    of like colour and outline."""
+    turned, like = [], []
+    for level, finds in _levels(scenes).items():
+        if not finds:
+            continue
+        share = sum(find.turned for find in finds) / len(finds)
+        if share < TURNED[1]:
+            turned.append(f"{level} {share:.0%} turned (" + ", ".join(
+                f"{find.name} {find.turn[0]:+d}" + ("f" if find.turn[1] else "") if find.turn else f"{find.name} ?"
+                for find in finds if not find.turned) + ")")
+        share = sum(find.like is not None for find in finds) / len(finds)
+        if share < LIKE[5]:
+            like.append(f"{level} {share:.0%} beside a like thing (alone: " +
+                        ", ".join(find.name for find in finds if find.like is None) + ")")
+    return turned, like
+
+
 def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
              f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"
              + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"
-             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}"]
+             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}{'turn':>6}{'like':>6}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1696,7 +1861,7 @@ def table(survey):
                                for model in saliency.MODELS) + f"{len(copies):>5}"
                      f"{max(shown.values(), default=0):>5}"
                      f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}"
-                     + _surfaces_and_colour(scene))
+                     + _surfaces_and_colour(scene) + _turned_and_like(finds))
     for model in saliency.MODELS:
         ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
                  if model in find.salience]
@@ -1715,7 +1880,13 @@ def table(survey):
                  "finds of the scene's median size; run, floor: the longest run along a shelf, table, seat or sill, "
                  "and along a floor, where nothing stands, in finds of that size; hue, hue+: how far the median and "
                  "the worst find's mean colour lies from the room's round it in Lab's a and b; chroma, c+: where the "
-                 "median and the worst find's mean chroma ranks among the pixels round it, in per cent")
+                 "median and the worst find's mean chroma ranks among the pixels round it, in per cent; turn: the "
+                 "share of its finds drawn turned or flipped; like: the share beside another thing of like colour and "
+                 "outline")
+    for level, finds in _levels(survey.scenes).items():
+        lines.append(f"{level}: " + ", ".join(
+            f"{find.name} " + (f"{find.turn[0]:+d}" + ("f" if find.turn[1] else "") if find.turn else "?") +
+            (f" ~{find.like}" if find.like else "") for find in finds))
     return "\n".join(lines)
 
 
@@ -1741,17 +1912,28 @@ def _surfaces_and_colour(scene):
     return columns
 
 
+def _turned_and_like(finds):
+    shown = [find for find in finds if find.seen is not None and find.seen.any()]
+    if not shown:
+        return f"{'-':>6}{'-':>6}"
+    return f"{sum(find.turned for find in shown) / len(shown):>6.0%}" \
+           f"{sum(find.like is not None for find in shown) / len(shown):>6.0%}"
+
+
 def finds_table(survey, level):
     """Each find of a level, the most salient first: what shows of it, and where its saliency ranks by each model."""
     scene = next((scene for scene in survey.scenes if scene.level == level), None)
     if scene is None:
         return f"no scene {level}; the scenes are {', '.join(scene.level for scene in survey.scenes)}"
-    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}" + "".join(f"{name:>10}" for name in saliency.MODELS)]
+    lines = [f"{'find':<24}{'task':<24}{'pixels':>7}{'shows':>7}" + "".join(f"{name:>10}" for name in saliency.MODELS)
+             + f"{'turn':>7}  like"]
     for find in sorted(scene.finds, key=lambda find: -max(find.salience.values(), default=0)):
         ranks = ["-" if model not in find.salience else f"{find.salience[model]:.0f}" +
                  (" top" if find.salience[model] >= SALIENT[1] else "") for model in saliency.MODELS]
         lines.append(f"{find.name:<24}{find.task[:23]:<24}{find.visible:>7}{1 - find.covered:>7.0%}" +
-                     "".join(f"{rank:>10}" for rank in ranks))
+                     "".join(f"{rank:>10}" for rank in ranks) +
+                     (f"{find.turn[0]:>+6d}" + ("f" if find.turn[1] else " ") if find.turn else f"{'-':>7}") +
+                     f"  {find.like or ''}")
     return "\n".join(lines)
 
 
