@@ -2,8 +2,11 @@
 
 from art.interface import button_states, gilding, glow, medallion, panel, parchment, plaque, recess
 from art.paint import Canvas, embossed, lettering, linear, mottled, padded, save, shadowed, wood
-from art.palette import BRASS, CLEAR, CREAM, GOLD, INK, MOSS, OAK, PINE, STONE, WALNUT, WINE, darker, fade
+from art.palette import BRASS, CLEAR, CREAM, GOLD, INK, OAK, PINE, STONE, WALNUT, WINE, darker, fade
 from art.things import thing
+
+# The face of a done stop on the map: a clear green, told at a glance from the wine of one still to play.
+LEAF = "#3f8a35"
 
 
 def logo():
@@ -68,8 +71,10 @@ def make(out):
     save(logo(), out / "logo")
     save(icon(), out / "icon")
     save(level_map(), out / "map/chart.jpg")
-    for name, colour in (("open", WINE), ("done", MOSS), ("locked", darker(STONE, 0.1))):
-        save(medallion(72, colour=colour), out / "map" / name)
+    # A stop's face shows as a ring round its picture, which reaches 31 px from the middle: a done stop's
+    # bright green reads at a glance round any of them.
+    for name, colour in (("open", WINE), ("done", LEAF), ("locked", darker(STONE, 0.1))):
+        save(medallion(88, colour=colour), out / "map" / name)
     save(glow(130, GOLD), out / "map/glow")
     save(journal(), out / "journal")
     save(panel(480, 500), out / "options/panel")

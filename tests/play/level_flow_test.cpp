@@ -12,6 +12,7 @@
 #include <iterator>
 #include <map>
 #include <mutex>
+#include <ranges>
 #include <set>
 #include <string>
 #include <thread>
@@ -22,6 +23,7 @@
 #include "boards/dialogs/game_menu_board.h"
 #include "game/level_factory.h"
 #include "game/level_preloader.h"
+#include "graphic/image_canvas.h"
 #include "game/screens/journal.h"
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
@@ -813,5 +815,57 @@ TEST_F(DeveloperMap, ClicksThroughTheEndOfALevelChooseNothingOnTheMapThatFollows
         EXPECT_FALSE(app.IsJournalOpen());
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(name));
         Snap(std::string("map after ") + name);
+    }
+}
+
+namespace {
+
+/// The pixels round a stop that a player reads as green, out to half the way to the next stop.
+int GreenAround(const ImageLib::Image& frame, Lark::Point stop) {
+    constexpr int kRadius = 45;
+    int green = 0;
+    for (int y = stop.y - kRadius; y <= stop.y + kRadius; ++y) {
+        for (int x = stop.x - kRadius; x <= stop.x + kRadius; ++x) {
+            if ((x - stop.x) * (x - stop.x) + (y - stop.y) * (y - stop.y) > kRadius * kRadius) continue;
+            const uint32_t pixel = frame.pixels[y * frame.width + x];
+            const int red = static_cast<int>((pixel >> 16) & 0xFF);
+            const int blue = static_cast<int>(pixel & 0xFF);
+            if (static_cast<int>((pixel >> 8) & 0xFF) >= std::max(red, blue) + 20) ++green;
+        }
+    }
+    return green;
+}
+
+}  // namespace
+
+// A done stop is told from one still to play by the same green, as plainly at every stop: no picture on a
+// medallion hides it.
+TEST_F(DeveloperMap, EveryDoneStopShowsItsGreenAsPlainlyAsTheOthers) {
+    const std::vector<std::string> levels = test::SampleLevels();
+    const auto frameOfTheMap = [&] {
+        app.GotoLevelMap();
+        EXPECT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+        driver.MoveMouse({40, 120});  // off the road
+        driver.Advance(200);
+        return driver.Frame();
+    };
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+    const ImageLib::Image open = frameOfTheMap();
+    Snap("none done");
+    for (const std::string& name : levels) app.GetProfile().SetLevelCompleted(name);
+    const ImageLib::Image done = frameOfTheMap();
+    Snap("all done");
+    std::map<std::string, int> gained;
+    for (const std::string& name : levels) {
+        const Lark::Point stop = test::StopOnTheMap(name);
+        gained[name] = GreenAround(done, stop) - GreenAround(open, stop);
+    }
+    const int plainest = std::ranges::max(gained | std::views::values);
+    // A ring of green some 6 px wide round the widest picture, of 52 px, reads at a glance: about 1000 px.
+    constexpr int kAtAGlance = 1000;
+    for (const auto& [name, green] : gained) {
+        EXPECT_GE(green, kAtAGlance) << name << ": its done stop shows too little green";
+        EXPECT_GE(green * 2, plainest)
+            << name << ": its done stop shows " << green << " px of green, the plainest " << plainest;
     }
 }

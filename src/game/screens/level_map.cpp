@@ -18,7 +18,7 @@ namespace {
 
 constexpr const char* kDescription = "minigames/LevelMap/level.xml";
 constexpr const char* kButtons[] = {"menu", "journal"};
-constexpr float kStopRadius = 36;
+constexpr float kStopRadius = 44;
 /// How far a hand that only clicks on may shift the pointer.
 constexpr float kSteadyHand = 6;
 
