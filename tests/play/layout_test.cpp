@@ -30,6 +30,7 @@
 #include "minigames/puzzles/maze/maze_board.h"
 #include "minigames/puzzles/timed_board/timed_board.h"
 #include "minigames/puzzles/word_seek/word_seek_board.h"
+#include "minigames/tricks_search/card_groups/cards_cf_trick_board.h"
 #include "minigames/tricks_search/scrolling_map/qv_map28_board.h"
 #include "minigames/tricks_search/timed_differences/find_difference_board.h"
 #include "platform/files.h"
@@ -240,12 +241,12 @@ protected:
 
     /// The pause menu over the board, and the options opened from it over both, looked at as the screens
     /// around the levels are; then play goes on.
-    void LookAtThePause(const std::string& when) {
+    void LookAtThePause(const std::string& when, bool byKey = false) {
         watching = false;
         const size_t bubbles = Shown<Bubble>(*app.GetWidgetManager()).size();
         const size_t arrows = Shown<BubbleArrow>(*app.GetWidgetManager()).size();
         // The earlier boards show no Menu button: their bar tells of the space bar.
-        if (FindButtonSaying("BUTTON_MENU")) {
+        if (!byKey && FindButtonSaying("BUTTON_MENU")) {
             Press("BUTTON_MENU");
         } else {
             driver.PressKey(platform::kKeySpace);
@@ -684,4 +685,29 @@ TEST_F(PausedLevelLayout, OverACloseUpShowsItsWidgetsWholeAndUncovered) {
     driver.FastForward(2500);
     ASSERT_TRUE(Current<QvMiniIspyBoard>().GetScene().flags.HasFlag("[sublocation_cars]"));
     LookAtThePause("over the close-up");
+}
+
+// Between the deals of the card groups the seer's lesson speaks, and the keys open the menu as in play: the
+// menu and the options from it over the lesson are judged as everywhere, and the lesson goes on after them.
+TEST_F(PausedLevelLayout, InTheLessonsBetweenTheDealsOfTheCardGroupsShowItsWidgetsWholeAndUncovered) {
+    Open("PARLOUR_GROUPS");
+    ReadOn();
+    auto& board = Current<cards_cf_trick::CardsCFTrickBoard>();
+    const auto& table = board.GetTable();
+    const CardGraphic* mine = table.GetGroup(1)[7];
+    for (int deal = 0; deal < 3; ++deal) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return board.IsExplaining(); }, 20'000)) << deal;
+        driver.FastForward(800);
+        LookAtThePause("in the lesson before deal " + std::to_string(deal), true);
+        if (HasFatalFailure()) return;
+        EXPECT_TRUE(board.IsExplaining()) << "the lesson before deal " << deal << " ended under the menu";
+        for (int clicks = 0; board.IsExplaining(); ++clicks) {
+            ASSERT_LT(clicks, 200);
+            driver.Click({2, 2});
+            driver.FastForward(400);
+        }
+        for (int group = 0; group < 3; ++group) {
+            if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
+        }
+    }
 }

@@ -23,11 +23,11 @@
 #include "boards/dialogs/game_menu_board.h"
 #include "game/level_factory.h"
 #include "game/level_preloader.h"
-#include "graphic/image_canvas.h"
 #include "game/screens/journal.h"
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/main_menu.h"
+#include "graphic/image_canvas.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "minigames/tricks_search/pillows/ring_trick.h"
 #include "minigames/tricks_search/timed_differences/find_difference_board.h"
@@ -844,7 +844,8 @@ TEST_F(DeveloperMap, EveryDoneStopShowsItsGreenAsPlainlyAsTheOthers) {
     const std::vector<std::string> levels = test::SampleLevels();
     const auto frameOfTheMap = [&] {
         app.GotoLevelMap();
-        EXPECT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
+        EXPECT_TRUE(
+            driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 5000));
         driver.MoveMouse({40, 120});  // off the road
         driver.Advance(200);
         return driver.Frame();

@@ -2,12 +2,15 @@
 // its arrow between the two and over no other button.
 
 #include <algorithm>
+#include <cstdlib>
+#include <optional>
 #include <string>
 #include <typeinfo>
 #include <utility>
 #include <vector>
 
 #include "graphic/geometry_helpers.h"
+#include "graphic/image_canvas.h"
 #include "hidden_object_boards/controller/interface_variants.h"
 #include "hidden_object_boards/earlier/earlier_board.h"
 #include "hidden_object_boards/panel/inventory_page.h"
@@ -93,7 +96,68 @@ protected:
     }
 };
 
-class HintButtonTips : public ToolTips, public testing::WithParamInterface<std::string> {};
+class HintButtonTips : public ToolTips, public testing::WithParamInterface<std::string> {
+protected:
+    /// The tail's ink, told from the frame drawn without it, ends on the button that the tip explains and
+    /// lies on no pixel of another button's face.
+    void ExpectTailOnItsButton(const HintButtonBase& own, const std::vector<const HintButtonBase*>& buttons) {
+        const std::string what = own.hintType;
+        const auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
+        const auto arrows = Shown<BubbleArrow>(*app.GetWidgetManager());
+        ASSERT_EQ(tips.size(), 1u) << what;
+        ASSERT_EQ(arrows.size(), 1u) << what;
+        auto& arrow = const_cast<BubbleArrow&>(*arrows[0]);
+        const ImageLib::Image with = driver.Frame();
+        arrow.SetVisible(false);
+        driver.Advance(50);  // A frame is shown once the last has had its time.
+        const ImageLib::Image without = driver.Frame();
+        arrow.SetVisible(true);
+        const Lark::Rect bubble = OnScreen(*tips[0]);
+        const Lark::Rect place = OnScreen(arrow);
+        // A button's face is the disc in its square.
+        const auto onFace = [](const HintButtonBase& button, Lark::Point at, int margin) {
+            const Lark::Rect square = OnScreen(button);
+            const Lark::Point middle = CenterOf(square);
+            const int radius = square.width / 2 + margin;
+            return (at.x - middle.x) * (at.x - middle.x) + (at.y - middle.y) * (at.y - middle.y) <=
+                   radius * radius;
+        };
+        std::optional<Lark::Point> end;
+        int endDistance = -1;
+        std::vector<int> covered(buttons.size());
+        for (int y = std::max(place.y, 0); y < std::min(place.Bottom(), with.height); ++y) {
+            for (int x = std::max(place.x, 0); x < std::min(place.Right(), with.width); ++x) {
+                const uint32_t a = with.pixels[y * with.width + x];
+                const uint32_t b = without.pixels[y * without.width + x];
+                int change = 0;
+                for (const int shift : {0, 8, 16}) {
+                    change = std::max(change, std::abs(static_cast<int>((a >> shift) & 0xFF) -
+                                                       static_cast<int>((b >> shift) & 0xFF)));
+                }
+                if (change < 24) continue;
+                const Lark::Point at{x, y};
+                for (size_t index = 0; index < buttons.size(); ++index) {
+                    if (buttons[index] != &own && onFace(*buttons[index], at, -2)) ++covered[index];
+                }
+                // The end of the tail is its ink farthest from the bubble.
+                const int distance =
+                    std::max({bubble.x - x, x - bubble.Right(), bubble.y - y, y - bubble.Bottom()});
+                if (distance > endDistance) {
+                    endDistance = distance;
+                    end = at;
+                }
+            }
+        }
+        ASSERT_TRUE(end.has_value()) << what << ": the tail " << Describe(place) << " draws nothing";
+        EXPECT_TRUE(onFace(own, *end, 2)) << what << ": the tail ends at (" << end->x << ", " << end->y
+                                          << "), off its button " << Describe(OnScreen(own));
+        for (size_t index = 0; index < buttons.size(); ++index) {
+            EXPECT_EQ(covered[index], 0)
+                << what << ": the tail lies over " << covered[index] << " px of the button "
+                << buttons[index]->hintType << " " << Describe(OnScreen(*buttons[index]));
+        }
+    }
+};
 
 /// Every button and tab on the screen, whether or not it may be pressed now.
 std::vector<const Lark::Widget*> ButtonsAndTabs(const Lark::WidgetContainer& screen) {
@@ -175,6 +239,9 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
             continue;
         AwaitHint(*button);
         ExpectTipBeside(OnScreen(*button), button->hintType, others);
+        // The scene panel's eye has the wand on its left, the row above over it, and the flask and the
+        // screen's edge on its right and below: no bubble beside it leaves every other button uncovered.
+        if (button->hintType != "ShowObject") ExpectTailOnItsButton(*button, buttons);
         ExpectNothingPressableUnder(OnScreen(*button), button->hintType);
         driver.MoveMouse(kAway);
         driver.FastForward(kTipWait);

@@ -17,19 +17,37 @@ constexpr float kReopenWindow = 0.5f;
 constexpr Lark::Point kBubbleMargins{100, 50};
 /// A narrower tip, for a place where a wide one would lie over other buttons.
 constexpr int kNarrowWrap = 200;
+/// A wider one, of one line, for a place where a taller one would.
+constexpr int kWideWrap = 600;
 
-/// Whether the bubble lies over a button or a tab that is shown, other than the one at `own`.
-bool CoversAButton(const Lark::WidgetContainer& container, const Lark::Rect& bubble, const Lark::Rect& own) {
+/// Whether the bubble lies over a button or a tab that is shown, other than the one at `own`. A round button
+/// shows nothing in the corners of its square, `corner` px deep.
+bool CoversAButton(const Lark::WidgetContainer& container, const Lark::Rect& bubble, const Lark::Rect& own,
+                   int corner = 0) {
     for (const Lark::Widget* child : container.children) {
         if (!child->visible) continue;
         const Lark::Point at = child->GetAbsPos();
         const Lark::Rect place{at.x, at.y, child->width, child->height};
         const bool pressable =
             dynamic_cast<const Lark::ButtonWidget*>(child) || dynamic_cast<const TabButton*>(child);
-        if (pressable && !place.Intersects(own) && place.Intersects(bubble)) return true;
-        if (CoversAButton(*child, bubble, own)) return true;
+        const Lark::Rect face{place.x + corner, place.y + corner, place.width - 2 * corner,
+                              place.height - 2 * corner};
+        if (pressable && place != own && face.Intersects(bubble) && (corner > 0 || !place.Intersects(own)))
+            return true;
+        if (CoversAButton(*child, bubble, own, corner)) return true;
     }
     return false;
+}
+
+/// Where the tail of a tip on that side of its point lies, between the bubble and the point.
+Lark::Rect TailOf(TipSide side, Lark::Point point) {
+    switch (side) {
+        case TipSide::Bottom: return {point.x - 3, point.y - 37, 28, 37};
+        case TipSide::Top: return {point.x - 25, point.y, 28, 37};
+        case TipSide::Right: return {point.x, point.y - 25, 40, 27};
+        case TipSide::Left: break;
+    }
+    return {point.x - 40, point.y - 25, 40, 27};
 }
 
 }  // namespace
@@ -112,25 +130,35 @@ void QvHintTips::OfferTip(const std::string& id, const Lark::Rect& button) {
         Lark::Point point;
         int wrapWidth;
     };
-    // Beside the button on its right, where there is room; otherwise above it, the arrow's side of the
-    // bubble over the button, and narrower or higher where a wide bubble would lie over the buttons or tabs
-    // nearby; else on its left, or on its left and up to its top, over a button below that place.
+    // Beside the button on its right, where there is room; otherwise above it, the tail ending on the
+    // button's rim, and narrower where a wide bubble would lie over the buttons or tabs nearby; else on its
+    // left, the tail at the middle of its rim or lower, or on its left and up to its top, over a button below
+    // that place. Neither the bubble nor its tail lies over another button.
+    const Lark::Point above = center + Lark::Point{-8, -20};
     const Lark::Point left{button.x + 8, center.y + 20};
+    const Lark::Point middleLeft{button.x + 4, center.y};
     const Lark::Point upperLeft{center.x - 12, button.y};
     const Place places[] = {{TipSide::Right, center + Lark::Point{30, 20}, 0},
-                            {TipSide::Bottom, center + Lark::Point{-16, -30}, 0},
-                            {TipSide::Bottom, center + Lark::Point{-16, -30}, kNarrowWrap},
-                            {TipSide::Bottom, center + Lark::Point{-16, -42}, kNarrowWrap},
+                            {TipSide::Bottom, above, 0},
+                            {TipSide::Bottom, above, kNarrowWrap},
+                            {TipSide::Left, middleLeft, kWideWrap},
+                            {TipSide::Left, middleLeft, 0},
                             {TipSide::Left, left, 0},
                             {TipSide::Left, left, kNarrowWrap},
                             {TipSide::Left, upperLeft, 0}};
+    constexpr int kRoundCorner = 3;
     const Lark::WidgetContainer* screen = GameServices::Instance().GetWidgetManager();
     for (const Place& place : places) {
         if (place.side == TipSide::Right && center.y > game.GetHeight() - 40) continue;
         const TipPlace fitted =
             PlaceTip(place.side, place.point, QvToolTipHolder::MeasureBubble(text, place.wrapWidth));
-        if (fitted.side != place.side || (screen && CoversAButton(*screen, fitted.rect, button))) continue;
+        if (fitted.side != place.side) continue;
+        if (screen && (CoversAButton(*screen, fitted.rect, button) ||
+                       CoversAButton(*screen, TailOf(place.side, place.point), button, kRoundCorner)))
+            continue;
         return holder.Request(text, place.point, place.side, place.wrapWidth);
     }
-    holder.Request(text, places[1].point, TipSide::Bottom);
+    // A button with others on every side that is not the screen's edge keeps the bubble clear of them,
+    // above the buttons over it.
+    holder.Request(text, center + Lark::Point{-16, -42}, TipSide::Bottom, kNarrowWrap);
 }

@@ -91,7 +91,18 @@ void CardsCFTrickBoard::StartInteractiveTutorial(int index) {
 
 void CardsCFTrickBoard::Update() {
     BaseBoard::Update();
-    if (IsPaused()) return;
+    // The menu may open while a lesson speaks between the deals: the buttons under the menu's window leave
+    // the table with it, rather than show at its edges.
+    if (IsPaused()) {
+        for (FourStateButton* button :
+             {groupButtons[0].get(), groupButtons[1].get(), groupButtons[2].get(), nextButton.get()}) {
+            if (!button->visible) continue;
+            button->SetVisible(false);
+            hiddenForPause.push_back(button);
+        }
+        return;
+    }
+    for (FourStateButton* button : std::exchange(hiddenForPause, {})) button->SetVisible(true);
     UpdateCursor();
     WatchSkipButtons();
     tableShadow->UpdateEffectors(kTimeStep);

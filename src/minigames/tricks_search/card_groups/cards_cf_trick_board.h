@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <vector>
 
 #include "minigames/tricks_search/card_groups/card_table.h"
 #include "minigames/tricks_search/trick_base/seer_board.h"
@@ -54,6 +55,8 @@ private:
     std::array<std::unique_ptr<TutorialSequence>, kTutorials> tutorials;
     std::array<std::unique_ptr<FourStateButton>, CardTable::kGroups> groupButtons;
     std::unique_ptr<FourStateButton> nextButton;
+    /// The buttons that a pause has hidden, to show again when it ends.
+    std::vector<FourStateButton*> hiddenForPause;
     ParticlesAutoStopWrapper pressParticles;
     ParticlesWrapper buttonHoverParticles;
     ParticlesWrapper cardsHoverParticles;
