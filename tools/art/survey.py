@@ -1525,9 +1525,9 @@ RULES = (
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
     ("scale", f"every thing drawn has a size in life, and no find is drawn larger than a thing beside it "
               f"{faults.JUMP[0]:g} times its size in life, unless it is drawn only as large as it must be to show, "
-              f"nor smaller than one {faults.JUMP[0]:g} times smaller in life, nor {faults.JUMP[0]:g} times as large or "
-              f"small for its size in life as the median of the things beside it larger in life than {faults.SMALL} "
-              "cm, judged by how long each paints whole"),
+              f"nor smaller than one {faults.JUMP[0]:g} times smaller in life, nor {faults.JUMP[0]:g} times as large "
+              f"or small for its size in life as the median of the things beside it larger in life than "
+              f"{faults.SMALL} cm, judged by how long each paints whole"),
     ("things_scale", f"no thing, its room's or a layer's, is drawn larger than one beside it {faults.JUMP[0]:g} times "
                      f"its size in life, unless it is drawn only as large as it must be to show, nor "
                      f"{faults.JUMP[0]:g} times as large or small for its size in life as the median of the things "
@@ -1683,7 +1683,7 @@ def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
              f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"
              + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"
-             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}"]
+             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}{'jumps':>6}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1711,7 +1711,7 @@ def table(survey):
                                for model in saliency.MODELS) + f"{len(copies):>5}"
                      f"{max(shown.values(), default=0):>5}"
                      f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}"
-                     + _surfaces_and_colour(scene))
+                     + _surfaces_and_colour(scene) + f"{len(scene.jumps) + len(scene.thing_jumps):>6}")
     for model in saliency.MODELS:
         ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
                  if model in find.salience]
@@ -1730,7 +1730,8 @@ def table(survey):
                  "finds of the scene's median size; run, floor: the longest run along a shelf, table, seat or sill, "
                  "and along a floor, where nothing stands, in finds of that size; hue, hue+: how far the median and "
                  "the worst find's mean colour lies from the room's round it in Lab's a and b; chroma, c+: where the "
-                 "median and the worst find's mean chroma ranks among the pixels round it, in per cent")
+                 "median and the worst find's mean chroma ranks among the pixels round it, in per cent; jumps: the "
+                 "things that it draws out of scale with those beside them, finds or not, as the scale rules name them")
     return "\n".join(lines)
 
 
