@@ -72,7 +72,7 @@ def make(out):
         save(medallion(72, colour=colour), out / "map" / name)
     save(glow(130, GOLD), out / "map/glow")
     save(journal(), out / "journal")
-    save(panel(490, 500), out / "options/panel")
+    save(panel(480, 500), out / "options/panel")
     save(checkbox(False), out / "options/unchecked")
     save(checkbox(True), out / "options/checked")
     save(slider_track(), out / "options/track")

@@ -21,7 +21,10 @@
 #include "game/screens/level_map.h"
 #include "game/screens/loading_screen.h"
 #include "game/screens/save_failed_notice.h"
+#include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
+#include "hidden_object_boards/mini_ispy_board.h"
+#include "hidden_object_boards/panel/recharge_buttons.h"
 #include "hidden_object_boards/panel/tab_button.h"
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "minigames/puzzles/maze/maze_board.h"
@@ -35,6 +38,7 @@
 #include "play/play_driver.h"
 #include "services/texts.h"
 #include "story/bubble.h"
+#include "story/tool_tip.h"
 #include "story/tool_tip_shadow.h"
 #include "support/plain_board.h"
 #include "ui/widgets/button_widget.h"
@@ -218,7 +222,8 @@ private:
     static constexpr int kSlack = 4;
 };
 
-class Layout : public DialogLayout, public testing::WithParamInterface<std::string> {
+/// A level watched while it is played.
+class LevelLayout : public DialogLayout {
 protected:
     /// Looks at the screen every so often while the level is played.
     void Watch() {
@@ -238,6 +243,7 @@ protected:
     void LookAtThePause(const std::string& when) {
         watching = false;
         const size_t bubbles = Shown<Bubble>(*app.GetWidgetManager()).size();
+        const size_t arrows = Shown<BubbleArrow>(*app.GetWidgetManager()).size();
         // The earlier boards show no Menu button: their bar tells of the space bar.
         if (FindButtonSaying("BUTTON_MENU")) {
             Press("BUTTON_MENU");
@@ -259,6 +265,8 @@ protected:
         ASSERT_FALSE(app.GetCurrentBoard()->IsPaused());
         EXPECT_EQ(Shown<Bubble>(*app.GetWidgetManager()).size(), bubbles)
             << "what was said or tipped before the menu shows again after it";
+        EXPECT_EQ(Shown<BubbleArrow>(*app.GetWidgetManager()).size(), arrows)
+            << "the arrows of what was said or tipped before the menu show again after it";
         // What stood under the menu is looked at afresh.
         lastPlaces.clear();
         lastUnder.clear();
@@ -420,6 +428,10 @@ protected:
     std::map<std::string, int> dialogLooks;
 };
 
+class Layout : public LevelLayout, public testing::WithParamInterface<std::string> {};
+
+class PausedLevelLayout : public LevelLayout {};
+
 /// The screens around the levels: the menus, the map, the journal, the options, the pause menu and its
 /// question, the level's end.
 class ScreenLayout : public DialogLayout {
@@ -478,14 +490,19 @@ TEST_F(ScreenLayout, EveryScreenShowsItsWidgetsWholeAndUncovered) {
     Look("journal between levels");
 }
 
-/// Whether no level before it in the story is played on a board of its kind.
+/// Whether no level before it in the story is played on a board of its kind. A list that cannot be read
+/// fails the test, rather than leaving every level without its look at the pause.
 bool IsFirstOfItsKind(const std::string& name) {
     std::set<std::string> kinds;
     const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
+    EXPECT_TRUE(levels.IsOk()) << "the list of levels cannot be read";
     for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) {
-        if (level.GetString("name") == name) return !kinds.contains(level.GetString("type"));
-        kinds.insert(level.GetString("type"));
+        const std::string kind = level.GetString("type");
+        EXPECT_FALSE(kind.empty()) << level.GetString("name") << " names no kind of board";
+        if (level.GetString("name") == name) return !kinds.contains(kind);
+        kinds.insert(kind);
     }
+    ADD_FAILURE() << name << " is not in the list of levels";
     return false;
 }
 
@@ -493,11 +510,19 @@ TEST_P(Layout, EveryWidgetLiesWholeOnTheScreenAndUncovered) {
     Open(GetParam());
     Watch();
     ReadOn();
-    // Each kind of board once is enough to show its furniture under the menus. The lesson of the groups of
-    // cards holds the menu shut until the trick is done, and then the level is over.
-    if (IsFirstOfItsKind(GetParam()) && GetParam() != "PARLOUR_GROUPS") LookAtThePause("in play");
-    if (HasFatalFailure()) return;
-    (this->*Solutions().at(GetParam()))();
+    // Each kind of board once is enough to show its furniture under the menus. The groups of cards teach
+    // their trick to its end; the menu opens once the card is shown, before the click that ends the trick.
+    if (GetParam() == "PARLOUR_GROUPS") {
+        KeepCardInMind(7);
+        driver.FastForward(1500);
+        LookAtThePause("at the shown card");
+        if (HasFatalFailure()) return;
+        driver.Click(kCorner);
+    } else {
+        if (IsFirstOfItsKind(GetParam())) LookAtThePause("in play");
+        if (HasFatalFailure()) return;
+        (this->*Solutions().at(GetParam()))();
+    }
     driver.FastForward(1500);
     Snap("won");
     // The statistics, the clue and the closing story come after the win: the watch stays until the level is
@@ -603,4 +628,60 @@ TEST_F(ScreenLayout, TheWaysInAndOutOfAPanelBoardShowWholeAndUncovered) {
     driver.FastForward(1000);
     ASSERT_TRUE(app.GetCurrentBoard()->IsPaused());
     Look("pause menu over the panel");
+}
+
+// A tip's arrow comes with every tip of a board, also after the menu came over an earlier tip: the player
+// rests the pointer on a hint button until its tip shows, and opens the menu by a key without moving it.
+TEST_F(ScreenLayout, TheMenuOverAHintTipLeavesTheNextTipItsArrow) {
+    Enter<BaseBoard>("STUDY");
+    const auto tipAndArrow = [&] {
+        return std::pair{Shown<ToolTipFrameDialog>(*app.GetWidgetManager()).size(),
+                         Shown<BubbleArrow>(*app.GetWidgetManager()).size()};
+    };
+    const auto buttons = Shown<HintButtonBase>(*app.GetWidgetManager());
+    ASSERT_FALSE(buttons.empty());
+    const HintButtonBase& button = *buttons.front();
+    AwaitHint(button);
+    driver.MoveMouse(CenterOf(OnScreen(button)));
+    driver.FastForward(3500);
+    ASSERT_EQ(tipAndArrow(), std::pair(size_t{1}, size_t{1})) << "the hint button's tip and its arrow";
+    Snap("tip");
+    driver.PressKey(platform::kKeySpace);
+    driver.FastForward(1000);
+    ASSERT_TRUE(app.GetCurrentBoard()->IsPaused());
+    Look("pause menu over a tip");
+    Press("BUTTON_OPTIONS");
+    driver.FastForward(1000);
+    auto* options = dynamic_cast<MenuScreen*>(app.GetOverlay());
+    ASSERT_TRUE(options) << "no options over the pause menu";
+    Look("options over the pause menu over a tip");
+    Click(*options->FindControl("ok"));
+    driver.FastForward(1000);
+    Press("BUTTON_RESUME");
+    driver.FastForward(1000);
+    ASSERT_FALSE(app.GetCurrentBoard()->IsPaused());
+    // The tip went as the menu came over its button, and none stands while the pointer rests on no button.
+    driver.MoveMouse({500, 300});
+    driver.FastForward(3500);
+    EXPECT_EQ(tipAndArrow(), std::pair(size_t{0}, size_t{0})) << "a tip with the pointer on no button";
+    for (const HintButtonBase* later : buttons) {
+        driver.MoveMouse(CenterOf(OnScreen(*later)));
+        driver.FastForward(3500);
+        Snap("later tip " + later->hintType);
+        EXPECT_EQ(tipAndArrow(), std::pair(size_t{1}, size_t{1}))
+            << later->hintType << ": a tip after the menu and its arrow";
+        driver.MoveMouse({500, 300});
+        driver.FastForward(3500);
+    }
+}
+
+// The pause menu and the options over an open close-up.
+TEST_F(PausedLevelLayout, OverACloseUpShowsItsWidgetsWholeAndUncovered) {
+    Open("ATTIC_LOCKS");
+    Watch();
+    ReadOn();
+    driver.Click({505, 565});  // The toy box of tin cars.
+    driver.FastForward(2500);
+    ASSERT_TRUE(Current<QvMiniIspyBoard>().GetScene().flags.HasFlag("[sublocation_cars]"));
+    LookAtThePause("over the close-up");
 }
