@@ -33,8 +33,8 @@ class Shown:
     box: tuple  # Left, top, right and bottom of what it paints, in the view.
     longest: float  # How long it is drawn, in pixels: see length().
     find: bool = False
-    mirrored: bool = False
-    own: bool = False  # Whether it is one of its room's own things, drawn in the room's picture, not a layer.  # Whether its pixels show it mirrored, where it has writing to show it by.
+    mirrored: bool = False  # Whether its pixels show it mirrored, where it has writing to show it by.
+    own: bool = False  # Whether it is one of its room's own things, drawn in the room's picture, not a layer.
     # How short a find could be drawn and still show as much of it as a find must, where known: no shorter than this,
     # it is as large as it must be to show.
     least: float = 0.0
