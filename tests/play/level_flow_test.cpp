@@ -12,7 +12,6 @@
 #include <iterator>
 #include <map>
 #include <mutex>
-#include <ranges>
 #include <set>
 #include <string>
 #include <thread>
@@ -857,11 +856,12 @@ TEST_F(DeveloperMap, EveryDoneStopShowsItsGreenAsPlainlyAsTheOthers) {
     const ImageLib::Image done = frameOfTheMap();
     Snap("all done");
     std::map<std::string, int> gained;
+    int plainest = 0;
     for (const std::string& name : levels) {
         const Lark::Point stop = test::StopOnTheMap(name);
         gained[name] = GreenAround(done, stop) - GreenAround(open, stop);
+        plainest = std::max(plainest, gained[name]);
     }
-    const int plainest = std::ranges::max(gained | std::views::values);
     // A ring of green some 6 px wide round the widest picture, of 52 px, reads at a glance: about 1000 px.
     constexpr int kAtAGlance = 1000;
     for (const auto& [name, green] : gained) {
