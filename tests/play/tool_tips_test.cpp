@@ -102,10 +102,17 @@ protected:
     /// lies on no pixel of another button's face.
     void ExpectTailOnItsButton(const HintButtonBase& own, const std::vector<const HintButtonBase*>& buttons) {
         const std::string what = own.hintType;
-        const auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
-        const auto arrows = Shown<BubbleArrow>(*app.GetWidgetManager());
-        ASSERT_EQ(tips.size(), 1u) << what;
+        // A tutorial's tips may show meanwhile, apart from the button.
+        const Lark::Rect square = OnScreen(own);
+        const Lark::Rect near{square.x - 8, square.y - 8, square.width + 16, square.height + 16};
+        auto arrows = Shown<BubbleArrow>(*app.GetWidgetManager());
+        std::erase_if(arrows, [&](const BubbleArrow* each) { return !OnScreen(*each).Intersects(near); });
         ASSERT_EQ(arrows.size(), 1u) << what;
+        auto tips = Shown<ToolTipFrameDialog>(*app.GetWidgetManager());
+        std::erase_if(tips, [&](const ToolTipFrameDialog* each) {
+            return !OnScreen(*each).Intersects(OnScreen(*arrows[0]));
+        });
+        ASSERT_FALSE(tips.empty()) << what;
         auto& arrow = const_cast<BubbleArrow&>(*arrows[0]);
         const ImageLib::Image with = driver.Frame();
         arrow.SetVisible(false);
