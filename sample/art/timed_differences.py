@@ -2,7 +2,7 @@
 
 import math
 
-from PIL import ImageChops, ImageFilter
+from PIL import Image, ImageChops, ImageFilter
 
 from art.interface import panel, recess, sparkle
 from art.paint import Canvas, lettering, mottled, save, wood
@@ -11,27 +11,28 @@ from art.things import thing
 
 # Shelf by shelf, the things from the back to the front: a name, its size and the x of its middle on the dresser,
 # and, for one that the mirror gets wrong, what the mirror shows instead. A look changes any of "name", "size",
-# "degrees", "flipped", "light", "shift" (pixels along the shelf), "hours" (the time that a clock's hands show, as
-# hours and minutes) and "gone". The small things stand a little in
-# front of the others, so that they cover part of what stands behind. The differences are small and of every
-# kind, and no two lie close together; the level file has their places.
+# "degrees", "flipped", "light", "hue" (degrees round the colour wheel), "shift" (pixels along the shelf), "hours"
+# (the time that a clock's hands show, as hours and minutes) and "gone". The small things stand a little in
+# front of the others, so that they cover part of what stands behind. The differences are of every kind, each
+# plain to a careful eye at the picture's own size: a thing changed in size by a quarter or more, turned by a
+# fifth of a right angle or more, or of another hue. No two lie close together; the level file has their places.
 SHELVES = (
     (("candle", 50, 32), ("teapot", 58, 88, {"flipped": True}), ("top_hat", 48, 146), ("books", 50, 204),
-     ("scroll", 44, 258), ("hourglass", 50, 304, {"size": 43}), ("mantelpiece_clock", 50, 362),
+     ("scroll", 44, 258), ("hourglass", 50, 304, {"size": 36}), ("mantelpiece_clock", 50, 362),
      ("honey_pot", 40, 420, {"degrees": -14}), ("coin", 18, 180), ("lemon", 32, 444), ("ring", 18, 232),
      ("paperclip", 18, 58), ("chestnut", 20, 336)),
-    (("owl", 54, 36), ("feather", 48, 92), ("red_apple", 40, 142), ("bell", 46, 196, {"shift": 9}),
+    (("owl", 54, 36), ("feather", 48, 92), ("red_apple", 40, 142), ("bell", 46, 196, {"degrees": 24}),
      ("grapes", 46, 250), ("mushroom", 42, 302), ("potted_plant", 52, 356), ("old_key", 40, 420, {"flipped": True}),
      ("spool_of_thread", 24, 122), ("lady_beetle", 14, 330), ("lipstick", 22, 64), ("pill", 16, 276)),
-    (("books", 52, 38, {"degrees": 12}), ("violin", 56, 96), ("game_die", 34, 148), ("compass", 44, 196, {"degrees": 24}),
+    (("books", 52, 38, {"gone": True}), ("violin", 56, 96), ("game_die", 34, 148), ("compass", 44, 196, {"degrees": 24}),
      ("rose", 48, 246), ("snail", 40, 298, {"flipped": True}), ("teacup_without_handle", 34, 346),
      ("cherries", 42, 396, {"name": "strawberry"}), ("gem_stone", 30, 442), ("safety_pin", 20, 170), ("candy", 22, 270),
      ("bookmark", 20, 122)),
     (("anchor", 50, 34), ("teddy_bear", 54, 90), ("cheese_wedge", 42, 146, {"lady": True}), ("amphora", 52, 196),
-     ("trumpet", 52, 256), ("pear", 40, 312, {"size": 46}), ("spiral_shell", 42, 362),
-     ("nesting_dolls", 44, 418, {"size": 37}), ("pushpin", 18, 118), ("ball_of_yarn", 26, 228),
+     ("trumpet", 52, 256), ("pear", 40, 312, {"size": 52}), ("spiral_shell", 42, 362),
+     ("nesting_dolls", 44, 418, {"size": 32}), ("pushpin", 18, 118), ("ball_of_yarn", 26, 228),
      ("four_leaf_clover", 20, 286), ("peanuts", 22, 448)),
-    (("crown", 48, 34), ("butterfly", 42, 88), ("turtle", 48, 140), ("crystal_ball", 50, 196, {"light": 0.6}),
+    (("crown", 48, 34), ("butterfly", 42, 88), ("turtle", 48, 140), ("crystal_ball", 50, 196, {"hue": 150}),
      ("maple_leaf", 42, 250), ("alarm_clock", 52, 302, {"hours": (7, 0)}),
      ("tangerine", 34, 352, {"degrees": 50}), ("wrapped_present", 44, 404), ("bone", 34, 448),
      ("watch", 20, 166), ("herb", 28, 380), ("ribbon", 22, 60), ("old_key", 20, 226)),
@@ -65,8 +66,8 @@ HOURS = {"alarm_clock": (10, 10)}
 
 def look(row, entry, mirrored):
     name, size, x, *rest = entry
-    look = {"name": name, "size": size, "degrees": 0, "flipped": False, "light": 1.0, "shift": 0, "gone": False,
-            "hours": HOURS.get(name)}
+    look = {"name": name, "size": size, "degrees": 0, "flipped": False, "light": 1.0, "hue": 0, "shift": 0,
+            "gone": False, "hours": HOURS.get(name)}
     if mirrored and rest:
         look.update(rest[0])
     if mirrored and (row, name) in LOST:
@@ -88,11 +89,23 @@ def things_of(mirrored):
             picture = thing(shape["name"], shape["size"], shape["degrees"], shape["flipped"], shape["light"])
             if shape["hours"]:
                 picture = with_hands(picture, *shape["hours"])
+            if shape["hue"]:
+                picture = hue_turned(picture, shape["hue"])
             foot = bottom + FRONT.get(entry[0], 0)
             yield picture, x + shape["shift"] - picture.width // 2, foot - picture.height
             if shape.get("lady"):
                 beetle = thing("lady_beetle", 14)
                 yield beetle, x + 4, foot - 30
+
+
+def hue_turned(picture, degrees):
+    """The picture with every colour turned round the wheel; greys and its shadow stay as they are."""
+    alpha = picture.getchannel("A")
+    hue, saturation, value = picture.convert("RGB").convert("HSV").split()
+    hue = hue.point(lambda each: (each + round(degrees * 256 / 360)) % 256)
+    turned = Image.merge("HSV", (hue, saturation, value)).convert("RGB")
+    turned.putalpha(alpha)
+    return turned
 
 
 def with_hands(picture, hours, minutes):

@@ -1,6 +1,7 @@
 // The seer's tricks on their own boards, each performed to its end with the mouse.
 
 #include <algorithm>
+#include <array>
 #include <set>
 #include <string>
 #include <vector>
@@ -454,6 +455,27 @@ TEST_F(Play, FindDifference) {
     std::vector<int> differing(set.differences.size());
     std::vector<int> seen(set.differences.size());
     int astray = 0;
+    // Where a place differs plainly: the middle of its differing pixels, and in which copy they look more
+    // like the bare back of the dresser, which is where the thing is missing or smaller. The back is what
+    // shows just under the top shelf's board, where nothing stands.
+    std::vector<Lark::PointF> middles(set.differences.size());
+    std::vector<std::array<int64_t, 2>> unlikeTheBack(set.differences.size());
+    const auto channel = [](uint32_t pixel, int shift) { return static_cast<int>((pixel >> shift) & 0xFF); };
+    std::array<int64_t, 3> backSum{};
+    int backCount = 0;
+    for (int y = 103; y < 110; ++y) {
+        for (int x = 20; x < copies[0].width - 20; ++x, ++backCount) {
+            const uint32_t pixel =
+                frame.pixels[(static_cast<size_t>(copies[0].y + y) * frame.width) + copies[0].x + x];
+            for (int part = 0; part < 3; ++part) backSum[part] += channel(pixel, 8 * part);
+        }
+    }
+    const auto fromTheBack = [&](uint32_t pixel) {
+        int distance = 0;
+        for (int part = 0; part < 3; ++part)
+            distance += std::abs(channel(pixel, 8 * part) - static_cast<int>(backSum[part] / backCount));
+        return distance;
+    };
     for (int y = 14; y < copies[0].height - 14; ++y) {
         for (int x = 14; x < copies[0].width - 14; ++x) {
             const bool plainly = differs(x, y, 70);
@@ -467,7 +489,15 @@ TEST_F(Play, FindDifference) {
             }
             const auto index = static_cast<size_t>(place - set.differences.begin());
             ++seen[index];
-            differing[index] += plainly ? 1 : 0;
+            if (!plainly) continue;
+            ++differing[index];
+            middles[index] = {middles[index].x + static_cast<float>(x),
+                              middles[index].y + static_cast<float>(y)};
+            for (size_t copy = 0; copy < 2; ++copy) {
+                unlikeTheBack[index][copy] +=
+                    fromTheBack(frame.pixels[(static_cast<size_t>(copies[copy].y + y) * frame.width) +
+                                             copies[copy].x + x]);
+            }
         }
     }
     EXPECT_EQ(astray, 0) << "the copies differ outside every place";
@@ -498,13 +528,19 @@ TEST_F(Play, FindDifference) {
         EXPECT_GT(seen[place], 80) << "place " << place << " differs too little to be seen";
     }
 
-    // Each place counts when clicked where it stands in either picture, whether the thing is there or
-    // missing: this plays every place in the copy that the solution leaves unclicked.
+    // Each place counts when clicked in the middle of where the copies differ, in the copy where the thing is
+    // missing or smaller: the bare spot that a player takes for the difference.
     for (size_t index = 0; index < set.differences.size(); ++index) {
-        driver.Click(CenterOf(set.InEveryCopy(set.differences[index].area)[(index + 1) % 2]));
+        if (differing[index] == 0) continue;
+        const size_t emptier = unlikeTheBack[index][0] < unlikeTheBack[index][1] ? 0 : 1;
+        const Lark::Point middle{
+            copies[emptier].x + static_cast<int>(middles[index].x / static_cast<float>(differing[index])),
+            copies[emptier].y + static_cast<int>(middles[index].y / static_cast<float>(differing[index]))};
+        driver.Click(middle);
         driver.FastForward(400);
-        EXPECT_EQ(set.CountFound(), static_cast<int>(index) + 1)
-            << "place " << index << " in copy " << (index + 1) % 2;
+        EXPECT_TRUE(set.differences[index].found)
+            << "place " << index << " at " << middle.x << ", " << middle.y << " in copy " << emptier;
+        EXPECT_EQ(set.CountFound(), static_cast<int>(index) + 1) << "a click found more than its place";
     }
     driver.FastForward(1000);
     Snap("found in the other copies");
