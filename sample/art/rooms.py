@@ -24,7 +24,9 @@ STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     """The study as Tallis finds it or, not `cluttered`, with Orlo's things put away for the night."""
     room = Room(1)
-    if not cluttered:
+    if not cluttered:  # Its search lays a rolled newspaper and two folders over it.
+        f.thinned(room, {"newspaper": ("card_index", "books"), "folder": ("card_index", "books")},
+                  layered=("rolled__up_newspaper", "file_folder", "file_folder"))
         _swap_things(room, STUDY_LATE_SWAPS)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
@@ -575,6 +577,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     has piled up on the flagstones. `swaps` names the things that it shows in place of others; `late`, it has had the
     day's use, and more is hung and stood about."""
     room = Room(3)
+    f.thinned(room, {"urn": ("moyai", "radio", "printer")})
     stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
     stock = f.Stock(room.random, stores)
     room.masonry(0, 0, 1024, 500)
