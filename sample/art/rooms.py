@@ -408,7 +408,9 @@ MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot",  # 
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
                "brick": "briefcase",  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
                # A crayon as long as a toy train lay beside the train: a pair of scales lies there instead.
-               "lower_left_crayon": "scales"}
+               "lower_left_crayon": "scales",
+               # A pill as large as a boot stood among the bags and lanterns by the window: a shoe stands there.
+               "pill": "mans_shoe"}
 
 
 def attic(late=False):

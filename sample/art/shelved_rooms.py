@@ -402,6 +402,10 @@ def tool_loft():
     def stock(among=None):  # Beside the hammers and picks, one hammer and wrench: a second is a tool pouch.
         name = kept(among)
         handed.append(name)
+        if name == "fire_extinguisher" and among is None:
+            # An extinguisher stands only where the long things lean, as large as they are: among the tins and
+            # tools of a shelf or a heap it would stand at half that size, a thermometer lies there instead.
+            return "thermometer"
         return "pouch" if name == "hammer_and_wrench" and handed.count(name) > 1 else name
 
     room.boarded_wall(540, WALNUT)

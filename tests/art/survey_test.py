@@ -573,6 +573,36 @@ class PictureFaults(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(len(faults.scale_jumps(things)), jumps)
 
+    def test_the_rooms_own_things_are_held_to_the_scale_of_those_beside_them(self):
+        """Things of the room, none a find: each judged as a find is, and named apart from the finds' jumps."""
+        def own(glyph, longest, x, y=300):
+            return faults.Shown(glyph, glyph, (x, y, x + longest, y + longest), longest, own=True)
+
+        bags, lantern = own("shopping_bags", 36, 495), own("izakaya_lantern", 34, 470, 340)
+        bucket, package = own("bucket", 70, 500), own("package", 72, 520)
+        for name, things, jumps in [
+            ("a pill as large as the bags beside it", [own("pill", 44, 450), bags, lantern],
+             ["pill at 450,300 larger than izakaya_lantern at 470,340, shopping_bags at 495,300"]),
+            ("a pill drawn only as large as it must be to show", [own("pill", 30, 450), bags, lantern], []),
+            ("an extinguisher at less than half the scale of the things around it",
+             [own("fire_extinguisher", 45, 450), bucket, package],
+             ["fire_extinguisher at 450,300 0.4x the scale of bucket, package"]),
+            ("an extinguisher as large as it is in life beside them", [own("fire_extinguisher", 110, 390), bucket,
+                                                                        package], []),
+            ("a hammer drawn larger than the extinguisher beside it", [own("fire_extinguisher", 45, 450),
+                                                                       own("hammer", 50, 500)],
+             ["hammer at 500,300 larger than fire_extinguisher at 450,300"]),
+            ("a pill far from the bags", [own("pill", 44, 100), bags], []),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(faults.scale_jumps(things), jumps)
+                self.assertEqual(faults.scale_jumps(things, False), jumps)
+                self.assertEqual(faults.scale_jumps(things, True), [])
+        # A jump beside a find is the find's, whichever of the two is drawn out of scale.
+        things = [own("pill", 44, 450), faults.Shown("bags", "shopping_bags", (495, 300, 531, 336), 36, True)]
+        self.assertEqual(faults.scale_jumps(things, True), ["pill at 450,300 larger than bags"])
+        self.assertEqual(faults.scale_jumps(things, False), [])
+
     def test_how_long_a_thing_is_drawn_lies_along_it(self):
         def painted(glyph, size, degrees=0):
             return faults.length(*np.nonzero(np.asarray(thing(glyph, size, degrees))[..., 3] >= 128))
@@ -930,6 +960,49 @@ class EachRuleStopsTheBuild(unittest.TestCase):
                 layers = [("skull", "things/skull-40", thing("skull", 40), 200, 100),
                           ("egg", f"things/egg-{egg}", thing("egg", egg), 250, 100)]
                 self.assertEqual(self.broken("scale", layers, ["egg"]), broken)
+
+    def test_a_thing_of_the_room_out_of_scale_with_those_beside_it(self):
+        """A room whose teapot stands on its shelf at 150 between a skull and a bucket drawn to one scale, drawn at that
+        scale too or at half of it; or drawn to it, with a board over its lower half, so that less of it shows."""
+        find = [("find", "things/egg-56", disc((110, 80, 60)), 340, 103)]
+        board = square(60, (70, 50, 40))
+        board[:20] = 0  # The board's top edge lies at the teapot's middle.
+        for name, teapot, layers, broken in [
+            ("at the scale of the things beside it", 60, [], []),
+            ("half behind a board", 60, [("board", "covers/board", board, 110, 90)], []),
+            ("at half of their scale", 28, [], ["TEST:teapot"]),
+        ]:
+            with self.subTest(name):
+                room = Room(width=400, height=300)
+                room.resting_place(20, 380, 150)
+                room.stand("skull", 80, 150, 60)
+                room.stand("teapot", 140, 150, teapot)
+                room.stand("bucket", 215, 150, 96)
+                found = self.broken("things_scale", find + layers, ["find"], furnished=room)
+                self.assertEqual([item.split(" at ")[0] for item in found], broken, found)
+                self.assertEqual(self.broken("scale", find + layers, ["find"], furnished=room), [])
+
+    def test_a_floor_that_the_rooms_picture_paints_as_the_wall(self):
+        """A room of brick that declares a floor from 500 down, painted on as brick or as flagstones, with its find
+        standing on it."""
+        def brick(room):
+            room.masonry(0, 0, 1024, 768, STONE, 30)
+
+        def flags(room):
+            brick(room)
+            room.flagstones(500, darker(STONE, 0.1))
+            room.rect(0, 500, 1024, 80, linear(0, 500, 0, 580, "#000000c0", CLEAR))
+
+        find = [("find", "things/find-56", disc((110, 80, 60)), 480, 540)]
+        for name, paint, broken in [("brick going on below it", brick, ["TEST:test floor 0-1024 from 500"]),
+                                    ("flagstones", flags, [])]:
+            with self.subTest(name):
+                room = Room(3)
+                paint(room)
+                room.resting_place(0, 1024, 520, 248, 500)
+                picture = np.asarray(room.lit().convert("RGBA"), np.float32)
+                found = self.broken("resting", find, ["find"], {"rooms/test": picture}, room)
+                self.assertEqual([item.split(" (")[0] for item in found], broken, found)
 
     def test_a_thin_find_whose_hole_takes_no_click(self):
         picture = np.zeros((48, 48, 4), np.uint8)

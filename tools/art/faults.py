@@ -34,6 +34,7 @@ class Shown:
     longest: float  # How long it is drawn, in pixels: see length().
     find: bool = False
     mirrored: bool = False  # Whether its pixels show it mirrored, where it has writing to show it by.
+    own: bool = False  # Whether it is one of its room's own things, drawn in the room's picture, not a layer.
     # How short a find could be drawn and still show as much of it as a find must, where known: no shorter than this,
     # it is as large as it must be to show.
     least: float = 0.0
@@ -73,35 +74,58 @@ def _beside(one, other):
             one.box[1] - reach < other.box[3] and other.box[1] - reach < one.box[3])
 
 
-def scale_jumps(shown):
-    """Each find drawn out of scale with the things beside it: larger than a thing beside it that is at least JUMP
-    times its size in life, or smaller than one that is at most a JUMP-th of it; or, taken against the median scale
-    of the things beside it, JUMP times too large or too small. A find drawn no larger than LEAST_DRAWN, or than it must
-    be to show (its least), is never too large. A thing whose size in life is unknown cannot be judged, so it is named
-    as a fault of its own."""
-    jumps = [f"{glyph} has no size in life" for glyph in sorted({thing.glyph for thing in shown} - SIZES.keys())]
-    for find in (thing for thing in shown if thing.find and thing.glyph in SIZES and thing.longest):
-        life = SIZES[find.glyph]
-        least = max(LEAST_DRAWN, find.least)
-        beside = [other for other in shown if other is not find and other.glyph in SIZES and other.longest and
-                  _beside(find, other)]
-        larger = sorted({other.glyph for other in beside if SIZES[other.glyph] >= JUMP[0] * life and
-                         max(other.longest, least) < find.longest})
-        smaller = sorted({other.glyph for other in beside if SIZES[other.glyph] * JUMP[0] <= life and
-                          other.longest > find.longest})
-        if larger or smaller:
-            jumps.append(f"{find.name} larger than {', '.join(larger)}" if larger else
-                         f"{find.name} smaller than {', '.join(smaller)}")
+def _named(thing):
+    """A thing as a fault names it: a layer by its name, a room's own thing by its glyph and where it shows."""
+    return f"{thing.name} at {thing.box[0]},{thing.box[1]}" if thing.own else thing.name
+
+
+def scale_jumps(shown, finds=None):
+    """Each thing drawn out of scale with the things beside it, a room's own or a layer's, find or not: drawn larger
+    than a thing beside it that is at least JUMP times its size in life; a find drawn smaller than one that is at most
+    a JUMP-th of it; or, taken against the median scale of the things beside it, JUMP times too large or too small. A
+    pair out of scale is named once. A thing drawn no larger than LEAST_DRAWN, or than it must be to show (its least),
+    is never too large. How long a thing is drawn is how long it paints whole, so that one half behind another is not
+    taken for small. A thing whose size in life is unknown cannot be judged, so it is named as a fault of its own.
+    With `finds` true, only the jumps of finds, out of scale with a thing beside them or with their median, and the
+    things of unknown size; with `finds` false, only the others."""
+    jumps = [(f"{glyph} has no size in life", True)
+             for glyph in sorted({thing.glyph for thing in shown} - SIZES.keys())]
+    judged = [thing for thing in shown if thing.glyph in SIZES and thing.longest]
+    beside = {id(thing): [other for other in judged if other is not thing and _beside(thing, other)]
+              for thing in judged}
+    # Each pair out of scale, by the thing smaller in life and the one larger: whether the smaller is drawn too large
+    # for it, else the larger is a find drawn smaller than it.
+    pairs = {}
+    for thing in judged:
+        life, least = SIZES[thing.glyph], max(LEAST_DRAWN, thing.least)
+        for other in beside[id(thing)]:
+            if SIZES[other.glyph] < JUMP[0] * life or other.longest >= thing.longest:
+                continue
+            if least < thing.longest:
+                pairs[(id(thing), id(other))] = (thing, other, True)
+            elif other.find:
+                pairs[(id(thing), id(other))] = (thing, other, False)
+    for thing in judged:
+        larger = [large for small, large, too_large in pairs.values() if small is thing and too_large]
+        smaller = [small for small, large, too_large in pairs.values() if large is thing and not too_large]
+        for word, others in (("larger", larger), ("smaller", smaller)):
+            if others:
+                jumps.append((f"{_named(thing)} {word} than {', '.join(sorted({_named(other) for other in others}))}",
+                              thing.find or any(other.find for other in others)))
+    paired = {id(thing) for small, large, _ in pairs.values() for thing in (small, large)}
+    for thing in judged:
+        if id(thing) in paired:
             continue
+        life, least = SIZES[thing.glyph], max(LEAST_DRAWN, thing.least)
         # A small thing is drawn as large as it must be to show, not to the scale around it.
-        scaled = [other for other in beside if SIZES[other.glyph] > SMALL]
+        scaled = [other for other in beside[id(thing)] if SIZES[other.glyph] > SMALL]
         if len(scaled) < JUMP[1]:
             continue
         expected = life * statistics.median(other.longest / SIZES[other.glyph] for other in scaled)
-        if find.longest >= JUMP[0] * max(expected, least) or find.longest * JUMP[0] <= expected:
+        if thing.longest >= JUMP[0] * max(expected, least) or thing.longest * JUMP[0] <= expected:
             names = ", ".join(sorted({other.glyph for other in scaled}))
-            jumps.append(f"{find.name} {find.longest / expected:.1f}x the scale of {names}")
-    return jumps
+            jumps.append((f"{_named(thing)} {thing.longest / expected:.1f}x the scale of {names}", thing.find))
+    return [text for text, of_finds in jumps if finds is None or of_finds == finds]
 
 
 def mirrored_writing(shown):

@@ -303,7 +303,8 @@ class Scene:
     pictures: list = field(default_factory=list)  # The picture that each thing it shows is drawn from.
     copies: list = field(default_factory=list)  # Each thing that a player can tell what it is, as a Copy.
     cut: list = field(default_factory=list)  # The finds that an edge cuts, with the edge.
-    jumps: list = field(default_factory=list)  # The finds drawn out of scale with a thing beside them.
+    jumps: list = field(default_factory=list)  # The finds drawn out of scale, or the things beside them.
+    thing_jumps: list = field(default_factory=list)  # The other things drawn out of scale.
     mirrored: list = field(default_factory=list)  # The things with writing drawn mirrored.
     bare: tuple = (0, 0, 0)  # The side of the largest square of the play field where no thing is drawn, and its corner.
     find_side: float = 0.0  # The median of the longer sides of what its finds paint.
@@ -684,7 +685,8 @@ class Survey:
                                        for thing in drawn if thing.find])
         scene.cut = [f"{thing.name} by {edge}" for thing in drawn if thing.find
                      for edge in [faults.cut(thing.box, view, PLAY_HEIGHT)] if edge]
-        scene.jumps, scene.mirrored = faults.scale_jumps(drawn), faults.mirrored_writing(drawn)
+        scene.jumps, scene.mirrored = faults.scale_jumps(drawn, True), faults.mirrored_writing(drawn)
+        scene.thing_jumps = faults.scale_jumps(drawn, False)
         self.scenes.append(scene)
 
     @staticmethod
@@ -828,7 +830,8 @@ class Survey:
                        room.layer.x + int(columns[mine].max()) + 1, room.layer.y + int(rows[mine].max()) + 1)
                 if int(mine.sum()) >= RECOGNISED and number <= len(drawn):
                     size, mirrored, _ = drawn[number - 1]
-                    shown.append(faults.Shown(glyphs[number - 1], glyphs[number - 1], box, size, False, mirrored))
+                    shown.append(faults.Shown(glyphs[number - 1], glyphs[number - 1], box, size, False, mirrored,
+                                              own=True))
         return shown
 
     def occupied(self, placed, rooms, view):
@@ -1649,8 +1652,16 @@ RULES = (
                 f"pin, a nail, a peg, a string or an edge, and a room's thing the one that its room hangs it from, "
                 f"within {HANG_REACH} pixels of its upper quarter, and so does what stays once the finds are taken"),
     ("cut", "no find is cut by the edge of the screen, of a page or of the panel"),
-    ("scale", f"every thing drawn has a size in life, and no find is drawn {faults.JUMP[0]:g} times as large or "
-              "small for its size in life as the things beside it"),
+    ("scale", f"every thing drawn has a size in life, and no find is drawn larger than a thing beside it "
+              f"{faults.JUMP[0]:g} times its size in life, unless it is drawn only as large as it must be to show, "
+              f"nor smaller than one {faults.JUMP[0]:g} times smaller in life, nor {faults.JUMP[0]:g} times as large "
+              f"or small for its size in life as the median of the things beside it larger in life than "
+              f"{faults.SMALL} cm, judged by how long each paints whole"),
+    ("things_scale", f"no thing, its room's or a layer's, is drawn larger than one beside it {faults.JUMP[0]:g} times "
+                     f"its size in life, unless it is drawn only as large as it must be to show, nor "
+                     f"{faults.JUMP[0]:g} times as large or small for its size in life as the median of the things "
+                     f"beside it larger in life than {faults.SMALL} cm, judged by how long each paints whole, so that "
+                     "one half behind another is not taken for small"),
     ("mirrored", "no thing with writing or a sign, such as a calendar or a money bag, is drawn mirrored"),
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, or just beside it, finds it: its layer "
              "names a filled mask that reaches past its edge"),
@@ -1674,8 +1685,11 @@ RULES = (
                  f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
-# break of a rule stops the build.
-NOT_YET_HELD = {}
+# break of a rule stops the build. The rooms' own things were drawn at one size whatever their size in life, and the
+# covers and look-alikes to the finds beside them only.
+NOT_YET_HELD = {"things_scale": {"STUDY", "ATTIC", "ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_PAIRS", "ATTIC_ECHOES",
+                                 "DOWNSTAIRS", "STUDY_SHADOWS", "STUDY_RIDDLES", "CELLAR_RIDDLES", "LARDER_LIST",
+                                 "CELLAR_DARK", "CELLAR_DOG"}}
 
 
 def _level_of(item):
@@ -1744,6 +1758,7 @@ def broken_rules(survey):
         if survey.list_search(scene):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
+        broken["things_scale"] += [f"{scene.level}:{jump}" for jump in scene.thing_jumps]
         broken["colour"] += [f"{scene.level}:{find.name} {find.colour_gap:.0f} off, above {find.chroma_rank:.0f} %"
                              for find in finds if find.colour_gap is not None and find.colour_gap >= COLOUR[0] and
                              find.chroma_rank >= COLOUR[1]]
@@ -1833,7 +1848,7 @@ def table(survey):
     lines = [f"{'scene':<28}{'room':<15}{'things':>7}{'finds':>6}{'median':>8}{'seen':>6}{'hidden':>7}"
              f"{'least':>6}{'mist':>6}{'veil':>6}{'same':>5}"
              + "".join(f"{name:>9}{'top':>4}" for name in saliency.MODELS) + f"{'pics':>5}{'most':>5}{'bare':>5}"
-             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}{'turn':>6}{'like':>6}"]
+             f"{'run':>5}{'floor':>6}{'hue':>5}{'hue+':>5}{'chroma':>7}{'c+':>4}{'turn':>6}{'like':>6}{'jumps':>6}"]
     same = {}
     for a, b in survey.same_places():
         same[a.level] = same.get(a.level, 0) + 1
@@ -1861,7 +1876,8 @@ def table(survey):
                                for model in saliency.MODELS) + f"{len(copies):>5}"
                      f"{max(shown.values(), default=0):>5}"
                      f"{(f'{scene.bare[0] / scene.find_side:.1f}' if scene.find_side else '-'):>5}"
-                     + _surfaces_and_colour(scene) + _turned_and_like(finds))
+                     + _surfaces_and_colour(scene) + _turned_and_like(finds)
+                     + f"{len(scene.jumps) + len(scene.thing_jumps):>6}")
     for model in saliency.MODELS:
         ranks = [find.salience[model] for scene in survey.scenes if scene.search for find in scene.finds
                  if model in find.salience]
@@ -1882,7 +1898,8 @@ def table(survey):
                  "the worst find's mean colour lies from the room's round it in Lab's a and b; chroma, c+: where the "
                  "median and the worst find's mean chroma ranks among the pixels round it, in per cent; turn: the "
                  "share of its finds drawn turned or flipped; like: the share beside another thing of like colour and "
-                 "outline")
+                 "outline; jumps: the things that it draws out of scale with those beside them, finds or not, as the "
+                 "scale rules name them")
     for level, finds in _levels(survey.scenes).items():
         lines.append(f"{level}: " + ", ".join(
             f"{find.name} " + (f"{find.turn[0]:+d}" + ("f" if find.turn[1] else "") if find.turn else "?") +
