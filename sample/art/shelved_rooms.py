@@ -602,7 +602,7 @@ HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_bead
 def observatory():
     """The round room at the top of the stairs: a great window on the stars, charts and glasses on either side."""
     room = Room(15)
-    f.thinned(room, {"folder": ("sheet_music", "calendar", "womans_hat")},
+    f.thinned(room, {"folder": ("sheet_music", "calendar", "basket", "pot_of_food", "thermometer")},
               layered=("file_folder",))  # The satellite's cover is a folder.
     stock = _Stock(room, STARS, most=2, once=("calendar", "spiral_calendar_pad", "money_bag", "musical_score"))
     room.wallpaper(NIGHT, 470)
