@@ -7,7 +7,7 @@ import numpy as np
 from PIL import Image
 
 from art import furniture as f
-from art.glyphs import WRITING
+from art.glyphs import THING, WRITING
 from art.interface import frame
 from art.masks import body_of
 from art.paint import linear, mottled, radial, save, shaded, wood
@@ -24,7 +24,9 @@ STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     """The study as Tallis finds it or, not `cluttered`, with Orlo's things put away for the night."""
     room = Room(1)
-    if not cluttered:
+    if not cluttered:  # Its search lays a rolled newspaper and two folders over it.
+        f.thinned(room, {"newspaper": ("card_index", "books"), "folder": ("card_index", "books")},
+                  layered=("rolled__up_newspaper", "file_folder", "file_folder"))
         _swap_things(room, STUDY_LATE_SWAPS)
     room.wallpaper(TEAL, 380)
     room.wainscot(370, 500)
@@ -558,7 +560,8 @@ def _riddle_stores(room, stores):
     shelves, more that dries from the beam beside the first lantern, and sacks and tins at the foot of the cask by the
     door."""
     shown = [name for name, *_ in room.things]
-    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1 and name not in RIDDLE_LAYERED] +
+    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1 and name not in RIDDLE_LAYERED and
+                                  THING.get(name) != "urn"] +
                     ["beans", "olive", "bread", "baguette_bread", "knot", "bento_box"])
     f.lined(room, 36, 128, 222, spare, 34)  # Before the bottles of the case's upper shelf.
     f.lined(room, 34, 116, 306, spare, 40)
@@ -577,6 +580,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     has piled up on the flagstones. `swaps` names the things that it shows in place of others; `late`, it has had the
     day's use, and more is hung and stood about."""
     room = Room(3)
+    f.thinned(room, {"urn": ("moyai", "radio", "printer")})
     stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
     stock = f.Stock(room.random, stores)
     room.masonry(0, 0, 1024, 500)
@@ -641,7 +645,8 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
                                 (980, 650, 36, (2, 1))):
         f.piled(room, x, base, stock, size, rows)
     shown = [name for name, *_ in room.things]
-    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1], 1)
+    # No urn among them: the cellar shows its share already.
+    spare = f.Stock(room.random, [name for name in stores if shown.count(name) <= 1 and THING.get(name) != "urn"], 1)
     f.lined(room, 30, 224, 524, spare, 58)  # Sacks and tins before the case's cupboard.
     _pegs(room, spare, 446, 596, 336, 40)  # Tools and tins on a rail over the bench.
     f.lined(room, 756, 818, 452, spare, 38)  # On the cask by the door, beside what stands there.

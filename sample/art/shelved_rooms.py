@@ -207,9 +207,17 @@ CLOTHES = ("dress", "kimono", "womans_clothes", "t__shirt", "jeans", "necktie", 
            "reminder_ribbon", "frame_with_picture", "mirror", "school_satchel", "shopping_bags")
 
 
+# What the box room shows in place of a fourth newspaper, folder or coat: papers of like size, and what else hangs by
+# a crook or a loop.
+BOX_SPARES = {"newspaper": ("page_facing_up", "bookmark_tabs", "label", "ticket"),
+              "folder": ("card_index", "page_with_curl", "bookmark_tabs"),
+              "coat": ("izakaya_lantern", "wind_chime", "violin")}
+
+
 def box_room():
     """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
     room = Room(11)
+    f.thinned(room, BOX_SPARES)
     stock = _Stock(room, BOX_ROOM + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
                    once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp"))
     room.boarded_wall(470, PINE)
@@ -307,6 +315,7 @@ HUNG_LUMBER = ("coat", "dress", "kimono", "lab_coat", "t__shirt", "jeans", "scar
 def lumber_room():
     """The attic's far end, full of what nobody would throw away: a case of odds and ends, an old chair, boxes."""
     room = Room(12)
+    f.thinned(room, {"coat": ("sari", "one__piece_swimsuit", "umbrella")}, layered=("coat",))  # And the banjo's cover.
     kept = _Stock(room, LUMBER + HOUSEHOLD)
     handed = collections.Counter()
     spares = {group: iter(names) for group, names in LUMBER_SPARES.items()}
@@ -488,6 +497,9 @@ def library():
     """Orlo's library: two tall cases of books and keepsakes on either side of the fire, shelves of odds and ends on
     the walls between, his reading table, and what he has left lying about on the floor and the chair."""
     room = Room(14)
+    # The globe's cover is a plain urn.
+    f.thinned(room, {"urn": ("moyai", "telescope", "scales"), "folder": ("memo", "bookmark_tabs", "spiral_note_pad")},
+              layered=("funeral_urn",))
     stock = f.Stock(room.random, LIBRARY)
     room.wallpaper(WINE, 420)
     room.wainscot(410, 520)
@@ -528,7 +540,9 @@ def library():
                                 (60, 650, 42, (5, 3, 2)), (230, 655, 40, (5, 3, 1)), (420, 650, 40, (5, 3, 1)),
                                 (610, 658, 40, (5, 3, 1)), (790, 655, 40, (5, 3, 1)), (960, 656, 42, (4, 3, 2))):
         f.piled(room, x, base, stock, size, rows)
-    spare = f.Stock(room.random, _spare(room, LIBRARY + LIBRARY_MORE), 1)
+    # No urn among them: the room shows its share already, with the globe's cover.
+    spare = f.Stock(room.random, _spare(room, tuple(name for name in LIBRARY + LIBRARY_MORE if THING.get(name) != "urn")),
+                    1)
     for left, right in ((24, 146), (840, 1000)):  # Stood against the cupboards under the cases.
         f.lined(room, left, right, 530, spare, 46)
         f.lined(room, left + 10, right - 10, 556, spare, 40)
@@ -588,6 +602,8 @@ HUNG_KEEPSAKES = ("frame_with_picture", "mirror", "military_medal", "prayer_bead
 def observatory():
     """The round room at the top of the stairs: a great window on the stars, charts and glasses on either side."""
     room = Room(15)
+    f.thinned(room, {"folder": ("sheet_music", "calendar", "basket", "pot_of_food", "thermometer")},
+              layered=("file_folder",))  # The satellite's cover is a folder.
     stock = _Stock(room, STARS, most=2, once=("calendar", "spiral_calendar_pad", "money_bag", "musical_score"))
     room.wallpaper(NIGHT, 470)
     room.floorboards(470, WALNUT)
@@ -851,6 +867,7 @@ def wine_vault():
     """The vault under the house: racks of bottles between the pillars, casks along the wall, shelves of what was put
     away down here and forgotten, a low lantern."""
     room = Room(17)
+    f.thinned(room, {"urn": ("oil_drum", "bento_box", "printer")})
     stock = f.Stock(room.random, VAULT)
     room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26)
     room.flagstones(500, darker(STONE, 0.3))

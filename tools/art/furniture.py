@@ -5,7 +5,7 @@ import math
 from .paint import Canvas, embossed, linear, mottled, radial, shadowed, wood
 from .palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MANA, MOSS, NIGHT, OAK, PARCHMENT, PINE, PLUM, RUST, STONE,
                       TEAL, WALNUT, WINE, darker, fade, lighter, mix)
-from .glyphs import WRITING
+from .glyphs import THING, WRITING
 from .room import box, knob, sunk_panel
 from .things import thing
 
@@ -363,6 +363,33 @@ SCALE |= {name: 1.25 for name in (
     "broom", "ladder", "baguette_bread", "bread", "pot_of_food", "shallow_pan_of_food", "bento_box", "school_satchel",
     "briefcase", "handbag", "shopping_bags", "radio", "microscope", "alembic", "mantelpiece_clock", "trophy", "wood",
     "carpentry_saw", "coconut", "teapot", "cut_of_meat", "meat_on_bone", "crab", "jack__o__lantern", "globe_with_meridians")}
+
+
+def thinned(room, spares, layered=(), most=3):
+    """Has the room show none of the things that `spares` names more than `most` times, counting as one the pictures
+    that show one thing (a Greek urn and a plain one, a newspaper flat or rolled) and what the scene's own layers, `layered`, show of it over the
+    room. Whatever the room would stand or hang past that, it stands or hangs in its place, at the same size and
+    place, the first of that thing's `spares` that it does not show yet, turned over only if it carries no writing.
+    It draws nothing of its own, so all else in the room keeps its place."""
+    stand, hang = room.stand, room.hang
+
+    def shown(name):
+        return sum(THING.get(other, other) == THING.get(name, name)
+                   for other in [other for other, *_ in room.things] + list(layered))
+
+    def instead(name):
+        if THING.get(name) not in spares or shown(name) < most:
+            return name
+        return next(spare for spare in spares[THING[name]] if not shown(spare))
+
+    def placing(place):
+        def put(name, x, y, size, degrees=0, flipped=False, *more, **named):
+            other = instead(name)
+            return place(other, x, y, size, degrees, flipped and (other == name or other not in WRITING), *more,
+                         **named)
+        return put
+
+    room.stand, room.hang = placing(stand), placing(hang)
 
 
 class Stock:

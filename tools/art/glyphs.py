@@ -230,8 +230,10 @@ WRITING = _Writing()
 
 
 # Glyphs that show one thing as a player names it: a desk bell is a bell, an ice skate and a roller skate are skates, a
-# hammer crossed with a pick or with a wrench is the one pair of crossed tools, and a padlock is a padlock, shut, open
-# or with its key.
+# hammer crossed with a pick or with a wrench is the one pair of crossed tools, a padlock is a padlock, shut, open
+# or with its key, an urn is an urn, Greek or plain, and a newspaper is one, flat or rolled. A calendar is a calendar
+# whichever page it shows, a folder is one open or shut, an hourglass is one whether its sand runs or not, and a coat is
+# a coat, a lab coat too.
 _SAME_THING = {
     "bell": "bell bellhop_bell",
     "skate": "roller_skate ice_skate",
@@ -245,5 +247,11 @@ _SAME_THING = {
     "crossed_tools": "hammer_and_pick hammer_and_wrench",
     "padlock": "lock open_lock closed_lock_with_key",
     "mug": "beer_mug clinking_beer_mugs",
+    "urn": "amphora funeral_urn",
+    "newspaper": "newspaper rolled__up_newspaper",
+    "calendar": "calendar tear__off_calendar spiral_calendar_pad",
+    "folder": "file_folder open_file_folder",
+    "hourglass": "hourglass hourglass_with_flowing_sand",
+    "coat": "coat lab_coat",
 }
 THING = {glyph: thing for thing, glyphs in _SAME_THING.items() for glyph in glyphs.split()}
