@@ -115,8 +115,17 @@ bool Decode(std::span<const uint8_t> bytes, Image& image, std::string& problem) 
         opj_setup_decoder(codec.get(), &parameters) && opj_read_header(stream.get(), codec.get(), &header);
     const Owned<opj_image_t> picture(header, opj_image_destroy);
 
-    return opened && Allocate(image, picture->x1 - picture->x0, picture->y1 - picture->y0, problem) &&
-           opj_decode(codec.get(), stream.get(), picture.get()) &&
+    if (!opened) return false;
+    // The decoder spends about a microsecond on each pixel even when the file holds no data for it, so a few
+    // bytes that declare a huge picture would hold the loader for a minute; no picture of a 2D game needs
+    // more than this.
+    constexpr uint64_t kMostDecodedPixels = 2048 * 2048;
+    const uint64_t width = picture->x1 - picture->x0;
+    const uint64_t height = picture->y1 - picture->y0;
+    if (width * height > kMostDecodedPixels) {
+        return Refuse(problem, "the picture is larger than 2048 by 2048 pixels");
+    }
+    return Allocate(image, width, height, problem) && opj_decode(codec.get(), stream.get(), picture.get()) &&
            opj_end_decompress(codec.get(), stream.get()) && Paint(image, *picture);
 }
 
