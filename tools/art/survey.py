@@ -722,14 +722,7 @@ class Survey:
                 if labels is not None:
                     mine = _labels_in(labels, piece.layer.x, piece.layer.y, view)
                     mine[cover] = 0
-                    rows, columns = np.nonzero(mine)
-                    numbers = mine[rows, columns]
-                    order = np.argsort(numbers, kind="stable")
-                    rows, columns, numbers = rows[order], columns[order], numbers[order]
-                    starts = np.searchsorted(numbers, np.arange(1, len(names) + 2))
-                    for number, glyph in enumerate(names, 1):
-                        its_rows, its_columns = rows[starts[number - 1]:starts[number]], \
-                            columns[starts[number - 1]:starts[number]]
+                    for glyph, (its_rows, its_columns) in zip(names, _pixels_of_each(mine, len(names))):
                         if its_rows.size >= RECOGNISED:
                             box = (int(its_columns.min()), int(its_rows.min()), int(its_columns.max()) + 1,
                                    int(its_rows.max()) + 1)
@@ -951,14 +944,8 @@ class Survey:
             standing = [stands for *_, stands in self.pictures.drawn(room.layer.path.lower())]
             holders = [number for number, glyph in enumerate(glyphs, 1) if glyph in HOLDERS]
             holds_up = [number for number, stands in enumerate(standing, 1) if stands]  # Not what hangs.
-            rows, columns = np.nonzero(labels)
-            numbers = labels[rows, columns]
-            order = np.argsort(numbers, kind="stable")
-            rows, columns, numbers = rows[order], columns[order], numbers[order]
-            starts = np.searchsorted(numbers, np.arange(1, len(glyphs) + 2))
-            for number, glyph in enumerate(glyphs, 1):
-                mine = slice(starts[number - 1], starts[number])
-                its_rows, its_columns = rows[mine], columns[mine]
+            for number, (glyph, (its_rows, its_columns)) in enumerate(
+                    zip(glyphs, _pixels_of_each(labels, len(glyphs))), 1):
                 if glyph in HOLDERS | CLIMBERS or its_rows.size < THING_AREA[0] or \
                         not (number <= len(standing) and standing[number - 1]):
                     continue
@@ -1392,6 +1379,16 @@ def bare_square(taken, view):
             y, x = np.argwhere(inside == 0)[0]
             best = (side, view[0] + left + int(x), view[1] + int(y))
     return best
+
+
+def _pixels_of_each(labels, count):
+    """The rows and columns of the pixels of each of the things numbered 1 to `count` in a map of labels."""
+    rows, columns = np.nonzero(labels)
+    order = np.argsort(labels[rows, columns], kind="stable")
+    rows, columns = rows[order], columns[order]
+    starts = np.searchsorted(labels[rows, columns], np.arange(1, count + 2))
+    return [(rows[starts[number]:starts[number + 1]], columns[starts[number]:starts[number + 1]])
+            for number in range(count)]
 
 
 def _labels_in(labels, x, y, view):
