@@ -25,6 +25,8 @@ CUP_SIDE, CUP_BOTTOM, STEM_END = 28, 36, 54
 GEM_RIM = 42
 # The distance between the studs on a rod, and the room kept clear around each.
 STUD, STUD_GAP, STUD_CLEAR = 5, 16, 3
+# Closer on a rod that runs up to its gem, to keep clear of the glow above the bowl.
+UP_STUD_GAP = 13
 
 
 def hangs_over_gem(bowl):
@@ -41,8 +43,9 @@ def rod_studs(gem, bowl):
     count = next(height for height, reach in enumerate(REACHES, 1) if length <= reach + 1)
     first = GEM_RIM + STUD + STUD_CLEAR
     if by > gy:
-        # Up or slantwise to a bowl: its flame rises over the rod's end, so the studs keep to the gem's end.
-        places = [first + STUD_GAP * i for i in range(count)]
+        # Up or slantwise to a bowl: its flame and the glow round it rise over the rod's end, so the studs keep
+        # close together at the gem's end.
+        places = [first + UP_STUD_GAP * i for i in range(count)]
         return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
     # The rod comes out of the cup through its bottom or its side, whichever it meets first.
     ux, uy = abs(bx - gx) / length, abs(by - gy) / length

@@ -597,14 +597,14 @@ namespace {
 /// dark. A flame over the rod is brighter and longer, and hides what it covers.
 bool ExpectEveryStudInSight(const TorchField& field, const ImageLib::Image& frame, const std::string& when) {
     bool inSight = true;
-    const auto brass = [&](float x, float y) {
+    // The studs' gold, in light and shade; a flame is redder, yellower or greener. Beside a lit gem its faint
+    // light may tint a stud a little greener, but away from the gem a stud keeps clear of a flame's glow too.
+    const auto brass = [&](float x, float y, bool byGem) {
         const uint32_t pixel = frame.pixels[Lark::Trunc(y + 0.5F) * frame.width + Lark::Trunc(x + 0.5F)];
         const int red = static_cast<int>(pixel >> 16 & 0xFF);
         const int green = static_cast<int>(pixel >> 8 & 0xFF);
         const int blue = static_cast<int>(pixel & 0xFF);
-        // The studs' gold, in light and shade, and under the faint light of a lit gem beside them; a flame
-        // is redder, yellower or greener.
-        return red > 140 && red < 220 && green * 10 > red * 7 && green * 100 < red * 95 &&
+        return red > 140 && red < 220 && green * 10 > red * 7 && green * 100 < red * (byGem ? 95 : 88) &&
                blue * 100 > red * 38 && blue * 100 < red * 65;
     };
     std::vector<float> heights;
@@ -630,8 +630,10 @@ bool ExpectEveryStudInSight(const TorchField& field, const ImageLib::Image& fram
                 const bool inCup = std::abs(x - static_cast<float>(sconce.x)) < kCupSide &&
                                    y > static_cast<float>(sconce.y) - 2 &&
                                    y < static_cast<float>(sconce.y) + kCupDepth;
-                const bool disc = !inCup && brass(x, y) && brass(x - dy * 2.5F, y + dx * 2.5F) &&
-                                  brass(x + dy * 2.5F, y - dx * 2.5F);
+                const bool byGem = along < kGemRim + 12;
+                const bool disc = !inCup && brass(x, y, byGem) &&
+                                  brass(x - dy * 2.5F, y + dx * 2.5F, byGem) &&
+                                  brass(x + dy * 2.5F, y - dx * 2.5F, byGem);
                 if (disc) {
                     ++run;
                 } else {
