@@ -7,7 +7,7 @@ import numpy as np
 from PIL import Image
 
 from art import furniture as f
-from art.glyphs import THING, WRITING
+from art.glyphs import THING, WRITING, kept, life_scale
 from art.interface import frame
 from art.masks import body_of
 from art.paint import linear, mottled, radial, save, shaded, wood
@@ -319,17 +319,29 @@ WRITTEN = {
 
 class Stock:
     """The things that a room is cluttered with, each handed out at most `most` times, so that no corner of the room
-    repeats another."""
+    repeats another. A stock `to_life` hands out things drawn each at its size in life, none of them too large in
+    life to keep among the rest, and counts a thing as often as it shows, whichever picture shows it."""
 
-    def __init__(self, random, names, most=2):
-        self.random = random
-        self.left = dict.fromkeys(names, most)
+    def __init__(self, random, names, most=2, to_life=False):
+        self.random, self.to_life = random, to_life
+        self.left = dict.fromkeys(kept(names) if to_life else names, most)
 
     def take(self, among=None):
         names = [name for name in (among or self.left) if self.left.get(name, 0) > 0]
         name = self.random.choice(names or list(self.left))
-        self.left[name] -= 1
+        for other in (self.left if self.to_life else (name,)):
+            if THING.get(other, other) == THING.get(name, name):
+                self.left[other] -= 1
         return name
+
+    def scale(self, name):
+        """How many times the size named for a place a thing is drawn there."""
+        return life_scale(name) if self.to_life else 1
+
+
+def _to_scale(stock, name):
+    """How many times the size named for a place a thing of this stock is drawn there."""
+    return stock.scale(name) if isinstance(stock, Stock) else 1
 
 
 def _flip(room, name):
@@ -341,8 +353,8 @@ def _row(room, stock, left, right, base, size, among=None, tilt=14):
     x = left
     while x < right:
         name, height = stock.take(among), size * room.random.uniform(0.75, 1.1)
-        room.stand(name, min(x + height / 2, right - height / 4), base + room.random.uniform(-3, 2), height,
-                   room.random.uniform(-tilt, tilt) % 360, _flip(room, name))
+        room.stand(name, min(x + height / 2, right - height / 4), base + room.random.uniform(-3, 2),
+                   height * _to_scale(stock, name), room.random.uniform(-tilt, tilt) % 360, _flip(room, name))
         x += height * room.random.uniform(0.5, 0.72)
 
 
@@ -353,8 +365,9 @@ def _pile(room, stock, x, base, size, rows=(4, 3, 1), among=None):
         for place in range(count):
             name = stock.take(among)
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
-            room.stand(name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.8, 1.05),
-                       room.random.uniform(-25, 25) % 360, _flip(room, name))
+            room.stand(name, x + offset, base - row * size * 0.42,
+                       size * _to_scale(stock, name) * room.random.uniform(0.8, 1.05), room.random.uniform(-25, 25) % 360,
+                       _flip(room, name))
 
 
 def _pegs(room, stock, left, right, y, size, among=None):
@@ -362,8 +375,9 @@ def _pegs(room, stock, left, right, y, size, among=None):
     with room.piece(4, (2, 3)) as piece:
         box(piece, left, y - 6, right - left, 10, wood(OAK))
     for x in range(round(left + size * 0.5), round(right - size * 0.4), round(size * 0.85)):
-        room.hang(stock.take(among), x, y + size * 0.48, size * room.random.uniform(0.85, 1.1),
-                  room.random.uniform(-8, 8) % 360, by="peg")
+        name = stock.take(among)
+        tall = size * _to_scale(stock, name) * room.random.uniform(0.85, 1.1)  # Its top at the peg, however large.
+        room.hang(name, x, y + tall * 0.48, tall, room.random.uniform(-8, 8) % 360, by="peg")
 
 
 ATTIC_STOCK = (
@@ -400,17 +414,24 @@ HEAVY = ("luggage", "package", "basket", "bucket", "wastebasket", "toolbox", "fu
          "wood", "rock", "curling_stone", "mouse_trap", "broom", "file_cabinet")
 SMALL = tuple(name for name in ATTIC_STOCK if name not in HEAVY and name not in ("broom",))
 # The misty attic asks for a fishing rod: it keeps no white cane, which passes for one, in a doll's place.
+# The scenes in the attic put hats of their own, a find's cover or a look-alike: the attic keeps none beside them.
+# And a tumbler, as long as it is in life, lay smaller than the stopwatch beside it: a battery lies there.
+HATLESS = {"top_hat": "skull", "billed_cap": "postal_horn", "tumbler_glass": "battery"}
 MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot",  # And it asks for a crystal ball.
               # Its spoon and safety pin lie where the helmet and the goggles are, drawn larger than either: tools
               # and a telescope lie there instead, things that are as large as they are drawn.
-              "spoon": "hammer_and_wrench", "safety_pin": "telescope"}
+              "spoon": "hammer_and_wrench", "safety_pin": "telescope",
+              # A box is its fishing rod's cover and stands by the trunk: the stock keeps a ballot box for it.
+              "package": "ballot_box_with_ballot"} | HATLESS
 # The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
                "brick": "briefcase",  # And a briefcase for a piece of brick wall, which looks pasted on the boards.
                # A crayon as long as a toy train lay beside the train: a pair of scales lies there instead.
                "lower_left_crayon": "scales",
                # A pill as large as a boot stood among the bags and lanterns by the window: a shoe stands there.
-               "pill": "mans_shoe"}
+               "pill": "mans_shoe",
+               # A feather drawn at its size in life lay smaller than the stopwatch beside it: books lie there.
+               "feather": "books"} | HATLESS
 
 
 def attic(late=False):
@@ -419,7 +440,7 @@ def attic(late=False):
     something that was put up here and forgotten."""
     room = Room(2)
     swaps = MIST_SWAPS if late else ATTIC_SWAPS
-    stock = Stock(room.random, _swapped(ATTIC_STOCK, swaps))
+    stock = Stock(room.random, _swapped(ATTIC_STOCK, swaps), to_life=True)
     small, heavy = _swapped(SMALL, swaps), _swapped(HEAVY, swaps)
     room.boarded_wall(490)
     room.floorboards(490, PINE)
@@ -431,7 +452,8 @@ def attic(late=False):
         f.beam(room, edge + side * 330, 70, edge + side * 330, 496, 26)
     f.beam(room, 0, 76, 1024, 76, 28)
     for x in (150, 186, 600, 636, 874):  # What is tied to the beam by a string hangs below it.
-        room.hang(stock.take(ATTIC_HUNG), x, 124, 42, room.random.uniform(-6, 6) % 360, by="string", reach=88)
+        name = stock.take(ATTIC_HUNG)
+        room.hang(name, x, 124, 42 * stock.scale(name), room.random.uniform(-6, 6) % 360, by="string", reach=88)
     room.hang("spider_web", 742, 124, 64, by=None)  # Spun between the beam and the roof.
     f.lantern(room, 250, 190, 90)
     if late:
@@ -465,9 +487,9 @@ def attic(late=False):
     _row(room, stock, 156, 240, 456, 42, small)
     if late:
         room.stand("banjo", 262, 560, 100, 340)
-        room.stand("amphora", 330, 560, 104)
+        room.stand("amphora", 322, 560, 58)
     else:
-        room.stand("amphora", 290, 548, 112)
+        room.stand("amphora", 286, 548, 60)
     f.table(room, 392, 402, 240, 140, 30, 2)
     room.candle(590, 420, 52)
     f.book_pile(room, 448, 424, 3)
@@ -478,8 +500,8 @@ def attic(late=False):
     _row(room, stock, 924, 1000, 430, 38, small)
     if late:
         mouth = _open_trunk(room, 668, 466, 164, 96, MOSS)
-        f.clutter(room, 676, 820, mouth + 10, ("dress", "kimono", "scarf", "womans_clothes", "necktie", "ribbon"),
-                  44)
+        # Only what is as long in life as a scarf or shorter: a dress at that length would be a doll's.
+        f.clutter(room, 676, 820, mouth + 10, ("gloves", "womans_hat", "socks", "necktie", "eyeglasses"), 60, True)
         _close_trunk(room, 668, 466, 164, 96, MOSS)
         room.candle(960, 352, 44)
     else:
@@ -513,12 +535,16 @@ def _attic_window_wall(room, stock, small):
     """What fills the boards round the window: bunches and bags tied to the beam over it, odds and ends put on its
     sill, and something hung from a nail between the lantern and the picture."""
     for x, drop in ((300, 0), (352, 16), (470, 4), (528, 18)):
-        room.hang(stock.take(ATTIC_HUNG), x, 122 + drop, 40, room.random.uniform(-6, 6) % 360, by="string", reach=88)
+        name = stock.take(ATTIC_HUNG)
+        room.hang(name, x, 122 + drop, 40 * stock.scale(name), room.random.uniform(-6, 6) % 360, by="string",
+                  reach=88)
     for x in (452, 510, 566):
-        name, height = stock.take(small), 32 * room.random.uniform(0.9, 1.05)
+        name = stock.take(small)
+        height = 32 * stock.scale(name) * room.random.uniform(0.9, 1.05)
         room.stand(name, x, 310 + room.random.uniform(-2, 1), height, room.random.uniform(-10, 10) % 360,
                    _flip(room, name))
-    room.hang(stock.take(ATTIC_HUNG), 318, 244, 42, room.random.uniform(-8, 8) % 360, by="peg")
+    name = stock.take(ATTIC_HUNG)
+    room.hang(name, 318, 244, 42 * stock.scale(name), room.random.uniform(-8, 8) % 360, by="peg")
 
 
 def attic_late():

@@ -5,7 +5,7 @@ import math
 from .paint import Canvas, embossed, linear, mottled, radial, shadowed, wood
 from .palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MANA, MOSS, NIGHT, OAK, PARCHMENT, PINE, PLUM, RUST, STONE,
                       TEAL, WALNUT, WINE, darker, fade, lighter, mix)
-from .glyphs import THING, WRITING
+from .glyphs import THING, WRITING, life_scale
 from .room import box, knob, sunk_panel
 from .things import thing
 
@@ -42,14 +42,16 @@ def book_pile(room, x, base, count, width=62):
     return base
 
 
-def clutter(room, left, right, base, names, size=38):
-    """Things crowded along a surface from the back to the front, each partly behind the next."""
+def clutter(room, left, right, base, names, size=38, to_life=False):
+    """Things crowded along a surface from the back to the front, each partly behind the next; `to_life`, each drawn
+    at its size in life, where a thing of a scarf's length is drawn `size` long."""
     x, names = left, list(names)
     for index in range(len(names) * 4):
         if x > right:
             break
         name, height = names[index % len(names)], size * room.random.uniform(0.75, 1.1)
-        room.stand(name, x + height / 2, base + room.random.uniform(-3, 3), height,
+        room.stand(name, x + height / 2, base + room.random.uniform(-3, 3),
+                   height * (life_scale(name) if to_life else 1),
                    room.random.uniform(-14, 14) % 360, room.random.random() < 0.5 and name not in WRITING)
         x += height * room.random.uniform(0.5, 0.75)
 

@@ -28,7 +28,7 @@ _BY_SIZE = {
         "dove_of_peace parrot duck bird rabbit wilted_flower rose gear broccoli bubble_tea butter "
         "chocolate_bar cocktail_glass coconut cooked_rice croissant glass_of_milk goggles hot_dog ice_cream "
         "incoming_envelope knot lollipop lower_left_ballpoint_pen lower_left_fountain_pen mate_drink "
-        "roasted_sweet_potato steaming_bowl syringe taco tropical_drink waffle spiral_note_pad",
+        "roasted_sweet_potato steaming_bowl syringe taco tropical_drink waffle spiral_note_pad razor control_knobs",
     20: "aubergine banana bento_box burrito candle card_index crab cucumber cup_with_straw green_salad headphone "
         "hedgehog joystick left__pointing_magnifying_glass microphone oden pancakes popcorn stuffed_flatbread "
         "telephone_receiver toothbrush",
@@ -59,12 +59,42 @@ _BY_SIZE = {
         "wheel",
     85: "cricket_bat_and_ball",
     100: "coat dress jeans kimono chair closed_umbrella oil_drum file_cabinet guitar lab_coat sari umbrella",
+    90: "field_hockey_stick_and_ball",
     120: "basketball_and_hoop crutch probing_cane",
     150: "ice_hockey_stick_and_puck",
     180: "fuel_pump",
     200: "ladder fishing_pole_and_fish",
 }
 SIZES = {glyph: size for size, glyphs in _BY_SIZE.items() for glyph in glyphs.split()}
+
+# A room draws its things to one scale: each as long, for its size in life, as a thing of the first number of
+# centimetres that the room draws beside it at the size it names for the place. A thing of a hand's breadth or less is
+# drawn no shorter than the second share of that, as large as it must be to show; and no room keeps on its shelves, in
+# its heaps or on its pegs a thing larger in life than the third number, which would stand there as large as a door.
+REFERENCE, SMALLEST, LARGEST = 25, 0.6, 40
+
+
+def life_scale(name, reference=REFERENCE):
+    """How many times as long as a thing of `reference` centimetres a thing of this glyph is drawn beside it, by its
+    size in life: the glyph's side, so that a pen drawn aslant across its glyph paints as long as a pen drawn upright."""
+    life = SIZES.get(name, reference)
+    return max(life / reference, SMALLEST) / _aslant(name)
+
+
+def kept(names):
+    """The names of a room's stock without the things too large in life to keep among the rest."""
+    return [name for name in names if SIZES.get(name, 0) <= LARGEST]
+
+
+@functools.cache
+def _aslant(name):
+    """How long a glyph paints, upright, for its side."""
+    import numpy as np
+
+    from .faults import length
+    from .things import thing
+    picture = np.asarray(thing(name, 64))[..., 3] >= 128
+    return max(length(*np.nonzero(picture)) / 64, 0.5) if picture.any() else 1.0
 
 # Whether a glyph carries writing, letters or figures that a mirror turns backwards, is told from its own picture,
 # drawn at the emoji font's full size (see carries_writing). Besides, these show a lone sign that reads backwards in a
