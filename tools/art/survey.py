@@ -1695,7 +1695,6 @@ NOT_YET_HELD = {"things_scale": {
     "CELLAR_RIDDLES",
     "LARDER_LIST",
     "CELLAR_DARK",
-    "CELLAR_DOG",
 }}
 
 
