@@ -9,7 +9,7 @@ import random
 import numpy as np
 
 from art import furniture as f
-from art.glyphs import THING
+from art.glyphs import THING, kept, life_scale
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
@@ -86,24 +86,54 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
 
 
 class _Stock:
-    """What a room keeps, handed out so that no picture shows more than a few times, however it is turned."""
+    """What a room keeps, handed out so that no picture shows more than a few times, however it is turned. A stock
+    `to_life` draws each thing at its size in life, keeps none too large in life to put among the rest, and counts a
+    thing as often as it shows, whichever picture shows it."""
 
-    def __init__(self, room, names, most=3, once=()):
-        self.room, self.left = room, {name: 1 if name in once else most for name in names}
+    def __init__(self, room, names, most=3, once=(), to_life=False):
+        self.room, self.to_life = room, to_life
+        self.left = {name: 1 if name in once else most for name in (kept(names) if to_life else names)}
 
     def __call__(self, among=None):
         ready = [name for name, left in self.left.items() if left and (among is None or name in among)] or \
             [name for name, left in self.left.items() if left]
         most = max(self.left[name] for name in ready)
         name = self.room.random.choice([name for name in ready if self.left[name] == most])
-        self.left[name] -= 1
+        for other in (self.left if self.to_life else (name,)):
+            if THING.get(other, other) == THING.get(name, name):
+                self.left[other] = max(self.left[other] - 1, 0)
         return name
 
+    def scale(self, name):
+        """How many times the size named for a place a thing of this stock is drawn there."""
+        return life_scale(name) if self.to_life else SCALES.get(name, 1)
 
-def _put(room, name, x, base, size, tilt):
+    def of(self, among):
+        """This stock, handing out only what is among `among`."""
+        return _Among(self, among)
+
+
+class _Among:
+    def __init__(self, stock, among):
+        self.stock, self.among = stock, among
+
+    def __call__(self, among=None):
+        return self.stock(among or self.among)
+
+    def scale(self, name):
+        return self.stock.scale(name)
+
+
+def _scale(stock, name):
+    """How many times the size named for a place a thing that `stock` gave is drawn there."""
+    return stock.scale(name) if hasattr(stock, "scale") else SCALES.get(name, 1)
+
+
+def _put(room, name, x, base, size, tilt, scale=None):
     """Stands a thing at its own scale, turned a little, turned over only when it carries no writing."""
     flipped = room.random.random() < 0.5 and name not in WRITTEN
-    room.stand(name, x, base, size * SCALES.get(name, 1), room.random.uniform(-tilt, tilt) % 360, flipped)
+    scale = SCALES.get(name, 1) if scale is None else scale
+    room.stand(name, x, base, size * scale, room.random.uniform(-tilt, tilt) % 360, flipped)
 
 
 def _row(room, left, right, base, stock, size=44, tilt=14):
@@ -111,7 +141,8 @@ def _row(room, left, right, base, stock, size=44, tilt=14):
     x = left
     while x <= right:
         height = size * room.random.uniform(0.8, 1.05)
-        _put(room, stock(), x + height / 2, base + room.random.uniform(-3, 3), height, tilt)
+        name = stock()
+        _put(room, name, x + height / 2, base + room.random.uniform(-3, 3), height, tilt, _scale(stock, name))
         x += height * room.random.uniform(0.5, 0.7)
 
 
@@ -121,7 +152,9 @@ def _pile(room, x, base, stock, size=40, rows=(5, 4, 2)):
     for row, count in enumerate(rows):
         for place in range(count):
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
-            _put(room, stock(), x + offset, base - row * size * 0.42, size * room.random.uniform(0.85, 1.05), 25)
+            name = stock()
+            _put(room, name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.85, 1.05), 25,
+                 _scale(stock, name))
 
 
 def _litter(room, places, count=3):
@@ -139,7 +172,7 @@ def _pegs(room, left, right, y, stock, size=46, rows=1, gap=60):
         while x <= right:
             top = y + row * size * 1.25 + room.random.uniform(-4, 4)
             name = stock()
-            tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
+            tall = size * _scale(stock, name) * room.random.uniform(0.85, 1.05)
             flipped = room.random.random() < 0.5 and name not in WRITTEN
             room.hang(name, x, top + tall * 0.42, tall, room.random.uniform(-18, 18) % 360, flipped, by="peg")
             x += gap * room.random.uniform(0.85, 1.1)
@@ -163,7 +196,7 @@ def _lines(room, left, right, y, stock, size=46, rows=1, gap=60, ends=None):
         while x <= right:
             sag = room.random.uniform(-4, 4) / 4
             name = stock()
-            tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
+            tall = size * _scale(stock, name) * room.random.uniform(0.85, 1.05)
             flipped = room.random.random() < 0.5 and name not in WRITTEN
             degrees = room.random.uniform(-18, 18) / 3
             _on_line(room, name, x, height + sag, tall, degrees % 360, flipped, line)
