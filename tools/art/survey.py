@@ -1688,7 +1688,6 @@ NOT_YET_HELD = {"things_scale": {
     "STUDY",
     "ATTIC_SHADOWS",
     "ATTIC_PAIRS",
-    "ATTIC_ECHOES",
     "DOWNSTAIRS",
     "STUDY_SHADOWS",
     "STUDY_RIDDLES",
