@@ -824,6 +824,28 @@ TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
     EXPECT_TRUE(field.IsSolved());
 }
 
+// A flame is of use only in a bowl with a rod that it reaches. Where the bowls of use to the shorter flames
+// are no more than those flames, a player fills them by counting, and the rest follows; so each shorter
+// height leaves more such bowls than there are flames of it and below.
+TEST_F(Play, TorchesLeaveTheShorterFlamesMoreBowlsThanTheyCanFill) {
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    const Rods rods = RodsOfEverySconce(field);
+    std::vector<float> heights = RangesBySconce(field);
+    std::erase(heights, kNoFlame);
+    std::ranges::sort(heights);
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    ASSERT_EQ(heights.size(), 3u);
+    for (size_t height = 0; height + 1 < heights.size(); ++height) {
+        const float reach = heights[height];
+        const auto flames = std::ranges::count_if(
+            field.GetTorches(), [&](const TorchField::Torch& torch) { return torch.range <= reach; });
+        const auto bowls = std::ranges::count_if(rods, [&](const std::vector<float>& sconce) {
+            return std::ranges::any_of(sconce, [&](float rod) { return rod >= 0 && reach + 1 >= rod; });
+        });
+        EXPECT_GT(bowls, flames) << "bowls with a rod that a flame of reach " << reach << " reaches";
+    }
+}
+
 // However the flames are dealt, the one answer lies many drags away, so that it is reasoned out rather than
 // stumbled on.
 TEST_F(Play, TorchesStartManyDragsFromTheirAnswer) {
