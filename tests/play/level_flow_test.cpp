@@ -359,6 +359,22 @@ TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
     EXPECT_TRUE(way.inFront);
 }
 
+// The level that Play goes on with is built while the menu stands, so that a player who takes a moment to
+// press it finds the level there at once.
+TEST_F(LevelFlow, AMainMenuThatHasStoodAMomentStartsItsLevelAtOnce) {
+    driver.FastForward(1000);
+    ASSERT_TRUE(Shows<QvMainMenu>());
+    const std::string first = app.GetLevelFactory().GetLevels().front().name;
+    const LevelPreloader& preloader = app.GetPreloader();
+    ASSERT_TRUE(driver.AdvanceUntil(
+        [&] { return preloader.GetLevelName() == first && preloader.HasBegun() && preloader.IsDone(); },
+        30'000))
+        << "nothing was built behind the menu";
+    Press("BUTTON_PLAY");
+    const Way way = Follow(first, [] { return true; });
+    EXPECT_LE(way.frames, 2) << "the level was built only once Play was pressed";
+}
+
 // A change of screen mode changes every picture there is, those of the board being built too: it waits for
 // the build to end, and the level comes as it would have.
 TEST_F(LevelFlow, ASwitchToFullScreenWaitsForTheBoardBeingBuilt) {
