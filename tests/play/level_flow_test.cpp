@@ -366,10 +366,15 @@ TEST_F(LevelFlow, AMainMenuThatHasStoodAMomentStartsItsLevelAtOnce) {
     ASSERT_TRUE(Shows<QvMainMenu>());
     const std::string first = app.GetLevelFactory().GetLevels().front().name;
     const LevelPreloader& preloader = app.GetPreloader();
-    ASSERT_TRUE(driver.AdvanceUntil(
-        [&] { return preloader.GetLevelName() == first && preloader.HasBegun() && preloader.IsDone(); },
-        30'000))
-        << "nothing was built behind the menu";
+    ASSERT_EQ(preloader.GetLevelName(), first) << "nothing is built behind the menu";
+    ASSERT_TRUE(preloader.HasBegun());
+    // The build goes at its own pace, behind the menu's frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!preloader.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        driver.Advance(kFrameMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
+    }
+    ASSERT_TRUE(preloader.IsDone()) << "the build behind the menu never ended";
     Press("BUTTON_PLAY");
     const Way way = Follow(first, [] { return true; });
     EXPECT_LE(way.frames, 2) << "the level was built only once Play was pressed";
