@@ -129,8 +129,9 @@ void StepTowards(test::AppDriver& driver, const MazeWalk& walk, Point cell) {
 }  // namespace
 
 // A player who takes the blind alley that ends beside the stairs, and then the way to them, sees the stairs
-// whenever they are in view with nothing over them.
-TEST_F(Play, TheMazesMapLeavesTheStairsInSight) {
+// whenever they are in view with nothing over them, and the map never covers the floor of the party's own
+// cell or of a cell beside it, the next step of every walk.
+TEST_F(Play, TheMazesMapLeavesTheStairsAndTheNextStepInSight) {
     auto& board = Enter<MazeBoard>("CELLAR_MAZE");
     const MazeWalk& walk = board.GetWalk();
     const Lark::Rect map = board.GetMaze().GetMinimapRect();
@@ -145,9 +146,22 @@ TEST_F(Play, TheMazesMapLeavesTheStairsInSight) {
             << "from cell " << walk.GetCell().x << ", " << walk.GetCell().y << " the map covers "
             << test::Describe(stairs.Intersection(map)) << " of the stairs at " << test::Describe(stairs);
     };
+    const auto lookAround = [&] {
+        const Point here = walk.GetCell();
+        for (const Point step : {Point{0, 0}, Point{0, -1}, Point{0, 1}, Point{-1, 0}, Point{1, 0}}) {
+            const Point cell = here + step;
+            if (cell.x < 0 || cell.y < 0 || cell.x >= 7 || cell.y >= 6) continue;  // The maze is 7 by 6.
+            const Lark::Rect floor = board.GetMaze().GetCellInView(cell).Intersection(view);
+            EXPECT_TRUE(floor.Intersection(map).IsEmpty())
+                << "from cell " << here.x << ", " << here.y << " the map covers "
+                << test::Describe(floor.Intersection(map)) << " of cell " << cell.x << ", " << cell.y;
+        }
+    };
+    lookAround();
     const auto stepTowards = [&](Point cell) {
         StepTowards(driver, walk, cell);
         look();
+        lookAround();
     };
     for (const Point cell : {Point{1, 5}, Point{2, 5}, Point{2, 4}, Point{2, 3}, Point{2, 2}, Point{3, 2},
                              Point{4, 2}, Point{5, 2}, Point{5, 1}, Point{4, 1}}) {
