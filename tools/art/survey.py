@@ -1691,9 +1691,6 @@ NOT_YET_HELD = {"things_scale": {
     "DOWNSTAIRS",
     "STUDY_SHADOWS",
     "STUDY_RIDDLES",
-    "CELLAR_RIDDLES",
-    "LARDER_LIST",
-    "CELLAR_DARK",
 }}
 
 
