@@ -425,21 +425,36 @@ HUNG_TOOLS = ("hammer", "wrench", "headphone", "screwdriver", "chains", "hook", 
               "electric_torch", "link_symbol", "shield", "plunger", "broom", "ladder")
 
 
+# What the tool loft's scene puts in front of its finds, besides buckets.
+LOFT_COVERS = ("package", "briefcase", "school_satchel", "clipboard", "bottle_with_popping_cork", "potted_plant",
+               "toolbox", "canned_food", "card_file_box", "luggage")
+# The small things of a workshop that fill the loft's shelves, bench and heaps between the tools, each at its size.
+LOFT_MORE = ("old_key", "key", "thermometer", "black_scissors", "compass", "stopwatch", "spiral_note_pad", "label",
+             "ticket", "timer_clock", "alarm_clock", "watch", "lower_left_paintbrush", "lower_left_crayon", "black_nib",
+             "lower_left_ballpoint_pen", "card_index", "bookmark_tabs", "page_facing_up", "razor", "control_knobs",
+             "beer_mug", "tumbler_glass", "honey_pot", "bell", "bellhop_bell", "notebook", "closed_book", "newspaper",
+             "teapot", "eyeglasses", "telephone_receiver", "left__pointing_magnifying_glass", "scales", "hourglass",
+             "diya_lamp", "scroll", "closed_lock_with_key", "open_lock", "petri_dish", "alembic", "hocho")
+# The long things that lean against the tool loft's crates, each as long as it is in life.
+LEANT = ("broom", "pick", "carpentry_saw", "fire_extinguisher", "axe")
+
+
 def tool_loft():
     """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
     room = Room(13)
     # Its covers are buckets: it keeps a paper lantern where it would stand a third.
-    kept = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD))
+    # Everything is drawn at its size in life; what is too long to keep among the rest leans against the crates.
+    # What the scene stands before its finds shows here once.
+    kept = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD + LOFT_MORE),
+                  once=LOFT_COVERS, to_life=True)
     handed = []
 
     def stock(among=None):  # Beside the hammers and picks, one hammer and wrench: a second is a tool pouch.
         name = kept(among)
         handed.append(name)
-        if name == "fire_extinguisher" and among is None:
-            # An extinguisher stands only where the long things lean, as large as they are: among the tins and
-            # tools of a shelf or a heap it would stand at half that size, a thermometer lies there instead.
-            return "thermometer"
         return "pouch" if name == "hammer_and_wrench" and handed.count(name) > 1 else name
+
+    stock.scale = kept.scale
 
     room.boarded_wall(540, WALNUT)
     room.floorboards(540, OAK)
@@ -447,14 +462,20 @@ def tool_loft():
     f.window(room, 700, 110, 170, 190)
     f.shelf(room, 36, 150, 608)
     _row(room, 50, 610, 150, stock, 46)
+    _row(room, 60, 610, 152, stock, 40)  # And the small things put in front.
     with room.piece(3, (2, 3)) as board:
         box(board, 70, 200, 560, 170, wood(mix(PINE, CREAM, 0.3)), 4)
-    _pegs(room, 100, 600, 218, lambda: stock(HUNG_TOOLS), 44, 2, 50)
+    _pegs(room, 100, 600, 218, _Among(stock, HUNG_TOOLS), 44, 3, 38)
     _pegs(room, 660, 690, 120, stock, 40, 3, 40)
     _pegs(room, 900, 1000, 70, stock, 40, 1, 46)
     f.table(room, 40, 400, 720, 150, 40, 5)
     _row(room, 80, 700, 412, stock, 46)
+    _row(room, 90, 700, 414, stock, 40)
+    for x in (230, 470):  # Under the bench, heaped up against the wall behind what stands before it.
+        _pile(room, x, 552, stock, 44, (4, 3, 2))
+    _row(room, 60, 630, 548, stock, 50)  # Under the bench, behind what stands before it.
     _row(room, 60, 740, 576, stock, 50)
+    _row(room, 70, 740, 580, stock, 44)
     f.shelf(room, 888, 160, 126)
     _row(room, 896, 990, 160, stock, 40)
     f.shelf(room, 888, 250, 126)
@@ -467,7 +488,7 @@ def tool_loft():
     room.resting_places.pop()
     room.surface_edges.pop()
     room.resting_place(804, 820, 454)
-    _row(room, 826, 990, 364, stock, 44)
+    _row(room, 826, 970, 364, stock, 44)
     f.barrel(room, 660, 520, 110, 110)
     _row(room, 680, 750, 524, stock, 36)
     for x, base in ((110, 640), (300, 636), (480, 642), (640, 644), (880, 640)):
@@ -478,15 +499,14 @@ def tool_loft():
     # Tools hung from nails in the beam over the window, and the long things leant against the crates.
     for x, y in ((726, 84), (792, 78), (858, 86)):
         name = stock(tuple(name for name in HUNG_TOOLS if not name.startswith("hammer_and")))
-        tall = 40 * SCALES.get(name, 1) * room.random.uniform(0.9, 1.05)
+        tall = 40 * stock.scale(name) * room.random.uniform(0.9, 1.05)
         room.hang(name, x, y + tall * 0.3, tall, room.random.uniform(-10, 10) % 360, by="nail")
-    for x, base, size in ((836, 596, 128), (996, 600, 118)):
-        name = stock(("ladder", "broom", "axe", "pick", "carpentry_saw", "fire_extinguisher"))
-        # At a long tool's height the axe's head would stand as big as a box: a broom leans there in its place.
-        _put(room, "broom" if name == "axe" else name, x, base, size / 1.3, 10)
+    leant = room.random.sample(LEANT, 2)
+    for (x, base), name in zip(((836, 596), (996, 600)), leant):
+        _put(room, name, x, base, 46, 10, life_scale(name))
     for x, base in ((880, 590), (940, 586)):
-        _put(room, stock(("package", "toolbox", "oil_drum", "basket", "wastebasket", "lotion_bottle", "jar")), x,
-             base, 50, 8)
+        name = stock(("package", "toolbox", "basket", "wastebasket", "lotion_bottle", "jar"))
+        _put(room, name, x, base, 46, 8, stock.scale(name))
     room.light(785, 200, 260, MANA, 0.45)
     f.lantern(room, 300, 330, 60)
     room.cobweb(0, 58, 80)
