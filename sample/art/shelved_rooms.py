@@ -247,12 +247,23 @@ BOX_SPARES = {"newspaper": ("page_facing_up", "bookmark_tabs", "label", "ticket"
               "coat": ("izakaya_lantern", "wind_chime", "violin")}
 
 
+# The small things put away with the clothes and papers, that fill the box room's shelves and heaps between the bags.
+BOX_MORE = ("spiral_note_pad", "ticket", "label", "watch", "safety_pin", "bookmark", "bookmark_tabs",
+            "page_facing_up", "page_with_curl", "incoming_envelope", "eyeglasses", "nazar_amulet", "hamsa", "gem_stone",
+            "ring", "hourglass", "crystal_ball", "teapot", "diya_lamp", "sponge", "razor", "hiking_boot", "yo__yo",
+            "teddy_bear", "ball_of_yarn", "womans_boots", "carousel_horse", "sailboat", "wine_glass", "beer_mug")
+# What the box room's scene puts in front of its finds.
+BOX_COVERS = ("school_satchel", "basket", "wrapped_present", "maple_leaf", "package", "briefcase", "closed_book", "purse",
+              "frame_with_picture", "memo", "handbag", "bucket", "ball_of_yarn", "card_file_box")
+
+
 def box_room():
     """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
     room = Room(11)
     f.thinned(room, BOX_SPARES)
-    stock = _Stock(room, BOX_ROOM + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
-                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp"))
+    # Each thing at its size in life: the long clothes stay folded away, and what hangs on the lines is small.
+    stock = _Stock(room, BOX_ROOM + BOX_MORE + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
+                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp") + BOX_COVERS, to_life=True)
     room.boarded_wall(470, PINE)
     room.floorboards(470, PINE)
     room.rug(512, 575, 300, 56, WINE)
@@ -260,26 +271,30 @@ def box_room():
     _eaves(room, PINE)
     for y in (300, 390):
         f.shelf(room, 266, y, 178)
-        _row(room, 284, 420, y, stock, 44)
+        _row(room, 296, 420, y, stock, 44)
+        _row(room, 312, 410, y + 2, stock, 36)  # And the small things put in front.
         f.shelf(room, 580, y, 178)
         _row(room, 598, 734, y, stock, 44)
+        _row(room, 614, 720, y + 2, stock, 36)
     f.shelf(room, 380, 252, 264)
     _row(room, 392, 500, 252, stock, 38)
-    _row(room, 530, 636, 252, stock, 38)
+    _row(room, 530, 624, 252, stock, 38)
     # Washing lines from the rafters to the window's frame.
-    _lines(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56, (214, 447))
-    _lines(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56, (577, 810))
+    _lines(room, 260, 420, 120, stock.of(CLOTHES), 56, 2, 56, (214, 447))
+    _lines(room, 610, 770, 120, stock.of(CLOTHES), 56, 2, 56, (577, 810))
     for side, edge in ((1, 0), (-1, 1024)):
         f.shelf(room, edge + side * 165 - 75, 300, 164)
         _row(room, edge + side * 165 - 64, edge + side * 165 + 64, 300, stock, 40)
         for along in (0.3, 0.5, 0.7, 0.9):  # Pegs driven into the slope of the roof.
             x, y = edge + side * 250 * (1 - along) + side * 16, 330 * along + 10
             name = stock(CLOTHES)
-            room.hang(name, x, y + 24, 48 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360, by="peg")
+            room.hang(name, x, y + 24, 48 * stock.scale(name), room.random.uniform(-12, 12) % 360, by="peg")
     f.trunk(room, 40, 400, 210, 120, RUST)
     f.trunk(room, 800, 420, 190, 110, MOSS)
     _row(room, 50, 240, 404, stock, 44)
+    _row(room, 56, 236, 406, stock, 36)
     _row(room, 810, 980, 424, stock, 44)
+    _row(room, 816, 976, 426, stock, 36)
     f.crate(room, 430, 440, 176, 120)
     _row(room, 440, 584, 444, stock, 42)
     for x, base in ((120, 600), (330, 636), (690, 630), (900, 616), (520, 648), (260, 540), (640, 540), (790, 536),
@@ -290,8 +305,9 @@ def box_room():
     for x, base in ((160, 650), (560, 660), (860, 660)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
-    for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
-        room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354, by="peg")
+    for x in (418, 606):  # On nails either side of the window's head.
+        name = stock(("scarf", "necktie", "gloves", "socks", "ribbon", "mirror"))
+        room.hang(name, x, 34 + 24 * stock.scale(name), 48 * stock.scale(name), 6 if x < 512 else 354, by="peg")
     # A line high on each slope, under the ridge, from the wall to the rafter, and what is put on the window's sill,
     # hung in it and beside the lantern.
     hung = tuple(name for name in CLOTHES if name not in ("handbag", "frame_with_picture", "umbrella", "scarf"))
@@ -299,16 +315,17 @@ def box_room():
         line = room.rail(min(edge, edge + side * 214), max(edge, edge + side * 214), 56, "#5a4a38", 2)
         for x in (34, 76, 118, 160):
             name = stock(hung)
-            tall = 46 * SCALES.get(name, 1)
+            tall = 46 * stock.scale(name)
             _on_line(room, name, edge + side * x, 56, tall, room.random.uniform(-12, 12) / 3 % 360, False, line)
     room.hang(stock(("rosette", "ribbon", "reminder_ribbon", "military_medal", "sports_medal", "prayer_beads")), 512,
               92, 36, by="nail")
     for x in (466, 520, 570):
-        _put(room, stock(("candle", "jar", "teacup_without_handle", "hot_beverage", "potted_plant", "cactus", "tulip",
-                          "spool_of_thread", "lotion_bottle", "bar_of_soap", "tumbler_glass", "bouquet")), x, 240, 34, 10)
+        name = stock(("candle", "jar", "teacup_without_handle", "hot_beverage", "potted_plant", "cactus", "tulip",
+                      "spool_of_thread", "lotion_bottle", "bar_of_soap", "tumbler_glass", "bouquet"))
+        _put(room, name, x, 240, 34, 10, stock.scale(name))
     for x, y in ((470, 318), (556, 326)):
         name = stock(hung)
-        room.hang(name, x, y, 44 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360, by="peg")
+        room.hang(name, x, y, 44 * stock.scale(name), room.random.uniform(-10, 10) % 360, by="peg")
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
