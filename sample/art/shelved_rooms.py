@@ -295,6 +295,9 @@ def box_room():
     _row(room, 56, 236, 406, stock, 36)
     _row(room, 810, 980, 424, stock, 44)
     _row(room, 816, 976, 426, stock, 36)
+    with _aside(room, 111):  # Old ledgers on the green trunk, with what was put down on them.
+        top = f.book_pile(room, 864, 424, 2, 86)
+    room.resting_place(826, 902, top)
     f.crate(room, 430, 440, 176, 120)
     _row(room, 440, 584, 444, stock, 42)
     for x, base in ((120, 600), (330, 636), (690, 630), (900, 616), (520, 648), (260, 540), (640, 540), (790, 536),
