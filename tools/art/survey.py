@@ -1686,8 +1686,6 @@ RULES = (
 # covers and look-alikes to the finds beside them only.
 NOT_YET_HELD = {"things_scale": {
     "STUDY",
-    "ATTIC_SHADOWS",
-    "ATTIC_PAIRS",
     "DOWNSTAIRS",
     "STUDY_SHADOWS",
     "STUDY_RIDDLES",
