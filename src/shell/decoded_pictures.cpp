@@ -32,11 +32,13 @@ DecodedPictures::Picture DecodedPictures::Get(
     const std::string key = KeyOf(path, alphaOnlyColor);
     {
         const std::scoped_lock held(lock);
-        LetGoBeyondLimit();
         if (const auto found = entries.find(key); found != entries.end()) {
             recency.splice(recency.begin(), recency, found->second.recency);
             return found->second.picture;
         }
+        // Only here, so that the memory is given back by the threads that decode, mostly those that build
+        // ahead, and not in a frame that only shows what is kept.
+        LetGoBeyondLimit();
     }
     // Decoding takes long, and other threads may meanwhile find what they want.
     Picture picture = decode();

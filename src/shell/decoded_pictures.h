@@ -17,8 +17,8 @@
 namespace Lark {
 
 /// Keeps every picture that it decoded while somebody else holds it too, which costs no memory of its own,
-/// and of the pictures that nobody else holds at most `byteLimit`: each call first lets go of the least
-/// recently asked for of those beyond it. Any thread may ask. The game's picture files do not change while it
+/// and of the pictures that nobody else holds at most `byteLimit`: before each decoding it lets go of the
+/// least recently asked for of those beyond it. Any thread may ask. The game's picture files do not change while it
 /// runs; a picture that does not load is not kept, so that every attempt warns about it.
 class DecodedPictures {
 public:
@@ -36,7 +36,7 @@ public:
                 const std::function<std::unique_ptr<ImageLib::Image>()>& decode);
 
     /// What the pictures that nobody else holds take now; more than the limit only for what was let go of
-    /// since the last call.
+    /// since the last decoding.
     [[nodiscard]] size_t GetBytesKeptAlone() const;
     [[nodiscard]] bool Holds(std::string_view path, uint32_t alphaOnlyColor) const;
 

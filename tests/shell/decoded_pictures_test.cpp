@@ -45,20 +45,18 @@ TEST(DecodedPictures, LetsGoOfTheLeastRecentlyAskedForOfWhatNobodyHoldsBeyondIts
     DecodedPictures pictures(3 * kPicture);
     Decodes decodes;
     for (const char* path : {"a", "b", "c", "a", "d"}) decodes.Get(pictures, path);
-    // "b" was the least recently asked for when "d" came.
-    for (const char* path : {"a", "c", "d", "b"}) decodes.Get(pictures, path);
-    EXPECT_EQ(decodes.counts["a"], 1);
-    EXPECT_EQ(decodes.counts["c"], 1);
-    EXPECT_EQ(decodes.counts["d"], 1);
+    // "b" was the least recently asked for when "e" came to be decoded.
+    for (const char* path : {"a", "c", "d", "e", "b"}) decodes.Get(pictures, path);
+    for (const char* path : {"a", "c", "d", "e"}) EXPECT_EQ(decodes.counts[path], 1) << path;
     EXPECT_EQ(decodes.counts["b"], 2);
 
     // One larger than the whole limit is handed out and, once nobody holds it, takes nothing's place.
     EXPECT_NE(decodes.Get(pictures, "huge", 100), nullptr);
-    decodes.Get(pictures, "huge", 100);
-    EXPECT_EQ(decodes.counts["huge"], 2);
-    decodes.Get(pictures, "b");
-    EXPECT_EQ(pictures.GetBytesKeptAlone(), 3 * kPicture);
-    for (const char* path : {"a", "c", "d"}) EXPECT_EQ(pictures.Holds(path, 0xFFFFFF), *path != 'a') << path;
+    decodes.Get(pictures, "f");
+    EXPECT_FALSE(pictures.Holds("huge", 0xFFFFFF));
+    for (const char* path : {"d", "e", "b", "f"}) EXPECT_TRUE(pictures.Holds(path, 0xFFFFFF)) << path;
+    // Until the next decoding, what was let go of since the last stays: "f" itself.
+    EXPECT_EQ(pictures.GetBytesKeptAlone(), 4 * kPicture);
 }
 
 TEST(DecodedPictures, KeepsWhatOthersHoldWhateverItsLimitAndTheRestWithinIt) {
@@ -75,18 +73,15 @@ TEST(DecodedPictures, KeepsWhatOthersHoldWhateverItsLimitAndTheRestWithinIt) {
     EXPECT_EQ(decodes.Get(pictures, "huge", 100), huge);
     EXPECT_EQ(decodes.counts["shown"], 1);
     EXPECT_EQ(decodes.counts["huge"], 1);
-    EXPECT_EQ(pictures.GetBytesKeptAlone(), 2 * kPicture);
 
     // Once nobody holds them, they count against the limit like the rest.
     shown.reset();
     huge.reset();
     decodes.Get(pictures, "f");
     EXPECT_FALSE(pictures.Holds("huge", 0xFFFFFF));
-    // "shown" was asked for after "d" and "e".
+    // "shown" was asked for after "c", "d" and "e".
     EXPECT_TRUE(pictures.Holds("shown", 0xFFFFFF));
-    EXPECT_FALSE(pictures.Holds("d", 0xFFFFFF));
-    // "f" came after the others had gone.
-    EXPECT_EQ(pictures.GetBytesKeptAlone(), 3 * kPicture);
+    for (const char* path : {"c", "d"}) EXPECT_FALSE(pictures.Holds(path, 0xFFFFFF)) << path;
     decodes.Get(pictures, "huge", 100);
     EXPECT_EQ(decodes.counts["huge"], 2);
 }
