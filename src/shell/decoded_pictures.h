@@ -18,8 +18,8 @@ namespace Lark {
 
 /// Keeps every picture that it decoded while somebody else holds it too, which costs no memory of its own,
 /// and of the pictures that nobody else holds at most `byteLimit`: before each decoding it lets go of the
-/// least recently asked for of those beyond it. Any thread may ask. The game's picture files do not change while it
-/// runs; a picture that does not load is not kept, so that every attempt warns about it.
+/// least recently asked for of those beyond it. Any thread may ask. The game's picture files do not change
+/// while it runs; a picture that does not load is not kept, so that every attempt warns about it.
 class DecodedPictures {
 public:
     using Picture = std::shared_ptr<const ImageLib::Image>;
