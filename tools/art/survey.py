@@ -1688,8 +1688,6 @@ NOT_YET_HELD = {"things_scale": {
     "STUDY",
     "ATTIC",
     "ATTIC_MIST",
-    "ATTIC_SHADOWS",
-    "ATTIC_PAIRS",
     "ATTIC_ECHOES",
     "DOWNSTAIRS",
     "STUDY_SHADOWS",
