@@ -633,6 +633,8 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     has piled up on the flagstones. `swaps` names the things that it shows in place of others; `late`, it has had the
     day's use, and more is hung and stood about."""
     room = Room(3)
+    if late:
+        _late_to_scale(room)
     f.thinned(room, {"urn": ("moyai", "radio", "printer")})
     stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
     stock = f.Stock(room.random, stores)
@@ -744,7 +746,36 @@ LATE_SWAPS = {"carpentry_saw": "black_scissors", "pick": "electric_torch", "wood
               "broom": "clinking_glasses", "lock": "fondue",
               # And it keeps none of what the search that comes down to it asks for: each is another of its shape.
               "scroll": "page_with_curl", "spool_of_thread": "ball_of_yarn", "hammer": "chopsticks",
-              "wrench": "lower_left_paintbrush"}
+              "wrench": "lower_left_paintbrush",
+              # Nor what is far longer in life than the shelves, rails and heaps that it is put on, or stands there
+              # far too large: each is a thing of its place's size.
+              "ladder": "jack__o__lantern", "oil_drum": "pineapple", "roasted_sweet_potato": "flatbread"}
+
+
+# Late at night the cellar keeps its things to the scale of its jars and tools: a trinket of the first number of
+# centimetres or less in life lies no longer than the second number of pixels, as large as it must be to show, and these
+# are drawn that share of the size that they are drawn at by day: the still no longer than the pick on the wall, the
+# chains stood on the door's frame longer than the pans beside them, a fish as long as the pans, and the loaf and the
+# rope and the pepper by the pick shorter than it.
+LATE_SMALL = (12, 32)
+LATE_RESIZED = {"alembic": 0.6, "chains": 1.9, "fish": 1.4, "flatbread": 0.7, "knot": 0.7, "bell_pepper": 0.85}
+
+
+def _late_to_scale(room):
+    """Has the room stand and hang its things to scale, as LATE_SMALL and LATE_RESIZED say, by the name that each is
+    drawn by in the end. What the cellar holds up on nails of its own keeps its size."""
+    largest, drawn = LATE_SMALL
+
+    def placing(place):
+        def put(name, x, y, size, *rest, **named):
+            if named.get("by", "nail") is not None:
+                if SIZES.get(name, largest + 1) <= largest:
+                    size = min(size, drawn * life_scale(name, SIZES[name]))  # The glyph's side, for what it paints.
+                size *= LATE_RESIZED.get(name, 1)
+            return place(name, x, y, size, *rest, **named)
+        return put
+
+    room.stand, room.hang = placing(room.stand), placing(room.hang)
 
 
 def cellar_late():
