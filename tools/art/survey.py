@@ -1687,14 +1687,9 @@ RULES = (
 NOT_YET_HELD = {"things_scale": {
     "ATTIC",
     "ATTIC_MIST",
-    "ATTIC_SHADOWS",
-    "ATTIC_PAIRS",
     "ATTIC_ECHOES",
     "STUDY_SHADOWS",
     "STUDY_RIDDLES",
-    "CELLAR_RIDDLES",
-    "LARDER_LIST",
-    "CELLAR_DARK",
     "CELLAR_DOG",
 }}
 
