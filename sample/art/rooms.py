@@ -7,7 +7,8 @@ import numpy as np
 from PIL import Image
 
 from art import furniture as f
-from art.glyphs import THING, WRITING, kept, life_scale
+from art.faults import length
+from art.glyphs import REFERENCE, SIZES, THING, WRITING, kept, life_scale
 from art.interface import frame
 from art.masks import body_of
 from art.paint import linear, mottled, radial, save, shaded, wood
@@ -205,6 +206,38 @@ def _study_lookalikes(room):
 STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
                     "pencil": "round_pushpin", "memo": "ticket", "teacup_without_handle": "mate_drink",
                     "test_tube": "thermometer", "herb": "ear_of_rice"}
+
+
+# In a room whose things keep to one scale, a thing of a hand's breadth or less in life is drawn no longer than the
+# first number of pixels, as large as it must be to show, and one smaller than a book no longer than the second: a lock
+# or a sponge on a shelf stands no taller than the jar or the skull beside it.
+SHOWN = (32, 38)
+HAND = 12  # Centimetres.
+
+
+def _to_room_scale(room, swaps=None, hung=None):
+    """Has the room stand and hang what is smaller in life than a book no longer than SHOWN allows, however large its
+    place, and stand in the place of each thing that `swaps` names, too large in life for the shelves and heaps that it
+    is put on, another of a book's size, at the same size and place: the one named, or by turns the ones named, where a
+    name is missing keeping the thing. What it hangs from a hook, peg, nail or string it swaps as `hung` names. So the
+    room's things keep to one scale and its layout to its order."""
+    met = {}
+
+    def placing(place, swapping):
+        def put(name, x, y, size, degrees=0, flipped=False, *more, **named):
+            # What the room holds up itself, on nails of its own, keeps its size and picture.
+            other = name if "by" in named and named["by"] is None else (swapping or {}).get(name, name)
+            if isinstance(other, tuple):
+                met[name] = met.get(name, -1) + 1
+                other = other[met[name] % len(other)] or name
+            life = SIZES.get(other, REFERENCE)
+            if life < REFERENCE:
+                painted = length(*np.nonzero(np.asarray(thing(other, size, degrees, flipped))[..., 3] >= 128))
+                size *= min(1.0, SHOWN[life > HAND] / max(painted, 1.0))
+            return place(other, x, y, size, degrees, flipped and other not in WRITING, *more, **named)
+        return put
+
+    room.stand, room.hang = placing(room.stand, swaps), placing(room.hang, hung)
 
 
 def _swap_things(room, swaps):
@@ -571,6 +604,18 @@ HUNG = ("garlic", "herb", "hot_pepper", "bell_pepper", "leafy_green", "bacon", "
 RIDDLE_SWAPS = {"onion": "strawberry", "potato": "tomato", "ear_of_maize": "mango", "roasted_sweet_potato": "knot",
                 "garlic": "wilted_flower", "chestnut": "cookie", "oil_drum": "shopping_bags", "ladder": "melon",
                 "brick": "pretzel"}
+# Nor does it keep what is far longer in life than the jars and tools that it lies among, the firewood, the pick, the
+# saw, the broom and the chains, which would lie there as small as a tin: stores of a book's size lie in their places.
+RIDDLE_SCALED = {"wood": ("books", "flatbread"), "pick": ("pie", "pineapple"),
+                 "carpentry_saw": ("womans_boots", "clinking_glasses"), "broom": ("fondue", "melon"),
+                 "chains": "scales",
+                 "baguette_bread": "leafy_green", "shopping_bags": "wrapped_present",
+                 # And of the buckets, the one on the cask by the door, smaller than the cup beside it, is a jug of ale,
+                 # and the one under the bench, smaller than the jars, a pot.
+                 "bucket": ("clinking_beer_mugs", None, "pot_of_food")}
+# And on the hooks of the door, in the place of those and of the buckets, smaller tools and a coil of rope.
+RIDDLE_HUNG = {"pick": "hammer", "chains": "wrench", "carpentry_saw": "black_scissors",
+               "bucket": ("knot", "black_scissors")}
 DOOR_TOOLS = ("hammer", "wrench", "screwdriver", "carpentry_saw", "chains", "link_symbol", "pick", "magnet",
               "hammer_and_wrench", "spool_of_thread", "basket", "bucket", "garlic", "herb", "hot_pepper", "lock",
               "mouse_trap", "money_bag")
@@ -607,6 +652,8 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     day's use, and more is hung and stood about."""
     room = Room(3)
     f.thinned(room, {"urn": ("moyai", "radio", "printer")})
+    if swaps is RIDDLE_SWAPS:
+        _to_room_scale(room, RIDDLE_SCALED, RIDDLE_HUNG)
     stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
     stock = f.Stock(room.random, stores)
     room.masonry(0, 0, 1024, 500)
@@ -628,7 +675,10 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
         stock_it(room, 364, 440, y, 52)
         f.bottles(room, 604, 674, y)
     room.stand("skull", 520, 292, 40)
-    tool, chains = room.hang("hammer_and_pick", 290, 270, 66, by=None), room.hang("chains", 740, 260, 70, by=None)
+    # The chains hang as long as they are by the jars on the shelf beside them while the riddles are set.
+    tool, chains = (room.hang("hammer_and_pick", 290, 270, 66, by=None),
+                    room.hang("chains", 740, 267, 84, by=None) if swaps is RIDDLE_SWAPS else
+                    room.hang("chains", 740, 260, 70, by=None))
     room.hold(tool, room.hook(289, 250))  # The hook that the pick hangs on; the chains hang on nails, a strand on each.
     for x in (723, 755):
         room.hold(chains, room.nail(x, 230, 3))
@@ -642,7 +692,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     f.lined(room, 830, 970, 178, stock, 44)  # On the frame of the door.
 
     f.table(room, 300, 412, 420, 180, 42, 4)
-    room.stand("alembic", 400, 440, 100)
+    room.stand("alembic", 400, 440, 60 if swaps is RIDDLE_SWAPS else 100)  # No longer than the pick on the wall.
     room.light(400, 400, 120, "#8fe08a", 0.3)
     room.stand("scales", 610, 436, 76)
     room.candle(676, 446, 50)

@@ -9,7 +9,8 @@ import random
 import numpy as np
 
 from art import furniture as f
-from art.glyphs import THING
+from art.faults import length
+from art.glyphs import REFERENCE, SIZES, THING, WRITING, kept, life_scale
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
@@ -86,24 +87,86 @@ SCALES = {"coin": 0.55, "pushpin": 0.55, "round_pushpin": 0.55, "paperclip": 0.6
 
 
 class _Stock:
-    """What a room keeps, handed out so that no picture shows more than a few times, however it is turned."""
+    """What a room keeps, handed out so that no picture shows more than a few times, however it is turned. A stock
+    `to_life` draws each thing at its size in life, keeps none too large in life to put among the rest, and counts a
+    thing as often as it shows, whichever picture shows it."""
 
-    def __init__(self, room, names, most=3, once=()):
-        self.room, self.left = room, {name: 1 if name in once else most for name in names}
+    def __init__(self, room, names, most=3, once=(), to_life=False):
+        self.room, self.to_life = room, to_life
+        self.left = {name: 1 if name in once else most for name in (kept(names) if to_life else names)}
 
     def __call__(self, among=None):
         ready = [name for name, left in self.left.items() if left and (among is None or name in among)] or \
             [name for name, left in self.left.items() if left]
         most = max(self.left[name] for name in ready)
         name = self.room.random.choice([name for name in ready if self.left[name] == most])
-        self.left[name] -= 1
+        for other in (self.left if self.to_life else (name,)):
+            if THING.get(other, other) == THING.get(name, name):
+                self.left[other] = max(self.left[other] - 1, 0)
         return name
 
+    def scale(self, name):
+        """How many times the size named for a place a thing of this stock is drawn there."""
+        return life_scale(name) if self.to_life else SCALES.get(name, 1)
 
-def _put(room, name, x, base, size, tilt):
+    def of(self, among):
+        """This stock, handing out only what is among `among`."""
+        return _Among(self, among)
+
+
+class _Among:
+    def __init__(self, stock, among):
+        self.stock, self.among = stock, among
+
+    def __call__(self, among=None):
+        return self.stock(among or self.among)
+
+    def scale(self, name):
+        return self.stock.scale(name)
+
+
+def _scale(stock, name):
+    """How many times the size named for a place a thing that `stock` gave is drawn there."""
+    return stock.scale(name) if hasattr(stock, "scale") else SCALES.get(name, 1)
+
+
+# In a room whose things keep to one scale, a thing of a hand's breadth or less in life is drawn no longer than the
+# first number of pixels, as large as it must be to show, and one smaller than a book no longer than the second: a
+# sponge on a shelf stands no taller than the jar or the skull beside it.
+SHOWN = (32, 38)
+HAND = 12  # Centimetres.
+
+
+def _to_room_scale(room, swaps=None, hung=None):
+    """Has the room stand and hang what is smaller in life than a book no longer than SHOWN allows, however large its
+    place, and stand in the place of each thing that `swaps` names, too large in life for the shelves and heaps that it
+    is put on, another of a book's size, at the same size and place: the one named, or by turns the ones named, where a
+    name is missing keeping the thing. What it hangs from a hook, peg, nail or string it swaps as `hung` names. So the
+    room's things keep to one scale and its layout to its order."""
+    met = {}
+
+    def placing(place, swapping):
+        def put(name, x, y, size, degrees=0, flipped=False, *more, **named):
+            # What the room holds up itself, on nails of its own, keeps its size and picture.
+            other = name if "by" in named and named["by"] is None else (swapping or {}).get(name, name)
+            if isinstance(other, tuple):
+                met[name] = met.get(name, -1) + 1
+                other = other[met[name] % len(other)] or name
+            life = SIZES.get(other, REFERENCE)
+            if life < REFERENCE:
+                painted = length(*np.nonzero(np.asarray(thing(other, size, degrees, flipped))[..., 3] >= 128))
+                size *= min(1.0, SHOWN[life > HAND] / max(painted, 1.0))
+            return place(other, x, y, size, degrees, flipped and other not in WRITING, *more, **named)
+        return put
+
+    room.stand, room.hang = placing(room.stand, swaps), placing(room.hang, hung)
+
+
+def _put(room, name, x, base, size, tilt, scale=None):
     """Stands a thing at its own scale, turned a little, turned over only when it carries no writing."""
     flipped = room.random.random() < 0.5 and name not in WRITTEN
-    room.stand(name, x, base, size * SCALES.get(name, 1), room.random.uniform(-tilt, tilt) % 360, flipped)
+    scale = SCALES.get(name, 1) if scale is None else scale
+    room.stand(name, x, base, size * scale, room.random.uniform(-tilt, tilt) % 360, flipped)
 
 
 def _row(room, left, right, base, stock, size=44, tilt=14):
@@ -111,7 +174,8 @@ def _row(room, left, right, base, stock, size=44, tilt=14):
     x = left
     while x <= right:
         height = size * room.random.uniform(0.8, 1.05)
-        _put(room, stock(), x + height / 2, base + room.random.uniform(-3, 3), height, tilt)
+        name = stock()
+        _put(room, name, x + height / 2, base + room.random.uniform(-3, 3), height, tilt, _scale(stock, name))
         x += height * room.random.uniform(0.5, 0.7)
 
 
@@ -121,7 +185,9 @@ def _pile(room, x, base, stock, size=40, rows=(5, 4, 2)):
     for row, count in enumerate(rows):
         for place in range(count):
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
-            _put(room, stock(), x + offset, base - row * size * 0.42, size * room.random.uniform(0.85, 1.05), 25)
+            name = stock()
+            _put(room, name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.85, 1.05), 25,
+                 _scale(stock, name))
 
 
 def _litter(room, places, count=3):
@@ -139,7 +205,7 @@ def _pegs(room, left, right, y, stock, size=46, rows=1, gap=60):
         while x <= right:
             top = y + row * size * 1.25 + room.random.uniform(-4, 4)
             name = stock()
-            tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
+            tall = size * _scale(stock, name) * room.random.uniform(0.85, 1.05)
             flipped = room.random.random() < 0.5 and name not in WRITTEN
             room.hang(name, x, top + tall * 0.42, tall, room.random.uniform(-18, 18) % 360, flipped, by="peg")
             x += gap * room.random.uniform(0.85, 1.1)
@@ -163,7 +229,7 @@ def _lines(room, left, right, y, stock, size=46, rows=1, gap=60, ends=None):
         while x <= right:
             sag = room.random.uniform(-4, 4) / 4
             name = stock()
-            tall = size * SCALES.get(name, 1) * room.random.uniform(0.85, 1.05)
+            tall = size * _scale(stock, name) * room.random.uniform(0.85, 1.05)
             flipped = room.random.random() < 0.5 and name not in WRITTEN
             degrees = room.random.uniform(-18, 18) / 3
             _on_line(room, name, x, height + sag, tall, degrees % 360, flipped, line)
@@ -214,12 +280,23 @@ BOX_SPARES = {"newspaper": ("page_facing_up", "bookmark_tabs", "label", "ticket"
               "coat": ("izakaya_lantern", "wind_chime", "violin")}
 
 
+# The small things put away with the clothes and papers, that fill the box room's shelves and heaps between the bags.
+BOX_MORE = ("spiral_note_pad", "ticket", "label", "watch", "safety_pin", "bookmark", "bookmark_tabs",
+            "page_facing_up", "page_with_curl", "incoming_envelope", "eyeglasses", "nazar_amulet", "hamsa", "gem_stone",
+            "ring", "hourglass", "crystal_ball", "teapot", "diya_lamp", "sponge", "razor", "hiking_boot", "yo__yo",
+            "teddy_bear", "ball_of_yarn", "womans_boots", "carousel_horse", "sailboat", "wine_glass", "beer_mug")
+# What the box room's scene puts in front of its finds.
+BOX_COVERS = ("school_satchel", "basket", "wrapped_present", "maple_leaf", "package", "briefcase", "closed_book", "purse",
+              "frame_with_picture", "memo", "handbag", "bucket", "ball_of_yarn", "card_file_box")
+
+
 def box_room():
     """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
     room = Room(11)
     f.thinned(room, BOX_SPARES)
-    stock = _Stock(room, BOX_ROOM + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
-                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp"))
+    # Each thing at its size in life: the long clothes stay folded away, and what hangs on the lines is small.
+    stock = _Stock(room, BOX_ROOM + BOX_MORE + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
+                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp") + BOX_COVERS, to_life=True)
     room.boarded_wall(470, PINE)
     room.floorboards(470, PINE)
     room.rug(512, 575, 300, 56, WINE)
@@ -227,26 +304,33 @@ def box_room():
     _eaves(room, PINE)
     for y in (300, 390):
         f.shelf(room, 266, y, 178)
-        _row(room, 284, 420, y, stock, 44)
+        _row(room, 296, 420, y, stock, 44)
+        _row(room, 312, 410, y + 2, stock, 36)  # And the small things put in front.
         f.shelf(room, 580, y, 178)
         _row(room, 598, 734, y, stock, 44)
+        _row(room, 614, 720, y + 2, stock, 36)
     f.shelf(room, 380, 252, 264)
     _row(room, 392, 500, 252, stock, 38)
-    _row(room, 530, 636, 252, stock, 38)
+    _row(room, 530, 624, 252, stock, 38)
     # Washing lines from the rafters to the window's frame.
-    _lines(room, 260, 420, 120, lambda: stock(CLOTHES), 56, 2, 56, (214, 447))
-    _lines(room, 610, 770, 120, lambda: stock(CLOTHES), 56, 2, 56, (577, 810))
+    _lines(room, 260, 420, 120, stock.of(CLOTHES), 56, 2, 56, (214, 447))
+    _lines(room, 610, 770, 120, stock.of(CLOTHES), 56, 2, 56, (577, 810))
     for side, edge in ((1, 0), (-1, 1024)):
         f.shelf(room, edge + side * 165 - 75, 300, 164)
         _row(room, edge + side * 165 - 64, edge + side * 165 + 64, 300, stock, 40)
         for along in (0.3, 0.5, 0.7, 0.9):  # Pegs driven into the slope of the roof.
             x, y = edge + side * 250 * (1 - along) + side * 16, 330 * along + 10
             name = stock(CLOTHES)
-            room.hang(name, x, y + 24, 48 * SCALES.get(name, 1), room.random.uniform(-12, 12) % 360, by="peg")
+            room.hang(name, x, y + 24, 48 * stock.scale(name), room.random.uniform(-12, 12) % 360, by="peg")
     f.trunk(room, 40, 400, 210, 120, RUST)
     f.trunk(room, 800, 420, 190, 110, MOSS)
     _row(room, 50, 240, 404, stock, 44)
+    _row(room, 56, 236, 406, stock, 36)
     _row(room, 810, 980, 424, stock, 44)
+    _row(room, 816, 976, 426, stock, 36)
+    with _aside(room, 111):  # Old ledgers on the green trunk, with what was put down on them.
+        top = f.book_pile(room, 864, 424, 2, 86)
+    room.resting_place(826, 902, top)
     f.crate(room, 430, 440, 176, 120)
     _row(room, 440, 584, 444, stock, 42)
     for x, base in ((120, 600), (330, 636), (690, 630), (900, 616), (520, 648), (260, 540), (640, 540), (790, 536),
@@ -257,8 +341,9 @@ def box_room():
     for x, base in ((160, 650), (560, 660), (860, 660)):
         _pile(room, x, base, stock, 46, (5, 4, 2))
     _litter(room, ((200, 636), (460, 632), (600, 604), (780, 612), (980, 640), (40, 640), (340, 560)))
-    for x, name in ((418, "scarf"), (606, "umbrella")):  # On nails either side of the window's head.
-        room.hang(name, x, 34 + 24 * SCALES.get(name, 1), 48 * SCALES.get(name, 1), 6 if x < 512 else 354, by="peg")
+    for x in (418, 606):  # On nails either side of the window's head.
+        name = stock(("scarf", "necktie", "gloves", "socks", "ribbon", "mirror"))
+        room.hang(name, x, 34 + 24 * stock.scale(name), 48 * stock.scale(name), 6 if x < 512 else 354, by="peg")
     # A line high on each slope, under the ridge, from the wall to the rafter, and what is put on the window's sill,
     # hung in it and beside the lantern.
     hung = tuple(name for name in CLOTHES if name not in ("handbag", "frame_with_picture", "umbrella", "scarf"))
@@ -266,16 +351,17 @@ def box_room():
         line = room.rail(min(edge, edge + side * 214), max(edge, edge + side * 214), 56, "#5a4a38", 2)
         for x in (34, 76, 118, 160):
             name = stock(hung)
-            tall = 46 * SCALES.get(name, 1)
+            tall = 46 * stock.scale(name)
             _on_line(room, name, edge + side * x, 56, tall, room.random.uniform(-12, 12) / 3 % 360, False, line)
     room.hang(stock(("rosette", "ribbon", "reminder_ribbon", "military_medal", "sports_medal", "prayer_beads")), 512,
               92, 36, by="nail")
     for x in (466, 520, 570):
-        _put(room, stock(("candle", "jar", "teacup_without_handle", "hot_beverage", "potted_plant", "cactus", "tulip",
-                          "spool_of_thread", "lotion_bottle", "bar_of_soap", "tumbler_glass", "bouquet")), x, 240, 34, 10)
+        name = stock(("candle", "jar", "teacup_without_handle", "hot_beverage", "potted_plant", "cactus", "tulip",
+                      "spool_of_thread", "lotion_bottle", "bar_of_soap", "tumbler_glass", "bouquet"))
+        _put(room, name, x, 240, 34, 10, stock.scale(name))
     for x, y in ((470, 318), (556, 326)):
         name = stock(hung)
-        room.hang(name, x, y, 44 * SCALES.get(name, 1), room.random.uniform(-10, 10) % 360, by="peg")
+        room.hang(name, x, y, 44 * stock.scale(name), room.random.uniform(-10, 10) % 360, by="peg")
     f.lantern(room, 512, 360, 250)
     room.cobweb(250, 0, 70)
     room.cobweb(774, 0, 70, -1)
@@ -392,21 +478,36 @@ HUNG_TOOLS = ("hammer", "wrench", "headphone", "screwdriver", "chains", "hook", 
               "electric_torch", "link_symbol", "shield", "plunger", "broom", "ladder")
 
 
+# What the tool loft's scene puts in front of its finds, besides buckets.
+LOFT_COVERS = ("package", "briefcase", "school_satchel", "clipboard", "bottle_with_popping_cork", "potted_plant",
+               "toolbox", "canned_food", "card_file_box", "luggage")
+# The small things of a workshop that fill the loft's shelves, bench and heaps between the tools, each at its size.
+LOFT_MORE = ("old_key", "key", "thermometer", "black_scissors", "compass", "stopwatch", "spiral_note_pad", "label",
+             "ticket", "timer_clock", "alarm_clock", "watch", "lower_left_paintbrush", "lower_left_crayon", "black_nib",
+             "lower_left_ballpoint_pen", "card_index", "bookmark_tabs", "page_facing_up", "razor", "control_knobs",
+             "beer_mug", "tumbler_glass", "honey_pot", "bell", "bellhop_bell", "notebook", "closed_book", "newspaper",
+             "teapot", "eyeglasses", "telephone_receiver", "left__pointing_magnifying_glass", "scales", "hourglass",
+             "diya_lamp", "scroll", "closed_lock_with_key", "open_lock", "petri_dish", "alembic", "hocho")
+# The long things that lean against the tool loft's crates, each as long as it is in life.
+LEANT = ("broom", "pick", "carpentry_saw", "fire_extinguisher", "axe")
+
+
 def tool_loft():
     """Orlo's workshop under the roof: a long bench under the window, tools on the wall, tins and jars of screws."""
     room = Room(13)
     # Its covers are buckets: it keeps a paper lantern where it would stand a third.
-    kept = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD))
+    # Everything is drawn at its size in life; what is too long to keep among the rest leans against the crates.
+    # What the scene stands before its finds shows here once.
+    kept = _Stock(room, tuple("izakaya_lantern" if name == "bucket" else name for name in TOOLS + HOUSEHOLD + LOFT_MORE),
+                  once=LOFT_COVERS, to_life=True)
     handed = []
 
     def stock(among=None):  # Beside the hammers and picks, one hammer and wrench: a second is a tool pouch.
         name = kept(among)
         handed.append(name)
-        if name == "fire_extinguisher" and among is None:
-            # An extinguisher stands only where the long things lean, as large as they are: among the tins and
-            # tools of a shelf or a heap it would stand at half that size, a thermometer lies there instead.
-            return "thermometer"
         return "pouch" if name == "hammer_and_wrench" and handed.count(name) > 1 else name
+
+    stock.scale = kept.scale
 
     room.boarded_wall(540, WALNUT)
     room.floorboards(540, OAK)
@@ -414,14 +515,20 @@ def tool_loft():
     f.window(room, 700, 110, 170, 190)
     f.shelf(room, 36, 150, 608)
     _row(room, 50, 610, 150, stock, 46)
+    _row(room, 60, 610, 152, stock, 40)  # And the small things put in front.
     with room.piece(3, (2, 3)) as board:
         box(board, 70, 200, 560, 170, wood(mix(PINE, CREAM, 0.3)), 4)
-    _pegs(room, 100, 600, 218, lambda: stock(HUNG_TOOLS), 44, 2, 50)
+    _pegs(room, 100, 600, 218, _Among(stock, HUNG_TOOLS), 44, 3, 38)
     _pegs(room, 660, 690, 120, stock, 40, 3, 40)
     _pegs(room, 900, 1000, 70, stock, 40, 1, 46)
     f.table(room, 40, 400, 720, 150, 40, 5)
     _row(room, 80, 700, 412, stock, 46)
+    _row(room, 90, 700, 414, stock, 40)
+    for x in (230, 470):  # Under the bench, heaped up against the wall behind what stands before it.
+        _pile(room, x, 552, stock, 44, (4, 3, 2))
+    _row(room, 60, 630, 548, stock, 50)  # Under the bench, behind what stands before it.
     _row(room, 60, 740, 576, stock, 50)
+    _row(room, 70, 740, 580, stock, 44)
     f.shelf(room, 888, 160, 126)
     _row(room, 896, 990, 160, stock, 40)
     f.shelf(room, 888, 250, 126)
@@ -434,7 +541,7 @@ def tool_loft():
     room.resting_places.pop()
     room.surface_edges.pop()
     room.resting_place(804, 820, 454)
-    _row(room, 826, 990, 364, stock, 44)
+    _row(room, 826, 970, 364, stock, 44)
     f.barrel(room, 660, 520, 110, 110)
     _row(room, 680, 750, 524, stock, 36)
     for x, base in ((110, 640), (300, 636), (480, 642), (640, 644), (880, 640)):
@@ -445,15 +552,14 @@ def tool_loft():
     # Tools hung from nails in the beam over the window, and the long things leant against the crates.
     for x, y in ((726, 84), (792, 78), (858, 86)):
         name = stock(tuple(name for name in HUNG_TOOLS if not name.startswith("hammer_and")))
-        tall = 40 * SCALES.get(name, 1) * room.random.uniform(0.9, 1.05)
+        tall = 40 * stock.scale(name) * room.random.uniform(0.9, 1.05)
         room.hang(name, x, y + tall * 0.3, tall, room.random.uniform(-10, 10) % 360, by="nail")
-    for x, base, size in ((836, 596, 128), (996, 600, 118)):
-        name = stock(("ladder", "broom", "axe", "pick", "carpentry_saw", "fire_extinguisher"))
-        # At a long tool's height the axe's head would stand as big as a box: a broom leans there in its place.
-        _put(room, "broom" if name == "axe" else name, x, base, size / 1.3, 10)
+    leant = room.random.sample(LEANT, 2)
+    for (x, base), name in zip(((836, 596), (996, 600)), leant):
+        _put(room, name, x, base, 46, 10, life_scale(name))
     for x, base in ((880, 590), (940, 586)):
-        _put(room, stock(("package", "toolbox", "oil_drum", "basket", "wastebasket", "lotion_bottle", "jar")), x,
-             base, 50, 8)
+        name = stock(("package", "toolbox", "basket", "wastebasket", "lotion_bottle", "jar"))
+        _put(room, name, x, base, 46, 8, stock.scale(name))
     room.light(785, 200, 260, MANA, 0.45)
     f.lantern(room, 300, 330, 60)
     room.cobweb(0, 58, 80)
@@ -781,6 +887,7 @@ def larder():
     """The cold larder beside the cellar stairs: shelves of jars and food, casks and a crate by the door, what hangs
     from the beam to dry, and baskets and sacks on the floor."""
     room = Room(16)
+    _to_room_scale(room)
     stock = f.Stock(room.random, LARDER)
     room.masonry(0, 0, 1024, 520, mix(STONE, CREAM, 0.25), 30)
     room.floorboards(520, PINE)
@@ -835,6 +942,13 @@ VAULT = ("bottle_with_popping_cork", "wine_glass", "beer_mug", "jar", "amphora",
          "test_tube", "petri_dish", "mantelpiece_clock", "bellhop_bell", "radio", "teapot", "potted_plant", "wilted_flower")
 
 
+# What the vault keeps on its shelves and heaps in the place of what is far longer in life than the bottles and boxes
+# beside it, the firewood, the swords, the bow, the chains, the saw and an oil drum, which would lie there as small as
+# a tin: things of a book's size.
+VAULT_SCALED = {"wood": "pineapple", "crossed_swords": "scales", "bow_and_arrow": "books", "chains": "fondue",
+                "carpentry_saw": "black_telephone", "oil_drum": "shallow_pan_of_food"}
+
+
 def _vault_pillars(room):
     """What the cellarman keeps to hand by the racks: the vault's key and his cellar book on nails in the first pillar,
     the basket that he carries bottles up in on the next, a spider on the wall behind, and glasses and a candle end
@@ -867,6 +981,8 @@ def wine_vault():
     """The vault under the house: racks of bottles between the pillars, casks along the wall, shelves of what was put
     away down here and forgotten, a low lantern."""
     room = Room(17)
+    # Under the thinning, so that it scales what that puts in its place too; and a spanner on a cask's tap for chains.
+    _to_room_scale(room, VAULT_SCALED, {"chains": "hammer_and_wrench"})
     f.thinned(room, {"urn": ("oil_drum", "bento_box", "printer")})
     stock = f.Stock(room.random, VAULT)
     room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26)

@@ -11,9 +11,9 @@ from art.things import thing
 # The gems and the sconces, as level_meta.xml places them. A rod joins a sconce to every gem that the tallest
 # flame reaches from it; the flames reach as far as the game measures, from the sconce's middle to the gem's.
 GEMS = tuple((x, y) for y in (110, 320, 530) for x in (130, 380, 630, 880))
-BOWLS = ((210, 110), (530, 110), (780, 110), (210, 320), (210, 530), (505, 530), (755, 530), (200, 215), (325, 215),
-         (685, 215), (960, 215), (50, 425), (325, 425), (960, 425), (505, 425), (755, 425), (50, 110), (50, 320),
-         (50, 530), (960, 110), (960, 320))
+BOWLS = ((50, 110), (255, 110), (470, 110), (710, 110), (75, 215), (290, 215), (450, 215), (575, 215), (785, 215),
+         (950, 215), (50, 320), (220, 320), (505, 320), (200, 425), (460, 425), (685, 425), (810, 425), (50, 530),
+         (255, 530), (530, 530), (770, 530), (960, 530))
 # How far the red, the yellow and the green flame reach.
 REACHES = (80, 125, 170)
 SCONCES = tuple((bowl, tuple(gem for gem, (gx, gy) in enumerate(GEMS)

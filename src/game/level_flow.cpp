@@ -23,6 +23,9 @@ namespace {
 
 /// Seconds of play before the next level is built, so that the opening of this one runs undisturbed.
 constexpr float kPreloadDelay = 20;
+/// Seconds of the main menu before the level that its Play goes on with is built, so that the menu opens
+/// undisturbed.
+constexpr float kMenuPreloadDelay = 0.5f;
 /// A screen that waits for a board works it harder than play does, and the loading screen hardest.
 constexpr platform::ThreadPriority kBuildBehindJournal = platform::ThreadPriority::BelowNormal;
 constexpr platform::ThreadPriority kBuildInFront = platform::ThreadPriority::Normal;
@@ -113,6 +116,7 @@ void BaseApp::GotoMainMenu() {
     pendingScreenChange = [this] {
         DropAwaitedLevel();
         ShowMenu(std::make_unique<QvMainMenu>(*this));
+        PreloadSuccessor();
         DecodeMapPicturesAhead();
     };
 }
@@ -165,6 +169,12 @@ void BaseApp::StartLevel(const std::string& name, std::unique_ptr<BaseBoard> boa
 }
 
 void BaseApp::PreloadSuccessor() {
+    // The main menu's Play goes on with the story, so that level is built behind the menu.
+    if (dynamic_cast<QvMainMenu*>(screen.get())) {
+        const LevelRecord* next = levelFactory->FindNextToPlay(profiles.current);
+        preloader.SetPriority(LevelPreloader::kBehindPlay);
+        return preloader.Schedule(next ? next->name : "", kMenuPreloadDelay);
+    }
     const std::string successor = levelFactory->GetSuccessor(currentLevel);
     preloader.Schedule(FindLevel(successor) ? successor : "", kPreloadDelay);
 }

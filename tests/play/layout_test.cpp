@@ -14,6 +14,7 @@
 #include "boards/dialogs/board_dialog.h"
 #include "boards/dialogs/clue_dialog.h"
 #include "boards/dialogs/focus_restart_dialog.h"
+#include "boards/dialogs/game_menu_board.h"
 #include "boards/dialogs/stats_dialog.h"
 #include "game/cursor_widget.h"
 #include "game/level_factory.h"
@@ -37,6 +38,7 @@
 #include "platform/keys.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
+#include "play/scene_player.h"
 #include "services/texts.h"
 #include "story/bubble.h"
 #include "story/tool_tip.h"
@@ -710,4 +712,85 @@ TEST_F(PausedLevelLayout, InTheLessonsBetweenTheDealsOfTheCardGroupsShowItsWidge
             if (std::ranges::count(table.GetGroup(group), mine) > 0) Click(board.GetGroupButton(group));
         }
     }
+}
+
+// Later in a level other widgets stand on the board: the satchel's page and the goal's, opened by their tabs
+// once something is in the satchel, and a close-up opened for the second time. The pause menu and the options
+// over each are judged as at the level's opening. The statistics of a won level keep the menu shut.
+TEST_F(PausedLevelLayout, LaterInALevelShowsItsWidgetsWholeAndUncovered) {
+    Open("STUDY");
+    Watch();
+    ReadOn();
+    auto& study = Current<QvISpyBoard>();
+    const test::ScenePlayer player(driver, study);
+    player.ClickOn(player.Named("key"));
+    driver.FastForward(test::ScenePlayer::kFlight + 1500);
+    ReadOn();
+    for (const auto& [tab, page] : {std::pair{Lark::Point{424, 650}, "the satchel's page"},
+                                    std::pair{Lark::Point{550, 650}, "the goal's page"}}) {
+        driver.Click(tab);
+        driver.FastForward(1500);
+        Snap(page);
+        LookAtThePause("over " + std::string(page));
+        if (HasFatalFailure()) return;
+    }
+
+    Open("ATTIC_LOCKS");
+    Watch();
+    ReadOn();
+    auto& attic = Current<QvMiniIspyBoard>();
+    constexpr Lark::Point kFuseBox{750, 400};
+    driver.Click(kFuseBox);
+    driver.FastForward(1500);
+    driver.Click({412, 191});  // A turn of the second switch rings the alarm, which shuts the box.
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return attic.GetScene().flags.HasFlag("alarm_rang"); }, 6000));
+    driver.FastForward(1100);
+    ReadOn();
+    driver.Click(kFuseBox);
+    driver.FastForward(2500);
+    Snap("the fuse box again");
+    LookAtThePause("over the close-up opened again");
+    if (HasFatalFailure()) return;
+
+    // The rest of the fuse box's wires, then the cars.
+    for (const Lark::Point cell :
+         {Lark::Point{0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, {3, 2}, {3, 1}, {4, 1}}) {
+        driver.Click(Lark::Point{322, 191} + cell * 90);
+        driver.FastForward(300);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return attic.GetScene().flags.HasFlag("light_on"); }, 6000));
+    driver.FastForward(1100);
+    driver.Click({505, 565});
+    driver.FastForward(2500);
+    Snap("the cars");
+    LookAtThePause("over the second close-up");
+    if (HasFatalFailure()) return;
+    watching = false;
+    for (const auto& [from, to] : {std::pair{Lark::Point{1, 3}, Lark::Point{3, 3}},
+                                   {Lark::Point{2, 1}, Lark::Point{2, 2}},
+                                   {Lark::Point{1, 0}, Lark::Point{1, 2}}}) {
+        driver.Drag(Lark::Point{367, 155} + from * 90, Lark::Point{367, 155} + to * 90);
+    }
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetProfile().IsLevelCompleted("ATTIC_LOCKS"); }, 20'000))
+        << "the cars are not won";
+
+    // The dog's board shows its statistics once won.
+    Open("CELLAR_DOG");
+    ReadOn();
+    (this->*Solutions().at("CELLAR_DOG"))();
+    const auto statistics = [&] { return !Shown<StatsDialog>(*app.GetWidgetManager()).empty(); };
+    for (int rounds = 0; rounds < 300 && !statistics(); ++rounds) {
+        const BaseBoard* board = app.GetCurrentBoard();
+        ASSERT_TRUE(board) << "the level was left before its statistics showed";
+        if (board->IsStoryOrTutorialShowing()) driver.Click(kCorner);
+        driver.Advance(100);
+    }
+    ASSERT_TRUE(statistics()) << "no statistics after the win";
+    driver.FastForward(1500);
+    Snap("the statistics");
+    driver.PressKey(platform::kKeySpace);
+    driver.FastForward(1000);
+    EXPECT_TRUE(Shown<GameMenuBoard>(*app.GetWidgetManager()).empty())
+        << "the menu opened over the statistics";
+    EXPECT_TRUE(statistics()) << "the statistics went at the menu's key";
 }

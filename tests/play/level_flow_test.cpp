@@ -359,6 +359,27 @@ TEST_F(LevelFlow, FromTheMainMenuTheMenuGoesOnUntilTheBoardIsThere) {
     EXPECT_TRUE(way.inFront);
 }
 
+// The level that Play goes on with is built while the menu stands, so that a player who takes a moment to
+// press it finds the level there at once.
+TEST_F(LevelFlow, AMainMenuThatHasStoodAMomentStartsItsLevelAtOnce) {
+    driver.FastForward(1000);
+    ASSERT_TRUE(Shows<QvMainMenu>());
+    const std::string first = app.GetLevelFactory().GetLevels().front().name;
+    const LevelPreloader& preloader = app.GetPreloader();
+    ASSERT_EQ(preloader.GetLevelName(), first) << "nothing is built behind the menu";
+    ASSERT_TRUE(preloader.HasBegun());
+    // The build goes at its own pace, behind the menu's frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (!preloader.IsDone() && std::chrono::steady_clock::now() < deadline) {
+        driver.Advance(kFrameMs);
+        std::this_thread::sleep_for(std::chrono::milliseconds(kFrameMs));
+    }
+    ASSERT_TRUE(preloader.IsDone()) << "the build behind the menu never ended";
+    Press("BUTTON_PLAY");
+    const Way way = Follow(first, [] { return true; });
+    EXPECT_LE(way.frames, 2) << "the level was built only once Play was pressed";
+}
+
 // A change of screen mode changes every picture there is, those of the board being built too: it waits for
 // the build to end, and the level comes as it would have.
 TEST_F(LevelFlow, ASwitchToFullScreenWaitsForTheBoardBeingBuilt) {

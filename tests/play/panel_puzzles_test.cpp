@@ -129,8 +129,9 @@ void StepTowards(test::AppDriver& driver, const MazeWalk& walk, Point cell) {
 }  // namespace
 
 // A player who takes the blind alley that ends beside the stairs, and then the way to them, sees the stairs
-// whenever they are in view with nothing over them.
-TEST_F(Play, TheMazesMapLeavesTheStairsInSight) {
+// whenever they are in view with nothing over them, and the map never covers the floor of the party's own
+// cell or of a cell beside it, the next step of every walk.
+TEST_F(Play, TheMazesMapLeavesTheStairsAndTheNextStepInSight) {
     auto& board = Enter<MazeBoard>("CELLAR_MAZE");
     const MazeWalk& walk = board.GetWalk();
     const Lark::Rect map = board.GetMaze().GetMinimapRect();
@@ -145,9 +146,22 @@ TEST_F(Play, TheMazesMapLeavesTheStairsInSight) {
             << "from cell " << walk.GetCell().x << ", " << walk.GetCell().y << " the map covers "
             << test::Describe(stairs.Intersection(map)) << " of the stairs at " << test::Describe(stairs);
     };
+    const auto lookAround = [&] {
+        const Point here = walk.GetCell();
+        for (const Point step : {Point{0, 0}, Point{0, -1}, Point{0, 1}, Point{-1, 0}, Point{1, 0}}) {
+            const Point cell = here + step;
+            if (cell.x < 0 || cell.y < 0 || cell.x >= 7 || cell.y >= 6) continue;  // The maze is 7 by 6.
+            const Lark::Rect floor = board.GetMaze().GetCellInView(cell).Intersection(view);
+            EXPECT_TRUE(floor.Intersection(map).IsEmpty())
+                << "from cell " << here.x << ", " << here.y << " the map covers "
+                << test::Describe(floor.Intersection(map)) << " of cell " << cell.x << ", " << cell.y;
+        }
+    };
+    lookAround();
     const auto stepTowards = [&](Point cell) {
         StepTowards(driver, walk, cell);
         look();
+        lookAround();
     };
     for (const Point cell : {Point{1, 5}, Point{2, 5}, Point{2, 4}, Point{2, 3}, Point{2, 2}, Point{3, 2},
                              Point{4, 2}, Point{5, 2}, Point{5, 1}, Point{4, 1}}) {
@@ -822,6 +836,28 @@ TEST_F(Play, TorchesLightEveryGemInOneArrangementOnly) {
     driver.FastForward(2500);
     EXPECT_TRUE(field.AreAllStonesLit());
     EXPECT_TRUE(field.IsSolved());
+}
+
+// A flame is of use only in a bowl with a rod that it reaches. Where the bowls of use to the shorter flames
+// are no more than those flames, a player fills them by counting, and the rest follows; so each shorter
+// height leaves more such bowls than there are flames of it and below.
+TEST_F(Play, TorchesLeaveTheShorterFlamesMoreBowlsThanTheyCanFill) {
+    const auto& field = Enter<QvFakelPuzzle>("TORCHES").GetField();
+    const Rods rods = RodsOfEverySconce(field);
+    std::vector<float> heights = RangesBySconce(field);
+    std::erase(heights, kNoFlame);
+    std::ranges::sort(heights);
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    ASSERT_EQ(heights.size(), 3u);
+    for (size_t height = 0; height + 1 < heights.size(); ++height) {
+        const float reach = heights[height];
+        const auto flames = std::ranges::count_if(
+            field.GetTorches(), [&](const TorchField::Torch& torch) { return torch.range <= reach; });
+        const auto bowls = std::ranges::count_if(rods, [&](const std::vector<float>& sconce) {
+            return std::ranges::any_of(sconce, [&](float rod) { return rod >= 0 && reach + 1 >= rod; });
+        });
+        EXPECT_GT(bowls, flames) << "bowls with a rod that a flame of reach " << reach << " reaches";
+    }
 }
 
 // However the flames are dealt, the one answer lies many drags away, so that it is reasoned out rather than

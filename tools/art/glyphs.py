@@ -61,9 +61,9 @@ _BY_SIZE = {
     100: "coat dress jeans kimono chair closed_umbrella oil_drum file_cabinet guitar lab_coat sari umbrella",
     90: "field_hockey_stick_and_ball",
     120: "basketball_and_hoop crutch probing_cane",
-    150: "ice_hockey_stick_and_puck",
+    150: "ice_hockey_stick_and_puck bathtub",
     180: "fuel_pump",
-    200: "ladder fishing_pole_and_fish",
+    200: "ladder fishing_pole_and_fish couch_and_lamp",
 }
 SIZES = {glyph: size for size, glyphs in _BY_SIZE.items() for glyph in glyphs.split()}
 

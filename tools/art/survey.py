@@ -1684,9 +1684,16 @@ RULES = (
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build. The rooms' own things were drawn at one size whatever their size in life, and the
 # covers and look-alikes to the finds beside them only.
-NOT_YET_HELD = {"things_scale": {"STUDY", "ATTIC", "ATTIC_MIST", "ATTIC_SHADOWS", "ATTIC_PAIRS", "ATTIC_ECHOES",
-                                 "DOWNSTAIRS", "STUDY_SHADOWS", "STUDY_RIDDLES", "CELLAR_RIDDLES", "LARDER_LIST",
-                                 "CELLAR_DARK", "CELLAR_DOG"}}
+NOT_YET_HELD = {"things_scale": {
+    "STUDY",
+    "ATTIC",
+    "ATTIC_MIST",
+    "ATTIC_ECHOES",
+    "DOWNSTAIRS",
+    "STUDY_SHADOWS",
+    "STUDY_RIDDLES",
+    "CELLAR_DOG",
+}}
 
 
 def _level_of(item):

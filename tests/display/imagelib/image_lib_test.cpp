@@ -116,6 +116,20 @@ TEST_F(ImageFiles, ThatAreCutShortAreRefusedUnlessTheirFormatShowsWhatThereIs) {
     }
 }
 
+TEST_F(ImageFiles, ThatDeclareAHugePictureAreRefusedAtTheirHeader) {
+    // A few bytes of JPEG 2000 may declare a picture of millions of pixels that the file holds no data for;
+    // the decoder would spend a minute on it. The picture and its one tile are declared 4096 by 4096 here.
+    MakePictures();
+    std::string bytes = folder.Read("Art/color.j2k");
+    ASSERT_EQ(bytes.substr(0, 4), std::string("\xFF\x4F\xFF\x51", 4));
+    const std::string side("\x00\x00\x10\x00", 4);
+    for (const size_t at : {8, 12, 24, 28}) bytes.replace(at, 4, side);
+    const Lark::WarningCapture aboutThisFile;
+    EXPECT_EQ(GetImage(folder.Write("huge.j2k", bytes)), nullptr);
+    EXPECT_TRUE(aboutThisFile.Mentions("huge"));
+    EXPECT_TRUE(aboutThisFile.Mentions("larger than 2048 by 2048"));
+}
+
 TEST_F(ImageFiles, ThatAreScrambledGiveNullOrAWholePicture) {
     std::mt19937 random(1);
     for (const std::string& picture : MakePictures()) {
