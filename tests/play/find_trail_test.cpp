@@ -26,8 +26,8 @@ using test::ScenePlayer;
 constexpr int kPlainChange = 40;
 /// So many pixels of sparks make a trail that a player sees.
 constexpr size_t kSeen = 30;
-/// Sparks that the scene's things show of their own, such as an effect on one of its pictures, wander this far
-/// from where they showed.
+/// Sparks that the scene's things show of their own, such as an effect on one of its pictures, wander this
+/// far from where they showed.
 constexpr int kWander = 16;
 /// The time between the frames that are looked at.
 constexpr int kStepMs = 20;
@@ -45,7 +45,8 @@ std::vector<Lark::Point> SparksShowing(test::AppDriver& driver, Tallis2App& app,
     PlayerProfile& profile = GameServices::Instance().GetProfile();
     std::vector<ispy::Layer*> sceneEffects;
     for (const auto& layer : board.GetScene().GetLayers()) {
-        if (dynamic_cast<ispy::EffectLayer*>(layer.get()) && layer->visible) sceneEffects.push_back(layer.get());
+        if (dynamic_cast<ispy::EffectLayer*>(layer.get()) && layer->visible)
+            sceneEffects.push_back(layer.get());
     }
     for (ispy::Layer* layer : sceneEffects) layer->visible = false;
     const auto frame = [&] {

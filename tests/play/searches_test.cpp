@@ -227,9 +227,10 @@ std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board
     const std::span<const int> sparks = std::span(shown[hinted - targets.begin()]).subspan(kHeadGoneMs / 50);
     EXPECT_GE(sparks.front(), kFewestSparkPixels) << "the loop shows no sparks";
     const auto faded = std::ranges::find_if(sparks, [&](int count) { return 2 * count < sparks.front(); });
-    EXPECT_EQ(faded, sparks.end()) << "the sparks on the loop faded to " << (faded == sparks.end() ? 0 : *faded)
-                                   << " of " << sparks.front() << " pixels "
-                                   << kHeadGoneMs + 50 * (faded - sparks.begin()) << " ms after it closed";
+    EXPECT_EQ(faded, sparks.end()) << "the sparks on the loop faded to "
+                                   << (faded == sparks.end() ? 0 : *faded) << " of " << sparks.front()
+                                   << " pixels " << kHeadGoneMs + 50 * (faded - sparks.begin())
+                                   << " ms after it closed";
     // Its last loop goes round the target, not beside it.
     const std::vector<Lark::Point> path =
         flight.BuildPath(1, hinted->place, hinted->loopSize).GetControlPoints();

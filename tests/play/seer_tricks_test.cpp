@@ -556,8 +556,7 @@ void Play::WinParlourDressers() {
     int hintsLeft = 3;
     Lark::Font* digits = board.GetMinigameHint()->GetCount().GetFont();
     const auto expectCount = [&] {
-        const HintTab tab =
-            ReadHintTab(FrameForHintTab(driver, *app.GetWidgetManager(), app.GetProfile()));
+        const HintTab tab = ReadHintTab(FrameForHintTab(driver, *app.GetWidgetManager(), app.GetProfile()));
         ASSERT_FALSE(tab.ink.empty()) << "the tab is blank with " << hintsLeft << " hints left";
         // The digits stand in the middle of what shows of the tab, right of the medallion.
         const Lark::Rect box = tab.InkBox();
