@@ -105,8 +105,8 @@ TEST_F(Play, EveryGoalFitsItsPanel) {
 }
 
 TEST_F(Play, EveryEntryOfAListFitsItsCell) {
-    // An entry of one line wider than its cell runs into its neighbour's; one of several lines taller than its
-    // box runs off the page.
+    // An entry of one line wider than its cell runs into its neighbour's; one of several lines taller than
+    // its box runs off the page.
     const SimpleXml layout(test::BinaryDir() + "/game/interface/qvispy/ispy.xml");
     const SimpleXmlNode names2 = layout.GetRoot("Tasks").GetChild("Names2");
     const Lark::Point box{names2.GetInt("w"), names2.GetInt("h")};
@@ -127,7 +127,8 @@ TEST_F(Play, EveryEntryOfAListFitsItsCell) {
         const bool wraps = dynamic_cast<const QvNames2TaskShower*>(shower) != nullptr;
         for (const auto& task : shower->GetTasks()) {
             if (task.hidden) continue;
-            const std::string text = task.count > 1 ? task.text + " : " + std::to_string(task.count) : task.text;
+            const std::string text =
+                task.count > 1 ? task.text + " : " + std::to_string(task.count) : task.text;
             if (wraps) {
                 EXPECT_LE(ruler.MeasureWordWrappedHeight(text, box.x), box.y) << name << ": " << text;
             } else {
