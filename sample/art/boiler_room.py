@@ -6,12 +6,17 @@ The dog scene's lair is the cask at (736, 452), and its buttons sit on the beam 
 from art import furniture as f
 from art.paint import linear, mottled, radial, wood
 from art.palette import BRASS, CREAM, FLAME, OAK, PINE, RUST, STONE, WALNUT, darker, fade, mix
+from art.glyphs import life_scale
 from art.room import Room, box, knob, save_room
 
 IRON = ("#121315", "#3c3f44", "#6a6e74", "#2a2c30", "#0c0d0e")
-STORES = ("bucket", "broom", "oil_drum", "wood", "candle", "jar", "canned_food", "hammer", "wrench", "hook",
-          "chains", "nut_and_bolt", "gear", "toolbox", "package", "rock", "fire_extinguisher", "lock",
+# What the shelves and the crate keep: nothing longer in life than a box, for a broom, a log, a drum of oil or a
+# length of chain would stand there as tall as the wall between two shelves.
+STORES = ("diya_lamp", "screwdriver", "electric_torch", "thermometer", "candle", "jar", "canned_food", "hammer",
+          "wrench", "hook", "magnet", "nut_and_bolt", "gear", "toolbox", "package", "rock", "battery", "lock",
           "link_symbol", "basket", "spool_of_thread", "bottle_with_popping_cork", "teapot", "straight_ruler")
+# How long a thing a hand's span long in life (25 cm) is drawn here: everything in the room is drawn to that scale.
+SPAN = 50
 
 
 def _iron(x, width):
@@ -110,6 +115,12 @@ def shovel(room, x, base, degrees=-18):
         piece.path("M-22 -44 L22 -44 L20 -4 C10 6 -10 6 -20 -4 Z", _iron(-22, 44), "#000000", 1.5)
 
 
+def _stores(room, left, right, base, names):
+    """What is kept along a shelf, two deep, each thing drawn at its size in life."""
+    f.clutter(room, left, right, base - 2, names, SPAN, True)
+    f.clutter(room, left + SPAN * 0.3, right, base, names[::-1], SPAN, True)
+
+
 def boiler_room():
     """Below the kitchen, warm and black with coal dust: only the boiler's fire and one lantern light it."""
     room = Room(19)
@@ -121,33 +132,33 @@ def boiler_room():
 
     chute(room, 40, 90)
     f.shelf(room, 210, 230, 190)
-    f.clutter(room, 222, 392, 230, STORES[4:12], 44)
+    _stores(room, 222, 392, 230, STORES[4:12])
     f.shelf(room, 210, 330, 190)
-    f.clutter(room, 222, 392, 330, STORES[14:22], 44)
-    for index, name in enumerate(("wrench", "hammer", "chains", "hook")):
-        room.hang(name, 250 + index * 40, 410 + 16 * (index % 2), 40, room.random.uniform(-20, 20) % 360)
+    _stores(room, 222, 392, 330, STORES[14:22])
+    for name, x in (("wrench", 240), ("hammer", 274), ("hook", 306), ("chains", 354)):  # On nails under the shelves.
+        room.hang(name, x, 412 + 20 * (name == "chains"), SPAN * life_scale(name), room.random.uniform(-20, 20) % 360)
 
     pipe(room, 560, 44, 560, 200)
     pipe(room, 360, 112, 1024, 112)
     pipe(room, 690, 112, 690, 300, 16)
     boiler(room, 440, 190, 240, 400)
-    f.clutter(room, 470, 650, 190, ("teapot", "canned_food", "spool_of_thread", "jar"), 36)
-    room.stand("bucket", 700, 620, 60)
+    _stores(room, 470, 650, 190, ("teapot", "canned_food", "spool_of_thread", "jar"))
+    room.stand("bucket", 700, 620, SPAN * life_scale("bucket"))
 
     f.shelf(room, 800, 200, 210)
-    f.clutter(room, 812, 1000, 200, STORES[:8], 46)
+    _stores(room, 812, 1000, 200, STORES[:8])
     f.shelf(room, 800, 300, 210)
-    f.clutter(room, 812, 1000, 300, STORES[8:18], 42)
+    _stores(room, 812, 1000, 300, STORES[8:18])
     f.crate(room, 870, 380, 140, 100)
-    f.clutter(room, 880, 1000, 384, STORES[16:24], 40)
+    _stores(room, 880, 1000, 384, STORES[16:24])
     f.barrel(room, 736, 452, 104, 124)
     f.barrel(room, 880, 500, 110, 124)
 
     coal_heap(room, 190, 640, 330, 200)
     shovel(room, 360, 630)
-    f.heap(room, 80, 640, ("wood", "rock", "bucket", "wood", "basket", "broom"), 44)
-    f.heap(room, 400, 650, ("rock", "wood", "oil_drum", "package", "gear", "toolbox"), 40)
-    f.heap(room, 980, 650, ("chains", "lock", "link_symbol", "wood", "bucket"), 38)
+    f.heap(room, 80, 640, ("rock", "bucket", "rock", "basket", "wood", "rock"), SPAN, True)
+    f.heap(room, 400, 650, ("rock", "package", "gear", "toolbox", "rock", "nut_and_bolt"), SPAN, True)
+    f.heap(room, 980, 650, ("chains", "lock", "link_symbol", "rock", "bucket"), SPAN, True)
     f.lantern(room, 300, 160, 48)
     f.lantern(room, 880, 140, 48)
     room.cobweb(0, 48, 100)

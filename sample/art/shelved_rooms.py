@@ -382,27 +382,28 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
 
 # The lumber room's things that a player counts as one however they are drawn, and what stands in for a third: an urn
 # is an urn, a Greek one or a plain one.
-LUMBER_SPARES = {("amphora", "funeral_urn"): ("globe_with_meridians", "printer", "hourglass"),
-                 ("kimono",): ("womans_clothes", "sari")}
+LUMBER_SPARES = {("amphora", "funeral_urn"): ("hourglass", "alembic", "moyai")}
 
 
 # What has been put up on top of the lumber room's case, each thing once: nothing there rings, ticks or plays.
 ON_THE_CASE = ("sailboat", "carousel_horse", "nesting_dolls", "japanese_dolls", "hourglass", "ball_of_yarn", "moyai",
-               "teapot", "telescope", "closed_umbrella", "wheel", "lower_left_paintbrush")
+               "teapot", "telescope", "scales", "rock", "lower_left_paintbrush")
 
 
-# What the lumber room hangs on its pegs: what has a loop, a strap or a collar to hang by.
-HUNG_LUMBER = ("coat", "dress", "kimono", "lab_coat", "t__shirt", "jeans", "scarf", "necktie", "socks", "gloves",
-               "ribbon", "rosette", "military_medal", "purse", "handbag", "pouch", "school_satchel", "shopping_bags",
-               "womans_hat", "mirror", "frame_with_picture", "billed_cap", "graduation_cap", "izakaya_lantern",
-               "wind_chime", "pine_decoration", "stethoscope")
+# What the lumber room hangs on its pegs: what has a loop, a strap or a collar to hang by, and is large enough to
+# tell from across the room.
+HUNG_LUMBER = ("scarf", "necktie", "socks", "gloves", "purse", "handbag", "school_satchel", "shopping_bags", "womans_hat",
+               "mirror", "frame_with_picture", "billed_cap", "graduation_cap", "izakaya_lantern", "wind_chime",
+               "pine_decoration", "stethoscope", "ballet_shoes")
+# What the scene itself lays over the lumber room, as finds' covers: the room keeps one more of each at most.
+LUMBER_LAYERED = ("green_book", "shopping_bags", "potted_plant", "purse", "school_satchel", "scarf", "package", "notebook",
+                  "books", "handbag", "basket", "teapot")
 
 
 def lumber_room():
     """The attic's far end, full of what nobody would throw away: a case of odds and ends, an old chair, boxes."""
     room = Room(12)
-    f.thinned(room, {"coat": ("sari", "one__piece_swimsuit", "umbrella")}, layered=("coat",))  # And the banjo's cover.
-    kept = _Stock(room, LUMBER + HOUSEHOLD)
+    kept = _Stock(room, LUMBER + HOUSEHOLD, once=LUMBER_LAYERED, to_life=True)
     handed = collections.Counter()
     spares = {group: iter(names) for group, names in LUMBER_SPARES.items()}
 
@@ -414,15 +415,26 @@ def lumber_room():
         handed[group] += 1
         return name if handed[group] <= 2 else next(spares[group])
 
+    stock.scale = kept.scale  # Each thing is drawn at its size in life.
+
+    def of(among):
+        def give(more=None):
+            return stock(more or among)
+        give.scale = kept.scale
+        return give
+
     room.wallpaper(mix(MOSS, OAK, 0.4), 520)
     room.floorboards(520, WALNUT)
     room.rug(560, 650, 300, 70, PLUM)
     f.bookcase(room, 24, 70, 270, 470, (170, 270, 370))
+    # The mouse and the desk bell are drawn larger than in life, so that they show: beside them stands nothing twice
+    # as long in life and yet drawn shorter, only things as small as they are or large enough to stand over them.
+    by_small = of(tuple(name for name in LUMBER + HOUSEHOLD if not 15 < SIZES.get(name, 25) < 40))
     for base in (170, 270, 370):
         f.books(room, 40, 80, base, 60)
-        _row(room, 80, 250, base, stock, 46)
+        _row(room, 80, 250, base, by_small if base == 370 else stock, 46)
     with _aside(room, 121):  # Up on the case, the old toys and ornaments that nobody plays with or dusts any more.
-        _row(room, 30, 236, 62, _Stock(room, ON_THE_CASE, 1), 42)
+        _row(room, 30, 236, 62, _Stock(room, ON_THE_CASE, 1, to_life=True), 42)
     f.painting(room, 330, 110, 120, 100, "rose", MOSS)
     f.shelf(room, 300, 250, 200)
     _row(room, 312, 480, 250, stock, 40)
@@ -432,14 +444,16 @@ def lumber_room():
         f.shelf(room, 576, y, 442)
         _row(room, 590, 990, y, stock, 46)
     _peg_rail(room, 520, 560, 100, 3, 40)
-    _pegs(room, 520, 560, 100, lambda: stock(HUNG_LUMBER), 40, 3, 40)
+    # Pegs set close: only what is narrow hangs there, clear of the next peg.
+    _pegs(room, 520, 560, 100, of(("scarf", "necktie", "socks", "gloves", "ballet_shoes", "stethoscope", "purse")), 44, 3,
+          40)
     _peg_rail(room, 620, 980, 80)
-    _pegs(room, 620, 980, 80, lambda: stock(HUNG_LUMBER), 40, 1, 64)
+    _pegs(room, 620, 980, 80, of(HUNG_LUMBER), 44, 1, 64)
     f.crate(room, 500, 440, 152, 110)
     _row(room, 508, 612, 444, stock, 40)
     for x, base in ((90, 630), (250, 600), (600, 636), (830, 626), (970, 604), (430, 600), (720, 570),
                     (150, 560), (900, 560)):
-        _pile(room, x, base, stock, 40, (4, 3, 1))
+        _pile(room, x, base, by_small if x == 600 else stock, 40, (5, 4, 2))
     f.trunk(room, 820, 500, 162, 80, RUST)
     _row(room, 826, 966, 504, stock, 38)
     for x, base in ((200, 660), (480, 660), (760, 664)):
@@ -450,14 +464,14 @@ def lumber_room():
     room.cobweb(1024, 22, 90, -1)
     # Over the painting, a rail of pegs for what else has a loop to hang by.
     _peg_rail(room, 306, 490, 44)
-    _pegs(room, 306, 490, 44, lambda: stock(HUNG_LUMBER), 40, 1, 58)
+    _pegs(room, 306, 490, 44, of(HUNG_LUMBER), 46, 1, 58)
     # Over the armchair another, and what stands on the floor before the case's cupboard.
     _peg_rail(room, 310, 530, 280)
-    _pegs(room, 310, 530, 280, lambda: stock(("scarf", "necktie", "socks", "ribbon", "graduation_cap", "mirror",
-                                              "gloves")), 40, 1, 62)
+    _pegs(room, 310, 530, 280, of(HUNG_LUMBER), 44, 1, 62)
     for x, base in ((206, 556), (262, 560)):
-        _put(room, stock(("luggage", "basket", "bucket", "package", "wastebasket", "amphora", "school_satchel",
-                          "shopping_bags", "broom")), x, base, 52, 6)
+        name = stock(("luggage", "basket", "bucket", "package", "wastebasket", "amphora", "school_satchel",
+                      "shopping_bags", "broom"))
+        _put(room, name, x, base, 40, 6, stock.scale(name))
     # Leant against the case's cupboard, an umbrella and an old crutch that nobody has needed for years.
     room.stand("closed_umbrella", 46, 558, 96, 356)
     room.stand("crutch", 112, 556, 104, 8)

@@ -56,8 +56,9 @@ def clutter(room, left, right, base, names, size=38, to_life=False):
         x += height * room.random.uniform(0.5, 0.75)
 
 
-def heap(room, x, base, names, size=40):
-    """A pile of things on the floor or a table, the upper ones lying on the lower."""
+def heap(room, x, base, names, size=40, to_life=False):
+    """A pile of things on the floor or a table, the upper ones lying on the lower; `to_life`, each drawn at its size
+    in life, where a thing of a scarf's length is drawn `size` long."""
     room.resting_place(x - size, x + size, base - size * 0.4, size * 0.3)
     names = iter(names)
     for row, count in enumerate((4, 3, 1)):
@@ -66,7 +67,8 @@ def heap(room, x, base, names, size=40):
             if name is None:
                 return
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
-            room.stand(name, x + offset, base - row * size * 0.42, size * room.random.uniform(0.8, 1.05),
+            room.stand(name, x + offset, base - row * size * 0.42,
+                       size * room.random.uniform(0.8, 1.05) * (life_scale(name) if to_life else 1),
                        room.random.uniform(-25, 25) % 360, room.random.random() < 0.5 and name not in WRITING)
 
 
