@@ -9,7 +9,7 @@ from art.palette import (BRASS, CLEAR, CREAM, GOLD, INK, MANA, MOSS, NIGHT, OAK,
 from art.things import thing
 
 TOP = 652
-PAGE = (600, 100)
+PAGE = (552, 100)
 SPHERE = 116
 HINTS = {"object": ("eye", WINE), "area": ("electric_light_bulb", TEAL), "wand": ("magic_wand", PLUM),
          "picture": ("crystal_ball", MOSS), "contours": ("ghost", RUST)}
@@ -35,10 +35,10 @@ def page(size=PAGE):
 def rulings(columns, rows):
     canvas = Canvas(*PAGE)
     for column in range(1, columns):
-        x = 12 + 576 * column / columns
+        x = 12 + (PAGE[0] - 24) * column / columns
         canvas.line(x, 14, x, 86, fade(OAK, 0.35))
     if rows > 1:
-        canvas.line(20, 50, 580, 50, fade(OAK, 0.35))
+        canvas.line(20, 50, PAGE[0] - 20, 50, fade(OAK, 0.35))
     return canvas
 
 
@@ -148,7 +148,7 @@ def make(out):
                 "skip_empty": plaque(130, 36, darker(WALNUT)), "skip_bar": plaque(130, 36, OAK),
                 "hint_cover": disc(76, fade(NIGHT, 0.75)), "hint_mask": disc(76, CREAM)}
     for name, columns, rows in (("names8", 4, 2), ("names4", 2, 2), ("names2", 2, 1), ("contours", 6, 1)):
-        size = (576 // columns, 80 // rows)
+        size = ((PAGE[0] - 24) // columns, 80 // rows)
         pictures |= {f"{name}_cells": rulings(columns, rows), f"{name}_hover": highlight(*size), f"{name}_blank": Canvas(*size)}
     for name, picture in pictures.items():
         save(picture, out / name)

@@ -11,6 +11,8 @@
 #include "display/font.h"
 #include "display/geometry_readers.h"
 #include "hidden_object_boards/mini_ispy_board.h"
+#include "hidden_object_boards/qv_ispy_board.h"
+#include "hidden_object_boards/tasks/name_task_showers.h"
 #include "minigames/tricks_search/parrots/qv_parrot_trick.h"
 #include "play/on_screen.h"
 #include "play/play_driver.h"
@@ -100,4 +102,39 @@ TEST_F(Play, EveryGoalFitsItsPanel) {
         const std::string text = app.GetTexts().GetText(id);
         EXPECT_LE(ruler.MeasureWordWrappedHeight(text, box.width), box.height) << id << ": " << text;
     }
+}
+
+TEST_F(Play, EveryEntryOfAListFitsItsCell) {
+    // An entry of one line wider than its cell runs into its neighbour's; one of several lines taller than
+    // its box runs off the page.
+    const SimpleXml layout(test::BinaryDir() + "/game/interface/qvispy/ispy.xml");
+    const SimpleXmlNode names2 = layout.GetRoot("Tasks").GetChild("Names2");
+    const Lark::Point box{names2.GetInt("w"), names2.GetInt("h")};
+    Lark::Font* font = app.GetFont("fonts/ink.txt");
+    Lark::Graphics ruler;
+    ruler.SetFont(font);
+    constexpr int kMargin = 4;
+    const SimpleXml levels(test::BinaryDir() + "/game/levels.xml");
+    int lists = 0;
+    for (SimpleXmlNode level = levels.GetRoot("Level"); level; level.Next()) {
+        if (!level.GetString("type").starts_with("QvISpy")) continue;
+        const std::string name = level.GetString("name");
+        const auto* board = dynamic_cast<const QvISpyBoard*>(&Enter<BaseBoard>(name));
+        const auto* shower = board ? dynamic_cast<const QvTaskShower*>(board->taskPanel.get()) : nullptr;
+        if (!shower || shower->GetCellCount() == 0) continue;
+        ++lists;
+        const int cellWidth = shower->GetCellRect(0).width;
+        const bool wraps = dynamic_cast<const QvNames2TaskShower*>(shower) != nullptr;
+        for (const auto& task : shower->GetTasks()) {
+            if (task.hidden) continue;
+            const std::string text =
+                task.count > 1 ? task.text + " : " + std::to_string(task.count) : task.text;
+            if (wraps) {
+                EXPECT_LE(ruler.MeasureWordWrappedHeight(text, box.x), box.y) << name << ": " << text;
+            } else {
+                EXPECT_LE(font->StringWidthA(text), cellWidth - 2 * kMargin) << name << ": " << text;
+            }
+        }
+    }
+    EXPECT_GT(lists, 5);
 }

@@ -246,9 +246,7 @@ TEST_P(HintButtonTips, StayOnTheScreenBesideTheirButton) {
             continue;
         AwaitHint(*button);
         ExpectTipBeside(OnScreen(*button), button->hintType, others);
-        // The scene panel's eye has the wand on its left, the row above over it, and the flask and the
-        // screen's edge on its right and below: no bubble beside it leaves every other button uncovered.
-        if (button->hintType != "ShowObject") ExpectTailOnItsButton(*button, buttons);
+        ExpectTailOnItsButton(*button, buttons);
         ExpectNothingPressableUnder(OnScreen(*button), button->hintType);
         driver.MoveMouse(kAway);
         driver.FastForward(kTipWait);
