@@ -1687,7 +1687,6 @@ RULES = (
 NOT_YET_HELD = {"things_scale": {
     "STUDY",
     "DOWNSTAIRS",
-    "STUDY_SHADOWS",
     "STUDY_RIDDLES",
 }}
 
