@@ -25,6 +25,7 @@ STUDY_SASH_ROWS = (60, 230)  # Clouds drift past the window within these rows.
 def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     """The study as Tallis finds it or, not `cluttered`, with Orlo's things put away for the night."""
     room = Room(1)
+    _study_to_scale(room, STUDY_RESIZED if cluttered else STUDY_LATE_RESIZED)
     if not cluttered:  # Its search lays a rolled newspaper and two folders over it.
         f.thinned(room, {"newspaper": ("card_index", "books"), "folder": ("card_index", "books")},
                   layered=("rolled__up_newspaper", "file_folder", "file_folder"))
@@ -105,7 +106,8 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     f.clutter(room, 320, 404, 322, ("seedling", "rose", "pear"), 30)
     f.clutter(room, 250, 300, 446, ("memo", "pencil", "straight_ruler"), 32)
     f.clutter(room, 404, 440, 450, ("hot_beverage", "paperclip"), 30)
-    f.clutter(room, 912, 954, 116, ("alembic", "test_tube"), 28)
+    # At night a glass stands by the still: the thermometer that the night shows for a test tube is too long for it.
+    f.clutter(room, 912, 954, 116, ("alembic", "test_tube" if cluttered else "cocktail_glass"), 28)
     f.heap(room, 78, 552, ("ledger", "purse", "musical_score", "notebook", "ribbon", "abacus", "rosette"), 40)
     f.heap(room, 520, 640, ("clipboard", "card_file_box", "film_frames", "tangerine", "label", "necktie",
                             "hibiscus"), 42)
@@ -117,6 +119,31 @@ def study(view_colour=None, ambient=(0.74, 0.7, 0.72), cluttered=True):
     room.cobweb(0, 22, 90)
     room.cobweb(1024, 22, 110, -1)
     return room.lit(ambient), room
+
+
+# The study draws its things at about 1.6 pixels for each centimetre of them in life, as its books stand. A trinket of
+# the first number of centimetres or less lies no longer than the second number of pixels, as large as it must be to
+# show and no larger beside a book. The things named below, which the places that hold them would draw at a book's size,
+# it draws that many times larger or smaller, by day and at night, at their size beside the books.
+STUDY_SMALL = (12, 32)
+STUDY_RESIZED = {"shopping_bags": 1.45, "briefcase": 1.3, "crossed_swords": 1.37}
+STUDY_LATE_RESIZED = {"shopping_bags": 1.08, "violin": 1.5, "gloves": 0.85, "lower_left_paintbrush": 0.6,
+                      "crossed_swords": 1.37}
+
+
+def _study_to_scale(room, resized):
+    """Has the room draw each thing that it stands or hangs at its size beside the study's books (see STUDY_SMALL),
+    by the name that it is drawn by in the end."""
+    stand, hang = room.stand, room.hang
+    largest, drawn = STUDY_SMALL
+
+    def sized(name, size):
+        if SIZES.get(name, largest + 1) <= largest:
+            size = min(size, drawn * life_scale(name, SIZES[name]))  # The glyph's side, for what it paints.
+        return size * resized.get(name, 1)
+
+    room.stand = lambda name, x, base, size, *rest, **named: stand(name, x, base, sized(name, size), *rest, **named)
+    room.hang = lambda name, x, y, size, *rest, **named: hang(name, x, y, sized(name, size), *rest, **named)
 
 
 def _dress_sailboat(room):
@@ -150,7 +177,7 @@ def _study_clutter(room):
     f.clutter(room, 338, 396, 322, ("prayer_beads", "safety_pin"), 24)
     f.clutter(room, 500, 580, 548, ("spoon", "paperclip", "coin", "pencil"), 24)
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
-    for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 62), (926, 372, "handbag", 40)):
+    for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 48), (926, 372, "handbag", 40)):
         room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")  # Hooks on the back of the door.
     f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "electric_torch",
                             "lotion_bottle", "closed_book"), 36)
@@ -651,6 +678,8 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
     has piled up on the flagstones. `swaps` names the things that it shows in place of others; `late`, it has had the
     day's use, and more is hung and stood about."""
     room = Room(3)
+    if late:
+        _late_to_scale(room)
     f.thinned(room, {"urn": ("moyai", "radio", "printer")})
     if swaps is RIDDLE_SWAPS:
         _to_room_scale(room, RIDDLE_SCALED, RIDDLE_HUNG)
@@ -767,7 +796,36 @@ LATE_SWAPS = {"carpentry_saw": "black_scissors", "pick": "electric_torch", "wood
               "broom": "clinking_glasses", "lock": "fondue",
               # And it keeps none of what the search that comes down to it asks for: each is another of its shape.
               "scroll": "page_with_curl", "spool_of_thread": "ball_of_yarn", "hammer": "chopsticks",
-              "wrench": "lower_left_paintbrush"}
+              "wrench": "lower_left_paintbrush",
+              # Nor what is far longer in life than the shelves, rails and heaps that it is put on, or stands there
+              # far too large: each is a thing of its place's size.
+              "ladder": "jack__o__lantern", "oil_drum": "pineapple", "roasted_sweet_potato": "flatbread"}
+
+
+# Late at night the cellar keeps its things to the scale of its jars and tools: a trinket of the first number of
+# centimetres or less in life lies no longer than the second number of pixels, as large as it must be to show, and these
+# are drawn that share of the size that they are drawn at by day: the still no longer than the pick on the wall, the
+# chains stood on the door's frame longer than the pans beside them, a fish as long as the pans, and the loaf and the
+# rope and the pepper by the pick shorter than it.
+LATE_SMALL = (12, 32)
+LATE_RESIZED = {"alembic": 0.6, "chains": 1.9, "fish": 1.4, "flatbread": 0.7, "knot": 0.7, "bell_pepper": 0.85}
+
+
+def _late_to_scale(room):
+    """Has the room stand and hang its things to scale, as LATE_SMALL and LATE_RESIZED say, by the name that each is
+    drawn by in the end. What the cellar holds up on nails of its own keeps its size."""
+    largest, drawn = LATE_SMALL
+
+    def placing(place):
+        def put(name, x, y, size, *rest, **named):
+            if named.get("by", "nail") is not None:
+                if SIZES.get(name, largest + 1) <= largest:
+                    size = min(size, drawn * life_scale(name, SIZES[name]))  # The glyph's side, for what it paints.
+                size *= LATE_RESIZED.get(name, 1)
+            return place(name, x, y, size, *rest, **named)
+        return put
+
+    room.stand, room.hang = placing(room.stand), placing(room.hang)
 
 
 def cellar_late():

@@ -5,7 +5,7 @@ import random
 
 from PIL import Image, ImageFilter
 
-from art.glyphs import WRITING
+from art.glyphs import SIZES, WRITING, life_scale
 from art.interface import frame, sparkle
 from art.paint import Canvas, embossed, linear, mottled, noise, radial, save, shadowed
 from art.palette import BRASS, CLEAR, CREAM, GOLD, MANA, NIGHT, PLUM, WALNUT, darker, fade
@@ -16,11 +16,18 @@ LENS = 220
 MIST = "#b9c4dc"
 
 
+# What Orlo packs in his trunk, seen close: the large things first, at the bottom, and the trinkets over them.
 TRUNK_CONTENTS = ("ribbon", "ring", "coin", "envelope", "necktie", "rosette", "military_medal", "spool_of_thread",
                   "pouch", "purse", "watch", "prayer_beads", "nazar_amulet", "crystal_ball", "bouquet", "rose",
                   "pencil", "memo", "ledger", "notebook", "label", "bookmark", "film_frames", "musical_score",
                   "hamsa", "diya_lamp", "candle", "wrapped_present", "lipstick", "sports_medal", "handbag",
-                  "teacup_without_handle", "jar", "money_bag", "dress", "kimono", "gloves", "placard")
+                  "teacup_without_handle", "jar", "money_bag", "gloves")
+# Seen this close, a thing is drawn this many pixels long for each centimetre of it in life, as the scarf, the gloves
+# and the cards laid over the shard are, and a trinket no shorter than the second number, to show what it is.
+TRUNK_SCALE = (4.8, 32)
+# The layers that it is packed in, from the bottom: the things larger in life than the first number of centimetres
+# (and not packed lower), spread over the trunk in so many rows and columns, one in each, so that no lining shows bare.
+TRUNK_LAYERS = ((20, (3, 4)), (9, (3, 6)), (0, (5, 9)))
 
 
 def trunk():
@@ -30,10 +37,19 @@ def trunk():
     for step in range(-400, 560, 56):
         room.line(step, 0, step + 400, 400, fade(NIGHT, 0.4), 2)
         room.line(step + 400, 0, step, 400, fade(NIGHT, 0.4), 2)
-    for index in range(100):
-        name = TRUNK_CONTENTS[index % len(TRUNK_CONTENTS)]
-        room.stand(name, room.random.uniform(44, 516), room.random.uniform(64, 388), room.random.uniform(30, 48),
-                   room.random.uniform(-40, 40) % 360, room.random.random() < 0.5 and name not in WRITING)
+    per_cm, least = TRUNK_SCALE
+    larger = 1000
+    for smaller, (rows, columns) in TRUNK_LAYERS:
+        names, larger = [name for name in TRUNK_CONTENTS if smaller < SIZES[name] <= larger], smaller
+        cells = [(row, column) for row in range(rows) for column in range(columns)]
+        room.random.shuffle(cells)
+        for index, (row, column) in enumerate(cells):
+            name = names[index % len(names)]
+            painted = max(SIZES[name] * per_cm, least) * room.random.uniform(0.88, 1.08)  # As long as it paints.
+            x = 24 + (column + room.random.uniform(0.15, 0.85)) * 512 / columns
+            y = 24 + (row + room.random.uniform(0.15, 0.85)) * 352 / rows
+            room.stand(name, x, y + painted / 2, painted * life_scale(name, SIZES[name]),
+                       room.random.uniform(-40, 40) % 360, room.random.random() < 0.5 and name not in WRITING)
     room.rect(8, 8, 544, 384, radial(280, 200, 340, CLEAR, (0.5, CLEAR), "#000000b0"))
     room.paste(frame(560, 400, 22))
     return room

@@ -118,7 +118,7 @@ void BaseBoard::Shop() {
 }
 
 void BaseBoard::CreateStatsDialog() {
-    Replace(statsDialog, std::make_unique<StatsDialog>(*this, "interface/stats.xml"));
+    Replace(statsDialog, std::make_unique<StatsDialog>(*this, StatsDialog::kFile));
 }
 
 // Most levels never show it, and its pictures are not wanted before the end.

@@ -152,9 +152,9 @@ private:
     void PreloadSuccessor();
     /// The map opens on the main thread whenever a level or the main menu is left for it, and the loading
     /// screen that it leads to shows the same pictures; the journal opens there too, between two levels at
-    /// the entry of the level just won, and so do the menu and the questions within a level: their pictures
-    /// are kept in the cache of decoded pictures, and their fonts loaded, by a pass in the background when
-    /// the main menu opens and at each level start.
+    /// the entry of the level just won, and so do the menu, the questions and the tally within a level: their
+    /// pictures are kept in the cache of decoded pictures, and their fonts loaded, by a pass in the
+    /// background when the main menu opens and at each level start.
     void DecodeMapPicturesAhead();
     void LoadLevelProgress();
     /// A level that is completed or started again keeps nothing of before.

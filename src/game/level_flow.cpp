@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "boards/base_board.h"
 #include "boards/dialogs/game_menu_board.h"
+#include "boards/dialogs/stats_dialog.h"
 #include "game/base_app.h"
 #include "game/level_factory.h"
 #include "game/screens/journal.h"
@@ -197,6 +198,8 @@ void BaseApp::DecodeMapPicturesAhead() {
                  BoardDialog::ListPictures(GameMenuBoard::kDescription, GameMenuBoard::kButtons))
                 DecodeAhead(path);
             for (const std::string& path : BoardDialog::ListPictures(ConfirmDialog::kProgressFile, {}))
+                DecodeAhead(path);
+            for (const std::string& path : BoardDialog::ListPictures(StatsDialog::kFile, {}))
                 DecodeAhead(path);
             // The game menu leads to the main menu.
             for (const std::string& path : QvMainMenu::ListPictures()) DecodeAhead(path);

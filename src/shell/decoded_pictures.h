@@ -16,15 +16,17 @@
 
 namespace Lark {
 
-/// Holds at most `byteLimit` of pixels, letting go of the least recently asked for first. A picture that it
-/// has let go of and that someone still holds is handed out again rather than decoded anew. Any thread may
-/// ask. The game's picture files do not change while it runs; a picture that does not load is not kept, so
-/// that every attempt warns about it.
+/// Keeps every picture that it decoded while somebody else holds it too, which costs no memory of its own,
+/// and of the pictures that nobody else holds at most `byteLimit`: before each decoding it lets go of the
+/// least recently asked for of those beyond it. Any thread may ask. The game's picture files do not change
+/// while it runs; a picture that does not load is not kept, so that every attempt warns about it.
 class DecodedPictures {
 public:
     using Picture = std::shared_ptr<const ImageLib::Image>;
-    /// Enough for the pictures of two levels and the screens between them.
-    static constexpr size_t kDefaultByteLimit = size_t{48} << 20;
+    /// Enough for what the start of a level decodes ahead of the screens that may open on the main thread
+    /// (the map, the journal, the menus and questions), which nobody holds until they open; the sample's come
+    /// to 12.5 MB.
+    static constexpr size_t kDefaultByteLimit = size_t{16} << 20;
 
     explicit DecodedPictures(size_t byteLimit = kDefaultByteLimit) : byteLimit(byteLimit) {}
 
@@ -33,7 +35,9 @@ public:
     Picture Get(std::string_view path, uint32_t alphaOnlyColor,
                 const std::function<std::unique_ptr<ImageLib::Image>()>& decode);
 
-    [[nodiscard]] size_t GetBytesHeld() const;
+    /// What the pictures that nobody else holds take now; more than the limit only for what was let go of
+    /// since the last decoding.
+    [[nodiscard]] size_t GetBytesKeptAlone() const;
     [[nodiscard]] bool Holds(std::string_view path, uint32_t alphaOnlyColor) const;
 
 private:
@@ -43,16 +47,14 @@ private:
     };
 
     /// With the lock held.
-    void Keep(const std::string& key, const Picture& picture);
+    void LetGoBeyondLimit();
+    [[nodiscard]] size_t BytesKeptAlone() const;
 
     size_t byteLimit;
     mutable std::mutex lock;
     std::map<std::string, Entry> entries;
     /// Keys, the most recently asked for first.
     std::list<std::string> recency;
-    size_t bytesHeld = 0;
-    /// What the table has let go of, or could not hold, while others may still hold it.
-    std::map<std::string, std::weak_ptr<const ImageLib::Image>> letGo;
 };
 
 }  // namespace Lark

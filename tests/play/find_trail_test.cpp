@@ -7,7 +7,9 @@
 #include <string>
 #include <vector>
 
+#include "ispy/effect_layer.h"
 #include "ispy/layer.h"
+#include "ispy/level.h"
 #include "ispy/object.h"
 #include "play/play_driver.h"
 #include "play/scene_player.h"
@@ -24,7 +26,8 @@ using test::ScenePlayer;
 constexpr int kPlainChange = 40;
 /// So many pixels of sparks make a trail that a player sees.
 constexpr size_t kSeen = 30;
-/// Sparks that the scene shows of its own, a fire's or a candle's, wander this far from where they showed.
+/// Sparks that the scene's things show of their own, such as an effect on one of its pictures, wander this
+/// far from where they showed.
 constexpr int kWander = 16;
 /// The time between the frames that are looked at.
 constexpr int kStepMs = 20;
@@ -35,9 +38,17 @@ bool DiffersPlainly(uint32_t one, uint32_t other) {
     return test::DiffersBy(one, other, kPlainChange);
 }
 
-/// Where the play area shows particles in this frame: what changes when eye candy is turned off.
+/// Where the play area shows the particles of the find and of the panel in this frame: what changes when eye
+/// candy is turned off. The scene's own effects, such as a fire's embers, are left out of both frames: how
+/// far their sparks fly is theirs to choose by chance.
 std::vector<Lark::Point> SparksShowing(test::AppDriver& driver, Tallis2App& app, ISpyBaseBoard& board) {
     PlayerProfile& profile = GameServices::Instance().GetProfile();
+    std::vector<ispy::Layer*> sceneEffects;
+    for (const auto& layer : board.GetScene().GetLayers()) {
+        if (dynamic_cast<ispy::EffectLayer*>(layer.get()) && layer->visible)
+            sceneEffects.push_back(layer.get());
+    }
+    for (ispy::Layer* layer : sceneEffects) layer->visible = false;
     const auto frame = [&] {
         app.GetWidgetManager()->InvalidateTree();
         return driver.Frame();
@@ -46,6 +57,7 @@ std::vector<Lark::Point> SparksShowing(test::AppDriver& driver, Tallis2App& app,
     profile.disableEyeCandies = true;
     const ImageLib::Image without = frame();
     profile.disableEyeCandies = false;
+    for (ispy::Layer* layer : sceneEffects) layer->visible = true;
     std::vector<Lark::Point> points;
     for (int y = 0; y < with.height; ++y) {
         for (int x = 0; x < with.width; ++x) {
@@ -98,7 +110,7 @@ void ExpectTrailToSetOutFromAFind(test::AppDriver& driver, Tallis2App& app, QvIS
     SCOPED_TRACE(where);
     const ImageLib::Image shape = driver.Frame();
     const int width = shape.width;
-    // The sparks of the scene's own, a fire's or a candle's.
+    // The sparks that the scene's things show of their own.
     SparkMap sceneSparks(width, shape.height);
     for (int frame = 0; frame < 40; ++frame) {
         sceneSparks.Add(SparksShowing(driver, app, board));

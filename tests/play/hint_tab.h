@@ -12,6 +12,9 @@
 #include "display/imagelib/image_lib.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/image_canvas.h"
+#include "services/player_profile.h"
+#include "support/app_driver.h"
+#include "ui/widgets/widget_manager.h"
 
 /// Gold digits on the dark tab.
 inline bool IsGold(uint32_t pixel) {
@@ -21,7 +24,7 @@ inline bool IsGold(uint32_t pixel) {
 }
 
 /// Where the hint button's tab shows its digits, read from the frame: the tab's dark inside, found from a
-/// point inside it beside the medallion and above the digits, and the gold that is drawn in it.
+/// point inside it beside the medallion and above the digits, and the gold strokes of the digits drawn in it.
 struct HintTab {
     Lark::Rect inside;
     std::vector<Lark::Point> ink;
@@ -35,6 +38,19 @@ struct HintTab {
         return {low.x, low.y, high.x - low.x + 1, high.y - low.y + 1};
     }
 };
+
+/// The frame as the tab is read from it: without the decorative particles, such as drifting dust or the
+/// sparks that follow a score, that may cross the tab for a moment.
+inline ImageLib::Image FrameForHintTab(test::AppDriver& driver, Lark::WidgetManager& widgets,
+                                       PlayerProfile& profile) {
+    const bool eyeCandies = !profile.disableEyeCandies;
+    profile.disableEyeCandies = true;
+    widgets.InvalidateTree();
+    ImageLib::Image frame = driver.Frame();
+    profile.disableEyeCandies = !eyeCandies;
+    widgets.InvalidateTree();
+    return frame;
+}
 
 inline HintTab ReadHintTab(const ImageLib::Image& frame) {
     constexpr Lark::Point kInTab{238, 556};
@@ -54,10 +70,37 @@ inline HintTab ReadHintTab(const ImageLib::Image& frame) {
     HintTab tab{{left, top, right - left + 1, bottom - top + 1}, {}};
     // Clear of the rims, which catch the light of a hovered button.
     constexpr int kRim = 3;
+    std::vector<Lark::Point> gold;
     for (int y = top + kRim; y <= bottom - kRim; ++y) {
         for (int x = left + kRim; x <= right - kRim; ++x) {
-            if (IsGold(pixel(x, y))) tab.ink.push_back({x, y});
+            if (IsGold(pixel(x, y))) gold.push_back({x, y});
         }
+    }
+    // The digits are joined strokes as tall as one another; a speck of a sparkle that drifts over the tab is
+    // far shorter, and no part of the number.
+    std::vector<std::vector<Lark::Point>> strokes;
+    std::set<std::pair<int, int>> unseen;
+    for (const Lark::Point at : gold) unseen.emplace(at.x, at.y);
+    for (const Lark::Point start : gold) {
+        if (!unseen.erase({start.x, start.y})) continue;
+        std::vector<Lark::Point>& stroke = strokes.emplace_back(1, start);
+        for (size_t next = 0; next < stroke.size(); ++next) {
+            const Lark::Point at = stroke[next];
+            for (int dy = -1; dy <= 1; ++dy) {
+                for (int dx = -1; dx <= 1; ++dx) {
+                    if (unseen.erase({at.x + dx, at.y + dy})) stroke.push_back({at.x + dx, at.y + dy});
+                }
+            }
+        }
+    }
+    const auto heightOf = [](const std::vector<Lark::Point>& stroke) {
+        const auto [low, high] = std::ranges::minmax(stroke, {}, &Lark::Point::y);
+        return high.y - low.y + 1;
+    };
+    int tallest = 0;
+    for (const auto& stroke : strokes) tallest = std::max(tallest, heightOf(stroke));
+    for (const auto& stroke : strokes) {
+        if (2 * heightOf(stroke) >= tallest) tab.ink.insert(tab.ink.end(), stroke.begin(), stroke.end());
     }
     return tab;
 }

@@ -175,41 +175,40 @@ struct HintTarget {
 };
 
 /// Presses the hint, and returns the target whose path ends where the flight comes to rest; the button
-/// must be busy meanwhile, and come back. The frames must show the trail's sparks round that target, on its
-/// loop, for long enough to look there and find it.
+/// must be busy meanwhile, and come back. Once the trail has closed its loop round that target, the frames
+/// must go on showing its sparks on the loop, no fainter than half of what the loop showed as it closed,
+/// for as long as a player needs to look there and find it.
 std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
                            const ParticleFlight& flight, const std::vector<HintTarget>& targets) {
     constexpr uint32_t kLongEnoughToSee = 3000;
+    constexpr size_t kHeadGoneMs = 300;
     constexpr int kFewestSparkPixels = 40;
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
     driver.FastForward(100);
     const ImageLib::Image bare = driver.Frame();
     driver.Click(CenterOf(board.progressHint->GetRect()));
-    // For each target, the longest run of frames that show sparks on its loop.
-    std::vector<uint32_t> since(targets.size(), 0);
-    std::vector<uint32_t> longest(targets.size(), 0);
+    const auto onLoop = [](const HintTarget& target) {
+        const auto [name, place, loop] = target;
+        return Lark::Rect{place.x - loop.x / 2 - 20, place.y - loop.y / 2 - 20, loop.x + 40, loop.y + 40};
+    };
+    // For each target, the sparks on its loop in the frames after the trail has come to rest.
+    std::vector<std::vector<int>> shown(targets.size());
     const auto& trail = flight.trails[0];
     std::optional<Lark::PointF> rest;
+    std::optional<uint32_t> restedAt;
     const uint32_t pressed = platform::Ticks();
-    while (platform::Ticks() - pressed < 20000 && (!rest || flight.IsBusy())) {
+    while (platform::Ticks() - pressed < 20000 &&
+           (!restedAt || platform::Ticks() - *restedAt <= kHeadGoneMs + kLongEnoughToSee)) {
         driver.Advance(50);
         if (!rest && trail.graphic && trail.state != ParticleFlight::State::Flying) {
             rest = trail.graphic->wrapper->system.position;
+            restedAt = platform::Ticks();
             EXPECT_TRUE(board.progressHint->disabled) << "while the hint plays";
         }
+        if (!rest) continue;
         const ImageLib::Image frame = driver.Frame();
-        const uint32_t now = platform::Ticks();
-        for (size_t target = 0; target < targets.size(); ++target) {
-            const auto [name, place, loop] = targets[target];
-            const Lark::Rect onLoop{place.x - loop.x / 2 - 20, place.y - loop.y / 2 - 20, loop.x + 40,
-                                    loop.y + 40};
-            if (CountChanged(bare, frame, onLoop) < kFewestSparkPixels) {
-                since[target] = 0;
-            } else {
-                if (since[target] == 0) since[target] = now;
-                longest[target] = std::max(longest[target], now - since[target]);
-            }
-        }
+        for (size_t target = 0; target < targets.size(); ++target)
+            shown[target].push_back(CountChanged(bare, frame, onLoop(targets[target])));
     }
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }))
         << "the hint button never came back";
@@ -224,7 +223,14 @@ std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board
     };
     const auto hinted = std::ranges::min_element(targets, {}, miss);
     EXPECT_LT(miss(*hinted), 2) << "the flight went elsewhere";
-    EXPECT_GE(longest[hinted - targets.begin()], kLongEnoughToSee) << "the sparks left the target too soon";
+    // The loop as it stands once the trail's bright head, which lives for a fraction of a second, is gone.
+    const std::span<const int> sparks = std::span(shown[hinted - targets.begin()]).subspan(kHeadGoneMs / 50);
+    EXPECT_GE(sparks.front(), kFewestSparkPixels) << "the loop shows no sparks";
+    const auto faded = std::ranges::find_if(sparks, [&](int count) { return 2 * count < sparks.front(); });
+    EXPECT_EQ(faded, sparks.end()) << "the sparks on the loop faded to "
+                                   << (faded == sparks.end() ? 0 : *faded) << " of " << sparks.front()
+                                   << " pixels " << kHeadGoneMs + 50 * (faded - sparks.begin())
+                                   << " ms after it closed";
     // Its last loop goes round the target, not beside it.
     const std::vector<Lark::Point> path =
         flight.BuildPath(1, hinted->place, hinted->loopSize).GetControlPoints();

@@ -556,7 +556,7 @@ void Play::WinParlourDressers() {
     int hintsLeft = 3;
     Lark::Font* digits = board.GetMinigameHint()->GetCount().GetFont();
     const auto expectCount = [&] {
-        const HintTab tab = ReadHintTab(driver.Frame());
+        const HintTab tab = ReadHintTab(FrameForHintTab(driver, *app.GetWidgetManager(), app.GetProfile()));
         ASSERT_FALSE(tab.ink.empty()) << "the tab is blank with " << hintsLeft << " hints left";
         // The digits stand in the middle of what shows of the tab, right of the medallion.
         const Lark::Rect box = tab.InkBox();
@@ -617,6 +617,42 @@ TEST_F(Play, FindDifferenceClockStandsWhileHelpIsRead) {
     const float tipped = board.GetTimer().elapsed;
     driver.Advance(5000);
     EXPECT_NEAR(board.GetTimer().elapsed, tipped, 0.05) << "the clock ran while the tip was read";
+}
+
+// A click that finds nothing is marked where it landed, long enough to be seen, on a new player's board; the
+// mark then goes and leaves the dresser as it was.
+TEST_F(Play, FindDifferenceMissIsMarkedAtTheClick) {
+    Enter<FindDifferenceBoard>("PARLOUR_DRESSERS");
+    app.GetProfile().disableTips = true;
+    ASSERT_FALSE(app.GetProfile().relaxed) << "a new player plays against the clock";
+    const Lark::Point miss{262, 150};
+    driver.MoveMouse({512, 700});
+    driver.Advance(100);
+    const ImageLib::Image before = driver.Frame();
+    // The red of the mark round the click: pixels that turned plainly redder than they were.
+    const auto marked = [&](const ImageLib::Image& frame) {
+        int count = 0;
+        for (int y = miss.y - 24; y <= miss.y + 24; ++y) {
+            for (int x = miss.x - 24; x <= miss.x + 24; ++x) {
+                const size_t at = (static_cast<size_t>(y) * frame.width) + x;
+                const auto redness = [](uint32_t pixel) {
+                    return static_cast<int>((pixel >> 16) & 0xFF) - static_cast<int>((pixel >> 8) & 0xFF);
+                };
+                count += redness(frame.pixels[at]) > redness(before.pixels[at]) + 80 ? 1 : 0;
+            }
+        }
+        return count;
+    };
+    EXPECT_EQ(marked(before), 0);
+    driver.MoveMouse(miss);
+    driver.Click(miss);
+    driver.Advance(100);
+    Snap("missed");
+    EXPECT_GT(marked(driver.Frame()), 100) << "a miss shows nothing at the click";
+    driver.Advance(400);
+    EXPECT_GT(marked(driver.Frame()), 60) << "the mark of a miss is gone before a player looks";
+    driver.Advance(1500);
+    EXPECT_LT(marked(driver.Frame()), 5) << "the mark of a miss stays";
 }
 
 TEST_F(Play, FindDifferenceIsLostByQuickMisses) {

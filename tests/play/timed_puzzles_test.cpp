@@ -703,7 +703,7 @@ void Play::WinWhispers() {
     int hintsLeft = 3;
     Lark::Font* digits = board.GetMinigameHint()->GetCount().GetFont();
     const auto expectCount = [&] {
-        const HintTab tab = ReadHintTab(driver.Frame());
+        const HintTab tab = ReadHintTab(FrameForHintTab(driver, *app.GetWidgetManager(), app.GetProfile()));
         ASSERT_FALSE(tab.ink.empty()) << "the tab is blank with " << hintsLeft << " hints left";
         std::set<std::pair<int, int>> shown;
         const Lark::Rect box = tab.InkBox();

@@ -40,47 +40,50 @@ TEST(DecodedPictures, DecodesAPathOnceWhateverItsCaseAndSlashes) {
     EXPECT_EQ(decodes.counts["broken"], 2);
 }
 
-TEST(DecodedPictures, LetsGoOfTheLeastRecentlyAskedForWithinItsLimit) {
-    DecodedPictures pictures(3 * 4 * sizeof(uint32_t));
+TEST(DecodedPictures, LetsGoOfTheLeastRecentlyAskedForOfWhatNobodyHoldsBeyondItsLimit) {
+    constexpr size_t kPicture = 4 * sizeof(uint32_t);
+    DecodedPictures pictures(3 * kPicture);
     Decodes decodes;
     for (const char* path : {"a", "b", "c", "a", "d"}) decodes.Get(pictures, path);
-    EXPECT_EQ(pictures.GetBytesHeld(), 3 * 4 * sizeof(uint32_t));
-    // "b" was the least recently asked for when "d" came.
-    for (const char* path : {"a", "c", "d", "b"}) decodes.Get(pictures, path);
-    EXPECT_EQ(decodes.counts["a"], 1);
-    EXPECT_EQ(decodes.counts["c"], 1);
-    EXPECT_EQ(decodes.counts["d"], 1);
+    // "b" was the least recently asked for when "e" came to be decoded.
+    for (const char* path : {"a", "c", "d", "e", "b"}) decodes.Get(pictures, path);
+    for (const char* path : {"a", "c", "d", "e"}) EXPECT_EQ(decodes.counts[path], 1) << path;
     EXPECT_EQ(decodes.counts["b"], 2);
 
-    // One larger than the whole limit is handed out and not kept; it takes nothing's place.
+    // One larger than the whole limit is handed out and, once nobody holds it, takes nothing's place.
     EXPECT_NE(decodes.Get(pictures, "huge", 100), nullptr);
-    decodes.Get(pictures, "huge", 100);
-    EXPECT_EQ(decodes.counts["huge"], 2);
-    EXPECT_EQ(pictures.GetBytesHeld(), 3 * 4 * sizeof(uint32_t));
+    decodes.Get(pictures, "f");
+    EXPECT_FALSE(pictures.Holds("huge", 0xFFFFFF));
+    for (const char* path : {"d", "e", "b", "f"}) EXPECT_TRUE(pictures.Holds(path, 0xFFFFFF)) << path;
+    // Until the next decoding, what was let go of since the last stays: "f" itself.
+    EXPECT_EQ(pictures.GetBytesKeptAlone(), 4 * kPicture);
 }
 
-TEST(DecodedPictures, APictureLetGoOfButStillHeldIsNotDecodedAgain) {
-    DecodedPictures pictures(2 * 4 * sizeof(uint32_t));
+TEST(DecodedPictures, KeepsWhatOthersHoldWhateverItsLimitAndTheRestWithinIt) {
+    constexpr size_t kPicture = 4 * sizeof(uint32_t);
+    DecodedPictures pictures(2 * kPicture);
     Decodes decodes;
     auto shown = decodes.Get(pictures, "shown");
-    const auto huge = decodes.Get(pictures, "huge", 100);
-    for (const char* path : {"b", "c"}) decodes.Get(pictures, path);
-    // The table holds "b" and "c" now, and "shown" only counts as decoded as long as it is held.
-    ASSERT_TRUE(pictures.Holds("b", 0xFFFFFF) && pictures.Holds("c", 0xFFFFFF));
-    EXPECT_TRUE(pictures.Holds("shown", 0xFFFFFF));
+    auto huge = decodes.Get(pictures, "huge", 100);
+    for (const char* path : {"b", "c", "d", "e"}) decodes.Get(pictures, path);
+    // What is shown costs the table nothing, so it takes no room from the pictures that nobody holds.
+    EXPECT_TRUE(pictures.Holds("shown", 0xFFFFFF) && pictures.Holds("huge", 0xFFFFFF));
+    EXPECT_FALSE(pictures.Holds("b", 0xFFFFFF));
     EXPECT_EQ(decodes.Get(pictures, "shown"), shown);
     EXPECT_EQ(decodes.Get(pictures, "huge", 100), huge);
     EXPECT_EQ(decodes.counts["shown"], 1);
     EXPECT_EQ(decodes.counts["huge"], 1);
-    // Handed out again, it is kept again within the limit.
-    EXPECT_EQ(pictures.GetBytesHeld(), 2 * 4 * sizeof(uint32_t));
 
-    // Once nobody holds it, what is let go of is decoded again.
+    // Once nobody holds them, they count against the limit like the rest.
     shown.reset();
-    for (const char* path : {"d", "e"}) decodes.Get(pictures, path);
-    EXPECT_FALSE(pictures.Holds("shown", 0xFFFFFF));
-    decodes.Get(pictures, "shown");
-    EXPECT_EQ(decodes.counts["shown"], 2);
+    huge.reset();
+    decodes.Get(pictures, "f");
+    EXPECT_FALSE(pictures.Holds("huge", 0xFFFFFF));
+    // "shown" was asked for after "c", "d" and "e".
+    EXPECT_TRUE(pictures.Holds("shown", 0xFFFFFF));
+    for (const char* path : {"c", "d"}) EXPECT_FALSE(pictures.Holds(path, 0xFFFFFF)) << path;
+    decodes.Get(pictures, "huge", 100);
+    EXPECT_EQ(decodes.counts["huge"], 2);
 }
 
 }  // namespace

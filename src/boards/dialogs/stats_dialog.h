@@ -17,6 +17,8 @@ class BaseBoard;
 
 class StatsDialog : public BoardDialog {
 public:
+    static constexpr char kFile[] = "interface/stats.xml";
+
     StatsDialog(BaseBoard& board, const std::string& path);
 
     void OnAddedToManager(Lark::WidgetManager* manager) override;
