@@ -687,7 +687,8 @@ STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_bead
          "scroll", "notebook", "closed_book", "blue_book", "green_book", "orange_book",
          "notebook_with_decorative_cover", "bookmark", "page_with_curl", "page_facing_up", "label", "jar",
          "tumbler_glass", "teacup_without_handle", "money_bag", "mantelpiece_clock", "timer_clock",
-         "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon", "amphora", "ribbon", "frame_with_picture",
+         "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon", "closed_lock_with_key", "ribbon",
+         "frame_with_picture",
          "spiral_calendar_pad", "card_index", "incoming_envelope", "mirror", "beer_mug", "ring",
          "military_medal", "hourglass", "watch", "coin", "potted_plant", "alarm_clock", "bell",
          "bellhop_bell", "black_chess_pawn", "black_scissors", "bookmark_tabs", "camera", "card_file_box",
@@ -700,8 +701,9 @@ STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_bead
          "telephone_receiver", "ticket", "admission_tickets", "toolbox", "videocassette", "rolled__up_newspaper",
          "rock", "skull", "moyai", "seedling", "cactus", "tulip", "rose", "wilted_flower", "herb", "bouquet",
          "blossom", "hibiscus", "sunflower", "fallen_leaf", "maple_leaf", "chestnut", "goggles", "artist_palette",
-         "battery", "electric_plug", "electric_light_bulb", "izakaya_lantern", "wrapped_present", "reminder_ribbon",
-         "top_hat", "graduation_cap", "salt_shaker", "sake_bottle_and_cup", "mate_drink", "teddy_bear", "yo__yo",
+         "battery", "electric_plug", "electric_light_bulb", "control_knobs", "wrapped_present", "reminder_ribbon",
+         "lower_left_paintbrush", "graduation_cap", "salt_shaker", "sake_bottle_and_cup", "mate_drink", "teddy_bear",
+         "yo__yo",
          "ball_of_yarn", "bone", "egg", "feather", "shield", "sponge", "bar_of_soap", "lipstick", "nail_polish",
          "toothbrush", "joystick", "ice_cube", "jigsaw_puzzle_piece",
          "performing_arts", "nesting_dolls", "japanese_dolls", "beverage_box", "bento_box",
@@ -724,14 +726,15 @@ def observatory():
     room = Room(15)
     f.thinned(room, {"folder": ("sheet_music", "calendar", "basket", "pot_of_food", "thermometer")},
               layered=("file_folder",))  # The satellite's cover is a folder.
-    stock = _Stock(room, STARS, most=2, once=("calendar", "spiral_calendar_pad", "money_bag", "musical_score"))
+    stock = _Stock(room, STARS, most=2, once=("calendar", "spiral_calendar_pad", "money_bag", "musical_score"),
+                   to_life=True)
     room.wallpaper(NIGHT, 470)
     room.floorboards(470, WALNUT)
     f.window(room, 352, 60, 320, 330)
     f.curtain(room, 330, 40, 90, 420)
     f.curtain(room, 694, 40, 90, 420, -1)
     with _aside(room, 151):  # On the sill, between the curtains, what he keeps by the glass.
-        _row(room, 384, 606, 390, _Stock(room, ON_THE_SILL, 1), 40)
+        _row(room, 384, 606, 390, _Stock(room, ON_THE_SILL, 1, to_life=True), 40)
     for y in (120, 200, 280, 360, 440):
         f.shelf(room, 6, y, 308)
         if room.random.random() < 0.5:
@@ -770,7 +773,7 @@ def observatory():
     room.hang("bell", 488, 150, 34, 6, by="string", reach=64)
     room.hang("herb", 452, 290, 40, 8, by="string", reach=224)
     room.hang("pine_decoration", 636, 296, 40, 352, by="string", reach=224)
-    room.hang("frame_with_picture", 732, 316, 38, 4)
+    room.hang("mirror", 732, 316, 44, 4)
     room.light(512, 220, 360, MANA, 0.5)
     room.candle(300, 360, 40)
     return room.lit((0.48, 0.52, 0.7)), room

@@ -1685,7 +1685,6 @@ RULES = (
 # break of a rule stops the build. The rooms' own things were drawn at one size whatever their size in life, and the
 # covers and look-alikes to the finds beside them only.
 NOT_YET_HELD = {"things_scale": {
-    "STUDY_SHADOWS",
     "STUDY_RIDDLES",
 }}
 
