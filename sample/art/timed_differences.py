@@ -24,7 +24,7 @@ SHELVES = (
     (("owl", 54, 36), ("feather", 48, 92), ("red_apple", 40, 142), ("bell", 46, 196, {"degrees": 24}),
      ("grapes", 46, 250), ("mushroom", 42, 302), ("potted_plant", 52, 356), ("old_key", 40, 420, {"flipped": True}),
      ("spool_of_thread", 24, 122), ("lady_beetle", 14, 330), ("lipstick", 22, 64), ("pill", 16, 276)),
-    (("books", 52, 38, {"gone": True}), ("violin", 56, 96), ("game_die", 34, 148), ("compass", 44, 196, {"degrees": 24}),
+    (("books", 52, 38, {"gone": True}), ("violin", 56, 96), ("game_die", 34, 148), ("compass", 44, 196, {"hue": 120}),
      ("rose", 48, 246), ("snail", 40, 298, {"flipped": True}), ("teacup_without_handle", 34, 346),
      ("cherries", 42, 396, {"name": "strawberry"}), ("gem_stone", 30, 442), ("safety_pin", 20, 170), ("candy", 22, 270),
      ("bookmark", 20, 122)),
