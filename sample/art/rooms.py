@@ -7,8 +7,7 @@ import numpy as np
 from PIL import Image
 
 from art import furniture as f
-from art.faults import length
-from art.glyphs import REFERENCE, SIZES, THING, WRITING, kept, life_scale
+from art.glyphs import SIZES, THING, WRITING, kept, life_scale
 from art.interface import frame
 from art.masks import body_of
 from art.paint import linear, mottled, radial, save, shaded, wood
@@ -233,38 +232,6 @@ def _study_lookalikes(room):
 STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
                     "pencil": "round_pushpin", "memo": "ticket", "teacup_without_handle": "mate_drink",
                     "test_tube": "thermometer", "herb": "ear_of_rice"}
-
-
-# In a room whose things keep to one scale, a thing of a hand's breadth or less in life is drawn no longer than the
-# first number of pixels, as large as it must be to show, and one smaller than a book no longer than the second: a lock
-# or a sponge on a shelf stands no taller than the jar or the skull beside it.
-SHOWN = (32, 38)
-HAND = 12  # Centimetres.
-
-
-def _to_room_scale(room, swaps=None, hung=None):
-    """Has the room stand and hang what is smaller in life than a book no longer than SHOWN allows, however large its
-    place, and stand in the place of each thing that `swaps` names, too large in life for the shelves and heaps that it
-    is put on, another of a book's size, at the same size and place: the one named, or by turns the ones named, where a
-    name is missing keeping the thing. What it hangs from a hook, peg, nail or string it swaps as `hung` names. So the
-    room's things keep to one scale and its layout to its order."""
-    met = {}
-
-    def placing(place, swapping):
-        def put(name, x, y, size, degrees=0, flipped=False, *more, **named):
-            # What the room holds up itself, on nails of its own, keeps its size and picture.
-            other = name if "by" in named and named["by"] is None else (swapping or {}).get(name, name)
-            if isinstance(other, tuple):
-                met[name] = met.get(name, -1) + 1
-                other = other[met[name] % len(other)] or name
-            life = SIZES.get(other, REFERENCE)
-            if life < REFERENCE:
-                painted = length(*np.nonzero(np.asarray(thing(other, size, degrees, flipped))[..., 3] >= 128))
-                size *= min(1.0, SHOWN[life > HAND] / max(painted, 1.0))
-            return place(other, x, y, size, degrees, flipped and other not in WRITING, *more, **named)
-        return put
-
-    room.stand, room.hang = placing(room.stand, swaps), placing(room.hang, hung)
 
 
 def _swap_things(room, swaps):
@@ -682,7 +649,7 @@ def cellar(ambient=(0.7, 0.68, 0.68), swaps=RIDDLE_SWAPS, late=False):
         _late_to_scale(room)
     f.thinned(room, {"urn": ("moyai", "radio", "printer")})
     if swaps is RIDDLE_SWAPS:
-        _to_room_scale(room, RIDDLE_SCALED, RIDDLE_HUNG)
+        f.to_room_scale(room, RIDDLE_SCALED, RIDDLE_HUNG)
     stores, hung, door_tools = (_swapped(names, swaps) for names in (CELLAR, HUNG, DOOR_TOOLS))
     stock = f.Stock(room.random, stores)
     room.masonry(0, 0, 1024, 500)

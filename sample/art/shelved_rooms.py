@@ -9,8 +9,7 @@ import random
 import numpy as np
 
 from art import furniture as f
-from art.faults import length
-from art.glyphs import REFERENCE, SIZES, THING, WRITING, kept, life_scale
+from art.glyphs import SIZES, THING, kept, life_scale
 from art.palette import CLEAR, CREAM, MANA, MOSS, NIGHT, OAK, PINE, PLUM, RUST, STONE, TEAL, WALNUT, WINE, darker, mix
 from art.paint import linear, wood
 from art.room import Room, box, knob, save_room
@@ -128,38 +127,6 @@ class _Among:
 def _scale(stock, name):
     """How many times the size named for a place a thing that `stock` gave is drawn there."""
     return stock.scale(name) if hasattr(stock, "scale") else SCALES.get(name, 1)
-
-
-# In a room whose things keep to one scale, a thing of a hand's breadth or less in life is drawn no longer than the
-# first number of pixels, as large as it must be to show, and one smaller than a book no longer than the second: a
-# sponge on a shelf stands no taller than the jar or the skull beside it.
-SHOWN = (32, 38)
-HAND = 12  # Centimetres.
-
-
-def _to_room_scale(room, swaps=None, hung=None):
-    """Has the room stand and hang what is smaller in life than a book no longer than SHOWN allows, however large its
-    place, and stand in the place of each thing that `swaps` names, too large in life for the shelves and heaps that it
-    is put on, another of a book's size, at the same size and place: the one named, or by turns the ones named, where a
-    name is missing keeping the thing. What it hangs from a hook, peg, nail or string it swaps as `hung` names. So the
-    room's things keep to one scale and its layout to its order."""
-    met = {}
-
-    def placing(place, swapping):
-        def put(name, x, y, size, degrees=0, flipped=False, *more, **named):
-            # What the room holds up itself, on nails of its own, keeps its size and picture.
-            other = name if "by" in named and named["by"] is None else (swapping or {}).get(name, name)
-            if isinstance(other, tuple):
-                met[name] = met.get(name, -1) + 1
-                other = other[met[name] % len(other)] or name
-            life = SIZES.get(other, REFERENCE)
-            if life < REFERENCE:
-                painted = length(*np.nonzero(np.asarray(thing(other, size, degrees, flipped))[..., 3] >= 128))
-                size *= min(1.0, SHOWN[life > HAND] / max(painted, 1.0))
-            return place(other, x, y, size, degrees, flipped and other not in WRITING, *more, **named)
-        return put
-
-    room.stand, room.hang = placing(room.stand, swaps), placing(room.hang, hung)
 
 
 def _put(room, name, x, base, size, tilt, scale=None):
@@ -904,7 +871,7 @@ def larder():
     """The cold larder beside the cellar stairs: shelves of jars and food, casks and a crate by the door, what hangs
     from the beam to dry, and baskets and sacks on the floor."""
     room = Room(16)
-    _to_room_scale(room)
+    f.to_room_scale(room)
     stock = f.Stock(room.random, LARDER)
     room.masonry(0, 0, 1024, 520, mix(STONE, CREAM, 0.25), 30)
     room.floorboards(520, PINE)
@@ -999,7 +966,7 @@ def wine_vault():
     away down here and forgotten, a low lantern."""
     room = Room(17)
     # Under the thinning, so that it scales what that puts in its place too; and a spanner on a cask's tap for chains.
-    _to_room_scale(room, VAULT_SCALED, {"chains": "hammer_and_wrench"})
+    f.to_room_scale(room, VAULT_SCALED, {"chains": "hammer_and_wrench"})
     f.thinned(room, {"urn": ("oil_drum", "bento_box", "printer")})
     stock = f.Stock(room.random, VAULT)
     room.masonry(0, 0, 1024, 500, darker(STONE, 0.15), 26)

@@ -2,10 +2,13 @@
 
 import math
 
+import numpy as np
+
 from .paint import Canvas, embossed, linear, mottled, radial, shadowed, wood
 from .palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MANA, MOSS, NIGHT, OAK, PARCHMENT, PINE, PLUM, RUST, STONE,
                       TEAL, WALNUT, WINE, darker, fade, lighter, mix)
-from .glyphs import THING, WRITING, life_scale
+from .faults import length
+from .glyphs import REFERENCE, SIZES, THING, WRITING, life_scale
 from .room import box, knob, sunk_panel
 from .things import thing
 
@@ -446,3 +449,35 @@ def piled(room, x, base, stock, size=40, rows=(4, 3, 2)):
             name = stock.take()
             room.stand(name, x + offset, base - row * size * 0.42, size * SCALE.get(name, 1) * room.random.uniform(0.85, 1.05),
                        room.random.uniform(-30, 30) % 360)
+
+
+# In a room whose things keep to one scale, a thing of a hand's breadth or less in life is drawn no longer than the
+# first number of pixels, as large as it must be to show, and one smaller than a book no longer than the second: a lock
+# or a sponge on a shelf stands no taller than the jar or the skull beside it.
+SHOWN = (32, 38)
+HAND = 12  # Centimetres.
+
+
+def to_room_scale(room, swaps=None, hung=None):
+    """Has the room stand and hang what is smaller in life than a book no longer than SHOWN allows, however large its
+    place, and stand in the place of each thing that `swaps` names, too large in life for the shelves and heaps that it
+    is put on, another of a book's size, at the same size and place: the one named, or by turns the ones named, where a
+    name is missing keeping the thing. What it hangs from a hook, peg, nail or string it swaps as `hung` names. So the
+    room's things keep to one scale and its layout to its order."""
+    met = {}
+
+    def placing(place, swapping):
+        def put(name, x, y, size, degrees=0, flipped=False, *more, **named):
+            # What the room holds up itself, on nails of its own, keeps its size and picture.
+            other = name if "by" in named and named["by"] is None else (swapping or {}).get(name, name)
+            if isinstance(other, tuple):
+                met[name] = met.get(name, -1) + 1
+                other = other[met[name] % len(other)] or name
+            life = SIZES.get(other, REFERENCE)
+            if life < REFERENCE:
+                painted = length(*np.nonzero(np.asarray(thing(other, size, degrees, flipped))[..., 3] >= 128))
+                size *= min(1.0, SHOWN[life > HAND] / max(painted, 1.0))
+            return place(other, x, y, size, degrees, flipped and other not in WRITING, *more, **named)
+        return put
+
+    room.stand, room.hang = placing(room.stand, swaps), placing(room.hang, hung)
