@@ -547,8 +547,8 @@ def tool_loft():
     return room.lit((0.7, 0.68, 0.64)), room
 
 
-LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "closed_book", "green_book", "blue_book",
-           "orange_book", "envelope", "gear", "straight_ruler", "triangular_ruler", "sailboat",
+LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "newspaper", "feather", "black_chess_pawn",
+           "black_nib", "envelope", "gear", "straight_ruler", "triangular_ruler", "sailboat",
            "cupcake", "pushpin", "paperclip", "linked_paperclips", "bookmark", "file_folder",
            "card_index", "clipboard", "scroll", "page_with_curl", "musical_score", "abacus", "crystal_ball",
            "diya_lamp", "jar", "teacup_without_handle", "hot_beverage", "teapot", "microscope", "tangerine",
@@ -565,12 +565,17 @@ LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "clo
 
 
 # What else lies about the library, put out where its cases' stock has run short.
-LIBRARY_MORE = ("performing_arts", "nesting_dolls", "hourglass_with_flowing_sand", "izakaya_lantern", "top_hat",
+LIBRARY_MORE = ("performing_arts", "nesting_dolls", "hourglass", "lower_left_paintbrush", "top_hat",
                 "closed_umbrella", "wastebasket", "gem_stone", "bowl_with_spoon", "sake_bottle_and_cup", "violin",
                 "film_projector", "carousel_horse", "knot", "prayer_beads", "nazar_amulet", "bone", "bell",
                 "roll_of_paper", "beer_mug", "spiral_note_pad", "ticket", "admission_tickets", "reminder_ribbon",
                 "bouquet", "candy", "chocolate_bar", "cookie", "honey_pot", "bottle_with_popping_cork",
                 "lotion_bottle", "candle")
+
+# What more the library keeps among its things when each is drawn at its size in life, and more of them fit its shelves.
+LIBRARY_SMALL = ("knot", "prayer_beads", "bone", "roll_of_paper", "ticket", "chocolate_bar", "honey_pot",
+                 "bowl_with_spoon", "sake_bottle_and_cup", "bottle_with_popping_cork", "nazar_amulet", "cookie",
+                 "lotion_bottle", "admission_tickets", "reminder_ribbon", "candy", "gem_stone", "beer_mug")
 
 
 def _wall_shelves(room, stock, left, right, heights, size=38):
@@ -587,7 +592,7 @@ def library():
     # The globe's cover is a plain urn.
     f.thinned(room, {"urn": ("moyai", "telescope", "scales"), "folder": ("memo", "bookmark_tabs", "spiral_note_pad")},
               layered=("funeral_urn",))
-    stock = f.Stock(room.random, LIBRARY)
+    stock = f.Stock(room.random, LIBRARY + LIBRARY_SMALL, to_life=True)
     room.wallpaper(WINE, 420)
     room.wainscot(410, 520)
     room.floorboards(520, WALNUT)
@@ -629,9 +634,9 @@ def library():
         f.piled(room, x, base, stock, size, rows)
     # No urn among them: the room shows its share already, with the globe's cover.
     spare = f.Stock(room.random, _spare(room, tuple(name for name in LIBRARY + LIBRARY_MORE if THING.get(name) != "urn")),
-                    1)
+                    1, to_life=True)
     for left, right in ((24, 146), (840, 1000)):  # Stood against the cupboards under the cases.
-        f.lined(room, left, right, 530, spare, 46)
+        f.lined(room, left, right, 533, spare, 46)
         f.lined(room, left + 10, right - 10, 556, spare, 40)
     room.hang("crossed_swords", 512, 38, 50)
     room.nail(497, 16)  # Another nail beside it, where a second pair of swords can hang.
@@ -644,6 +649,9 @@ def library():
     room.hang("scarf", 738, 436, 54, 64, by=room.edge(730, 810, 423, 4))  # Thrown over the chair's back.
     room.hang("herb", 604, 352, 40, 6, by="string", reach=322)  # Drying under the mantelpiece.
     room.stand("broom", 658, 522, 70, 8)  # Leant by the hearth.
+    for x, base, size, degrees in ((466, 546, 56, 4), (566, 548, 52, 352)):  # Logs for the fire, on the hearth.
+        room.stand("wood", x, base, size, degrees)
+    room.hang("world_map", 690, 66, 64, 3)  # Between the picture and the right-hand case, over the little shelves.
     return room.lit((0.46, 0.42, 0.5)), room
 
 

@@ -8,7 +8,7 @@ from .paint import Canvas, embossed, linear, mottled, radial, shadowed, wood
 from .palette import (BRASS, CLEAR, CREAM, FLAME, GOLD, MANA, MOSS, NIGHT, OAK, PARCHMENT, PINE, PLUM, RUST, STONE,
                       TEAL, WALNUT, WINE, darker, fade, lighter, mix)
 from .faults import length
-from .glyphs import REFERENCE, SIZES, THING, WRITING, life_scale
+from .glyphs import REFERENCE, SIZES, THING, WRITING, kept, life_scale
 from .room import box, knob, sunk_panel
 from .things import thing
 
@@ -401,11 +401,17 @@ def thinned(room, spares, layered=(), most=3):
 
 class Stock:
     """What a room is filled with, handed out in a shuffled order and each thing at most `most` times, so that no
-    picture shows so often that a player stops looking at it. It runs out rather than repeat itself."""
+    picture shows so often that a player stops looking at it. It runs out rather than repeat itself. A stock `to_life`
+    hands out things drawn each at its size in life, none of them too large in life to keep among the rest."""
 
-    def __init__(self, random, names, most=2):
-        self.random, self.names, self.most = random, list(dict.fromkeys(names)), most
+    def __init__(self, random, names, most=2, to_life=False):
+        names = list(dict.fromkeys(names))
+        self.random, self.names, self.most, self.to_life = random, kept(names) if to_life else names, most, to_life
         self.rounds, self.waiting = 0, []
+
+    def scale(self, name):
+        """How many times the size named for a place a thing of this stock is drawn there."""
+        return life_scale(name) if self.to_life else SCALE.get(name, 1)
 
     def peek(self):
         """What `take` hands out next."""
@@ -432,7 +438,7 @@ def lined(room, left, right, base, stock, size=38):
     x = left
     while True:
         name = stock.peek()
-        height = size * SCALE.get(name, 1) * room.random.uniform(0.85, 1.1)
+        height = size * stock.scale(name) * room.random.uniform(0.85, 1.1)
         if x + height * 0.6 > right:
             break
         room.stand(stock.take(), x + height / 2, base + room.random.uniform(-2, 2), height,
@@ -447,7 +453,7 @@ def piled(room, x, base, stock, size=40, rows=(4, 3, 2)):
         for place in range(count):
             offset = (place - (count - 1) / 2) * size * 0.62 + room.random.uniform(-5, 5)
             name = stock.take()
-            room.stand(name, x + offset, base - row * size * 0.42, size * SCALE.get(name, 1) * room.random.uniform(0.85, 1.05),
+            room.stand(name, x + offset, base - row * size * 0.42, size * stock.scale(name) * room.random.uniform(0.85, 1.05),
                        room.random.uniform(-30, 30) % 360)
 
 
