@@ -1682,11 +1682,8 @@ RULES = (
                  f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
-# break of a rule stops the build. The rooms' own things were drawn at one size whatever their size in life, and the
-# covers and look-alikes to the finds beside them only.
-NOT_YET_HELD = {"things_scale": {
-    "STUDY_RIDDLES",
-}}
+# break of a rule stops the build.
+NOT_YET_HELD = {}
 
 
 def _level_of(item):
