@@ -201,8 +201,8 @@ TEST_F(Play, TheMazesMapDrawsItsWallsSharp) {
     // The map has a square of whole pixels for each cell, with a pixel's border, in the middle of its sheet.
     const int cell = (map.width - 5) / 7;
     ASSERT_GE(cell, 8);
-    const Point corner = Point{map.x, map.y} + Point{map.width - 7 * cell - 2, map.height - 6 * cell - 2} / 2 +
-                         Point{1, 1};
+    const Point corner =
+        Point{map.x, map.y} + Point{map.width - 7 * cell - 2, map.height - 6 * cell - 2} / 2 + Point{1, 1};
     const Lark::Rect start(corner.x, corner.y + 5 * cell, cell, cell);
     const Point middle{start.x + cell / 2, start.y + cell / 2};
     const auto at = [&](Point p) { return LightOf(frame.pixels[p.y * frame.width + p.x]); };
