@@ -349,6 +349,11 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
 
 # The lumber room's things that a player counts as one however they are drawn, and what stands in for a third: an urn
 # is an urn, a Greek one or a plain one.
+# The small things put down before the rest on the lumber room's case and shelves, where its stock has run out.
+LUMBER_MORE = ("old_key", "thermometer", "label", "ticket", "timer_clock", "alarm_clock", "watch", "lower_left_crayon",
+               "lower_left_ballpoint_pen", "bookmark_tabs", "left__pointing_magnifying_glass", "closed_lock_with_key",
+               "lipstick", "nail_polish", "tangerine", "wine_glass", "electric_light_bulb", "battery",
+               "straight_ruler", "bookmark", "page_facing_up", "glass_of_milk", "sports_medal")
 LUMBER_SPARES = {("amphora", "funeral_urn"): ("hourglass", "alembic", "moyai")}
 
 
@@ -442,6 +447,13 @@ def lumber_room():
     # Leant against the case's cupboard, an umbrella and an old crutch that nobody has needed for years.
     room.stand("closed_umbrella", 46, 558, 96, 356)
     room.stand("crutch", 112, 556, 104, 8)
+    # And before what stands on the case and the shelves, the small things put down there since, each at its size.
+    more = _Stock(room, LUMBER_MORE, to_life=True)
+    for base in (170, 270):
+        _row(room, 84, 250, base + 1, more, 34)
+    _row(room, 316, 480, 251, more, 34)
+    for y in (190, 410):
+        _row(room, 596, 990, y + 1, more, 36)
     return room.lit((0.6, 0.58, 0.62)), room
 
 
