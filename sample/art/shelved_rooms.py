@@ -649,9 +649,10 @@ def library():
 
 # What the observatory keeps: an astronomer's papers, glasses, instruments and keepsakes, nearly every picture once.
 # The things that its search asks for, and the look-alikes laid beside them, are left out of it, so that no second
-# telescope or goblet stands about unasked and no picture shows more than its share.
+# telescope or goblet stands about unasked and no picture shows more than its share; and so are the font's books,
+# one picture in four colours, of which the search lays its own over the room.
 STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_beads", "hamsa", "calendar", "books",
-         "scroll", "notebook", "closed_book", "blue_book", "green_book", "orange_book",
+         "scroll", "notebook", "thermometer", "basket", "clinking_glasses", "crown",
          "notebook_with_decorative_cover", "bookmark", "page_with_curl", "page_facing_up", "label", "jar",
          "tumbler_glass", "teacup_without_handle", "money_bag", "mantelpiece_clock", "timer_clock",
          "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon", "closed_lock_with_key", "ribbon",
