@@ -452,7 +452,10 @@ MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot",  # 
               # and a telescope lie there instead, things that are as large as they are drawn.
               "spoon": "hammer_and_wrench", "safety_pin": "telescope",
               # A box is its fishing rod's cover and stands by the trunk: the stock keeps a ballot box for it.
-              "package": "ballot_box_with_ballot"} | HATLESS
+              "package": "ballot_box_with_ballot",
+              # The font draws its books in one shape, only coloured otherwise, and the scene lays one of them over
+              # the room: an open book lies for the green one, so that no more than three show.
+              "green_book": "open_book"} | HATLESS
 # The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
                "brick": "briefcase",  # And a briefcase for a piece of brick wall, which looks pasted on the boards.

@@ -342,9 +342,10 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
           "chair", "womans_hat", "mirror", "diya_lamp", "izakaya_lantern", "funeral_urn", "jar",
           "bottle_with_popping_cork", "tumbler_glass", "beer_mug", "crystal_ball", "globe_with_meridians", "abacus",
           "film_projector", "videocassette", "fax_machine", "printer", "keyboard", "joystick", "graduation_cap",
-          "military_medal", "jigsaw_puzzle_piece", "ballet_shoes", "scroll", "notebook", "closed_book", "roll_of_paper",
-          "wood", "candle", "toolbox", "ladder", "wastebasket", "socks", "gloves", "scarf", "mans_shoe",
-          "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
+          "military_medal", "jigsaw_puzzle_piece", "ballet_shoes", "scroll", "notebook",
+          "notebook_with_decorative_cover", "roll_of_paper", "wood", "candle", "toolbox", "ladder", "wastebasket",
+          "socks", "gloves", "scarf", "mans_shoe", "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono",
+          "lab_coat", "necktie", "envelope")
 
 
 # The lumber room's things that a player counts as one however they are drawn, and what stands in for a third: an urn

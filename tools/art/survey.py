@@ -1690,7 +1690,7 @@ RULES = (
 NOT_YET_HELD = {"things_scale": {
     "STUDY_RIDDLES",
 }, "tinted": {
-    "ATTIC", "ATTIC_MIST", "ATTIC_ECHOES", "STUDY_RIDDLES",
+    "ATTIC", "STUDY_RIDDLES",
 }}
 
 
