@@ -178,8 +178,8 @@ def _study_clutter(room):
     f.clutter(room, 930, 985, 574, ("spool_of_thread", "ribbon"), 24)
     for x, y, name, size in ((900, 292, "school_satchel", 54), (952, 300, "scarf", 48), (926, 372, "handbag", 40)):
         room.hang(name, x, y, size, room.random.uniform(-8, 8) % 360, by="peg")  # Hooks on the back of the door.
-    f.heap(room, 906, 560, ("briefcase", "orange_book", "shopping_bags", "bellhop_bell", "notebook", "electric_torch",
-                            "lotion_bottle", "closed_book"), 36)
+    f.heap(room, 906, 560, ("briefcase", "ledger", "shopping_bags", "bellhop_bell", "notebook", "electric_torch",
+                            "lotion_bottle", "notebook_with_decorative_cover"), 36)
     room.resting_place(566, 790, 506)  # The hearth.
     f.clutter(room, 652, 700, 508, ("wood", "broom"), 40)
     room.hang("frame_with_picture", 668, 30, 40, 4)  # High over the painting, where the wall was bare.  # Logs for the fire, and the hearth's broom.
@@ -231,7 +231,10 @@ def _study_lookalikes(room):
 # Nothing that reads as a pencil stays: no crayon, and no memo, whose pad has a pencil lying on it.
 STUDY_LATE_SWAPS = {"straight_ruler": "magic_wand", "musical_score": "page_facing_up", "spool_of_thread": "knot",
                     "pencil": "round_pushpin", "memo": "ticket", "teacup_without_handle": "mate_drink",
-                    "test_tube": "thermometer", "herb": "ear_of_rice"}
+                    "test_tube": "thermometer", "herb": "ear_of_rice",
+                    # The font draws its books in one shape, only coloured otherwise: the night's search lays books
+                    # of its own over the room, which shows notebooks of that shape instead.
+                    "closed_book": "notebook_with_decorative_cover", "green_book": "notebook"}
 
 
 def _swap_things(room, swaps):
@@ -449,7 +452,10 @@ MIST_SWAPS = {"probing_cane": "japanese_dolls", "crystal_ball": "honey_pot",  # 
               # and a telescope lie there instead, things that are as large as they are drawn.
               "spoon": "hammer_and_wrench", "safety_pin": "telescope",
               # A box is its fishing rod's cover and stands by the trunk: the stock keeps a ballot box for it.
-              "package": "ballot_box_with_ballot"} | HATLESS
+              "package": "ballot_box_with_ballot",
+              # The font draws its books in one shape, only coloured otherwise, and the scene lays one of them over
+              # the room: an open book lies for the green one, so that no more than three show.
+              "green_book": "open_book"} | HATLESS
 # The first attic asks for toys: it keeps no abacus, bat and ball or ball of wool, which pass for toys and do not count.
 ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle", "ball_of_yarn": "bellhop_bell",
                "brick": "briefcase",  # And a briefcase for a piece of brick wall, which looks pasted on the boards.

@@ -342,9 +342,10 @@ LUMBER = ("luggage", "shopping_bags", "coat", "dress", "books", "amphora", "pott
           "chair", "womans_hat", "mirror", "diya_lamp", "izakaya_lantern", "funeral_urn", "jar",
           "bottle_with_popping_cork", "tumbler_glass", "beer_mug", "crystal_ball", "globe_with_meridians", "abacus",
           "film_projector", "videocassette", "fax_machine", "printer", "keyboard", "joystick", "graduation_cap",
-          "military_medal", "jigsaw_puzzle_piece", "ballet_shoes", "scroll", "notebook", "closed_book", "roll_of_paper",
-          "wood", "candle", "toolbox", "ladder", "wastebasket", "socks", "gloves", "scarf", "mans_shoe",
-          "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono", "lab_coat", "necktie", "envelope")
+          "military_medal", "jigsaw_puzzle_piece", "ballet_shoes", "scroll", "notebook",
+          "notebook_with_decorative_cover", "roll_of_paper", "wood", "candle", "toolbox", "ladder", "wastebasket",
+          "socks", "gloves", "scarf", "mans_shoe", "womans_sandal", "athletic_shoe", "jeans", "t__shirt", "kimono",
+          "lab_coat", "necktie", "envelope")
 
 
 # The lumber room's things that a player counts as one however they are drawn, and what stands in for a third: an urn
@@ -669,9 +670,10 @@ def library():
 
 # What the observatory keeps: an astronomer's papers, glasses, instruments and keepsakes, nearly every picture once.
 # The things that its search asks for, and the look-alikes laid beside them, are left out of it, so that no second
-# telescope or goblet stands about unasked and no picture shows more than its share.
+# telescope or goblet stands about unasked and no picture shows more than its share; and so are the font's books,
+# one picture in four colours, of which the search lays its own over the room.
 STARS = ("ledger", "envelope", "pushpin", "paperclip", "gem_stone", "prayer_beads", "hamsa", "calendar", "books",
-         "scroll", "notebook", "closed_book", "blue_book", "green_book", "orange_book",
+         "scroll", "notebook", "thermometer", "basket", "clinking_glasses", "crown",
          "notebook_with_decorative_cover", "bookmark", "page_with_curl", "page_facing_up", "label", "jar",
          "tumbler_glass", "teacup_without_handle", "money_bag", "mantelpiece_clock", "timer_clock",
          "lower_left_ballpoint_pen", "black_nib", "lower_left_crayon", "closed_lock_with_key", "ribbon",

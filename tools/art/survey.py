@@ -1684,10 +1684,10 @@ RULES = (
                  f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
-# break of a rule stops the build. The rooms of the levels that break the rule of tinted copies still draw the font's
-# four books, one picture in four colours, more than three times in all.
+# break of a rule stops the build. The room of the level that breaks the rule of tinted copies still draws the
+# font's four books, one picture in four colours, more than three times in all.
 NOT_YET_HELD = {"tinted": {
-    "STUDY", "ATTIC", "ATTIC_MIST", "ATTIC_ECHOES", "DOWNSTAIRS", "STUDY_SHADOWS",
+    "ATTIC",
 }}
 
 
