@@ -466,9 +466,10 @@ ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle"
                # A feather drawn at its size in life lay smaller than the stopwatch beside it: books lie there.
                "feather": "books"} | HATLESS
 # What the first attic shows where it hands a thing out a second time: the second briefcase, shopping bag, waste-basket,
-# stethoscope, paper lantern, purse and ribbon are other things of their size, which hang or stand as they do.
+# stethoscope, paper lantern, purse, ribbon and book are other things of their size, which hang or stand as they do.
 ATTIC_SECONDS = {"briefcase": "athletic_shoe", "shopping_bags": "printer", "wastebasket": "plunger",
-                 "stethoscope": "sheet_music", "izakaya_lantern": "wind_chime", "purse": "hiking_boot", "ribbon": "key"}
+                 "stethoscope": "sheet_music", "izakaya_lantern": "wind_chime", "purse": "hiking_boot", "ribbon": "key",
+                 "orange_book": "black_telephone", "closed_book": "page_facing_up"}
 
 
 def attic(late=False):
