@@ -352,9 +352,12 @@ class Stock:
     repeats another. A stock `to_life` hands out things drawn each at its size in life, none of them too large in
     life to keep among the rest, and counts a thing as often as it shows, whichever picture shows it."""
 
-    def __init__(self, random, names, most=2, to_life=False):
+    def __init__(self, random, names, most=2, to_life=False, seconds=None):
         self.random, self.to_life = random, to_life
         self.left = dict.fromkeys(kept(names) if to_life else names, most)
+        # What shows where a thing is handed out again: another thing of its size and kind, so that the two do not
+        # read as one picture pasted twice, while every draw stays where it was.
+        self.seconds, self.given = seconds or {}, set()
 
     def take(self, among=None):
         names = [name for name in (among or self.left) if self.left.get(name, 0) > 0]
@@ -362,6 +365,9 @@ class Stock:
         for other in (self.left if self.to_life else (name,)):
             if THING.get(other, other) == THING.get(name, name):
                 self.left[other] -= 1
+        if name in self.given:
+            return self.seconds.get(name, name)
+        self.given.add(name)
         return name
 
     def scale(self, name):
@@ -465,6 +471,11 @@ ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle"
                "pill": "mans_shoe",
                # A feather drawn at its size in life lay smaller than the stopwatch beside it: books lie there.
                "feather": "books"} | HATLESS
+# What the first attic shows where it hands a thing out a second time: the second briefcase, shopping bag, waste-basket,
+# stethoscope, paper lantern, purse, ribbon and book are other things of their size, which hang or stand as they do.
+ATTIC_SECONDS = {"briefcase": "athletic_shoe", "shopping_bags": "printer", "wastebasket": "plunger",
+                 "stethoscope": "sheet_music", "izakaya_lantern": "wind_chime", "purse": "hiking_boot", "ribbon": "key",
+                 "orange_book": "black_telephone", "closed_book": "page_facing_up"}
 
 
 def attic(late=False):
@@ -473,7 +484,7 @@ def attic(late=False):
     something that was put up here and forgotten."""
     room = Room(2)
     swaps = MIST_SWAPS if late else ATTIC_SWAPS
-    stock = Stock(room.random, _swapped(ATTIC_STOCK, swaps), to_life=True)
+    stock = Stock(room.random, _swapped(ATTIC_STOCK, swaps), to_life=True, seconds=None if late else ATTIC_SECONDS)
     small, heavy = _swapped(SMALL, swaps), _swapped(HEAVY, swaps)
     room.boarded_wall(490)
     room.floorboards(490, PINE)

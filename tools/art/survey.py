@@ -1684,11 +1684,8 @@ RULES = (
                  f"find in its top {100 - SALIENT[1]} %, by each of the models {', '.join(saliency.MODELS)}"),
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
-# break of a rule stops the build. The room of the level that breaks the rule of tinted copies still draws the
-# font's four books, one picture in four colours, more than three times in all.
-NOT_YET_HELD = {"tinted": {
-    "ATTIC",
-}}
+# break of a rule stops the build. Every level keeps every rule now.
+NOT_YET_HELD: dict[str, set[str]] = {}
 
 
 def _level_of(item):
