@@ -430,7 +430,8 @@ void Play::WinStudyLetter() {
     };
     EXPECT_EQ(board.GetTotalCountText(), "6");
     Snap("start");
-    for (int miss = 0; miss < 4; ++miss) driver.Click({700, 500});
+    // Bare paper, at the end of the note's last line.
+    for (int miss = 0; miss < 4; ++miss) driver.Click({880, 520});
     driver.FastForward(500);
     clickWord(u"moon");
     EXPECT_EQ(board.GetFoundCountText(), "0") << "the page is too blurred";
