@@ -3,7 +3,7 @@
 from art.fonts import write_font
 
 FONTS = {
-    # name: size, weight, shadow
+    # name: size, weight, shadow, and optionally more room between lines
     "Windsor8": (12, "SemiBold", True),
     "Windsor15": (19, "SemiBold", True),
     "Windsor16": (22, "SemiBold", True),
@@ -13,6 +13,8 @@ FONTS = {
     "ink_small": (16, "SemiBold", False),
     "ink": (20, "SemiBold", False),
     "ink_title": (32, "Bold", False),
+    # A note's lines stand well apart, so that whatever marks one of its words stays clear of the others.
+    "ink_note": (40, "Bold", False, 28),
 }
 
 

@@ -91,7 +91,7 @@ def make(out):
     save(still_to_find(2), games / "seek" / "twice")
     save(still_to_find(1), games / "seek" / "once")
     save(sheet(440, 350, 3), games / "seek_texts" / "letter")
-    save(sheet(380, 300, -2), games / "seek_texts" / "note")
+    save(sheet(380, 440, -2), games / "seek_texts" / "note")
     auction = games / "auction"
     save(saleroom(), auction / "saleroom.jpg")
     save(panel(290, 340), auction / "list")

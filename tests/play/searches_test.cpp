@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -11,6 +13,7 @@
 
 #include "base/diag/warning.h"
 #include "boards/general_hint.h"
+#include "display/imagelib/image_lib.h"
 #include "graphic/geometry_helpers.h"
 #include "graphic/particles/particle_flight.h"
 #include "minigames/tricks_search/auction/qv_auction.h"
@@ -174,12 +177,20 @@ struct HintTarget {
     Lark::Point loopSize;
 };
 
+/// What the frames showed of a hint: the board just before it was pressed, and the loop as it stood once
+/// the trail's head was gone.
+struct HintFrames {
+    ImageLib::Image bare;
+    ImageLib::Image looped;
+};
+
 /// Presses the hint, and returns the target whose path ends where the flight comes to rest; the button
 /// must be busy meanwhile, and come back. Once the trail has closed its loop round that target, the frames
 /// must go on showing its sparks on the loop, no fainter than half of what the loop showed as it closed,
 /// for as long as a player needs to look there and find it.
 std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board,
-                           const ParticleFlight& flight, const std::vector<HintTarget>& targets) {
+                           const ParticleFlight& flight, const std::vector<HintTarget>& targets,
+                           HintFrames* frames = nullptr) {
     constexpr uint32_t kLongEnoughToSee = 3000;
     constexpr size_t kHeadGoneMs = 300;
     constexpr int kFewestSparkPixels = 40;
@@ -207,11 +218,13 @@ std::string PlayHintFlight(test::AppDriver& driver, const QvMinigameBoard& board
         }
         if (!rest) continue;
         const ImageLib::Image frame = driver.Frame();
+        if (frames && platform::Ticks() - *restedAt <= kHeadGoneMs) frames->looped = frame;
         for (size_t target = 0; target < targets.size(); ++target)
             shown[target].push_back(CountChanged(bare, frame, onLoop(targets[target])));
     }
     EXPECT_TRUE(driver.AdvanceUntil([&] { return !flight.IsBusy() && !board.progressHint->disabled; }))
         << "the hint button never came back";
+    if (frames) frames->bare = bare;
     if (!rest) {
         ADD_FAILURE() << "the trail never came to rest";
         return "";
@@ -417,7 +430,8 @@ void Play::WinStudyLetter() {
     };
     EXPECT_EQ(board.GetTotalCountText(), "6");
     Snap("start");
-    for (int miss = 0; miss < 4; ++miss) driver.Click({700, 500});
+    // Bare paper, at the end of the note's last line.
+    for (int miss = 0; miss < 4; ++miss) driver.Click({880, 520});
     driver.FastForward(500);
     clickWord(u"moon");
     EXPECT_EQ(board.GetFoundCountText(), "0") << "the page is too blurred";
@@ -466,7 +480,7 @@ Lark::Rect TurnedGreen(const ImageLib::Image& before, const ImageLib::Image& aft
 // A player clicks a word where the note shows it: at either end, in the middle, on its upper half, whichever
 // word of the note comes first.
 TEST_F(Play, TheLettersWordsAreTakenWhereTheNoteShowsThem) {
-    const Lark::Rect note{590, 180, 350, 250};
+    const Lark::Rect note{590, 170, 350, 390};
     const auto clickAtBox = [&](QvSeekTexts& board, const std::u16string& word) {
         driver.Click(CenterOf(board.GetSoughtWords().at(word).front()));
         driver.FastForward(3000);
@@ -530,6 +544,136 @@ TEST_F(Play, TheLettersWordsAreTakenWhereTheNoteShowsThem) {
             LeaveWon();
         }
     }
+}
+
+namespace {
+
+/// A pixel's share of the light that the eye sees, 0 to 1 (sRGB).
+double Luminance(uint32_t pixel) {
+    double sum = 0;
+    for (const auto& [shift, weight] : {std::pair{16, 0.2126}, {8, 0.7152}, {0, 0.0722}}) {
+        const double channel = static_cast<double>((pixel >> shift) & 0xFF) / 255;
+        sum += weight * (channel <= 0.04045 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+}
+
+/// How far apart two pixels stand for the eye: 1 when alike, 21 for black on white.
+double Contrast(uint32_t one, uint32_t other) {
+    const double first = Luminance(one), second = Luminance(other);
+    return (std::max(first, second) + 0.05) / (std::min(first, second) + 0.05);
+}
+
+/// Writing on the paper, as against the paper itself.
+bool IsInk(uint32_t pixel) {
+    return Luminance(pixel) < 0.2;
+}
+
+/// The square that a hint's trail loops round, of the loop's width and height, about its middle.
+Lark::Rect LoopRound(Lark::Point middle, int size) {
+    return {middle.x - size / 2, middle.y - size / 2, size, size};
+}
+
+/// What the loop round a word's box holds of the frame's ink: that word's own, and the ink of any other word
+/// of the page. A word's line is the height of its box; along the line, a gap wider than any between two
+/// letters parts two words, and punctuation keeps to its word.
+struct LoopInk {
+    int own = 0;
+    int otherLines = 0;
+    bool wordBeside = false;
+};
+
+LoopInk InkInLoop(const ImageLib::Image& frame, const Lark::Rect& word, const Lark::Rect& loop) {
+    constexpr int kWordGap = 5;
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < frame.width && y < frame.height &&
+               IsInk(frame.pixels[static_cast<size_t>(y) * frame.width + x]);
+    };
+    LoopInk found;
+    for (int y = loop.y; y < loop.Bottom(); ++y) {
+        for (int x = loop.x; x < loop.Right(); ++x) {
+            if (y >= word.y && y < word.Bottom()) {
+                found.own += word.Contains(x, y) && ink(x, y) ? 1 : 0;
+            } else {
+                found.otherLines += ink(x, y) ? 1 : 0;
+            }
+        }
+    }
+    const auto inkInColumn = [&](int x) {
+        for (int y = std::max(word.y, loop.y); y < std::min(word.Bottom(), loop.Bottom()); ++y) {
+            if (ink(x, y)) return true;
+        }
+        return false;
+    };
+    for (const int step : {-1, 1}) {
+        int blank = 0;
+        for (int x = word.x + word.width / 2; x >= loop.x && x < loop.Right(); x += step) {
+            if (!inkInColumn(x)) {
+                ++blank;
+            } else if (blank >= kWordGap) {
+                found.wordBeside = true;
+            } else {
+                blank = 0;
+            }
+        }
+    }
+    return found;
+}
+
+}  // namespace
+
+// The hint's loop names one word of the note: round that word's middle it holds the word's ink and none of
+// any other word, whichever word of either note the hint picks, and its sparks stand out on the paper.
+TEST_F(Play, TheLettersHintLoopsRoundOneWordOfTheNote) {
+    constexpr int kLoop = 90;
+    constexpr int kFewestOwnInk = 150;
+    constexpr double kSparkContrast = 3;
+    constexpr int kFewestStandingOut = 150;
+    auto& board = Enter<QvSeekTexts>("STUDY_LETTER");
+    for (int note = 1; note <= 2; ++note) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.progressHint->disabled; }));
+        driver.FastForward(1500);
+        const ImageLib::Image page = driver.Frame();
+        const WordBoxMap words = board.GetSoughtWords();
+        ASSERT_EQ(words.size(), 3u) << "note " << note;
+        std::vector<HintTarget> targets;
+        for (const auto& [word, boxes] : words) {
+            for (const Lark::Rect& box : boxes) {
+                const std::string name = Lark::WideToUtf8(word);
+                targets.push_back({name, CenterOf(box), {kLoop, kLoop}});
+                const LoopInk ink = InkInLoop(page, box, LoopRound(CenterOf(box), kLoop));
+                EXPECT_GE(ink.own, kFewestOwnInk) << "the loop round " << name << " shows little of it";
+                EXPECT_EQ(ink.otherLines, 0) << "the loop round " << name << " takes in the lines beside it";
+                EXPECT_FALSE(ink.wordBeside) << "the loop round " << name << " takes in a word beside it";
+            }
+        }
+        HintFrames frames;
+        const std::string hinted = PlayHintFlight(driver, board, board.GetHintFlight(), targets, &frames);
+        const auto target = std::ranges::find(targets, hinted, &HintTarget::name);
+        ASSERT_NE(target, targets.end());
+        const Lark::Rect loop = LoopRound(target->place, kLoop);
+        const Lark::Rect ring{loop.x - 20, loop.y - 20, loop.width + 40, loop.height + 40};
+        int standingOut = 0;
+        for (int y = ring.y; y < ring.Bottom(); ++y) {
+            for (int x = ring.x; x < ring.Right(); ++x) {
+                const size_t at = static_cast<size_t>(y) * frames.bare.width + x;
+                const uint32_t paper = frames.bare.pixels[at];
+                standingOut += !IsInk(paper) && Contrast(paper, frames.looped.pixels[at]) >= kSparkContrast;
+            }
+        }
+        EXPECT_GE(standingOut, kFewestStandingOut)
+            << "the sparks round " << hinted << " hardly stand out on the paper";
+        if (const char* folder = std::getenv("TALLIS_FRAMES")) {
+            const std::string shot =
+                std::string(folder) + "/TheLettersHint-note" + std::to_string(note) + "-" + hinted;
+            ImageLib::WritePNGImage(shot + ".png", frames.looped);
+        }
+        for (const auto& [word, boxes] : words) {
+            driver.Click(CenterOf(boxes.front()));
+            driver.FastForward(1500);
+        }
+    }
+    LeaveWon();
 }
 
 TEST_F(Play, QvAuction) {

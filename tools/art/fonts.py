@@ -49,17 +49,19 @@ def _kerning(font):
     return {pair: amount for pair, amount in amounts.items() if amount}
 
 
-def write_font(path, size, weight="SemiBold", shadow=False):
+def write_font(path, size, weight="SemiBold", shadow=False, leading=0):
     """Writes a white font of `size` pixels: the descriptor at `path` and its pictures beside it.
 
-    With `shadow`, a dark layer under the letters keeps them legible over a picture.
+    With `shadow`, a dark layer under the letters keeps them legible over a picture. `leading` pixels more
+    part its lines, half of them above the letters and half below, so that the letters keep to the middle
+    of their line.
     """
     path = Path(path)
     font = typeface(size, weight)
     sheet, rectangles, offsets = _glyph_sheet(font)
     save(sheet, path.with_suffix(".png"))
 
-    ascent = round(size * 0.88)
+    ascent = round(size * 0.88) + leading // 2
     kerning = _kerning(font)
     widths = [round(font.getlength(character, features=FEATURES)) for character in CHARACTERS]
     widths[CHARACTERS.index(" ")] = round(size * 0.27)
@@ -68,7 +70,7 @@ def write_font(path, size, weight="SemiBold", shadow=False):
         "CreateLayer Main",
         f"LayerSetImage Main '{path.stem}'",
         f"LayerSetAscent Main {ascent}",
-        f"LayerSetHeight Main {round(size * 1.2)}",
+        f"LayerSetHeight Main {round(size * 1.2) + leading}",
         f"LayerSetPointSize Main {size}",
         f"LayerSetCharWidths Main Characters {_listed(widths)}",
         f"LayerSetCharOffsets Main Characters {_listed((x, y + ascent) for x, y in offsets)}",
