@@ -20,6 +20,7 @@ ScreenshotImage::ScreenshotImage(int darkening, int blurRadius)
       picture(refs::make_counted<Lark::MemoryImage>()) {}
 
 void ScreenshotImage::PrepareMemory() {
+    blurring.Join();
     const GameServices& game = GameServices::Instance();
     if (game.GetWidth() <= 0 || game.GetHeight() <= 0) return;
     if (picture->width != game.GetWidth() || picture->height != game.GetHeight()) {
@@ -33,13 +34,37 @@ void ScreenshotImage::PrepareMemory() {
 void ScreenshotImage::Capture() {
     const uint32_t start = platform::Ticks();
     GameServices& game = GameServices::Instance();
-    captured = false;
+    DropCapture();
     if (!game.CaptureScreen(*picture)) return;
     Blur(*picture);
     capturedSize = {picture->width, picture->height};
     captured = true;
     game.AppendToLogFile(
         Lark::FormatString("Screenshot (%d) msec", static_cast<int>(platform::Ticks() - start)));
+}
+
+// The picture is marked as blurred at once: nothing reads it before the blurring has finished.
+void ScreenshotImage::CaptureAhead() {
+    DropCapture();
+    if (!GameServices::Instance().CaptureScreen(*picture)) return;
+    picture->MarkBitsChanged();
+    picture->MarkOpaque();
+    capturedSize = {picture->width, picture->height};
+    captured = true;
+    blurring = platform::Thread([this, bits = std::span(picture->GetBits(), picture->PixelCount()),
+                                 width = picture->width, height = picture->height] {
+        BlurAndDarken(bits, width, height, blurRadius, darkening);
+    });
+}
+
+void ScreenshotImage::DropCapture() {
+    blurring.Join();
+    captured = false;
+}
+
+Lark::Image* ScreenshotImage::GetImage() const {
+    blurring.Join();
+    return captured ? picture.get() : nullptr;
 }
 
 void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
@@ -49,6 +74,7 @@ void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
 }
 
 void ScreenshotImage::Draw(Lark::Graphics* g) {
+    blurring.Join();
     if (!captured && color.alpha != 0) Capture();
     if (!captured) return;
     const TintScope tint(g, {255, 255, 255, color.alpha});

@@ -130,15 +130,16 @@ void SublocationBlurFader::Reserve() {
     reserved = true;
 }
 
-// Each opening starts from a backdrop that has captured nothing yet and shows nothing.
+// Each opening starts from a backdrop that shows nothing yet. It captures the screen as the player last saw
+// it, and blurs that on another thread while the stills are drawn.
 void SublocationBlurFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
     Reserve();
-    SublocationDarkenFader::Capture(controller, subLocation);
     if (blurred) backdrop = std::move(blurred);
     auto& screenshot = static_cast<graphic::ScreenshotImage&>(*backdrop);
-    screenshot.DropCapture();
     screenshot.ClearEffectors();
     screenshot.SetColor(kClear);
+    screenshot.CaptureAhead();
+    SublocationDarkenFader::Capture(controller, subLocation);
 }
 
 void SublocationBlurFader::Open() {
