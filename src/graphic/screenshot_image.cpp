@@ -51,10 +51,9 @@ void ScreenshotImage::CaptureAhead() {
     picture->MarkOpaque();
     capturedSize = {picture->width, picture->height};
     captured = true;
-    blurring = platform::Thread([this, bits = std::span(picture->GetBits(), picture->PixelCount()),
-                                 width = picture->width, height = picture->height] {
-        BlurAndDarken(bits, width, height, blurRadius, darkening);
-    });
+    blurring = platform::Thread(
+        [this, bits = std::span(picture->GetBits(), picture->PixelCount()), width = picture->width,
+         height = picture->height] { BlurAndDarken(bits, width, height, blurRadius, darkening); });
 }
 
 void ScreenshotImage::DropCapture() {

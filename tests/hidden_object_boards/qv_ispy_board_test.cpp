@@ -44,7 +44,8 @@ protected:
         game.folder.Write("room_meta.xml",
                           meta + R"(<Task name="endless"/><Dependency task="endless" priority="-1"/>)");
         auto built = std::make_unique<QvISpyBoard>(game, "");
-        built->LoadScene(type, game.folder.Write("room.xml", file), game.folder.Write("panel.xml", kPanel + pages));
+        built->LoadScene(type, game.folder.Write("room.xml", file),
+                         game.folder.Write("panel.xml", kPanel + pages));
         return built;
     }
     void Show(std::initializer_list<std::string> layers, const std::string& meta,

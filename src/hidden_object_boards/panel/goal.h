@@ -22,8 +22,8 @@ public:
     void RenderText(const std::string& newText);
     /// Shows the text at once.
     void SkipReveal();
-    /// Draws the pictures of these texts now, ready for the screen, so that a close-up that brings its own goal
-    /// opens without drawing text. It keeps those pictures, one for each text, for its life.
+    /// Draws the pictures of these texts now, ready for the screen, so that a close-up that brings its own
+    /// goal opens without drawing text. It keeps those pictures, one for each text, for its life.
     void DrawAhead(const std::vector<std::string>& texts);
     /// Follows the topmost close-up; null is the scene itself. One without a goal changes nothing.
     void ShowSubLocationGoal(const ispy::SubLocationBase* subLocation);
