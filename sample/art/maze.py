@@ -13,6 +13,8 @@ CELL, WALL = 220, 34
 SIDES = {"n": 0, "w": 90, "s": 180, "e": 270}
 CORNERS = {"nw": 0, "sw": 90, "se": 180, "ne": 270}
 SHADE = "#0a0402b0"
+# The walls cast a short, hard-edged shadow, which the small map keeps as a clean line at a fifth of the size.
+SHADOW = 8
 
 
 def floor():
@@ -69,12 +71,13 @@ def make(out):
     folder = out / "minigames" / "maze"
     save(floor(), folder / "ground_tile")
     for side, degrees in SIDES.items():
-        save(shade(linear(0, WALL, 0, WALL + 34, SHADE, CLEAR)).rotate(degrees), folder / f"ground_light_{side}")
+        save(shade(linear(0, WALL + SHADOW, 0, WALL + SHADOW + 4, SHADE, CLEAR)).rotate(degrees),
+             folder / f"ground_light_{side}")
         for variant in (1, 2, 3):
             kind = "gorizont" if side in "ns" else "vert"
             save(wall(variant).rotate(degrees), folder / f"wall_{kind}_{side}_0{variant}")
     for corner, degrees in CORNERS.items():
-        save(shade(radial(0, 0, WALL + 38, (0.5, SHADE), (1, CLEAR))).rotate(degrees),
+        save(shade(radial(0, 0, WALL + SHADOW + 4, (0.9, SHADE), (1, CLEAR))).rotate(degrees),
              folder / f"ground_light_corner_{corner}")
         save(pillar(WALL + 2).rotate(degrees), folder / f"corner_out_{corner}")
         save(pillar(WALL + 8).rotate(degrees), folder / f"corner_in_{corner}")
@@ -87,6 +90,9 @@ def make(out):
     dot.circle(7, 7, 5, CREAM, INK, 1.5)
     save(dot, folder / "small_circle")
     save(stairs(), folder / "stairs")
-    save(shaded(parchment(232, 202), 1.05), folder / "map")
+    # As large as the top-left corner holds: 44 px a cell for the 7 by 6 passages, clear of the party's cell
+    # and of the cells beside it. The sheet darkens only in its margin, so the floor beside an outer wall is as
+    # light as any.
+    save(shaded(parchment(318, 270, edge=3), 1.05), folder / "map")
     step = mix((0, glide(150, 70, 0.09)), (0, 0.4 * rustle(0.06, 900)))
     write_ogg(out / "sounds" / "maze_steps.ogg", mix((0, step), (0.3, 0.8 * step), (0.51, 0 * step)), 0.25)

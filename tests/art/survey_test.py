@@ -265,6 +265,20 @@ class Variety(unittest.TestCase):
             with self.subTest(name):
                 self.assertEqual(self.broken(level("A", others + shown))["repeats"], repeats)
 
+    def test_tinted_copies_of_one_picture_count_as_one(self):
+        others = [f"glyph{number}" for number in range(40)]
+        books = ["closed_book", "things/blue_book-30-l20", "green_book", "things/orange_book-26-f"]
+        self.assertEqual(self.broken(level("A", others + books[:3]))["tinted"], [])
+        broken = self.broken(level("A", others + books))
+        self.assertEqual((broken["repeats"], broken["tinted"]), ([], ["A:blue_book x4"]))
+        broken = self.broken(level("A", others + ["blue_book"] * 4 + ["green_book"]))  # Four of one name.
+        self.assertEqual((broken["repeats"], broken["tinted"]), (["A:blue_book x4"], []))
+        self.assertEqual(self.broken(level("A", others[:37] + books))["variety"], ["A 38"])
+        pens = ["lower_left_ballpoint_pen", "lower_left_fountain_pen", "things/lower_left_ballpoint_pen-30",
+                "red_apple"]
+        broken = self.broken(level("A", others + pens))
+        self.assertEqual((broken["repeats"], broken["tinted"]), ([], []))
+
     def test_a_thing_may_be_found_in_two_levels_and_a_hunt_asks_for_what_its_type_seeks(self):
         finds = [f"things/glyph{number}-30" for number in range(11)]
         scenes = [level("A", [], finds + ["things/anchor-40"]), level("B", [], finds[:1] + ["things/anchor-30-f"]),
@@ -278,6 +292,45 @@ class Variety(unittest.TestCase):
                   level("C", [], ["things/bellhop_bell-40-f", "things/roller_skate-40"]),
                   level("D", [], ["things/ice_skate-40"])]
         self.assertEqual(self.broken(*scenes)["levels"], ["bell (A B C)"])
+
+
+class Tinted(unittest.TestCase):
+    """Two glyphs are one picture when one shape is drawn in other colours, whatever their names."""
+
+    @staticmethod
+    def book(cover, label=None):
+        """A book of 60 by 80 pixels: a dark spine, a cover of the colour given, pale pages at its foot and side."""
+        picture = np.zeros((80, 60, 4), np.float32)
+        picture[..., 3] = 255
+        picture[:, :10, :3] = (70, 70, 70)
+        picture[:, 10:, :3] = (235, 235, 225)
+        picture[:70, 10:54, :3] = cover
+        if label:
+            picture[20:34, 20:44, :3] = label
+        return picture
+
+    def test_one_shape_in_other_colours_is_one_picture_and_another_drawing_is_not(self):
+        red = glyphs.drawing(self.book((220, 50, 50)))
+        for name, other, one in [
+            ("blue", self.book((30, 120, 220)), True),
+            ("green, darker", self.book((60, 110, 40)), True),
+            ("red, drawn larger", np.kron(self.book((220, 50, 50)), np.ones((2, 2, 1), np.float32)), True),
+            ("red with a label", self.book((220, 50, 50), label=(240, 230, 200)), False),
+            ("blue with its pages at the other side", self.book((30, 120, 220))[:, ::-1], False),
+            ("a red square", square(70, (220, 50, 50)), False),
+        ]:
+            with self.subTest(name):
+                self.assertEqual(glyphs.one_picture(red, glyphs.drawing(other)), one)
+
+    def test_the_fonts_four_books_are_one_picture_and_things_a_player_tells_apart_are_not(self):
+        books = {glyphs.picture_of(name) for name in ("closed_book", "blue_book", "green_book", "orange_book")}
+        self.assertEqual(len(books), 1)
+        self.assertEqual(glyphs.thing_of("green_book"), glyphs.thing_of("closed_book"))
+        for one, other in [("closed_book", "notebook_with_decorative_cover"), ("orange_book", "ledger"),
+                           ("red_apple", "green_apple"), ("lower_left_ballpoint_pen", "lower_left_fountain_pen"),
+                           ("coin", "cookie")]:
+            with self.subTest(f"{one} and {other}"):
+                self.assertNotEqual(glyphs.picture_of(one), glyphs.picture_of(other))
 
 
 def square(side, colour):

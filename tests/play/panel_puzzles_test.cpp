@@ -175,6 +175,68 @@ TEST_F(Play, TheMazesMapLeavesTheStairsAndTheNextStepInSight) {
     EXPECT_GE(seen, 4);
 }
 
+namespace {
+
+/// The share of light in a pixel, by the weights of the screen's three colours, from 0 to 1.
+double LightOf(uint32_t pixel) {
+    const auto linear = [pixel](int shift) {
+        const double level = static_cast<double>((pixel >> shift) & 0xFF) / 255;
+        return level <= 0.04045 ? level / 12.92 : std::pow((level + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(16) + 0.7152 * linear(8) + 0.0722 * linear(0);
+}
+
+}  // namespace
+
+// On the small map a walked cell's walls stand out from its floor as drawn lines do: at least three times as
+// light on one side as on the other, and the step from floor to wall takes at most two pixels, with no soft
+// shade between them. Looked at along the start cell's west and south walls, on lines clear of the party's
+// mark at the cell's middle, as far as the cell's own square.
+TEST_F(Play, TheMazesMapDrawsItsWallsSharp) {
+    auto& board = Enter<MazeBoard>("CELLAR_MAZE");
+    driver.FastForward(500);
+    const ImageLib::Image frame = driver.Frame();
+    Snap("map");
+    const Lark::Rect map = board.GetMaze().GetMinimapRect();
+    // The map has a square of whole pixels for each cell, with a pixel's border, in the middle of its sheet.
+    const int cell = (map.width - 5) / 7;
+    ASSERT_GE(cell, 8);
+    const Point corner =
+        Point{map.x, map.y} + Point{map.width - 7 * cell - 2, map.height - 6 * cell - 2} / 2 + Point{1, 1};
+    const Lark::Rect start(corner.x, corner.y + 5 * cell, cell, cell);
+    const Point middle{start.x + cell / 2, start.y + cell / 2};
+    const auto at = [&](Point p) { return LightOf(frame.pixels[p.y * frame.width + p.x]); };
+    struct Line {
+        const char* wall;
+        Point from;  ///< On the floor.
+        Point step;  ///< Towards the wall.
+    };
+    for (const Line& line : {Line{"west", middle + Point{0, cell / 4}, {-1, 0}},
+                             Line{"south", middle + Point{cell / 4, 0}, {0, 1}}}) {
+        std::vector<double> lights;
+        for (Point p = line.from; start.Contains(p.x, p.y); p = p + line.step) lights.push_back(at(p));
+        ASSERT_GT(lights.size(), 4u);
+        const double floor = lights.front();
+        // The wall: from the first pixel at least half as dark as its darkest, to the edge of the cell.
+        const double half = (floor + *std::ranges::min_element(lights)) / 2;
+        const auto edge = std::ranges::find_if(lights, [half](double light) { return light <= half; });
+        ASSERT_NE(edge, lights.end());
+        std::vector<double> band(edge, lights.end());
+        std::ranges::nth_element(band, band.begin() + static_cast<std::ptrdiff_t>(band.size() / 2));
+        const double wall = band[band.size() / 2];
+        EXPECT_GE((floor + 0.05) / (wall + 0.05), 3.0) << "the " << line.wall << " wall is too faint";
+        const double low = wall + 0.1 * (floor - wall);
+        const double high = wall + 0.9 * (floor - wall);
+        int between = 0;
+        for (const double light : lights) {
+            if (light <= low) break;
+            between += light < high ? 1 : 0;
+        }
+        EXPECT_LE(between, 2) << "the " << line.wall << " wall fades into the floor over " << between
+                              << " pixels";
+    }
+}
+
 TEST_F(Play, Maze) {
     for (const uint32_t seed : kSeeds) {
         Lark::SeedGameRand(seed);
@@ -347,7 +409,7 @@ TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
     }
     ASSERT_EQ(walk.GetCell(), (Point{6, 4}));
     // The pointer says so before the click.
-    driver.MoveMouse({292, 164});
+    driver.MoveMouse({360, 164});
     driver.FastForward(50);
     EXPECT_EQ(driver.desktop.cursor, platform::Cursor::Forbidden) << "over floor that no short way reaches";
     driver.MoveMouse({512, 164});
@@ -356,8 +418,8 @@ TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
     driver.MoveMouse({512, 560});
     driver.FastForward(50);
     EXPECT_NE(driver.desktop.cursor, platform::Cursor::Forbidden) << "in the party's own cell";
-    driver.MoveMouse({292, 164});
-    driver.Click({292, 164});
+    driver.MoveMouse({360, 164});
+    driver.Click({360, 164});
     driver.Advance(100);
     EXPECT_FALSE(walk.IsWalking());
     ASSERT_TRUE(board.GetMaze().GetRefusedPlace());
@@ -367,7 +429,7 @@ TEST_F(Play, MazeMarksAClickThatNoShortWayAnswers) {
     const ImageLib::Image frame = driver.Frame();
     int red = 0;
     for (int y = 164 - 40; y < 164 + 40; ++y) {
-        for (int x = 292 - 40; x < 292 + 40; ++x) {
+        for (int x = 360 - 40; x < 360 + 40; ++x) {
             const uint32_t pixel = frame.pixels[y * frame.width + x];
             const int r = static_cast<int>((pixel >> 16) & 0xFF);
             const int g = static_cast<int>((pixel >> 8) & 0xFF);

@@ -285,3 +285,114 @@ _SAME_THING = {
     "coat": "coat lab_coat",
 }
 THING = {glyph: thing for thing, glyphs in _SAME_THING.items() for glyph in glyphs.split()}
+
+# Two glyphs are one picture, tinted, when the font draws one shape in other colours, as its four books are drawn in
+# red, blue, green and orange: each drawn with its longest side of the first number of pixels, their shapes cover the
+# same pixels over at least the second share of what either covers, and where their colours change inside that shape,
+# as the strength of change softened over a pixel or two, the two agree by a correlation of at least the third number.
+# Their lightness alone does not tell them: the books' covers, red or blue against green or orange, are lit otherwise
+# against their pages, and their lightness agrees no better than a ballpoint pen's with a fountain pen's. The books
+# agree by 0.99 and more; what a player tells apart agrees by 0.90 at most: a red apple and a green one, whose leaf and
+# shine are drawn otherwise (0.90), the two pens (0.86), a book with a label on its cover and a plain one (0.84), and
+# round things, a coin, a biscuit, a ball, that share as much of their shapes (0.7 or less).
+TINTED = (64, 0.9, 0.95)
+
+
+def _softened(values):
+    """The values, each the mean of those round it weighed 1 4 6 4 1 along each axis."""
+    import numpy as np
+
+    weights = np.array([1, 4, 6, 4, 1], np.float32) / 16
+    padded = np.pad(values, 2)
+    rows = sum(weight * padded[index:index + values.shape[0]] for index, weight in enumerate(weights))
+    return sum(weight * rows[:, index:index + values.shape[1]] for index, weight in enumerate(weights))
+
+
+def drawing(picture):
+    """A picture's shape and how strongly its colour changes at each pixel, drawn with its longest side of TINTED[0]
+    pixels in the middle of a square of that side."""
+    import numpy as np
+    from PIL import Image
+
+    side = TINTED[0]
+    image = Image.fromarray(np.asarray(picture).clip(0, 255).astype(np.uint8), "RGBA")
+    image = image.crop(image.getbbox())
+    scale = side / max(image.size)
+    image = image.resize((max(1, round(image.width * scale)), max(1, round(image.height * scale))), Image.LANCZOS)
+    square = Image.new("RGBA", (side, side))
+    square.paste(image, ((side - image.width) // 2, (side - image.height) // 2))
+    pixels = np.asarray(square, np.float32)
+    change = np.sqrt(sum(np.gradient(pixels[..., channel], axis=axis) ** 2 for channel in range(3) for axis in (0, 1)))
+    return pixels[..., 3] >= 128, change
+
+
+def one_picture(drawing, other):
+    """Whether two drawings are of one picture, however tinted, as TINTED holds them."""
+    import numpy as np
+
+    (shape, change), (other_shape, other_change) = drawing, other
+    both, either = shape & other_shape, shape | other_shape
+    if not either.any() or both.sum() / either.sum() < TINTED[1]:
+        return False
+    inside = both.copy()  # Where both are drawn, two pixels in from their edges, which their tints alone would make.
+    for _ in range(2):
+        inside[1:-1, 1:-1] = inside[1:-1, 1:-1] & inside[:-2, 1:-1] & inside[2:, 1:-1] & inside[1:-1, :-2] & \
+            inside[1:-1, 2:]
+        inside[[0, -1]], inside[:, [0, -1]] = False, False
+    mine, theirs = _softened(change * inside), _softened(other_change * inside)
+    if mine.std() == 0 or theirs.std() == 0:
+        return bool(mine.std() == theirs.std())
+    return bool(np.corrcoef(mine.ravel(), theirs.ravel())[0, 1] >= TINTED[2])
+
+
+@functools.cache
+def _drawing_of(name):
+    from .things import emoji
+    return drawing(emoji(name))
+
+
+@functools.cache
+def _joined():
+    """Each glyph of a known size in life that shows one thing with others, as THING names them or drawn as one picture
+    tinted: the picture, the first of its tinted copies by name, and the thing."""
+    import numpy as np
+
+    drawings = {}
+    for name in sorted(SIZES):
+        try:
+            drawings[name] = _drawing_of(name)
+        except KeyError:
+            continue
+    names = list(drawings)
+    shapes = np.array([drawings[name][0].ravel() for name in names], np.float32)
+    both = shapes @ shapes.T
+    either = shapes.sum(1)[:, None] + shapes.sum(1)[None] - both
+    first = {name: name for name in names}
+
+    def root(name):
+        while first[name] != name:
+            name = first[name]
+        return name
+
+    for one, other in zip(*np.nonzero(np.triu(both >= TINTED[1] * either, 1))):
+        if one_picture(drawings[names[one]], drawings[names[other]]):
+            low, high = sorted((root(names[one]), root(names[other])))
+            first[high] = low
+    groups = {}
+    for name in names:
+        groups.setdefault(root(name), []).append(name)
+    groups = [group for group in groups.values() if len(group) > 1]
+    return ({name: group[0] for group in groups for name in group},
+            {name: next((THING[member] for member in group if member in THING), group[0]) for group in groups
+             for name in group})
+
+
+def picture_of(name):
+    """The picture that a glyph draws, whichever tint of it: one name for the font's four books."""
+    return _joined()[0].get(name, name)
+
+
+def thing_of(name):
+    """What a player names a glyph's thing, whichever picture or tint of a picture shows it: a desk bell is a bell, and
+    the four books are one."""
+    return THING.get(name) or _joined()[1].get(name) or name

@@ -39,11 +39,11 @@ def frame(width, height, thickness=12):
     return canvas.picture()
 
 
-def parchment(width, height, radius=8):
-    """A sheet of old paper; dark text reads well on it."""
+def parchment(width, height, radius=8, edge=None):
+    """A sheet of old paper; dark text reads well on it. Its edges darken over `edge` pixels."""
     canvas = Canvas(width, height)
     canvas.rect(1, 1, width - 2, height - 2, mottled(PARCHMENT, 0.05), fade(OAK, 0.8), radius=radius)
-    _darken_edges(canvas, 0, fade(OAK, 0.45), min(12, height / 8))
+    _darken_edges(canvas, 0, fade(OAK, 0.45), min(12, height / 8) if edge is None else edge)
     return canvas.picture()
 
 

@@ -329,7 +329,7 @@ class Copy:
     @property
     def thing(self):
         """What a player names it: a desk bell is a bell."""
-        return glyphs.THING.get(self.picture, self.picture)
+        return glyphs.thing_of(self.picture)
 
 
 class Pictures:
@@ -769,10 +769,10 @@ class Survey:
             colour, (long, fill), area, middle = find.outline = measured(box, shape)
             mask_rows, mask_columns = np.nonzero(find.mask)
             side = max(np.ptp(mask_rows), np.ptp(mask_columns)) + 1
-            thing = glyphs.THING.get(find.thing, find.thing)
+            thing = glyphs.thing_of(find.thing)
             find.beside = []
             for name, other, (their_colour, (their_long, their_fill), their_area, their_middle) in others:
-                if name in takes[find.name] or glyphs.THING.get(other, other) == thing:
+                if name in takes[find.name] or glyphs.thing_of(other) == thing:
                     continue
                 distance = float(np.hypot(middle[0] - their_middle[0], middle[1] - their_middle[1]))
                 if distance <= LIKE[0] * side:
@@ -1270,7 +1270,7 @@ class Survey:
         for scene in self.scenes:
             if scene.search:
                 for find in scene.finds:
-                    level = levels.setdefault(glyphs.THING.get(find.thing, find.thing) or find.name, [])
+                    level = levels.setdefault(glyphs.thing_of(find.thing) or find.name, [])
                     if scene.level.split("/")[0] not in level:
                         level.append(scene.level.split("/")[0])
         return levels
@@ -1638,6 +1638,8 @@ RULES = (
     ("variety", f"every scene shows things drawn from at least {VARIETY[0]} pictures"),
     ("repeats", f"no scene shows one thing more than {VARIETY[1]} times, drawn from one picture or from several that "
                 f"show it, turned, flipped or tinted, counting every one of which at least {RECOGNISED} pixels show"),
+    ("tinted", f"no scene shows one picture more than {VARIETY[1]} times, counting as one the glyphs that draw one "
+               "shape in other colours, as the four books of the emoji font, told from their pixels"),
     ("look_alikes", f"no find has a copy in its level, of which {RECOGNISED} pixels show, that is the same thing and "
                     "takes no click for it: drawn from its picture, or from one that shows the same thing, and not a "
                     "find of the same task"),
@@ -1683,9 +1685,12 @@ RULES = (
 )
 # The levels that do not keep a rule yet, by rule: what breaks the rule there shows as not yet held. Every other
 # break of a rule stops the build. The rooms' own things were drawn at one size whatever their size in life, and the
-# covers and look-alikes to the finds beside them only.
+# covers and look-alikes to the finds beside them only; and the rooms of the levels that break the rule of tinted
+# copies still draw the font's four books, one picture in four colours, more than three times in all.
 NOT_YET_HELD = {"things_scale": {
     "STUDY_RIDDLES",
+}, "tinted": {
+    "STUDY", "ATTIC", "ATTIC_MIST", "ATTIC_ECHOES", "DOWNSTAIRS", "STUDY_SHADOWS", "STUDY_RIDDLES",
 }}
 
 
@@ -1767,12 +1772,17 @@ def broken_rules(survey):
             broken["salience"] += [f"{scene.level}:{find.name} {find.salience[model]:.0f} by {model}" for find in finds
                                    if find.salience.get(model, 0) >= SALIENT[1]]
         if survey.list_search(scene) and not scene.close_up:
-            copies = collections.Counter(scene.pictures)
+            copies = collections.Counter(glyphs.picture_of(picture) for picture in scene.pictures)
             if len(copies) < VARIETY[0]:
                 broken["variety"].append(f"{scene.level} {len(copies)}")
-            shown = collections.Counter(glyphs.THING.get(picture, picture) for picture in scene.pictures)
-            broken["repeats"] += [f"{scene.level}:{thing} x{count}" for thing, count in shown.most_common()
+            named = collections.Counter(glyphs.THING.get(picture, picture) for picture in scene.pictures)
+            broken["repeats"] += [f"{scene.level}:{thing} x{count}" for thing, count in named.most_common()
                                   if count > VARIETY[1]]
+            # Tinted copies that only their pixels tell to be one picture break a rule of their own.
+            over = {glyphs.thing_of(thing) for thing, count in named.items() if count > VARIETY[1]}
+            shown = collections.Counter(glyphs.thing_of(picture) for picture in scene.pictures)
+            broken["tinted"] += [f"{scene.level}:{thing} x{count}" for thing, count in shown.most_common()
+                                 if count > VARIETY[1] and thing not in over]
     broken["look_alikes"] = look_alikes(survey.scenes)
     broken["turned"], broken["like"] = turned_and_like(survey.scenes)
     broken["levels"] = [f"{thing} ({' '.join(levels)})" for thing, levels in survey.find_levels().items()
@@ -1806,7 +1816,7 @@ def look_alikes(scenes):
             for find in scene.finds:
                 if not find.thing:
                     continue
-                thing = glyphs.THING.get(find.thing, find.thing)
+                thing = glyphs.thing_of(find.thing)
                 found += [f"{scene.level}:{find.name} like {copy.name}" for copy in copies
                           if copy.thing == thing and copy.task != find.task]
     return found
@@ -1863,8 +1873,8 @@ def table(survey):
         veil = [find.under_veil for find in finds if find.under_veil is not None]
         mist = [find.through_mist for find in finds if find.through_mist is not None]
         ranks = {model: [find.salience[model] for find in finds if model in find.salience] for model in saliency.MODELS}
-        copies = collections.Counter(scene.pictures)
-        shown = collections.Counter(glyphs.THING.get(picture, picture) for picture in scene.pictures)
+        copies = collections.Counter(glyphs.picture_of(picture) for picture in scene.pictures)
+        shown = collections.Counter(glyphs.thing_of(picture) for picture in scene.pictures)
         lines.append(f"{scene.level:<28}{scene.room.split('/')[-1]:<15}{scene.things:>7}{len(finds):>6}"
                      f"{median:>7.2%}{seen:>6.0%}{hidden:>7.0%}{least:>6.0f}"
                      f"{(max(mist) if mist else 0):>6.1f}{(f'{min(veil):.0%}' if veil else '-'):>6}"

@@ -46,8 +46,8 @@ MazeMinimap::MazeMinimap(const SimpleXmlNode& node, ImageHandle backgroundPictur
     {
         const TintScope tint(&map.graphics, kWalkedTint);
         map.graphics.DrawImage(background.get(), -mapOffset.x, -mapOffset.y);
+        DrawWalls(scenery);
     }
-    DrawWalls(scenery);
     for (uint32_t& pixel : std::span(map.image->GetBits(), map.image->PixelCount())) pixel &= kColorBits;
     map.image->MarkBitsChanged();
 }
