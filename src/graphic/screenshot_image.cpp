@@ -12,6 +12,30 @@
 #include "services/game_services.h"
 
 namespace graphic {
+namespace {
+
+/// Straight ARGB over an opaque picture.
+void BlendOver(std::span<const uint32_t> top, std::span<uint32_t> under) {
+    for (size_t i = 0; i < under.size(); ++i) {
+        const uint32_t source = top[i];
+        const uint32_t alpha = source >> 24;
+        if (alpha == 0) continue;
+        if (alpha == 0xFF) {
+            under[i] = source;
+            continue;
+        }
+        const uint32_t below = under[i];
+        uint32_t mixed = 0xFF000000;
+        for (const int shift : {0, 8, 16}) {
+            const uint32_t channel =
+                ((source >> shift & 0xFF) * alpha + (below >> shift & 0xFF) * (0xFF - alpha) + 127) / 0xFF;
+            mixed |= channel << shift;
+        }
+        under[i] = mixed;
+    }
+}
+
+}  // namespace
 
 // Any divisor above 255 gives black.
 ScreenshotImage::ScreenshotImage(int darkening, int blurRadius)
@@ -44,16 +68,22 @@ void ScreenshotImage::Capture() {
 }
 
 // The picture is marked as blurred at once: nothing reads it before the blurring has finished.
-void ScreenshotImage::CaptureAhead() {
+void ScreenshotImage::CaptureAhead(Lark::MemoryImage* over) {
     DropCapture();
     if (!GameServices::Instance().CaptureScreen(*picture)) return;
     picture->MarkBitsChanged();
     picture->MarkOpaque();
     capturedSize = {picture->width, picture->height};
     captured = true;
-    blurring = platform::Thread(
-        [this, bits = std::span(picture->GetBits(), picture->PixelCount()), width = picture->width,
-         height = picture->height] { BlurAndDarken(bits, width, height, blurRadius, darkening); });
+    const std::span bits(picture->GetBits(), picture->PixelCount());
+    const bool fits = over && over->width == picture->width && over->height == picture->height;
+    const std::span<const uint32_t> top = fits && over->GetBits()
+                                              ? std::span<const uint32_t>(over->GetBits(), bits.size())
+                                              : std::span<const uint32_t>();
+    blurring = platform::Thread([this, bits, top, width = picture->width, height = picture->height] {
+        if (!top.empty()) BlendOver(top, bits);
+        BlurAndDarken(bits, width, height, blurRadius, darkening);
+    });
 }
 
 void ScreenshotImage::DropCapture() {

@@ -16,9 +16,12 @@ public:
     ScreenshotImage(int darkening, int blurRadius);
 
     virtual void Capture();
-    /// Captures the screen as it stands, and blurs it on another thread; the next draw waits for that and
-    /// shows it. What opens over the screen draws its first frame without paying for the blur.
-    void CaptureAhead();
+    /// Captures the screen as it stands, with `over` on it as a draw of it at the corner would leave it,
+    /// and blurs that on another thread; the next draw waits for it and shows it. What opens over the screen
+    /// draws its first frame without paying for the blur. Nothing may change `over` until that draw.
+    void CaptureAhead(Lark::MemoryImage* over = nullptr);
+    /// Waits for a blur under way.
+    void FinishCapture() { blurring.Join(); }
     /// The next visible draw captures again.
     void DropCapture();
     /// Makes the memory of a capture of the screen's size now, so that the thread that builds the screen
