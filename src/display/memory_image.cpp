@@ -173,6 +173,8 @@ private:
     }
 
     std::mutex lock;
+    /// Holds nothing itself: the images own the copies, and each new copy drops the entries that have
+    /// expired.
     std::map<Key, Entry> copies;
 };
 

@@ -86,6 +86,8 @@ private:
     /// The entries share it, since a handle may outlive the table.
     std::shared_ptr<std::atomic<bool>> cleanWanted = std::make_shared<std::atomic<bool>>(false);
     mutable std::mutex mutex;
+    /// Bounded by what is in use: the main loop cleans away every entry that has lost its last user at the
+    /// end of each pass (`AppBase::CleanSharedImages`).
     Entries entries;
 };
 

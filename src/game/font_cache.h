@@ -21,5 +21,8 @@ public:
 private:
     Lark::FontHost& host;
     std::mutex mutex;
+    /// Bounded by the data: one font for each descriptor file that it names (the sample's campaign loads
+    /// eight, about 2 MB with their pictures as palettes and alpha runs). They last as long as the game,
+    /// since callers keep plain pointers to them; their decoded pixels are let go of once converted.
     std::map<std::string, std::unique_ptr<Lark::ImageFont>, Lark::StringLessNoCase> fonts;
 };

@@ -12,6 +12,30 @@
 #include "services/game_services.h"
 
 namespace graphic {
+namespace {
+
+/// Straight ARGB over an opaque picture.
+void BlendOver(std::span<const uint32_t> top, std::span<uint32_t> under) {
+    for (size_t i = 0; i < under.size(); ++i) {
+        const uint32_t source = top[i];
+        const uint32_t alpha = source >> 24;
+        if (alpha == 0) continue;
+        if (alpha == 0xFF) {
+            under[i] = source;
+            continue;
+        }
+        const uint32_t below = under[i];
+        uint32_t mixed = 0xFF000000;
+        for (const int shift : {0, 8, 16}) {
+            const uint32_t channel =
+                ((source >> shift & 0xFF) * alpha + (below >> shift & 0xFF) * (0xFF - alpha) + 127) / 0xFF;
+            mixed |= channel << shift;
+        }
+        under[i] = mixed;
+    }
+}
+
+}  // namespace
 
 // Any divisor above 255 gives black.
 ScreenshotImage::ScreenshotImage(int darkening, int blurRadius)
@@ -20,6 +44,7 @@ ScreenshotImage::ScreenshotImage(int darkening, int blurRadius)
       picture(refs::make_counted<Lark::MemoryImage>()) {}
 
 void ScreenshotImage::PrepareMemory() {
+    blurring.Join();
     const GameServices& game = GameServices::Instance();
     if (game.GetWidth() <= 0 || game.GetHeight() <= 0) return;
     if (picture->width != game.GetWidth() || picture->height != game.GetHeight()) {
@@ -33,13 +58,42 @@ void ScreenshotImage::PrepareMemory() {
 void ScreenshotImage::Capture() {
     const uint32_t start = platform::Ticks();
     GameServices& game = GameServices::Instance();
-    captured = false;
+    DropCapture();
     if (!game.CaptureScreen(*picture)) return;
     Blur(*picture);
     capturedSize = {picture->width, picture->height};
     captured = true;
     game.AppendToLogFile(
         Lark::FormatString("Screenshot (%d) msec", static_cast<int>(platform::Ticks() - start)));
+}
+
+// The picture is marked as blurred at once: nothing reads it before the blurring has finished.
+void ScreenshotImage::CaptureAhead(Lark::MemoryImage* over) {
+    DropCapture();
+    if (!GameServices::Instance().CaptureScreen(*picture)) return;
+    picture->MarkBitsChanged();
+    picture->MarkOpaque();
+    capturedSize = {picture->width, picture->height};
+    captured = true;
+    const std::span bits(picture->GetBits(), picture->PixelCount());
+    const bool fits = over && over->width == picture->width && over->height == picture->height;
+    const std::span<const uint32_t> top = fits && over->GetBits()
+                                              ? std::span<const uint32_t>(over->GetBits(), bits.size())
+                                              : std::span<const uint32_t>();
+    blurring = platform::Thread([this, bits, top, width = picture->width, height = picture->height] {
+        if (!top.empty()) BlendOver(top, bits);
+        BlurAndDarken(bits, width, height, blurRadius, darkening);
+    });
+}
+
+void ScreenshotImage::DropCapture() {
+    blurring.Join();
+    captured = false;
+}
+
+Lark::Image* ScreenshotImage::GetImage() const {
+    blurring.Join();
+    return captured ? picture.get() : nullptr;
 }
 
 void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
@@ -49,6 +103,7 @@ void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
 }
 
 void ScreenshotImage::Draw(Lark::Graphics* g) {
+    blurring.Join();
     if (!captured && color.alpha != 0) Capture();
     if (!captured) return;
     const TintScope tint(g, {255, 255, 255, color.alpha});

@@ -4,6 +4,7 @@
 #include "base/refs.h"
 #include "display/memory_image.h"
 #include "graphic/graphic.h"
+#include "platform/thread.h"
 
 namespace graphic {
 
@@ -15,14 +16,20 @@ public:
     ScreenshotImage(int darkening, int blurRadius);
 
     virtual void Capture();
+    /// Captures the screen as it stands, with `over` on it as a draw of it at the corner would leave it,
+    /// and blurs that on another thread; the next draw waits for it and shows it. What opens over the screen
+    /// draws its first frame without paying for the blur. Nothing may change `over` until that draw.
+    void CaptureAhead(Lark::MemoryImage* over = nullptr);
+    /// Waits for a blur under way.
+    void FinishCapture() { blurring.Join(); }
     /// The next visible draw captures again.
-    void DropCapture() { captured = false; }
+    void DropCapture();
     /// Makes the memory of a capture of the screen's size now, so that the thread that builds the screen
     /// pays for it rather than the one that draws the first capture.
     void PrepareMemory();
 
     void Draw(Lark::Graphics* g) override;
-    [[nodiscard]] Lark::Image* GetImage() const override { return captured ? picture.get() : nullptr; }
+    [[nodiscard]] Lark::Image* GetImage() const override;
     [[nodiscard]] bool HasImage() const override { return true; }
     [[nodiscard]] int GetWidth() const override { return capturedSize.x; }
     [[nodiscard]] int GetHeight() const override { return capturedSize.y; }
@@ -35,6 +42,8 @@ private:
     Lark::Point capturedSize;
     refs::counted_handle<Lark::MemoryImage> picture;
     bool captured = false;
+    /// Nothing but the blurring touches the picture's pixels until it has finished.
+    mutable platform::Thread blurring;
 };
 
 }  // namespace graphic

@@ -96,6 +96,11 @@ void QvISpyBoard::LoadPages(const std::string& type, const std::string& kind, co
     inventory->Load(document);
     inventory->AddPresentItems();
     goal.Load(document, XmlReadLocalizedText(meta.GetRoot("Goal"), "id"));
+    std::vector<std::string> goals{goal.GetText()};
+    for (const auto& closeUp : scene->GetSubLocations()) {
+        if (!closeUp->GetGoalText().empty()) goals.push_back(closeUp->GetGoalText());
+    }
+    goal.DrawAhead(goals);
 
     LoadPanel(meta, document, kind, *this);
     closeButton = FindPanelButton(kCloseId);

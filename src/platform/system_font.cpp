@@ -193,6 +193,7 @@ std::shared_ptr<const SystemFont> SystemFont::Open(const FontDescription& descri
     // Every widget asks for its default font, so a face stays open, with its glyphs, once it is.
     using Key = std::tuple<std::string, int, bool, bool, bool>;
     static std::mutex mutex;
+    // Bounded by the faces and sizes that are asked for, each with the glyphs of the characters it drew.
     static std::map<Key, std::shared_ptr<const SystemFont>> opened;
 
     FontDescription wanted = description;

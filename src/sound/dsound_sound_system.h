@@ -76,6 +76,8 @@ private:
     MusicController* const musicController;
     /// Re-entrant, because the manager calls `OnInstanceDeleted` from within `Play`.
     mutable Lark::CriticalSection mutex;
+    /// Each name loaded stays loaded for the game's life, so this is bounded by the sounds that the data
+    /// names, and the decoded sounds by `SoundManager::kMaxSounds`.
     std::map<std::string, Sound> sounds;
     unsigned lastSoundId = 0;
 };

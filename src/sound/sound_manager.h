@@ -10,6 +10,7 @@ namespace Lark {
 /// A sound's name is the path of its file without the extension. Volumes run from 0 to 1.
 class SoundManager {
 public:
+    /// The bound of the decoded sounds held at once, each in a slot of its own.
     static constexpr unsigned kMaxSounds = 256;
     static constexpr int kNoSound = -1;
 

@@ -207,6 +207,25 @@ TEST_F(GraphicTest, AScreenshotTakenAgainShowsTheScreenOfThatTime) {
     }
 }
 
+// A close-up captures the screen as it opens and blurs it on another thread: what the first draw shows is
+// the screen of that moment, blurred whole, though the frame has drawn over the screen since.
+TEST_F(GraphicTest, AScreenshotTakenAheadShowsTheScreenOfThatTimeBlurred) {
+    ScreenshotImage shot(1, 1);
+    shot.PrepareMemory();
+    game.BeginFrame();
+    game.screen.GetBits()[5 * 1024 + 5] = 0xFFFFFFFF;
+    game.screen.MarkBitsChanged();
+    shot.CaptureAhead();
+    Lark::Graphics* g = game.BeginFrame();
+    shot.SetColor(Lark::Color::White);
+    shot.Draw(g);
+    const uint32_t* pixels = static_cast<Lark::MemoryImage*>(shot.GetImage())->GetBits();
+    for (const int x : {4, 5, 6}) EXPECT_EQ(pixels[6 * 1024 + x], 0xFF1C1C1Cu);
+    EXPECT_EQ(pixels[5 * 1024 + 7], 0xFF000000);
+    // Not the black of the screen drawn over since.
+    EXPECT_GT(game.Pixel(5, 6), 0x101010u);
+}
+
 TEST_F(GraphicTest, MissingPicturesAreNamedAndDrawNothing) {
     const Lark::WarningCapture warnings;
     ImageGraphic picture("gone");

@@ -18,6 +18,10 @@ constexpr char kPanel[] = R"(
     <ScrollLeft x="0"><Normal path="square"/></ScrollLeft><ScrollRight x="300"><Normal path="square"/></ScrollRight>
 </Inventory>
 <SkipButton id="12" x="500" y="400"><Normal path="square"/></SkipButton>)";
+/// A goal page whose text gives way to the next one with a wipe.
+constexpr char kGoalPage[] = R"(
+<Goal x="0" y="600" w="400" h="60"><Text x="0" y="0" w="400" h="60" color="FFFFFFFF"/>
+    <Effect path="" from="0, 30" to="400, 30" time="1"/></Goal>)";
 constexpr Lark::Point kFirstCell{80, 530};
 constexpr Lark::Point kSecondCell{150, 530};
 
@@ -31,7 +35,7 @@ protected:
 
     /// Each layer is a square; they lie in a row from (0, 0), 50 pixels apart.
     std::unique_ptr<QvISpyBoard> Build(std::initializer_list<std::string> layers, const std::string& meta,
-                                       const std::string& type = "QvISpy") {
+                                       const std::string& type = "QvISpy", const std::string& pages = "") {
         std::string file;
         int left = -50;
         for (const std::string& name : layers)
@@ -40,12 +44,13 @@ protected:
         game.folder.Write("room_meta.xml",
                           meta + R"(<Task name="endless"/><Dependency task="endless" priority="-1"/>)");
         auto built = std::make_unique<QvISpyBoard>(game, "");
-        built->LoadScene(type, game.folder.Write("room.xml", file), game.folder.Write("panel.xml", kPanel));
+        built->LoadScene(type, game.folder.Write("room.xml", file),
+                         game.folder.Write("panel.xml", kPanel + pages));
         return built;
     }
     void Show(std::initializer_list<std::string> layers, const std::string& meta,
-              const std::string& type = "QvISpy") {
-        board = Build(layers, meta, type);
+              const std::string& type = "QvISpy", const std::string& pages = "") {
+        board = Build(layers, meta, type, pages);
         game.currentScreen = board.get();
         stage.Add(*board, game.GetScreenRect());
     }
@@ -96,6 +101,23 @@ TEST_F(SceneBoard, ItemsStackScrollAndAreUsedUp) {
     EXPECT_EQ(Held(), "none") << "the last of a stack is not followed by another cell's item";
     EXPECT_TRUE(Flag("one") && Flag("two"));
     EXPECT_EQ(board->inventory->GetCellCount(), 2);
+}
+
+// What the opening of a close-up shows first is made with the level, so that its first frame does no more
+// than the next.
+TEST_F(SceneBoard, ACloseUpBringsItsGoalWithoutDrawingTextAsItOpens) {
+    game.LoadTexts(R"(<text id="LOCK_GOAL" value="TURN THE DIALS"/>)");
+    Show({"door", "plate"}, R"(
+        <Object name="door"><Click action="SubLocation" location="lock"/></Object>
+        <SubLocation name="lock" type="embedded_ispy" gate="door"><Goal id="LOCK_GOAL"/><Layer name="plate"/></SubLocation>)",
+         "QvISpy", kGoalPage);
+    Run(10);
+    const int drawnBefore = game.font.drawnStrings;
+    ClickLayer(0);
+    Run(1);
+    ASSERT_NE(board->GetController().TopSubLocation(), nullptr) << "the lock opens";
+    EXPECT_EQ(board->goal.GetText(), "TURN THE DIALS");
+    EXPECT_EQ(game.font.drawnStrings, drawnBefore) << "the goal was drawn as the close-up opened";
 }
 
 TEST_F(SceneBoard, ADragKeepsToItsAreaAndSwitchesOnItsTarget) {

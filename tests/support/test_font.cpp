@@ -32,6 +32,7 @@ int BlockFont::StringWidth(std::u16string_view text) {
 
 void BlockFont::DrawString(Lark::Graphics* g, int x, int y, std::u16string_view text,
                            const Lark::Color& color, const Lark::Rect& /*clipRect*/) {
+    ++drawnStrings;
     Lark::Graphics pen(*g);
     pen.SetColor(color);
     for (const char16_t character : text) {

@@ -28,6 +28,9 @@ public:
     void DrawString(Lark::Graphics* g, int x, int y, std::u16string_view text, const Lark::Color& color,
                     const Lark::Rect& clipRect) override;
     [[nodiscard]] std::unique_ptr<Lark::Font> Duplicate() const override;
+
+    /// The strings that this font has drawn.
+    int drawnStrings = 0;
 };
 
 /// Writes the descriptor and the picture of a bitmap font that looks and measures like `BlockFont`

@@ -70,9 +70,30 @@ void QvGoal::DrawText(Lark::Graphics* g, Lark::Point corner) const {
 }
 
 ImageHandle QvGoal::PictureOfText() const {
+    if (const auto found = std::ranges::find(drawnAhead, text, &std::pair<std::string, ImageHandle>::first);
+        found != drawnAhead.end()) {
+        return found->second;
+    }
     ImageCanvas canvas(textRect.width, textRect.height);
     DrawText(&canvas.graphics, {});
     return canvas.image;
+}
+
+void QvGoal::DrawAhead(const std::vector<std::string>& texts) {
+    if (!reveal) return;
+    const std::string shown = std::exchange(text, {});
+    for (const std::string& goalText : texts) {
+        if (std::ranges::find(drawnAhead, goalText, &std::pair<std::string, ImageHandle>::first) !=
+            drawnAhead.end()) {
+            continue;
+        }
+        text = goalText;
+        ImageCanvas canvas(textRect.width, textRect.height);
+        DrawText(&canvas.graphics, {});
+        canvas.image->PrepareForDrawing();
+        drawnAhead.emplace_back(goalText, canvas.image);
+    }
+    text = shown;
 }
 
 void QvGoal::DrawContents(Lark::Graphics* g) {

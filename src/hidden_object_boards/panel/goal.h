@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "graphic/text_reveal_effect.h"
@@ -21,6 +22,9 @@ public:
     void RenderText(const std::string& newText);
     /// Shows the text at once.
     void SkipReveal();
+    /// Draws the pictures of these texts now, ready for the screen, so that a close-up that brings its own
+    /// goal opens without drawing text. It keeps those pictures, one for each text, for its life.
+    void DrawAhead(const std::vector<std::string>& texts);
     /// Follows the topmost close-up; null is the scene itself. One without a goal changes nothing.
     void ShowSubLocationGoal(const ispy::SubLocationBase* subLocation);
     [[nodiscard]] const std::string& GetText() const { return text; }
@@ -40,6 +44,7 @@ private:
     void DrawContents(Lark::Graphics* g) override;
     /// Halfway down a box of the text's size.
     void DrawText(Lark::Graphics* g, Lark::Point corner) const;
+    /// One drawn ahead, or else a new one.
     [[nodiscard]] ImageHandle PictureOfText() const;
 
     FontStyle style;
@@ -47,4 +52,6 @@ private:
     std::string text;
     std::optional<TextRevealEffect> reveal;
     std::vector<Entry> goalStack;
+    /// The level's goal and those of its close-ups, as `DrawAhead` drew them.
+    std::vector<std::pair<std::string, ImageHandle>> drawnAhead;
 };

@@ -100,6 +100,10 @@ void SublocationDarkenFader::Draw(Lark::Graphics* g) {
     if (!IsIdle()) closeUp->Draw(g);
 }
 
+Lark::MemoryImage* SublocationDarkenFader::SceneStill() const {
+    return sceneStill ? sceneStill->image.get() : nullptr;
+}
+
 void SublocationDarkenFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
     Reserve();
     controller.DrawScene(BeginStill(*sceneStill, sceneStillBlank));
@@ -121,7 +125,20 @@ void SublocationDarkenFader::Refresh(SubLocationBase& subLocation) {
 SublocationBlurFader::SublocationBlurFader()
     : blurred(std::make_unique<graphic::ScreenshotImage>(kBackdropDarkening, kBackdropBlurRadius)) {}
 
-SublocationBlurFader::~SublocationBlurFader() = default;
+// The blur may still read the scene's still, which goes before the backdrop.
+SublocationBlurFader::~SublocationBlurFader() {
+    FinishBlur();
+}
+
+// The stills are wiped once a transition ends, and nothing may read them then.
+SublocationFader::Transition SublocationBlurFader::Update(float seconds) {
+    FinishBlur();
+    return SublocationDarkenFader::Update(seconds);
+}
+
+void SublocationBlurFader::FinishBlur() {
+    if (!blurred) static_cast<graphic::ScreenshotImage&>(*backdrop).FinishCapture();
+}
 
 void SublocationBlurFader::Reserve() {
     SublocationDarkenFader::Reserve();
@@ -130,15 +147,18 @@ void SublocationBlurFader::Reserve() {
     reserved = true;
 }
 
-// Each opening starts from a backdrop that has captured nothing yet and shows nothing.
+// Each opening starts from a backdrop that shows nothing yet. It captures the screen with the scene's still
+// on it, as the opening's first draw leaves it, and blurs that on another thread while that frame goes on.
 void SublocationBlurFader::Capture(SceneController& controller, SubLocationBase& subLocation) {
     Reserve();
-    SublocationDarkenFader::Capture(controller, subLocation);
     if (blurred) backdrop = std::move(blurred);
     auto& screenshot = static_cast<graphic::ScreenshotImage&>(*backdrop);
+    // A blur under way may still read the scene's still.
     screenshot.DropCapture();
+    SublocationDarkenFader::Capture(controller, subLocation);
     screenshot.ClearEffectors();
     screenshot.SetColor(kClear);
+    screenshot.CaptureAhead(SceneStill());
 }
 
 void SublocationBlurFader::Open() {

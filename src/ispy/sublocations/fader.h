@@ -9,6 +9,10 @@
 
 struct ImageCanvas;
 
+namespace Lark {
+class MemoryImage;
+}
+
 namespace graphic {
 class ScreenshotImage;
 }
@@ -61,6 +65,9 @@ public:
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     void Refresh(SubLocationBase& subLocation) override;
 
+protected:
+    [[nodiscard]] Lark::MemoryImage* SceneStill() const;
+
 private:
     /// A still that no transition shows until the next capture is wiped on another thread meanwhile.
     void WipeAhead(bool sceneToo);
@@ -89,6 +96,7 @@ public:
     SublocationBlurFader();
     ~SublocationBlurFader() override;
 
+    Transition Update(float seconds) override;
     void Reserve() override;
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     /// These two are ignored while a transition runs.
@@ -97,6 +105,8 @@ public:
 
 private:
     void Begin(Transition kind, const Lark::Color& from, const Lark::Color& to);
+    /// Waits for the blur of the last capture, which reads the scene's still.
+    void FinishBlur();
 
     /// The backdrop once the first capture has made it one; its memory serves every opening.
     std::unique_ptr<graphic::ScreenshotImage> blurred;
