@@ -561,7 +561,7 @@ def tool_loft():
 
 
 LIBRARY = ("books", "ledger", "notebook", "notebook_with_decorative_cover", "newspaper", "feather", "black_chess_pawn",
-           "black_nib", "envelope", "gear", "straight_ruler", "triangular_ruler", "sailboat",
+           "chestnut", "envelope", "gear", "straight_ruler", "triangular_ruler", "sailboat",
            "cupcake", "pushpin", "paperclip", "linked_paperclips", "bookmark", "file_folder",
            "card_index", "clipboard", "scroll", "page_with_curl", "musical_score", "abacus", "crystal_ball",
            "diya_lamp", "jar", "teacup_without_handle", "hot_beverage", "teapot", "microscope", "tangerine",
