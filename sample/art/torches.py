@@ -23,10 +23,11 @@ SCONCES = tuple((bowl, tuple(gem for gem, (gx, gy) in enumerate(GEMS)
 # How far the cup reaches to either side of a bowl's middle, how far below it, and where a stem ends.
 CUP_SIDE, CUP_BOTTOM, STEM_END = 28, 36, 54
 GEM_RIM = 42
-# The distance between the studs on a rod, and the room kept clear around each.
+# A stud's radius, the distance between the studs on a rod, and the room kept clear around each.
 STUD, STUD_GAP, STUD_CLEAR = 5, 16, 3
-# Closer on a rod that runs up to its gem, to keep clear of the glow above the bowl.
-UP_STUD_GAP = 13
+# On a rod that runs up to its gem the studs keep to the gem's end, clear of the glow above the bowl, yet with
+# a stud's radius of bare rod between two of them, so that each counts at a glance.
+UP_STUD_GAP = 15
 
 
 def hangs_over_gem(bowl):
@@ -35,33 +36,37 @@ def hangs_over_gem(bowl):
 
 
 def rod_studs(gem, bowl):
-    """The studs on the rod from a gem to a bowl: as many as the height of the shortest flame that reaches along
-    it, spaced apart, between the gem's rim and the bowl's cup, and as near the gem as room allows where a flame
-    rises over the rod."""
+    """The studs on the rod from a gem to a bowl, each a point and a radius: as many as the height of the
+    shortest flame that reaches along it, spaced apart, between the gem's rim and the bowl's cup, and as near
+    the gem as room allows where a flame rises over the rod."""
     (gx, gy), (bx, by) = gem, bowl
     length = math.hypot(bx - gx, by - gy)
     count = next(height for height, reach in enumerate(REACHES, 1) if length <= reach + 1)
+
+    def at(places, radius=STUD):
+        return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length, radius) for place in places]
+
     first = GEM_RIM + STUD + STUD_CLEAR
     if by > gy:
         # Up or slantwise to a bowl: its flame and the glow round it rise over the rod's end, so the studs keep
         # close together at the gem's end.
-        places = [first + UP_STUD_GAP * i for i in range(count)]
-        return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
+        return at([first + UP_STUD_GAP * i for i in range(count)])
     # The rod comes out of the cup through its bottom or its side, whichever it meets first.
     ux, uy = abs(bx - gx) / length, abs(by - gy) / length
     end = length - min(CUP_BOTTOM / uy if uy else math.inf, CUP_SIDE / ux if ux else math.inf)
-    last = end - STUD - STUD_CLEAR
     if count == 1:
-        first, gap = (GEM_RIM + end) / 2, 0
-    elif last - first >= (count - 1) * STUD_GAP:
+        return at([(GEM_RIM + end) / 2])
+    # A level rod runs just above the cup's rim, which falls away below it towards the cup's sides.
+    room = end + 2 if not uy else end
+    last = room - STUD - STUD_CLEAR
+    if last - first >= (count - 1) * STUD_GAP:
         gap = min((last - first) / (count - 1), 2 * STUD_GAP)
         first = (first + last) / 2 - gap * (count - 1) / 2
-    else:
-        # Short of room: spread them from the gem's rim to the cup's, a pixel clear of each.
-        first, last = GEM_RIM + STUD + 1, end - STUD - 1
-        gap = (last - first) / (count - 1)
-    places = [first + gap * i for i in range(count)]
-    return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length) for place in places]
+        return at([first + gap * i for i in range(count)])
+    # Short of room: spread them from the gem's rim to the cup's, a pixel clear of each.
+    first, last = GEM_RIM + STUD + 1, end - STUD - 1
+    gap = (last - first) / (count - 1)
+    return at([first + gap * i for i in range(count)])
 
 
 def sconce(room, x, y):
@@ -88,8 +93,8 @@ def make(out):
         sconce(room, x, y)
     for bowl, gems in SCONCES:
         for gem in gems:
-            for x, y in rod_studs(GEMS[gem], bowl):
-                room.circle(x, y, 5, GOLD, INK, 1.5)
+            for x, y, radius in rod_studs(GEMS[gem], bowl):
+                room.circle(x, y, radius, GOLD, INK, 1.5)
     for x, y in GEMS:
         room.centre(medallion(84, thing("gem_stone", 44, light=0.55), NIGHT), x, y)
     room.light(512, 330, 520, strength=0.2)
