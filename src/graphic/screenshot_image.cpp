@@ -103,6 +103,8 @@ void ScreenshotImage::Blur(Lark::MemoryImage& image) const {
 }
 
 void ScreenshotImage::Draw(Lark::Graphics* g) {
+    // Wholly clear, the draw still drops the capture, so that the next visible one captures the screen anew.
+    if (blurring.IsRunning() && color.alpha > 0 && color.alpha < kFaintest) return;
     blurring.Join();
     if (!captured && color.alpha != 0) Capture();
     if (!captured) return;

@@ -15,10 +15,15 @@ public:
     /// Colours are divided by `darkening`, which is at least 1; the radius lies between 1 and 10.
     ScreenshotImage(int darkening, int blurRadius);
 
+    /// Below this alpha, of 255, a capture still being blurred is left out of a draw.
+    static constexpr int kFaintest = 16;
+
     virtual void Capture();
     /// Captures the screen as it stands, with `over` on it as a draw of it at the corner would leave it,
-    /// and blurs that on another thread; the next draw waits for it and shows it. What opens over the screen
-    /// draws its first frame without paying for the blur. Nothing may change `over` until that draw.
+    /// and blurs that on another thread. A draw while the blur is under way and the capture would show only
+    /// faintly (its alpha above 0 and under `kFaintest`) draws nothing and does not wait, so the fade that
+    /// brings the capture in begins a frame later instead of the frame waiting; a later draw waits for it and
+    /// shows it. Nothing may change `over` until the blur has finished.
     void CaptureAhead(Lark::MemoryImage* over = nullptr);
     /// Waits for a blur under way.
     void FinishCapture() { blurring.Join(); }

@@ -70,6 +70,7 @@ SublocationFader::Transition SublocationDarkenFader::Update(float seconds) {
 
 // Nothing but the wiping touches those stills until the next capture or draw has waited for it.
 void SublocationDarkenFader::WipeAhead(bool sceneToo) {
+    BeforeWipe();
     FinishWiping();
     closeUpPreparation.Join();
     if (sceneToo) captured = false;
@@ -128,12 +129,6 @@ SublocationBlurFader::SublocationBlurFader()
 // The blur may still read the scene's still, which goes before the backdrop.
 SublocationBlurFader::~SublocationBlurFader() {
     FinishBlur();
-}
-
-// The stills are wiped once a transition ends, and nothing may read them then.
-SublocationFader::Transition SublocationBlurFader::Update(float seconds) {
-    FinishBlur();
-    return SublocationDarkenFader::Update(seconds);
 }
 
 void SublocationBlurFader::FinishBlur() {

@@ -67,6 +67,8 @@ public:
 
 protected:
     [[nodiscard]] Lark::MemoryImage* SceneStill() const;
+    /// Called before the stills are wiped: what still reads them must have finished.
+    virtual void BeforeWipe() {}
 
 private:
     /// A still that no transition shows until the next capture is wiped on another thread meanwhile.
@@ -96,16 +98,18 @@ public:
     SublocationBlurFader();
     ~SublocationBlurFader() override;
 
-    Transition Update(float seconds) override;
     void Reserve() override;
     void Capture(SceneController& controller, SubLocationBase& subLocation) override;
     /// These two are ignored while a transition runs.
     void Open() override;
     void Close() override;
 
+protected:
+    /// Waits for the blur of the last capture, which reads the scene's still.
+    void BeforeWipe() override { FinishBlur(); }
+
 private:
     void Begin(Transition kind, const Lark::Color& from, const Lark::Color& to);
-    /// Waits for the blur of the last capture, which reads the scene's still.
     void FinishBlur();
 
     /// The backdrop once the first capture has made it one; its memory serves every opening.
