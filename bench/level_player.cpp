@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <random>
+#include <utility>
 
 #include "base/random.h"
 #include "boards/base_board.h"
@@ -52,8 +53,23 @@ bool TimedGame::Draw() {
 }
 
 std::unique_ptr<Lark::DDImage> TimedGame::LoadImage(const std::string& path, bool commit) {
-    if (listing) decodedPaths.push_back(path);
+    {
+        const std::scoped_lock lock(listingMutex);
+        if (listing) decodedPaths.push_back(path);
+    }
     return Tallis2App::LoadImage(path, commit);
+}
+
+void TimedGame::StartListing() {
+    const std::scoped_lock lock(listingMutex);
+    decodedPaths.clear();
+    listing = true;
+}
+
+std::vector<std::string> TimedGame::StopListing() {
+    const std::scoped_lock lock(listingMutex);
+    listing = false;
+    return std::exchange(decodedPaths, {});
 }
 
 LevelPlayer::LevelPlayer() : driver(test::BinaryDir() + "/game"), game(Launch(driver)) {}

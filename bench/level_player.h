@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -25,11 +26,16 @@ public:
     /// a busy machine disturbs the figures little.
     std::vector<double> frameSeconds;
     bool timing = false;
-    /// The paths of the pictures decoded while `listing` holds, in their order.
-    std::vector<std::string> decodedPaths;
-    bool listing = false;
+    /// Lists the paths of the pictures decoded from now on, on any thread, in their order: a level may be
+    /// built behind a menu while the bench builds another.
+    void StartListing();
+    /// Stops the listing and hands back what it listed.
+    std::vector<std::string> StopListing();
 
 private:
+    std::mutex listingMutex;
+    std::vector<std::string> decodedPaths;  // Guarded by listingMutex, as listing is.
+    bool listing = false;
     double stepStart = 0;
     double spent = 0;
     int depth = 0;

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/text.h"
@@ -56,18 +57,17 @@ Build BuildBoard(LevelPlayer& player, const std::string& level) {
     Build build;
     // The first build only fills the system's file cache, as the decoding alone finds it.
     for (int run = 0; run <= kBuilds; ++run) {
-        game.decodedPaths.clear();
-        game.listing = true;
+        game.StartListing();
         const auto start = bench::TimedGame::Clock::now();
         std::unique_ptr<BaseBoard> board = game.GetLevelFactory().CreateBoardByName(level);
         const double seconds = std::chrono::duration<double>(bench::TimedGame::Clock::now() - start).count();
-        game.listing = false;
+        std::vector<std::string> pictures = game.StopListing();
         board.reset();
         // Updates let go of the pictures that nothing holds any more, so that the next build decodes them
         // anew.
         player.driver.Advance(100);
         if (run > 0) build.seconds = std::min(build.seconds, seconds);
-        build.pictures = game.decodedPaths;
+        build.pictures = std::move(pictures);
     }
     return build;
 }
