@@ -14,18 +14,50 @@ namespace {
 
 thread_local size_t allocationCount = 0;
 
+void* Allocate(size_t size) noexcept {
+    ++allocationCount;
+    return std::malloc(size > 0 ? size : 1);
+}
+
+void* AllocateOrThrow(size_t size) {
+    if (void* block = Allocate(size)) return block;
+    throw std::bad_alloc();
+}
+
 }  // namespace
 
-// These serve the whole program, and count what it allocates.
+// These serve the whole program, and count what it allocates. New and delete are replaced in pairs, the
+// arrays' and the non-throwing forms too, since each of them ends in `free` here: a block of another
+// allocator, such as the address sanitizer's, must never reach it. The aligned forms stay the library's, new
+// and delete alike.
 [[gnu::noinline]] void* operator new(size_t size) {
-    ++allocationCount;
-    if (void* block = std::malloc(size > 0 ? size : 1)) return block;
-    throw std::bad_alloc();
+    return AllocateOrThrow(size);
+}
+[[gnu::noinline]] void* operator new[](size_t size) {
+    return AllocateOrThrow(size);
+}
+[[gnu::noinline]] void* operator new(size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    return Allocate(size);
+}
+[[gnu::noinline]] void* operator new[](size_t size, const std::nothrow_t& /*unused*/) noexcept {
+    return Allocate(size);
 }
 [[gnu::noinline]] void operator delete(void* block) noexcept {
     std::free(block);
 }
-[[gnu::noinline]] void operator delete(void* block, size_t) noexcept {
+[[gnu::noinline]] void operator delete[](void* block) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, size_t /*unused*/) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete[](void* block, size_t /*unused*/) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete(void* block, const std::nothrow_t& /*unused*/) noexcept {
+    std::free(block);
+}
+[[gnu::noinline]] void operator delete[](void* block, const std::nothrow_t& /*unused*/) noexcept {
     std::free(block);
 }
 
