@@ -90,9 +90,12 @@ class _Stock:
     `to_life` draws each thing at its size in life, keeps none too large in life to put among the rest, and counts a
     thing as often as it shows, whichever picture shows it."""
 
-    def __init__(self, room, names, most=3, once=(), to_life=False):
+    def __init__(self, room, names, most=3, once=(), to_life=False, seconds=None):
         self.room, self.to_life = room, to_life
         self.left = {name: 1 if name in once else most for name in (kept(names) if to_life else names)}
+        # What shows where a thing is handed out again, one after the other: other things of its size that hang or
+        # stand as it does, so that no two read as a pair, while every draw stays where it was.
+        self.seconds, self.handed = seconds or {}, collections.Counter()
 
     def __call__(self, among=None):
         ready = [name for name, left in self.left.items() if left and (among is None or name in among)] or \
@@ -102,7 +105,9 @@ class _Stock:
         for other in (self.left if self.to_life else (name,)):
             if THING.get(other, other) == THING.get(name, name):
                 self.left[other] = max(self.left[other] - 1, 0)
-        return name
+        self.handed[name] += 1
+        again = self.seconds.get(name, ())
+        return again[self.handed[name] - 2] if 2 <= self.handed[name] <= len(again) + 1 else name
 
     def scale(self, name):
         """How many times the size named for a place a thing of this stock is drawn there."""
@@ -218,7 +223,8 @@ HOUSEHOLD = ("wilted_flower", "herb", "spiral_shell", "cookie", "doughnut", "can
              "stethoscope", "ballot_box_with_ballot", "tanabata_tree", "pine_decoration", "wind_chime", "chestnut",
              "peanuts", "maple_leaf", "fallen_leaf", "cactus", "tulip", "sunflower", "hibiscus", "blossom")
 
-# What the box room leaves out, so that no spoon is taken for a thing of iron nor a chime for one that rings.
+# What the box room leaves out, so that no spoon is taken for a metal thing of the anchor's pair nor a chime for one
+# that rings.
 IRON_OR_RINGING = ("wind_chime", "fork_and_knife", "spoon", "chopsticks", "syringe")
 # A luggage label, small and brown with its eyelet and string, is taken there for a violin, one that makes music: the
 # box room has a bar of soap in its place.
@@ -257,13 +263,22 @@ BOX_COVERS = ("school_satchel", "basket", "wrapped_present", "maple_leaf", "pack
               "frame_with_picture", "memo", "handbag", "bucket", "ball_of_yarn", "card_file_box")
 
 
+# What the box room shows where it hands a clothes-line thing or a toy out again: its clothes, bags and toys each show
+# once, so that only what the pairs level asks for comes in twos.
+BOX_SECONDS = {"shorts": ("briefs", "bikini"), "scarf": ("goggles", "headphone"),
+               "reminder_ribbon": ("electric_plug", "electric_torch"), "ribbon": ("feather", "compass"),
+               "pouch": ("ice_skate", "roller_skate"), "shopping_bags": ("izakaya_lantern", "plunger"),
+               "carousel_horse": ("japanese_dolls",)}
+
+
 def box_room():
     """Under the eaves, where the house keeps its luggage and its old clothes, lit by the moon and one lantern."""
     room = Room(11)
     f.thinned(room, BOX_SPARES)
     # Each thing at its size in life: the long clothes stay folded away, and what hangs on the lines is small.
     stock = _Stock(room, BOX_ROOM + BOX_MORE + tuple(name for name in HOUSEHOLD if name not in IRON_OR_RINGING),
-                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp") + BOX_COVERS, to_life=True)
+                   once=("calendar", "spiral_calendar_pad", "bathtub", "couch_and_lamp") + BOX_COVERS, to_life=True,
+                   seconds=BOX_SECONDS)
     room.boarded_wall(470, PINE)
     room.floorboards(470, PINE)
     room.rug(512, 575, 300, 56, WINE)

@@ -8,11 +8,14 @@
 #include <functional>
 #include <numbers>
 #include <optional>
+#include <vector>
 
+#include "boards/general_hint.h"
 #include "display/graphics.h"
 #include "game/level_factory.h"
 #include "graphic/animated_image_graphic.h"
 #include "graphic/geometry_helpers.h"
+#include "hidden_object_boards/controller/interface_variants.h"
 #include "hidden_object_boards/hints.h"
 #include "hidden_object_boards/mini_ispy_board.h"
 #include "ispy/layer.h"
@@ -610,6 +613,17 @@ TEST_F(Play, APairsMissFlaresAsInEverySearch) {
     }
 }
 
+/// Where the head of the eye's spark is when it stops flying, once the hint is over.
+Lark::PointF WhereTheSparkEnds(test::AppDriver& driver, const ispy::Interface& controller) {
+    Lark::PointF spark{};
+    while (const auto* hint = dynamic_cast<const QvShowObjectHint*>(controller.GetActiveHint())) {
+        const ParticleFlight::Trail& head = hint->GetTrail().trails[0];
+        if (head.state == ParticleFlight::State::Flying) spark = head.graphic->wrapper->system.position;
+        driver.FastForward(50);
+    }
+    return spark;
+}
+
 TEST_F(Play, TheEyesSparkCirclesAThingOfTheChosenPair) {
     auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
     const ScenePlayer player(driver, board);
@@ -628,13 +642,7 @@ TEST_F(Play, TheEyesSparkCirclesAThingOfTheChosenPair) {
         driver.Click(CenterOf(board.FindHintButton("ShowObject")->GetRect()));
         driver.Click(CenterOf(board.taskPanel->GetCellRect(cell)));
         ASSERT_NE(controller.GetActiveHint(), nullptr);
-        // Where the spark's head is when it stops flying.
-        Lark::PointF spark{};
-        while (const auto* hint = dynamic_cast<const QvShowObjectHint*>(controller.GetActiveHint())) {
-            const ParticleFlight::Trail& head = hint->GetTrail().trails[0];
-            if (head.state == ParticleFlight::State::Flying) spark = head.graphic->wrapper->system.position;
-            driver.FastForward(50);
-        }
+        const Lark::PointF spark = WhereTheSparkEnds(driver, controller);
         EXPECT_TRUE(std::ranges::any_of(task->objects,
                                         [&](const ispy::Object* object) {
                                             Lark::Rect around = ispy::GetScreenBounds(*object);
@@ -645,6 +653,98 @@ TEST_F(Play, TheEyesSparkCirclesAThingOfTheChosenPair) {
                                         }))
             << "the spark ends at " << spark.x << "," << spark.y;
     }
+}
+
+// With one half of a pair picked, a hint asked of that pair shows the other half, whichever kind it is; asked
+// of another pair, it shows a thing of that pair.
+TEST_F(Play, AHintOnAPickedHalfsPairShowsItsPartner) {
+    auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
+    const ScenePlayer player(driver, board);
+    const auto& controller = dynamic_cast<const QvPairsInterface&>(board.GetController());
+    const auto cellOf = [&](const std::string& name) {
+        for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+            if (const auto* task = board.taskPanel->GetCellTask(cell); task && task->name == name)
+                return cell;
+        }
+        return -1;
+    };
+    const auto pairUp = [&](const std::vector<std::string>& leaving) {
+        for (int round = 0; round < 10; ++round) {
+            bool clicked = false;
+            for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+                const auto* task = board.taskPanel->GetCellTask(cell);
+                if (!task || std::ranges::find(leaving, task->name) != leaving.end()) continue;
+                for (const ispy::Object* object : task->objects) player.ClickOn(*object);
+                clicked = true;
+            }
+            if (!clicked) return;
+            driver.FastForward(kFlight);
+        }
+    };
+    const auto target = [&] {
+        const auto* hint = controller.GetActiveHint();
+        return hint ? hint->GetTarget() : nullptr;
+    };
+    const auto ask = [&](const std::string& kind, int cell) {
+        ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.FindHintButton(kind)->disabled; }, 60'000))
+            << kind;
+        app.mana.current = 100;
+        driver.Click(CenterOf(board.FindHintButton(kind)->GetRect()));
+        if (cell >= 0) driver.Click(CenterOf(board.taskPanel->GetCellRect(cell)));
+        driver.Advance(20);
+    };
+    app.mana.growth = 0;
+    pairUp({"pair_mice", "pair_cards"});
+    ASSERT_GE(cellOf("pair_mice"), 0);
+    ASSERT_GE(cellOf("pair_cards"), 0);
+    const ispy::Object& cat = player.Named("cat");
+    const ispy::Object& trap = player.Named("trap");
+    player.ClickOn(cat);
+    ASSERT_EQ(controller.GetPendingObject(), &cat);
+
+    // Two lines left: the hint waits for one of them to be chosen.
+    ask("MagicWand", cellOf("pair_mice"));
+    EXPECT_EQ(target(), &trap);
+    ask("ShowObject", cellOf("pair_cards"));
+    const auto& cards = board.taskPanel->GetCellTask(cellOf("pair_cards"))->objects;
+    EXPECT_NE(std::ranges::find(cards, target()), cards.end())
+        << "another pair's line shows a thing of its own";
+    EXPECT_EQ(controller.GetPendingObject(), &cat) << "a hint leaves the picked half picked";
+
+    // The last pair: every hint goes to its line at once.
+    pairUp({"pair_mice"});
+    player.ClickOn(cat);
+    ASSERT_EQ(controller.GetPendingObject(), &cat);
+    const auto middleOf = [](const ispy::Object& object) {
+        const Lark::Rect around = ispy::GetScreenBounds(object);
+        return Lark::Point{around.x + around.width / 2, around.y + around.height / 2};
+    };
+    ask("ShowArea", -1);
+    ASSERT_TRUE(driver.AdvanceUntil([&] { return !board.GetGeneralHint().rectangles.empty(); }));
+    const Lark::Rect area = board.GetGeneralHint().rectangles.front();
+    EXPECT_TRUE(area.Contains(middleOf(trap).x, middleOf(trap).y));
+    EXPECT_FALSE(area.Contains(middleOf(cat).x, middleOf(cat).y));
+    for (const char* kind : {"MagicWand", "ShowObject"}) {
+        SCOPED_TRACE(kind);
+        ask(kind, -1);
+        EXPECT_EQ(target(), &trap);
+    }
+    // The spark circles the trap, not the cat.
+    const Lark::PointF spark = WhereTheSparkEnds(driver, controller);
+    const auto near = [&](const ispy::Object& object) {
+        return std::hypot(spark.x - static_cast<float>(middleOf(object).x),
+                          spark.y - static_cast<float>(middleOf(object).y));
+    };
+    EXPECT_LT(near(trap), near(cat)) << "the spark ends at " << spark.x << "," << spark.y;
+    for (const char* kind : {"SphereObject", "SphereContours"}) {
+        ask(kind, -1);
+        driver.FastForward(2500);
+        Snap(kind);
+        EXPECT_TRUE(board.sphere.busy) << kind;
+    }
+    EXPECT_EQ(controller.GetPendingObject(), &cat);
+    player.ClickOn(trap);
+    EXPECT_TRUE(cat.found && trap.found);
 }
 
 TEST_F(Play, QvISpyMultiScreen) {

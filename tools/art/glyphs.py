@@ -47,7 +47,7 @@ _BY_SIZE = {
         "notebook_with_decorative_cover open_file_folder page_facing_up page_with_curl performing_arts pineapple "
         "pot_of_food ringed_planet rock sake_bottle_and_cup satellite shallow_pan_of_food spaghetti "
         "spiral_calendar_pad sunflower thermometer thong_sandal video_camera watermelon womans_sandal",
-    30: "curling_stone fish hiking_boot ice_skate military_helmet rugby_football squid spider_web",
+    30: "briefs bikini curling_stone fish hiking_boot ice_skate military_helmet rugby_football squid spider_web",
     40: "snake bucket wastebasket package shopping_bags briefcase cat school_satchel drum_with_drumsticks trumpet "
         "accordion ballot_box_with_ballot boomerang closed_mailbox_with_raised_flag fax_machine film_projector "
         "frame_with_picture izakaya_lantern lobster pine_decoration plunger printer shorts stethoscope tulip "

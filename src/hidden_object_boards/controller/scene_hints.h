@@ -25,6 +25,8 @@ public:
     virtual void OnObjectFound(Object* object) { over |= target && object == target; }
     [[nodiscard]] virtual bool IsBlocking() const { return false; }
     [[nodiscard]] bool IsOver() const { return over; }
+    /// What it points at; null for a hint that shows several things.
+    [[nodiscard]] const Object* GetTarget() const { return target; }
 
 protected:
     Object* target;
