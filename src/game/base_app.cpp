@@ -159,6 +159,7 @@ void BaseApp::OnShutdown() {
     mapPicturesAhead.Join();
     if (!cursorWidget) return;
     profiles.Save();
+    profiles.FinishSaving();
     musicSwitcher->FadeOutIfChanged("");
     widgetManager->RemoveWidget(cursorWidget.get());
     if (!exitAddress.empty()) OpenUrl(exitAddress);

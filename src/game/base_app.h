@@ -54,7 +54,7 @@ public:
     void SaveLevelProgress() override;
     [[nodiscard]] std::string GetProgressPath(std::string_view level) const override;
     void ShowOptions() override;
-    /// Stores the profile and the settings.
+    /// Stores the profile and then the settings, both written when it returns.
     void SaveOptions();
 
     [[nodiscard]] Lark::Widget* GetCurrentScreen() const override { return screen.get(); }
@@ -104,6 +104,8 @@ public:
     using GameServices::PlaySound;
 
     PlayerProfile& GetProfile() override { return profiles.current; }
+    /// Waits for the profile's file to be written, where a save is under way.
+    void FinishSavingProfile() { profiles.FinishSaving(); }
     Statistics& GetStatistics() override { return statisticsLog; }
     void OnJournalClosed() override;
     [[nodiscard]] bool IsJournalOpen() const override { return journalOpen; }

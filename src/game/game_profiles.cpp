@@ -1,13 +1,13 @@
 #include "game/game_profiles.h"
 
 #include <cctype>
-#include <utility>
 
 #include "base/diag/warning.h"
 #include "base/text.h"
 #include "platform/files.h"
 
 void GameProfiles::Load(const std::string& profileFolder) {
+    FinishSaving();
     folder = profileFolder;
     path = folder + "0.profile";
     if (platform::FileExists(path) && !current.Load(path)) SetAside();
@@ -26,17 +26,23 @@ void GameProfiles::SetAside() {
     }
 }
 
-bool GameProfiles::Save() {
-    if (path.empty()) return false;
-    const std::string text = current.ToText();
-    const bool saved = platform::ReadWholeFile(path) == text || platform::ReplaceFile(path, text);
-    if (!saved) Lark::WarnAboutFile(path, "cannot be written");
-    failureUntold |= !saved;
-    return saved;
+void GameProfiles::Save() {
+    if (path.empty()) return;
+    // One save at a time, so that the file ends with the last.
+    FinishSaving();
+    saving = platform::Thread([this, file = path, text = current.ToText()] {
+        if (platform::ReadWholeFile(file) == text || platform::ReplaceFile(file, text)) return;
+        Lark::WarnAboutFile(file, "cannot be written");
+        failureUntold = true;
+    });
+}
+
+void GameProfiles::FinishSaving() {
+    saving.Join();
 }
 
 std::optional<std::string> GameProfiles::TakeUntoldFailure() {
-    if (!std::exchange(failureUntold, false)) return std::nullopt;
+    if (!failureUntold.exchange(false)) return std::nullopt;
     return path;
 }
 

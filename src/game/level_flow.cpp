@@ -299,7 +299,9 @@ void BaseApp::ShowOptions() {
 }
 
 void BaseApp::SaveOptions() {
+    // The player asked for it: the profile is on the disk when this returns, and before the settings.
     profiles.Save();
+    profiles.FinishSaving();
     WriteSettings();
     // A board that is built already has gone by the old options.
     if (awaitedLevel.empty()) return PreloadSuccessor();

@@ -106,7 +106,11 @@ void ScreenshotImage::Draw(Lark::Graphics* g) {
     // Wholly clear, the draw still drops the capture, so that the next visible one captures the screen anew.
     if (blurring.IsRunning() && color.alpha > 0 && color.alpha < kFaintest) return;
     blurring.Join();
-    if (!captured && color.alpha != 0) Capture();
+    if (!captured && color.alpha != 0) {
+        // A capture that fades in begins faint: it is blurred on another thread, and shows once it is.
+        if (color.alpha < kFaintest) return CaptureAhead();
+        Capture();
+    }
     if (!captured) return;
     const TintScope tint(g, {255, 255, 255, color.alpha});
     g->DrawImage(picture.get(), 0, 0);

@@ -9,7 +9,9 @@
 namespace graphic {
 
 /// It captures what has been drawn so far when it is first drawn, and lets go of that once it has faded out.
-/// It always covers the screen, wherever it is placed. The memory of a capture is kept for the next one.
+/// A first draw that would show it only faintly, as a fade in begins, captures it ahead (`CaptureAhead`)
+/// and draws nothing, so that the frame does not wait for the blur. It always covers the screen, wherever it
+/// is placed. The memory of a capture is kept for the next one.
 class ScreenshotImage : public Graphic {
 public:
     /// Colours are divided by `darkening`, which is at least 1; the radius lies between 1 and 10.

@@ -226,6 +226,27 @@ TEST_F(GraphicTest, AScreenshotTakenAheadShowsTheScreenOfThatTimeBlurred) {
     EXPECT_GT(game.Pixel(5, 6), 0x101010u);
 }
 
+// A story dialog's backdrop fades in: its first, faint draw captures the screen and leaves it as it is while
+// the capture is blurred elsewhere; a later draw shows that capture blurred, though the screen has changed.
+TEST_F(GraphicTest, AScreenshotFirstDrawnFaintlyDrawsNothingAndShowsLaterBlurred) {
+    ScreenshotImage shot(1, 1);
+    shot.PrepareMemory();
+    Lark::Graphics* g = game.BeginFrame();
+    game.screen.GetBits()[5 * 1024 + 5] = 0xFFFFFFFF;
+    game.screen.MarkBitsChanged();
+    shot.SetColor({255, 255, 255, ScreenshotImage::kFaintest - 1});
+    shot.Draw(g);
+    // Drawn at once, the faint blur would have dimmed the white.
+    EXPECT_EQ(game.Pixel(5, 5), 0xFFFFFFu);
+    g = game.BeginFrame();
+    shot.SetColor(Lark::Color::White);
+    shot.Draw(g);
+    const uint32_t* pixels = static_cast<Lark::MemoryImage*>(shot.GetImage())->GetBits();
+    for (const int x : {4, 5, 6}) EXPECT_EQ(pixels[6 * 1024 + x], 0xFF1C1C1Cu);
+    EXPECT_EQ(pixels[5 * 1024 + 7], 0xFF000000);
+    EXPECT_GT(game.Pixel(5, 6), 0x101010u);
+}
+
 TEST_F(GraphicTest, MissingPicturesAreNamedAndDrawNothing) {
     const Lark::WarningCapture warnings;
     ImageGraphic picture("gone");

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "base/paths.h"
+#include "game/game_profiles.h"
 #include "game/level_factory.h"
 #include "game/level_preloader.h"
 #include "game/screens/level_map.h"
@@ -22,6 +23,7 @@
 #include "hidden_object_boards/qv_ispy_board.h"
 #include "platform/files.h"
 #include "play/play_driver.h"
+#include "support/temp_folder.h"
 
 namespace {
 
@@ -62,15 +64,33 @@ TEST_F(Play, AProfileIsWrittenOnlyWhereItsFileDiffers) {
     app.GotoLevelMap();
     ASSERT_TRUE(driver.AdvanceUntil([&] { return app.GetCurrentScreen() && !app.GetCurrentBoard(); }, 1000));
     driver.FastForward(500);
+    app.FinishSavingProfile();
     const auto before = stamp();
     ASSERT_NE(before.first, 0u);
     Open("STUDY");
+    app.FinishSavingProfile();
     EXPECT_EQ(stamp(), before) << "the map and the loading screen wrote the same profile again";
 
     platform::ReplaceFile(path, "<Profile/>");
     app.GotoLevelMap();
     driver.FastForward(500);
+    app.FinishSavingProfile();
     EXPECT_EQ(platform::ReadWholeFile(path), app.GetProfile().ToText());
+}
+
+// Each save writes on a thread of its own after the one before: saves asked for in a burst end with the file
+// holding the last of them.
+TEST(GameProfiles, SavesInABurstEndWithTheLast) {
+    const test::TempFolder folder;
+    GameProfiles profiles;
+    profiles.Load(folder.Path() + "/");
+    for (int level = 0; level < 20; ++level) {
+        profiles.current.SetLevelCompleted("LEVEL_" + std::to_string(level));
+        profiles.Save();
+    }
+    profiles.FinishSaving();
+    EXPECT_EQ(platform::ReadWholeFile(folder.Path() + "/0.profile"), profiles.current.ToText());
+    EXPECT_EQ(profiles.TakeUntoldFailure(), std::nullopt);
 }
 
 TEST_F(Play, AFailedSaveIsToldInTheGame) {

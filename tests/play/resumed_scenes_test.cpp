@@ -583,6 +583,7 @@ TEST_P(DamagedProgress, IsSetAsideAndTheLevelStartsAfresh) {
     };
     const std::string spoilt = GetParam().spoil(read(progress));
     std::ofstream(progress, std::ios::binary | std::ios::trunc) << spoilt;
+    app.FinishSavingProfile();
     std::map<std::filesystem::path, std::string> playerFiles;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(Lark::GetAppDataFolder())) {
         // The statistics go on counting the level's starts.

@@ -797,6 +797,7 @@ TEST_F(Play, ATrickPerformedStaysWonWhenTriedAgain) {
         AwaitLevelStart(performed);
         ASSERT_EQ(app.GetCurrentLevelName(), name);
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(name));
+        app.FinishSavingProfile();
         EXPECT_THAT(platform::ReadWholeFile(Lark::GetAppDataFolder() + "0.profile").value_or(""),
                     testing::HasSubstr('"' + name + '"'))
             << "the win is saved as it is won";

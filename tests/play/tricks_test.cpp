@@ -41,7 +41,8 @@ const Lark::Widget& AwaitQuestion(test::AppDriver& driver, Tallis2App& app, cons
 }
 
 /// Whether the player's file on disk has the level among those completed.
-bool IsSavedCompleted(const std::string& level) {
+bool IsSavedCompleted(Tallis2App& app, const std::string& level) {
+    app.FinishSavingProfile();
     return platform::ReadWholeFile(Lark::GetAppDataFolder() + "0.profile")
                .value_or("")
                .find('"' + level + '"') != std::string::npos;
@@ -193,7 +194,7 @@ TEST_F(Play, ATrickSeenOnceMoreStaysWon) {
     AwaitLevelStart(&board);
     ASSERT_EQ(app.GetCurrentLevelName(), "THEATRE_CABINETS");
     EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level)) << "seeing it again loses the win";
-    EXPECT_TRUE(IsSavedCompleted(level)) << "the win is saved as it is won";
+    EXPECT_TRUE(IsSavedCompleted(app, level)) << "the win is saved as it is won";
     ReadOn();
     WinTheatreCabinets();
     LeaveWon();
@@ -292,7 +293,7 @@ void Play::WinTheatrePillows() {
         if (std::string_view(answer) != "Yes") continue;
         AwaitLevelStart(board);
         EXPECT_TRUE(app.GetProfile().IsLevelCompleted(level)) << "doing it again loses the win";
-        EXPECT_TRUE(IsSavedCompleted(level)) << "the win is saved as it is won";
+        EXPECT_TRUE(IsSavedCompleted(app, level)) << "the win is saved as it is won";
     }
 }
 
