@@ -11,23 +11,29 @@ from art.things import thing
 # The gems and the sconces, as level_meta.xml places them. A rod joins a sconce to every gem that the tallest
 # flame reaches from it; the flames reach as far as the game measures, from the sconce's middle to the gem's.
 GEMS = tuple((x, y) for y in (110, 320, 530) for x in (130, 380, 630, 880))
-BOWLS = ((50, 110), (255, 110), (470, 110), (710, 110), (75, 215), (290, 215), (450, 215), (575, 215), (785, 215),
-         (950, 215), (50, 320), (220, 320), (505, 320), (200, 425), (460, 425), (685, 425), (810, 425), (50, 530),
-         (255, 530), (530, 530), (770, 530), (960, 530))
+BOWLS = ((49, 110), (255, 110), (485, 110), (711, 110), (70, 215), (255, 215), (450, 215), (540, 215), (695, 215),
+         (775, 215), (955, 215), (49, 320), (240, 320), (490, 320), (60, 425), (230, 425), (470, 425), (555, 425),
+         (685, 425), (765, 425), (49, 530), (255, 530), (510, 530), (785, 530), (961, 530))
 # How far the red, the yellow and the green flame reach.
 REACHES = (80, 125, 170)
 SCONCES = tuple((bowl, tuple(gem for gem, (gx, gy) in enumerate(GEMS)
                              if math.hypot(bowl[0] - gx, bowl[1] - gy) <= REACHES[-1] + 1)) for bowl in BOWLS)
 
 
-# How far the cup reaches to either side of a bowl's middle, how far below it, and where a stem ends.
-CUP_SIDE, CUP_BOTTOM, STEM_END = 28, 36, 54
-GEM_RIM = 42
-# A stud's radius, the distance between the studs on a rod, and the room kept clear around each.
-STUD, STUD_GAP, STUD_CLEAR = 5, 16, 3
-# On a rod that runs up to its gem the studs keep to the gem's end, clear of the glow above the bowl, yet with
-# a stud's radius of bare rod between two of them, so that each counts at a glance.
-UP_STUD_GAP = 15
+# How far the cup reaches to either side of a bowl's middle, how far its body hangs below the rim, and where a
+# stem ends.
+CUP_SIDE, CUP_DEPTH, STEM_END = 28, 36, 54
+# The gem's medallion, and how far its gold ring reaches from the gem's middle.
+GEM_SIZE, GEM_RIM = 78, 37
+# A stud's radius, the bare rod kept on either side of every stud (from the next stud, the gem's rim, the cup and
+# the flame's glow), and the most from one stud's middle to the next where a rod has room to spare.
+STUD, BARE, STUD_PITCH = 5, 4, 32
+# How far to either side of a bowl's middle the flame's glow lies over a level rod, which runs above the cup's
+# rim.
+FLAME_SIDE = 24
+# On a rod that runs up to its gem the flame and the glow round it climb along the rod's upper end, so the studs
+# keep together at the gem's end.
+UP_STUD_PITCH = 17
 
 
 def hangs_over_gem(bowl):
@@ -35,46 +41,56 @@ def hangs_over_gem(bowl):
     return any(gx == bowl[0] and gy > bowl[1] for gem in dict(SCONCES)[bowl] for gx, gy in [GEMS[gem]])
 
 
+def in_cup(x, y):
+    """Whether a point, taken from the bowl's middle, lies on the brass of the cup: its rim or its body."""
+    rim_x, rim_y = CUP_SIDE + 1.5, 8.5
+    if (x / rim_x) ** 2 + ((y - 8) / rim_y) ** 2 <= 1:
+        return True
+    # The body's outline is the curve that sconce() draws, from the rim's end down to the bottom and back.
+    if not 8 <= y <= 8 + 0.75 * CUP_DEPTH + 1:
+        return False
+    t = next(t / 100 for t in range(51) if 8 + 3 * CUP_DEPTH * (t / 100) * (1 - t / 100) >= y or t == 50)
+    side = CUP_SIDE * (1 - t) ** 3 + 3 * (CUP_SIDE - 5) * t * (1 - t) ** 2 - 3 * (CUP_SIDE - 5) * t * t * (1 - t) \
+        - CUP_SIDE * t ** 3
+    return abs(x) <= side + 1.5
+
+
 def rod_studs(gem, bowl):
     """The studs on the rod from a gem to a bowl, each a point and a radius: as many as the height of the
-    shortest flame that reaches along it, spaced apart, between the gem's rim and the bowl's cup, and as near
-    the gem as room allows where a flame rises over the rod."""
+    shortest flame that reaches along it, with bare rod on either side of each, between the gem's rim and the
+    bowl's cup or flame, and as near the gem as room allows where a flame rises over the rod."""
     (gx, gy), (bx, by) = gem, bowl
     length = math.hypot(bx - gx, by - gy)
     count = next(height for height, reach in enumerate(REACHES, 1) if length <= reach + 1)
+    ux, uy = (gx - bx) / length, (gy - by) / length
 
-    def at(places, radius=STUD):
-        return [(gx + (bx - gx) * place / length, gy + (by - gy) * place / length, radius) for place in places]
+    def at(places):
+        return [(gx - ux * place, gy - uy * place, STUD) for place in places]
 
-    first = GEM_RIM + STUD + STUD_CLEAR
     if by > gy:
-        # Up or slantwise to a bowl: its flame and the glow round it rise over the rod's end, so the studs keep
-        # close together at the gem's end.
-        return at([first + UP_STUD_GAP * i for i in range(count)])
-    # The rod comes out of the cup through its bottom or its side, whichever it meets first.
-    ux, uy = abs(bx - gx) / length, abs(by - gy) / length
-    end = length - min(CUP_BOTTOM / uy if uy else math.inf, CUP_SIDE / ux if ux else math.inf)
-    if count == 1:
-        return at([(GEM_RIM + end) / 2])
-    # A level rod runs just above the cup's rim, which falls away below it towards the cup's sides.
-    room = end + 2 if not uy else end
-    last = room - STUD - STUD_CLEAR
-    if last - first >= (count - 1) * STUD_GAP:
-        gap = min((last - first) / (count - 1), 2 * STUD_GAP)
-        first = (first + last) / 2 - gap * (count - 1) / 2
-        return at([first + gap * i for i in range(count)])
-    # Short of room: spread them from the gem's rim to the cup's, a pixel clear of each.
-    first, last = GEM_RIM + STUD + 1, end - STUD - 1
-    gap = (last - first) / (count - 1)
-    return at([first + gap * i for i in range(count)])
+        # Up or slantwise to a bowl: its flame and the glow round it rise over the rod's end. The gem's shadow
+        # falls on the rod below it.
+        return at([GEM_RIM + BARE + 2 + STUD + UP_STUD_PITCH * i for i in range(count)])
+    if by == gy:
+        end = length - FLAME_SIDE
+    else:
+        # Down from a bowl: the rod comes out of the cup's body, in the cup's shadow.
+        end = length - max(step / 2 for step in range(2 * STEM_END) if in_cup(ux * step / 2, uy * step / 2)) - 7
+    bare = (end - GEM_RIM - 2 * STUD * count) / (count + 1)
+    if bare < BARE:
+        raise ValueError(f"the rod from the gem at {gem} to the bowl at {bowl} is too short for its studs")
+    pitch = min(2 * STUD + bare, STUD_PITCH)
+    middle = (GEM_RIM + end) / 2
+    return at([middle + pitch * (i - (count - 1) / 2) for i in range(count)])
 
 
 def sconce(room, x, y):
     with room.piece(5, (3, 5)) as iron:
         if not hangs_over_gem((x, y)):
             iron.rect(x - 6, y + 20, 12, STEM_END - 20, darker(STONE, 0.7), INK, radius=5)
-        w = CUP_SIDE
-        iron.path(f"M{x - w} {y + 8} L{x + w} {y + 8} C{x + w - 5} {y + 44} {x - w + 5} {y + 44} {x - w} {y + 8} Z",
+        w, d = CUP_SIDE, CUP_DEPTH
+        iron.path(f"M{x - w} {y + 8} L{x + w} {y + 8} C{x + w - 5} {y + 8 + d} {x - w + 5} {y + 8 + d} "
+                  f"{x - w} {y + 8} Z",
                   darker(BRASS, 0.3), INK, 2)
         iron.ellipse(x, y + 8, w, 7, INK, BRASS, 2)
 
@@ -96,6 +112,6 @@ def make(out):
             for x, y, radius in rod_studs(GEMS[gem], bowl):
                 room.circle(x, y, radius, GOLD, INK, 1.5)
     for x, y in GEMS:
-        room.centre(medallion(84, thing("gem_stone", 44, light=0.55), NIGHT), x, y)
+        room.centre(medallion(GEM_SIZE, thing("gem_stone", 44, light=0.55), NIGHT), x, y)
     room.light(512, 330, 520, strength=0.2)
     save(room.lit((0.62, 0.6, 0.66)), out / "minigames" / "torches" / "wall.jpg")

@@ -670,26 +670,57 @@ namespace {
 /// height of flame that it takes to reach along it: one for the shortest flame that reaches, and so on. A
 /// stud is a brass disc clear of anything drawn over it, so it is counted from the frame: a stretch of the
 /// rod no longer than a disc that stays brass two and a half pixels out on either side, where the bare rod is
-/// dark. A flame over the rod is brighter and longer, and hides what it covers.
+/// dark. A flame over the rod is brighter and longer, and hides what it covers. So that each stud counts at a
+/// glance, bare rod shows on both sides of it: between it and the next stud, the gem's rim, the bowl's cup or
+/// the flame's glow.
 bool ExpectEveryStudInSight(const TorchField& field, const ImageLib::Image& frame, const std::string& when) {
     bool inSight = true;
+    const auto colour = [&](float x, float y) {
+        const uint32_t pixel = frame.pixels[Lark::Trunc(y + 0.5F) * frame.width + Lark::Trunc(x + 0.5F)];
+        return std::array{static_cast<int>(pixel >> 16 & 0xFF), static_cast<int>(pixel >> 8 & 0xFF),
+                          static_cast<int>(pixel & 0xFF)};
+    };
     // The studs' gold, in light and shade; a flame is redder, yellower or greener. Beside a lit gem its faint
     // light may tint a stud a little greener, but away from the gem a stud keeps clear of a flame's glow too.
     const auto brass = [&](float x, float y, bool byGem) {
-        const uint32_t pixel = frame.pixels[Lark::Trunc(y + 0.5F) * frame.width + Lark::Trunc(x + 0.5F)];
-        const int red = static_cast<int>(pixel >> 16 & 0xFF);
-        const int green = static_cast<int>(pixel >> 8 & 0xFF);
-        const int blue = static_cast<int>(pixel & 0xFF);
+        const auto [red, green, blue] = colour(x, y);
         return red > 140 && red < 220 && green * 10 > red * 7 && green * 100 < red * (byGem ? 95 : 88) &&
                blue * 100 > red * 38 && blue * 100 < red * 65;
+    };
+    // The bare rod: a thin line of dull gold in its dark shadow.
+    const auto bareRod = [&](float x, float y, float dx, float dy) {
+        const auto [red, green, blue] = colour(x, y);
+        const int beside = std::max(colour(x - dy * 3, y + dx * 3)[0], colour(x + dy * 3, y - dx * 3)[0]);
+        return red > 85 && red < 170 && red - blue > 35 && beside * 10 < red * 6;
     };
     std::vector<float> heights;
     for (const auto& torch : field.GetTorches()) heights.push_back(torch.range);
     std::ranges::sort(heights);
     heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    constexpr float kGemRim = 44;   // the gem's gold ring, which is no stud
-    constexpr float kCupSide = 32;  // the brass of the bowl, beside and below the sconce's point
-    constexpr float kCupDepth = 36;
+    constexpr float kGemEdge = 37;  // where the gem's medallion ends
+    constexpr float kGemRim = 40;   // past its gold ring, which is no stud
+    // The brass of the bowl: its rim, an ellipse below the sconce's point, and the cup's rounded body under
+    // it;
+    constexpr float kCupSide = 29;
+    constexpr float kRimBelow = 8;
+    constexpr float kCupDepth = 28;  // below the rim's middle
+    // The flame and its glow: over the rim, which a level rod crosses, and up from it.
+    constexpr float kGlowSide = 22;
+    constexpr float kFlameSide = 20;
+    constexpr float kFlameHalfHeight = 30;
+    constexpr float kFlameMiddle = 18;  // above the sconce's point
+    constexpr int kBare = 3;            // the least bare rod on either side of a stud
+    const auto inBowl = [&](Point sconce, float x, float y) {
+        const float across = x - static_cast<float>(sconce.x);
+        const float below = y - static_cast<float>(sconce.y) - kRimBelow;
+        const float up = static_cast<float>(sconce.y) - kFlameMiddle - y;
+        if ((std::abs(across) < kGlowSide && std::abs(y - static_cast<float>(sconce.y)) < kRimBelow) ||
+            std::hypot(across / kFlameSide, up / kFlameHalfHeight) < 1)
+            return true;
+        const float side = across / kCupSide;
+        return std::abs(side) < 1 && (below > 0 ? side * side + below * below / (kCupDepth * kCupDepth) < 1
+                                                : -below <= kRimBelow * std::sqrt(1 - side * side));
+    };
     for (const Point sconce : SconcesOf(field)) {
         const std::vector<float> rods = RodsOf(field, sconce);
         for (size_t stone = 0; stone < rods.size(); ++stone) {
@@ -699,33 +730,49 @@ bool ExpectEveryStudInSight(const TorchField& field, const ImageLib::Image& fram
             const float dx = static_cast<float>(sconce.x - gem.x) / length;
             const float dy = static_cast<float>(sconce.y - gem.y) / length;
             int studs = 0;
-            int run = 0;
-            for (float along = kGemRim; along < length; along += 1) {
+            // A stud's brass from its first pixel to its last; its edge, shaded in places, may break it for a
+            // pixel or two, but never bare rod.
+            std::optional<float> first;
+            float last = 0;
+            int bare = 0;          // since the last stud, or the gem's edge
+            int fewestBare = 100;  // on either side of any stud
+            const auto endRun = [&] {
+                if (first && last - *first >= 1 && last - *first <= 10) {
+                    ++studs;
+                    fewestBare = std::min(fewestBare, bare);
+                    bare = 0;
+                }
+                first.reset();
+            };
+            for (float along = kGemEdge; along < length; along += 1) {
                 const float x = static_cast<float>(gem.x) + dx * along;
                 const float y = static_cast<float>(gem.y) + dy * along;
-                const bool inCup = std::abs(x - static_cast<float>(sconce.x)) < kCupSide &&
-                                   y > static_cast<float>(sconce.y) - 2 &&
-                                   y < static_cast<float>(sconce.y) + kCupDepth;
+                if (inBowl(sconce, x, y)) break;
                 const bool byGem = along < kGemRim + 12;
-                const bool disc = !inCup && brass(x, y, byGem) &&
+                const bool disc = along >= kGemRim && brass(x, y, byGem) &&
                                   brass(x - dy * 2.5F, y + dx * 2.5F, byGem) &&
                                   brass(x + dy * 2.5F, y - dx * 2.5F, byGem);
                 if (disc) {
-                    ++run;
-                } else {
-                    studs += run >= 2 && run <= 9 ? 1 : 0;
-                    run = 0;
+                    if (!first) first = along;
+                    last = along;
+                } else if (bareRod(x, y, dx, dy)) {
+                    endRun();
+                    ++bare;
+                } else if (first && along - last > 2) {
+                    endRun();
                 }
-                if (inCup) break;
             }
-            studs += run >= 2 && run <= 9 ? 1 : 0;
+            endRun();
+            if (studs > 0) fewestBare = std::min(fewestBare, bare);
             const auto needed =
                 std::ranges::find_if(heights, [&](float range) { return range + 1 >= length; });
-            inSight &= studs == needed - heights.begin() + 1;
-            EXPECT_EQ(studs, needed - heights.begin() + 1)
-                << when << ": studs in sight on the rod from the gem at " << gem.x << ", " << gem.y
-                << " to the sconce at " << sconce.x << ", " << sconce.y
-                << (RangeAt(field, sconce) == kNoFlame ? " (empty)" : " (lit)");
+            const std::string rod = "the rod from the gem at " + std::to_string(gem.x) + ", " +
+                                    std::to_string(gem.y) + " to the sconce at " + std::to_string(sconce.x) +
+                                    ", " + std::to_string(sconce.y) +
+                                    (RangeAt(field, sconce) == kNoFlame ? " (empty)" : " (lit)");
+            inSight &= studs == needed - heights.begin() + 1 && fewestBare >= kBare;
+            EXPECT_EQ(studs, needed - heights.begin() + 1) << when << ": studs in sight on " << rod;
+            EXPECT_GE(fewestBare, kBare) << when << ": bare rod beside a stud on " << rod;
         }
     }
     return inSight;
