@@ -470,7 +470,10 @@ ATTIC_SWAPS = {"abacus": "card_index_dividers", "cricket_bat_and_ball": "candle"
                # A pill as large as a boot stood among the bags and lanterns by the window: a shoe stands there.
                "pill": "mans_shoe",
                # A feather drawn at its size in life lay smaller than the stopwatch beside it: books lie there.
-               "feather": "books"} | HATLESS
+               "feather": "books",
+               # A crystal ball is a purple ball with stars, and a nut and bolt shows under the teapot as a toy's
+               # wheels: a torch and a chain of paper clips lie there instead.
+               "crystal_ball": "electric_torch", "nut_and_bolt": "linked_paperclips"} | HATLESS
 # What the first attic shows where it hands a thing out a second time: the second briefcase, shopping bag, waste-basket,
 # stethoscope, paper lantern, purse, ribbon and book are other things of their size, which hang or stand as they do.
 ATTIC_SECONDS = {"briefcase": "athletic_shoe", "shopping_bags": "printer", "wastebasket": "plunger",
@@ -515,7 +518,9 @@ def attic(late=False):
     f.shelf(room, 600, 236, 110)  # A short shelf right of the window, over the coat's hook.
     _row(room, stock, 606, 700, 236, 36, small)
     room.hang("frame_with_picture", 210, 196, 56, 4)
-    for name, x, y, size in (("mirror", 890, 190, 60), ("bow_and_arrow", 392, 170, 66), ("shield", 634, 150, 56)):
+    # The first attic hangs a map where the later one hangs a bow, which a player looking for toys takes for one.
+    bow = "bow_and_arrow" if late else "world_map"
+    for name, x, y, size in (("mirror", 890, 190, 60), (bow, 392, 170, 66), ("shield", 634, 150, 56)):
         room.hang(name, x, y, size, by="peg")  # Each hangs from a nail in the boards.
     room.hang("coat", 640, 300, 104)
     for x, y in ((561.5, 322.5), (694, 324.5)):  # Nails under the window for hooks to hang on.
