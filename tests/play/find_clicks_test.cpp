@@ -221,7 +221,7 @@ TEST_F(Play, AClickOnAHockeySticksBladeThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, board, "stick");
 }
 
-// An alarm clock whose rim and bells show round a basket, and an anchor whose shank shows beside a purse.
+// An alarm clock whose rim and bells show above a book, and an anchor whose shank shows beside a purse.
 TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
     auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
     const test::ScenePlayer player(driver, board);
