@@ -221,7 +221,7 @@ TEST_F(Play, AClickOnAHockeySticksBladeThatShowsFindsIt) {
     ExpectWhatShowsToFindIt(driver, board, "stick");
 }
 
-// An alarm clock whose rim and bells show round a basket, and an anchor whose shank shows beside a purse.
+// An alarm clock whose rim and bells show above a book, and an anchor whose shank shows beside a purse.
 TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
     auto& board = Enter<QvISpyBoard>("ATTIC_PAIRS");
     const test::ScenePlayer player(driver, board);
@@ -229,7 +229,28 @@ TEST_F(Play, AClickOnAPartOfAClockOrAnAnchorThatShowsFindsIt) {
     player.ClickOn(player.Named("dove"));
     player.ClickOn(player.Named("bat"));
     driver.FastForward(test::ScenePlayer::kFlight);
+    // The list shows a few pairs at a time: pairs are found until it shows the one sought.
+    const auto pairUntilListed = [&](const char* name) {
+        const auto listed = [&] {
+            for (int cell = 0; cell < board.taskPanel->GetCellCount(); ++cell) {
+                const auto* task = board.taskPanel->GetCellTask(cell);
+                if (task && std::ranges::count(task->objects, board.GetScene().FindObject(name)) > 0)
+                    return true;
+            }
+            return false;
+        };
+        for (int round = 0; round < 12 && !listed(); ++round) {
+            const auto* task = board.taskPanel->GetCellTask(0);
+            ASSERT_NE(task, nullptr);
+            for (const ispy::Object* half : task->objects)
+                driver.Click(test::PointOn(board.GetController(), *half));
+            driver.FastForward(test::ScenePlayer::kFlight);
+        }
+        ASSERT_TRUE(listed()) << name << " is never asked for";
+    };
+    pairUntilListed("clock");
     ExpectWhatShowsToFindIt(driver, board, "clock", "telephone");
+    pairUntilListed("anchor");
     ExpectWhatShowsToFindIt(driver, board, "anchor", "magnet");
 }
 

@@ -184,6 +184,11 @@ KINDS = {
                   "dagger_knife", "crossed_swords", "shield", "link_symbol", "oil_drum", "magnet", "horseshoe"},
     "pair_cards": {"playing_card_black_joker", "flower_playing_cards", "mahjong_tile_red_dragon", "joker", "cards"},
     "pair_mice": {"cat", "mouse_trap", "owl", "lion_face", "tiger", "leopard"},
+    "pair_pincers": {"crab", "lobster", "scorpion", "shrimp"},
+    "pair_legless": {"snake", "fish", "worm", "snail", "tropical_fish", "blowfish", "shark", "dolphin", "whale",
+                     "octopus", "squid"},
+    "pair_space": {"rocket", "satellite", "ringed_planet", "flying_saucer", "telescope", "satellite_antenna",
+                   "astronaut", "last_quarter_moon_with_face"},
 }
 
 
