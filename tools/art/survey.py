@@ -2019,12 +2019,14 @@ def main():
         files = make_sample.sample_files(pool, cache)
     measured = Survey(files, make_sample.SAMPLE, arguments.scene).run()
     print(table(measured))
-    lines, _ = report(broken_rules(measured))
+    lines, failed = report(broken_rules(measured))
     print("\n".join(lines))
     if arguments.scene:
         print(finds_table(measured, arguments.scene))
         if arguments.picture and measured.kept:
             salience_picture(measured, arguments.picture)
+    # Run by hand, it fails as the build does when a rule breaks.
+    sys.exit(1 if failed else 0)
 
 
 if __name__ == "__main__":
