@@ -989,13 +989,16 @@ void Play::WinTorches() {
     auto& board = Current<QvFakelPuzzle>();
     Snap("start");
     TakeHint(*board.progressHint, 1500);
-    for (int move = 0; move < 30; ++move) {
+    // Each hint moves one flame; a deal can lie more than a dozen drags from the answer.
+    for (int move = 0; move < 100; ++move) {
         const auto hint = board.GetField().FindHint();
         if (!hint) break;
         driver.Drag(hint->first, hint->second);
         driver.FastForward(2000);
         if (move == 1) Snap("middle");
     }
+    // The wall counts as lit once its gems have stayed lit a while: until then a click on a flame is play.
+    EXPECT_TRUE(driver.AdvanceUntil([&] { return board.GetField().IsSolved(); }, 5000));
     Snap("end");
 }
 
