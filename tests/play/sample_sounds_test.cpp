@@ -31,8 +31,8 @@ constexpr Registration kRegistrations[] = {
 std::map<std::string, std::string> AttributesOf(const std::string& tag) {
     static const std::regex kAttribute(R"re(([A-Za-z_]+)="([^"]*)")re");
     std::map<std::string, std::string> attributes;
-    for (auto match = std::sregex_iterator(tag.begin(), tag.end(), kAttribute); match != std::sregex_iterator();
-         ++match)
+    for (auto match = std::sregex_iterator(tag.begin(), tag.end(), kAttribute);
+         match != std::sregex_iterator(); ++match)
         attributes[(*match)[1]] = (*match)[2];
     return attributes;
 }
