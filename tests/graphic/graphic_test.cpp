@@ -207,6 +207,19 @@ TEST_F(GraphicTest, AScreenshotTakenAgainShowsTheScreenOfThatTime) {
     }
 }
 
+// Draws a shot taken of a screen with one white pixel at (5, 5) in full, on a frame that has drawn over the
+// screen since: it shows that pixel blurred by a 3 x 3 box (255 / 9 on each side), not the black drawn over
+// it.
+void ExpectDrawnBlurredAsCaptured(test::FakeGame& game, ScreenshotImage& shot) {
+    Lark::Graphics* g = game.BeginFrame();
+    shot.SetColor(Lark::Color::White);
+    shot.Draw(g);
+    const uint32_t* pixels = static_cast<Lark::MemoryImage*>(shot.GetImage())->GetBits();
+    for (const int x : {4, 5, 6}) EXPECT_EQ(pixels[6 * 1024 + x], 0xFF1C1C1Cu);
+    EXPECT_EQ(pixels[5 * 1024 + 7], 0xFF000000);
+    EXPECT_GT(game.Pixel(5, 6), 0x101010u);
+}
+
 // A close-up captures the screen as it opens and blurs it on another thread: what the first draw shows is
 // the screen of that moment, blurred whole, though the frame has drawn over the screen since.
 TEST_F(GraphicTest, AScreenshotTakenAheadShowsTheScreenOfThatTimeBlurred) {
@@ -216,14 +229,7 @@ TEST_F(GraphicTest, AScreenshotTakenAheadShowsTheScreenOfThatTimeBlurred) {
     game.screen.GetBits()[5 * 1024 + 5] = 0xFFFFFFFF;
     game.screen.MarkBitsChanged();
     shot.CaptureAhead();
-    Lark::Graphics* g = game.BeginFrame();
-    shot.SetColor(Lark::Color::White);
-    shot.Draw(g);
-    const uint32_t* pixels = static_cast<Lark::MemoryImage*>(shot.GetImage())->GetBits();
-    for (const int x : {4, 5, 6}) EXPECT_EQ(pixels[6 * 1024 + x], 0xFF1C1C1Cu);
-    EXPECT_EQ(pixels[5 * 1024 + 7], 0xFF000000);
-    // Not the black of the screen drawn over since.
-    EXPECT_GT(game.Pixel(5, 6), 0x101010u);
+    ExpectDrawnBlurredAsCaptured(game, shot);
 }
 
 // A story dialog's backdrop fades in: its first, faint draw captures the screen and leaves it as it is while
@@ -238,13 +244,7 @@ TEST_F(GraphicTest, AScreenshotFirstDrawnFaintlyDrawsNothingAndShowsLaterBlurred
     shot.Draw(g);
     // Drawn at once, the faint blur would have dimmed the white.
     EXPECT_EQ(game.Pixel(5, 5), 0xFFFFFFu);
-    g = game.BeginFrame();
-    shot.SetColor(Lark::Color::White);
-    shot.Draw(g);
-    const uint32_t* pixels = static_cast<Lark::MemoryImage*>(shot.GetImage())->GetBits();
-    for (const int x : {4, 5, 6}) EXPECT_EQ(pixels[6 * 1024 + x], 0xFF1C1C1Cu);
-    EXPECT_EQ(pixels[5 * 1024 + 7], 0xFF000000);
-    EXPECT_GT(game.Pixel(5, 6), 0x101010u);
+    ExpectDrawnBlurredAsCaptured(game, shot);
 }
 
 TEST_F(GraphicTest, MissingPicturesAreNamedAndDrawNothing) {
