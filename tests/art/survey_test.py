@@ -1081,17 +1081,21 @@ class EachRuleStopsTheBuild(unittest.TestCase):
                 found = self.broken("bare", layers, ["find"])
                 self.assertEqual([item.split(" ")[0] for item in found], ["TEST"] if broken else [], found)
 
-    def test_a_shelf_that_stands_empty_along_more_than_three_finds(self):
-        """A shelf from 40 to 360, eight finds of 40 pixels long, bare or with a ledger every 40 pixels along it."""
-        find = [("find", "things/egg-40", square(40, (110, 80, 60)), 180, 220)]
-        for name, ledgers, broken in [("bare", [], ["TEST:test 40-360 at 150 empty from 40 for 320 px (8.0 finds)"]),
-                                      ("stocked", range(56, 360, 40), [])]:
-            with self.subTest(name):
-                room = Room(width=400, height=300)
-                room.resting_place(40, 360, 150)
-                for x in ledgers:
-                    room.stand("ledger", x, 150, 30)
-                self.assertEqual(self.broken("run", find, ["find"], furnished=room), broken)
+    def test_a_shelf_or_floor_that_stands_empty_along_more_than_three_finds(self):
+        """A shelf at 150, or a floor from 170 down to the foot of the wall, from 40 to 360: eight finds of 40 pixels
+        long, bare or with a ledger every 40 pixels along it (on the floor, well inside its depth)."""
+        for surface, (level, depth, find_y, base) in [("shelf", (150, 6, 220, 150)), ("floor", (170, 130, 20, 260))]:
+            find = [("find", "things/egg-40", square(40, (110, 80, 60)), 180, find_y)]
+            for name, ledgers, broken in [
+                ("bare", [], [f"TEST:test 40-360 at {level} empty from 40 for 320 px (8.0 finds)"]),
+                ("stocked", range(56, 360, 40), []),
+            ]:
+                with self.subTest(surface=surface, stock=name):
+                    room = Room(width=400, height=300)
+                    room.resting_place(40, 360, level, depth)
+                    for x in ledgers:
+                        room.stand("ledger", x, base, 30)
+                    self.assertEqual(self.broken("run", find, ["find"], furnished=room), broken)
 
 
     def test_a_find_wholly_in_view_that_stands_out_of_the_wall(self):

@@ -110,8 +110,8 @@ EDGE = (2, 0.02)
 # A room is cluttered wall to floor: no square of the play field bare of things has sides as long as this many finds,
 # of the median size of the scene's, side by side.
 BARE = 2.8
-# Every shelf, table, seat and sill carries things: along none of them does a run stand empty as long as this many
-# finds, of the median size of the scene's, side by side.
+# Every shelf, table, seat, sill and floor carries things: along none of them does a run stand empty as long as this
+# many finds, of the median size of the scene's, side by side.
 RUN = 3.0
 # What stands on a surface is drawn over the rows just above it and its first rows: these many above and below; a
 # surface that begins at most the third number of rows below another over the same columns is the front of the same
@@ -1670,8 +1670,8 @@ RULES = (
     ("thin", "a click in the holes of a thin find, as a ring or a key's bow, or just beside it, finds it: its layer "
              "names a filled mask that reaches past its edge"),
     ("bare", f"no square of the play field bare of things is as wide as {BARE} of its finds side by side"),
-    ("run", f"no shelf, table, seat or sill stands empty along a run longer than {RUN:g} of its scene's finds side by "
-            "side"),
+    ("run", f"no shelf, table, seat, sill or floor stands empty along a run longer than {RUN:g} of its scene's finds "
+            "side by side"),
     ("clicks", f"a click on what shows of a find takes it, as the game's hit test decides, on all but "
                f"{SHOWS[3]:.0%} of it, and is lost on no more than {EDGE[1]:.0%} of what shows within {EDGE[0]} pixels "
                "of the edge of a thing over it"),
@@ -1754,8 +1754,8 @@ def broken_rules(survey):
             broken["bare"].append(f"{scene.level} {side}x{side} at {x},{y} ({side / scene.find_side:.1f} finds)")
         broken["run"] += [f"{scene.level}:{room} {left}-{right} at {level} empty from {at} for {length} px "
                           f"({length / scene.find_side:.1f} finds)"
-                          for room, floor, (left, right, level), length, at in scene.empty_runs
-                          if not floor and scene.find_side and length > RUN * scene.find_side]
+                          for room, _, (left, right, level), length, at in scene.empty_runs
+                          if scene.find_side and length > RUN * scene.find_side]
         if survey.list_search(scene):
             broken["room_resting"] += [f"{scene.level}:{name}" for name in scene.room_floating]
         broken["scale"] += [f"{scene.level}:{jump}" for jump in scene.jumps]
