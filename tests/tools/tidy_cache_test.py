@@ -56,6 +56,21 @@ class TidyCache(unittest.TestCase):
             self.assertNotEqual(after["<root>/src/shape.cpp"], before["<root>/src/shape.cpp"])
             self.assertEqual(after["<root>/src/other.cpp"], before["<root>/src/other.cpp"])
 
+    def test_a_pass_kept_for_a_file_that_has_a_finding_fails_the_run(self):
+        """A cache that misses what decides the answer holds a pass for a file that clang-tidy finds fault with: the
+        passes checked again each time show it, and the finding stands."""
+        with tempfile.TemporaryDirectory() as folder:
+            top = checkout(Path(folder, "ci"))
+            (top / "src/other.cpp").write_text("int* none() { return 0; }\n")  # 0 for a null pointer.
+            cache = Path(folder, "cache")
+            cache.mkdir()
+            (cache / keys(top)["<root>/src/other.cpp"]).touch()
+            run = subprocess.run([top / "tools/tidy.sh", "src"], capture_output=True, text=True,
+                                 env={**os.environ, "TIDY_CACHE": str(cache), "TIDY_JOBS": "2"})
+            self.assertEqual(run.returncode, 1, run.stderr)
+            self.assertIn("other.cpp had passed as it is", run.stderr)
+            self.assertIn("modernize-use-nullptr", run.stdout)
+
 
 if __name__ == "__main__":
     unittest.main()
