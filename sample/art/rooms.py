@@ -575,6 +575,12 @@ def attic(late=False):
     _pile(room, stock, 900, 652, 50, (2, 2))
     _pile(room, stock, 1010, 650, 50, (2, 1))
     _attic_window_wall(room, stock, small)
+    if not late:
+        # The first attic hangs tools and old clothes on its bare planks: beside the lantern, under the other lantern
+        # and between the table and the trunk. Hung after every draw of the stock, they move nothing else of it.
+        for name, x, y, size, degrees in (("carpentry_saw", 296, 196, 54, 350), ("jeans", 748, 216, 80, 4),
+                                          ("axe", 664, 408, 54, 20)):
+            room.hang(name, x, y, size, degrees, by="peg")
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
     return room.lit((0.42, 0.43, 0.56) if late else (0.74, 0.7, 0.72)), room
