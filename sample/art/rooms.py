@@ -579,7 +579,9 @@ def attic(late=False):
         # The first attic hangs tools and old clothes on its bare planks: beside the lantern, under the other lantern
         # and between the table and the trunk. Hung after every draw of the stock, they move nothing else of it.
         for name, x, y, size, degrees in (("carpentry_saw", 296, 196, 54, 350), ("jeans", 748, 216, 80, 4),
-                                          ("axe", 664, 408, 54, 20)):
+                                          ("axe", 664, 408, 54, 20),
+                                          ("hammer_and_wrench", 296, 424, 46, 350), ("shorts", 326, 304, 44, 6),
+                                          ("hammer_and_pick", 714, 262, 62, 8), ("womans_boots", 826, 412, 46, 0)):
             room.hang(name, x, y, size, degrees, by="peg")
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
