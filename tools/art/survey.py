@@ -169,7 +169,10 @@ KINDS = {
     "toys": {"teddy_bear", "kite", "yo__yo", "nesting_dolls", "steam_locomotive", "drum_with_drumsticks",
              "carousel_horse", "horse", "jigsaw_puzzle_piece", "game_die", "teddy", "drum", "train", "dolls",
              "yoyo", "bear", "spinning_top", "toy_car", "automobile", "puppet", "balloon", "pinata", "kite",
-             "soccer_ball", "baseball", "basketball", "roller_skate", "sled", "rocket", "sailboat", "japanese_dolls"},
+             "soccer_ball", "baseball", "basketball", "roller_skate", "sled", "rocket", "sailboat", "japanese_dolls",
+             # Taken for toys by players among the toys of a room: a glowing star ball, a toy-like bow, and a nut and
+             # bolt that reads as a pair of wheels.
+             "crystal_ball", "bow_and_arrow", "nut_and_bolt"},
     "pair_wings": {"bat", "dove_of_peace", "dove", "bird", "owl", "eagle", "duck", "swan", "parrot", "peacock",
                    "flamingo", "rooster", "chicken", "baby_chick", "penguin", "butterfly", "honeybee", "fly",
                    "mosquito", "lady_beetle", "baby_angel", "dragon", "wing"},
