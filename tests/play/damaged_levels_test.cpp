@@ -58,6 +58,7 @@ TEST(DamagedLevels, ALevelWhoseBoardCannotBeBuiltLeadsFromTheLoadingScreenBackTo
     driver.Click({112, 186});  // The first stop of the road.
     ASSERT_TRUE(
         driver.AdvanceUntil([&] { return dynamic_cast<LoadingScreen*>(app.GetCurrentScreen()); }, 2000));
+    test::AwaitBuild(driver, app);  // The board is tried in real time.
     ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<LevelMap*>(app.GetCurrentScreen()); }, 10'000));
     EXPECT_TRUE(app.GetAwaitedLevel().empty());
     const std::string log = platform::ReadWholeFile(Lark::GetAppDataFolder() + "game.log").value_or("");

@@ -43,6 +43,7 @@
 #include "story/bubble.h"
 #include "story/tool_tip.h"
 #include "story/tool_tip_shadow.h"
+#include "support/level_start.h"
 #include "support/plain_board.h"
 #include "ui/widgets/button_widget.h"
 #include "ui/widgets/widget_manager.h"
@@ -619,6 +620,8 @@ TEST_F(ScreenLayout, TheWaysInAndOutOfAPanelBoardShowWholeAndUncovered) {
     ASSERT_TRUE(
         driver.AdvanceUntil([&] { return dynamic_cast<LoadingScreen*>(app.GetCurrentScreen()); }, 1000));
     Look("loading screen");
+    // The notice comes over the board, which is built in real time.
+    test::AwaitBuild(driver, app);
     ASSERT_TRUE(driver.AdvanceUntil([&] { return dynamic_cast<SaveFailedNotice*>(app.GetOverlay()); }));
     driver.FastForward(1500);  // It slides in.
     Look("save failed");
