@@ -576,8 +576,8 @@ def attic(late=False):
     _pile(room, stock, 1010, 650, 50, (2, 1))
     _attic_window_wall(room, stock, small)
     if not late:
-        # The first attic hangs tools and old clothes on its bare planks: beside the lantern, under the other lantern
-        # and between the table and the trunk. Hung after every draw of the stock, they move nothing else of it.
+        # The first attic hangs tools and old clothes on pegs along its bare planks, about the lanterns, the shelves,
+        # the table and the trunk. Hung after every draw of the stock, they move nothing else of it.
         for name, x, y, size, degrees in (("carpentry_saw", 296, 196, 54, 350), ("jeans", 748, 216, 80, 4),
                                           ("axe", 664, 408, 54, 20),
                                           ("hammer_and_wrench", 296, 424, 46, 350), ("shorts", 326, 304, 44, 6),
