@@ -581,7 +581,7 @@ def attic(late=False):
         for name, x, y, size, degrees in (("carpentry_saw", 296, 196, 54, 350), ("jeans", 748, 216, 80, 4),
                                           ("axe", 664, 408, 54, 20),
                                           ("hammer_and_wrench", 296, 424, 46, 350), ("shorts", 326, 304, 44, 6),
-                                          ("hammer_and_pick", 714, 262, 62, 8), ("womans_boots", 826, 412, 46, 0)):
+                                          ("hammer_and_pick", 704, 262, 52, 8), ("womans_boots", 826, 412, 46, 0)):
             room.hang(name, x, y, size, degrees, by="peg")
     room.cobweb(343, 90, 76)
     room.cobweb(681, 90, 70, -1)
